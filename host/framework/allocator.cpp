@@ -1,0 +1,67 @@
+#include "host/framework/allocator.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Each block carries a header so that a foreign address is caught instead of corrupting the heap.
+struct alignas(std::max_align_t) Header {
+  std::uint64_t magic;
+  std::size_t size;
+};
+constexpr std::uint64_t kLive = 0x5A514845'41504C56ull;
+constexpr std::uint64_t kFreed = 0x5A514845'46524545ull;
+
+zq::host::AllocationStats g_stats;
+long g_failAfter = -1;
+
+}  // namespace
+
+void* MyAllocate(std::size_t size) {
+  if (g_failAfter == 0) {
+    ++g_stats.refusals;
+    return nullptr;
+  }
+  if (size > SIZE_MAX - sizeof(Header)) {
+    ++g_stats.refusals;
+    return nullptr;
+  }
+  void* raw = std::malloc(sizeof(Header) + (size == 0 ? 1 : size));
+  if (raw == nullptr) {
+    ++g_stats.refusals;
+    return nullptr;
+  }
+  if (g_failAfter > 0) --g_failAfter;
+  auto* h = static_cast<Header*>(raw);
+  h->magic = kLive;
+  h->size = size;
+  ++g_stats.allocations;
+  ++g_stats.liveBlocks;
+  g_stats.liveBytes += static_cast<long>(size);
+  return h + 1;
+}
+
+void MyFree(void* block) {
+  if (block == nullptr) return;
+  Header* h = static_cast<Header*>(block) - 1;
+  if (h->magic != kLive) {
+    std::fprintf(stderr, "MyFree: block %p was not allocated by MyAllocate or is freed twice\n", block);
+    std::abort();
+  }
+  h->magic = kFreed;
+  ++g_stats.frees;
+  --g_stats.liveBlocks;
+  g_stats.liveBytes -= static_cast<long>(h->size);
+  std::free(h);
+}
+
+namespace zq::host {
+
+AllocationStats Allocations() { return g_stats; }
+
+void FailAllocationsAfter(long n) { g_failAfter = n; }
+
+}  // namespace zq::host

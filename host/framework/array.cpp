@@ -1,0 +1,107 @@
+#include "host/framework/array.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "host/framework/flowsheet.h"
+#include "host/framework/journal.h"
+#include "host/framework/model.h"
+#include "host/framework/set.h"
+
+ZQ_Matrix::ZQ_Matrix() : ZQ_Type(WJValue::kNone) {}
+ZQ_Matrix::ZQ_Matrix(const ZQ_Matrix& other) : ZQ_Type(other) {}
+ZQ_Matrix& ZQ_Matrix::operator=(const ZQ_Matrix& other) {
+  // Elements belong to the array that created them; assignment leaves them as they are.
+  ZQ_Type::operator=(other);
+  return *this;
+}
+
+ZQ_Matrix::~ZQ_Matrix() {
+  for (auto& [set, letter] : m_sets) set->Unbind(this);
+  for (Element& e : m_elements) delete e.object;
+}
+
+const char* ZQ_Matrix::ZQ_ContainerId() { return "Matrix\tV8.8"; }
+bool ZQ_Matrix::ContainerDerivesFrom(const char* id) {
+  return WJValue::CompareCI(ZQ_ContainerId(), id) == 0 || ZQ_Type::ContainerDerivesFrom(id);
+}
+
+ZQ_Type* ZQ_Matrix::ElementAt(int i) const {
+  if (i < 0 || i >= ElementCount()) return nullptr;
+  return m_elements[static_cast<std::size_t>(i)].object;
+}
+
+std::string ZQ_Matrix::KeyPart(int index) { return std::to_string(index); }
+std::string ZQ_Matrix::KeyPart(const char* index) { return zq::host::Fold(index != nullptr ? index : ""); }
+
+ZQ_Type* ZQ_Matrix::FindKey(const std::string& key) const {
+  for (const Element& e : m_elements)
+    if (e.key == key) return e.object;
+  return nullptr;
+}
+
+void ZQ_Matrix::Bind(std::vector<std::pair<ZQ_Set*, Letter>> sets) {
+  for (auto& [set, letter] : m_sets) set->Unbind(this);
+  m_sets = std::move(sets);
+  std::string names;
+  for (auto& [set, letter] : m_sets) {
+    set->Bind(this);
+    names += std::string(names.empty() ? "" : ", ") + set->Path();
+  }
+  zq::host::TheJournal().Add({.call = zq::host::Call::SetDim, .object = Path(), .name = names});
+  Reconcile();
+}
+
+void ZQ_Matrix::ForgetSet(ZQ_Set* set) {
+  m_sets.erase(std::remove_if(m_sets.begin(), m_sets.end(), [&](auto& p) { return p.first == set; }),
+               m_sets.end());
+}
+
+void ZQ_Matrix::Reconcile() {
+  // The index tuples of the cross product of the bound sets, in set order.
+  std::vector<std::pair<std::string, std::string>> tuples{{"", ""}};
+  for (auto& [set, letter] : m_sets) {
+    const ZQ_SetValue& members = set->v();
+    std::vector<std::pair<std::string, std::string>> next;
+    for (auto& [key, label] : tuples) {
+      for (int i = 0; i < members.SetSize(); ++i) {
+        std::string part, shown;
+        if (letter == Letter::I) {
+          part = KeyPart(members.Integer(i));
+          shown = part;
+        } else {
+          part = KeyPart(members.String(i));
+          shown = members.String(i);
+        }
+        bool firstDimension = &set == &m_sets.front().first;
+        next.emplace_back(firstDimension ? part : key + kSeparator + part,
+                          firstDimension ? shown : label + "," + shown);
+      }
+    }
+    tuples = std::move(next);
+  }
+  if (m_sets.empty()) tuples.clear();
+
+  std::unordered_map<std::string, ZQ_Type*> kept;
+  for (Element& e : m_elements) kept.emplace(e.key, e.object);
+  std::vector<Element> elements;
+  elements.reserve(tuples.size());
+  for (auto& [key, label] : tuples) {
+    auto it = kept.find(key);
+    if (it != kept.end()) {
+      elements.push_back({key, label, it->second});
+      kept.erase(it);
+      continue;
+    }
+    ZQ_Type* object = NewElement();
+    zq::host::TheJournal().Add(
+        {.call = zq::host::Call::NewElement, .object = Path(), .name = label, .accepted = object != nullptr});
+    if (object == nullptr) continue;  // a refused allocation leaves the index without an element
+    object->SetIdentity(this, label.c_str(), nullptr, ZQ_DirectionNone);
+    object->MarkArrayElement();
+    elements.push_back({key, label, object});
+    if (auto* model = dynamic_cast<ZQ_ModelType*>(object)) model->SetDims();
+  }
+  for (auto& [key, object] : kept) delete object;
+  m_elements = std::move(elements);
+}

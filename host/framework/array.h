@@ -1,0 +1,68 @@
+// Arrays over one to three index sets. The host creates elements through the library's NewElement as soon
+// as a bound set changes, keeps the elements of unchanged indices, and deletes those of removed ones.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/framework/property.h"
+
+class ZQ_Set;
+
+class ZQ_Matrix : public ZQ_Type {
+ public:
+  ZQ_Matrix();
+  ZQ_Matrix(const ZQ_Matrix& other);  // a new, empty and unbound array
+  ZQ_Matrix& operator=(const ZQ_Matrix& other);
+  ~ZQ_Matrix() override;
+
+  // The library creates its element type here; the host's own arrays have none.
+  virtual ZQ_Type* NewElement() { return nullptr; }
+
+  static const char* ZQ_ContainerId();
+  bool ContainerDerivesFrom(const char* id) override;
+
+  // Host bookkeeping.
+  int Dimensions() const { return static_cast<int>(m_sets.size()); }
+  int ElementCount() const { return static_cast<int>(m_elements.size()); }
+  ZQ_Type* ElementAt(int i) const;  // in set order
+  void Reconcile();                 // follow the bound sets
+  void ForgetSet(ZQ_Set* set);      // a bound set goes away
+
+ protected:
+  enum class Letter { I, S };
+  void Bind(std::vector<std::pair<ZQ_Set*, Letter>> sets);
+  ZQ_Type* FindKey(const std::string& key) const;
+  static std::string KeyPart(int index);
+  static std::string KeyPart(const char* index);
+  static constexpr char kSeparator = '\x1f';
+  // The element at one index per dimension, in the order of the form's letters.
+  template <class... Index>
+  ZQ_Type* FindIndices(Index... index) const {
+    std::string key;
+    bool first = true;
+    ((key += (first ? "" : std::string(1, kSeparator)) + KeyPart(index), first = false), ...);
+    return FindKey(key);
+  }
+
+ private:
+  struct Element {
+    std::string key;    // case-folded indices joined by a separator
+    std::string label;  // indices as shown in paths
+    ZQ_Type* object;
+  };
+  std::vector<std::pair<ZQ_Set*, Letter>> m_sets;
+  std::vector<Element> m_elements;
+};
+
+class ZQ_BASE_I : public ZQ_Matrix {
+ public:
+  void SetDim(ZQ_Set& set) { Bind({{&set, Letter::I}}); }
+  ZQ_Type* Find(int i) const { return FindIndices(i); }
+};
+
+class ZQ_BASE_S : public ZQ_Matrix {
+ public:
+  void SetDim(ZQ_Set& set) { Bind({{&set, Letter::S}}); }
+  ZQ_Type* Find(const char* s) const { return FindIndices(s); }
+};

@@ -1,0 +1,257 @@
+#include "host/framework/flowsheet.h"
+
+#include <algorithm>
+
+#include "host/framework/array.h"
+#include "host/framework/component_list.h"
+#include "host/framework/link.h"
+#include "host/framework/model.h"
+#include "host/framework/set.h"
+#include "host/framework/variable.h"
+
+namespace zq::host {
+
+std::string Fold(const std::string& text) {
+  std::string out = text;
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+  return out;
+}
+
+void Flowsheet::Deleter::operator()(ZQ_Type* object) const { delete object; }
+
+Flowsheet& Flowsheet::Current() {
+  static Flowsheet flowsheet;
+  return flowsheet;
+}
+
+ZQ_ComponentList& Flowsheet::List(const std::string& name) {
+  auto& slot = m_lists[Fold(name)];
+  if (!slot) {
+    slot.reset(new ZQ_ComponentList());
+    slot->SetIdentity(nullptr, name.c_str(), nullptr, ZQ_DirectionNone);
+  }
+  return *slot;
+}
+
+void Flowsheet::SetComponents(const std::string& list, const std::vector<std::string>& components) {
+  ZQ_SetValue value{ZQ_SetValue::kEmptyCode};
+  for (const auto& c : components) value += c.c_str();
+  List(list).Initialise(value);
+}
+
+ZQ_Type* Flowsheet::Global(const std::string& name) const {
+  auto it = m_globals.find(Fold(name));
+  return it == m_globals.end() ? nullptr : it->second.get();
+}
+
+void Flowsheet::AdoptGlobal(const std::string& name, ZQ_Type* object) {
+  m_globals[Fold(name)] = std::unique_ptr<ZQ_Type, Deleter>(object);
+}
+
+void Flowsheet::AddStructure(const std::string& name, ZQ_ModelType* structure) {
+  m_structures[Fold(name)] = structure;
+}
+
+ZQ_ModelType* Flowsheet::Structure(const std::string& name) const {
+  auto it = m_structures.find(Fold(name));
+  return it == m_structures.end() ? nullptr : it->second;
+}
+
+void Flowsheet::RegisterType(const std::string& name, TypeFactory factory) {
+  m_types[Fold(name)] = std::move(factory);
+}
+
+const TypeFactory* Flowsheet::FindType(const std::string& name) const {
+  auto it = m_types.find(Fold(name));
+  return it == m_types.end() ? nullptr : &it->second;
+}
+
+void Flowsheet::Reset() {
+  m_globals.clear();
+  m_structures.clear();
+  m_types.clear();
+  m_lists.clear();
+  faults = Faults{};
+}
+
+namespace {
+PatternBuffer* g_activePattern = nullptr;
+}
+
+PatternBuffer::PatternBuffer(std::size_t capacity)
+    : m_rows(capacity), m_cols(capacity), m_previous(g_activePattern) {
+  g_activePattern = this;
+}
+
+PatternBuffer::~PatternBuffer() { g_activePattern = m_previous; }
+
+bool PatternBuffer::MayWrite(const int* cursor) {
+  for (PatternBuffer* b = g_activePattern; b != nullptr; b = b->m_previous) {
+    const int* begin = b->m_rows.data();
+    if (cursor >= begin && cursor <= begin + b->m_rows.size()) return cursor < begin + b->m_rows.size();
+  }
+  return true;  // a store the host does not know: the caller sized it
+}
+
+void PatternBuffer::NoteOverflow() {
+  if (g_activePattern != nullptr) g_activePattern->m_overflow = true;
+}
+
+void Driver::Walk(ZQ_ModelType& root, const std::function<void(ZQ_ModelType&, int)>& visit) {
+  std::function<void(ZQ_ModelType&, int)> go = [&](ZQ_ModelType& model, int depth) {
+    visit(model, depth);
+    for (ZQ_Containable* p : model.Properties()) {
+      if (auto* member = dynamic_cast<ZQ_ModelType*>(p)) {
+        go(*member, depth + 1);
+      } else if (auto* array = dynamic_cast<ZQ_Matrix*>(p)) {
+        for (int i = 0; i < array->ElementCount(); ++i)
+          if (auto* element = dynamic_cast<ZQ_ModelType*>(array->ElementAt(i))) go(*element, depth + 1);
+      }
+    }
+  };
+  go(root, 0);
+}
+
+void Driver::SetDims(ZQ_ModelType& root) {
+  Walk(root, [](ZQ_ModelType& m, int) { m.SetDims(); });
+}
+
+namespace {
+
+// Everything that decides the shape of the tree: set contents and element counts.
+std::string Shape(ZQ_ModelType& root) {
+  std::string shape;
+  Driver::Walk(root, [&](ZQ_ModelType& m, int) {
+    for (ZQ_Containable* p : m.Properties()) {
+      if (auto* set = dynamic_cast<ZQ_Set*>(p))
+        shape += set->Path() + "=" + set->v().ToText() + ";";
+      else if (auto* array = dynamic_cast<ZQ_Matrix*>(p))
+        shape += array->Path() + "#" + std::to_string(array->ElementCount()) + ";";
+    }
+  });
+  return shape;
+}
+
+void ClearProvenance(ZQ_ModelType& root) {
+  std::function<void(ZQ_Containable*)> clear = [&](ZQ_Containable* p) {
+    if (auto* value = dynamic_cast<ZQ_VarParamProp*>(p)) value->ClearDefaultProvenance();
+    if (auto* variable = dynamic_cast<ZQ_Variable*>(p)) {
+      variable->SPEC().ClearDefaultProvenance();
+      variable->LOWER().ClearDefaultProvenance();
+      variable->UPPER().ClearDefaultProvenance();
+    }
+  };
+  Driver::Walk(root, [&](ZQ_ModelType& m, int) {
+    for (ZQ_Containable* p : m.Properties()) clear(p);
+  });
+}
+
+}  // namespace
+
+long Driver::Assign(ZQ_ModelType& root, int* rounds, std::string* error) {
+  constexpr int kMaxRounds = 8;
+  long result = 0;
+  std::string before = Shape(root);
+  for (int round = 1; round <= kMaxRounds; ++round) {
+    if (rounds != nullptr) *rounds = round;
+    bool first = true;
+    Walk(root, [&](ZQ_ModelType& m, int depth) {
+      long r = m.ExecuteAssignments(kA, depth);
+      if (first) result = r;
+      first = false;
+    });
+    std::string after = Shape(root);
+    if (after == before) return result;
+    before = after;
+    SetDims(root);
+  }
+  if (error != nullptr)
+    *error = "the sets still change after " + std::to_string(kMaxRounds) + " assignment rounds";
+  return result;
+}
+
+int Driver::SetUpEquations(ZQ_ModelType& root) {
+  int result = 0;
+  bool first = true;
+  Walk(root, [&](ZQ_ModelType& m, int) {
+    int r = m.SetUpEquations();
+    if (first) result = r;
+    first = false;
+  });
+  return result;
+}
+
+int Driver::JacPattern(ZQ_ModelType& root) {
+  for (std::size_t capacity = 1 << 16;; capacity *= 4) {
+    PatternBuffer buffer(capacity);
+    int result = 0;
+    bool first = true;
+    Walk(root, [&](ZQ_ModelType& m, int) {
+      int* rows = buffer.Rows();
+      int* cols = buffer.Cols();
+      int r = m.JacPattern(rows, cols, nullptr);
+      if (first) result = r;
+      first = false;
+    });
+    if (!buffer.Overflowed()) return result;
+  }
+}
+
+DriveResult Driver::Run(ZQ_ModelType& root) {
+  DriveResult out;
+  ZQ_ModelType::m_stLastGroup = 0;  // each build numbers its groups afresh
+  ClearProvenance(root);
+  SetDims(root);
+  out.assignments = Assign(root, &out.rounds, &out.error);
+  out.groupBase = ZQ_ModelType::m_stLastGroup;
+  out.setUpEquations = SetUpEquations(root);
+  out.jacPattern = JacPattern(root);
+  return out;
+}
+
+}  // namespace zq::host
+
+namespace zq::host {
+
+ZQ_Containable* FindPath(ZQ_Containable& root, const std::string& path) {
+  ZQ_Containable* at = &root;
+  std::size_t i = 0;
+  while (at != nullptr && i < path.size()) {
+    std::size_t end = path.find_first_of(".(", i);
+    std::string name = path.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    if (!name.empty()) {
+      ZQ_Containable* next = nullptr;
+      if (auto* container = dynamic_cast<ZQ_Container*>(at)) next = container->FindProperty(name.c_str());
+      if (next == nullptr) {
+        if (auto* variable = dynamic_cast<ZQ_Variable*>(at)) {
+          std::string sub = Fold(name);
+          if (sub == "spec")
+            next = &variable->SPEC();
+          else if (sub == "lower")
+            next = &variable->LOWER();
+          else if (sub == "upper")
+            next = &variable->UPPER();
+        }
+      }
+      at = next;
+    }
+    if (end == std::string::npos) break;
+    if (path[end] == '(') {
+      std::size_t close = path.find(')', end);
+      if (close == std::string::npos) return nullptr;
+      std::string label = Fold(path.substr(end + 1, close - end - 1));
+      auto* array = dynamic_cast<ZQ_Matrix*>(at);
+      at = nullptr;
+      for (int k = 0; array != nullptr && k < array->ElementCount(); ++k)
+        if (Fold(array->ElementAt(k)->Name()) == label) at = array->ElementAt(k);
+      i = close + 1;
+      if (i < path.size() && path[i] == '.') ++i;
+    } else {
+      i = end + 1;
+    }
+  }
+  return at;
+}
+
+}  // namespace zq::host

@@ -1,0 +1,117 @@
+// The flowsheet the stand-in host runs a library type in: component lists, globals, named structures,
+// the types the host knows by name, injected failures, and the driver that takes an instance through
+// its life the way the host does.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ZQ_ComponentList;
+class ZQ_Containable;
+class ZQ_ModelType;
+class ZQ_Type;
+
+namespace zq::host {
+
+// Failures the host can be told to produce.
+struct Faults {
+  bool baseExecuteAssignments = false;  // the generic bases answer with the values below
+  long executeAssignmentsResult = 0;
+  bool baseSetUpEquations = false;
+  int setUpEquationsResult = 0;
+  bool baseJacPattern = false;
+  int jacPatternResult = 0;
+  bool unresolvedLinks = false;  // every link stays unresolved (no fallback objects)
+};
+
+using TypeFactory = std::function<ZQ_Type*()>;
+
+class Flowsheet {
+ public:
+  static Flowsheet& Current();
+
+  // Component lists by name; the default list is "Default".
+  ZQ_ComponentList& List(const std::string& name);
+  ZQ_ComponentList& DefaultList() { return List("Default"); }
+  void SetComponents(const std::string& list, const std::vector<std::string>& components);
+
+  // Globals by name: owned by the flowsheet once created.
+  ZQ_Type* Global(const std::string& name) const;
+  void AdoptGlobal(const std::string& name, ZQ_Type* object);
+
+  // Named global structures (not owned).
+  void AddStructure(const std::string& name, ZQ_ModelType* structure);
+  ZQ_ModelType* Structure(const std::string& name) const;
+
+  // Types the host can create by name (replaceable members).
+  void RegisterType(const std::string& name, TypeFactory factory);
+  const TypeFactory* FindType(const std::string& name) const;
+
+  Faults faults;
+
+  // Drops lists, globals, structures and registered types, and clears the faults.
+  void Reset();
+
+ private:
+  struct Deleter {
+    void operator()(ZQ_Type* object) const;
+  };
+  std::map<std::string, std::unique_ptr<ZQ_ComponentList>> m_lists;
+  std::map<std::string, std::unique_ptr<ZQ_Type, Deleter>> m_globals;
+  std::map<std::string, ZQ_ModelType*> m_structures;
+  std::map<std::string, TypeFactory> m_types;
+};
+
+std::string Fold(const std::string& text);  // ASCII lower case
+
+// A row/column store for JacPattern; the host writes one entry per variable or iterator term.
+class PatternBuffer {
+ public:
+  explicit PatternBuffer(std::size_t capacity = 1 << 16);
+  ~PatternBuffer();
+  int* Rows() { return m_rows.data(); }
+  int* Cols() { return m_cols.data(); }
+  bool Overflowed() const { return m_overflow; }
+  // Host internals: whether a cursor may write, and noting that one could not.
+  static bool MayWrite(const int* cursor);
+  static void NoteOverflow();
+
+ private:
+  std::vector<int> m_rows, m_cols;
+  bool m_overflow = false;
+  PatternBuffer* m_previous;
+};
+
+// Takes an instance and the models below it through SetDims, ExecuteAssignments (repeated until no set
+// changes), SetUpEquations and JacPattern, holder before members and elements.
+struct DriveResult {
+  long assignments = 0;
+  int setUpEquations = 0;
+  int jacPattern = 0;
+  int groupBase = 0;  // the group counter before the instance's SetUpEquations
+  int rounds = 0;     // assignment rounds
+  std::string error;
+};
+
+class Driver {
+ public:
+  static constexpr int kA = 100;  // first int of ExecuteAssignments for every instance
+
+  DriveResult Run(ZQ_ModelType& root);
+  void SetDims(ZQ_ModelType& root);
+  long Assign(ZQ_ModelType& root, int* rounds, std::string* error);
+  int SetUpEquations(ZQ_ModelType& root);
+  int JacPattern(ZQ_ModelType& root);
+
+  // The models of the tree in drive order, with their containment depth.
+  static void Walk(ZQ_ModelType& root, const std::function<void(ZQ_ModelType&, int depth)>& visit);
+};
+
+}  // namespace zq::host
+
+namespace zq::host {
+// The property at a dotted path below `root` ("IN_WS.W", "PFLASH2(1).T", "W.SPEC"), or null.
+ZQ_Containable* FindPath(ZQ_Containable& root, const std::string& path);
+}  // namespace zq::host

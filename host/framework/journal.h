@@ -1,0 +1,72 @@
+// The journal: every call the library makes on the host, in order, with the property path of each term.
+#pragma once
+#include <string>
+#include <vector>
+
+class ZQ_Containable;
+
+namespace zq::host {
+
+enum class Call {
+  AddProperty,
+  HostPortType,
+  ExternalsMap,
+  SetDim,
+  NewElement,
+  Assign,
+  InitialiseInternalIndexSet,
+  SetGroupLimits,
+  AddNonZero,
+  AddConditional,
+  SetLocalEqnCount,
+  ResetExpressions,
+  AddEquation,
+  AddOp,
+  AddTermVariable,
+  AddTermIterator,
+  AddTermNumber,
+  AddTermInteger,
+  AddTermText,
+  AddCondExpress,
+  EndCondExpress,
+  AddProcExpression,
+  AddProcCall,
+};
+
+const char* CallName(Call call);
+
+struct Entry {
+  Call call;
+  std::string object;  // path of the object the call was made on
+  std::string name;    // property, equation or condition name; the term's path for terms
+  std::string value;   // value text (assignments, numbers, texts)
+  int position = 0;    // equation or condition position
+  int group = 0;
+  int code =
+      0;  // operator code, group, count, pass or direction; for assignments the value's type code (-1 a spec)
+  unsigned b = 0, a = 0;
+  int statement = 0;
+  bool accepted = true;  // assignments: whether the value was taken
+};
+
+class Journal {
+ public:
+  void Add(Entry entry) {
+    if (m_enabled) m_entries.push_back(std::move(entry));
+  }
+  const std::vector<Entry>& Entries() const { return m_entries; }
+  void Clear() { m_entries.clear(); }
+  void Enable(bool on) { m_enabled = on; }
+  bool Enabled() const { return m_enabled; }
+
+  // One readable line per entry, e.g. "AddTerm(variable) IN_WS.W @0".
+  static std::string Render(const Entry& entry);
+
+ private:
+  std::vector<Entry> m_entries;
+  bool m_enabled = true;
+};
+
+Journal& TheJournal();
+
+}  // namespace zq::host

@@ -1,0 +1,135 @@
+#include "host/framework/link.h"
+
+#include "host/framework/array.h"
+#include "host/framework/flowsheet.h"
+#include "host/framework/journal.h"
+#include "host/framework/model.h"
+
+namespace {
+
+// The container whose properties an external of `model` refers to: the model's holder, or for an
+// array element the array's holder.
+ZQ_Container* EnclosingOf(ZQ_Containable* model) {
+  if (model == nullptr) return nullptr;
+  ZQ_Containable* up = model->Holder();
+  if (model->IsArrayElement() && up != nullptr) up = up->Holder();
+  return dynamic_cast<ZQ_Container*>(up);
+}
+
+}  // namespace
+
+ZQ_ExternalBase::ZQ_ExternalBase(ZQ_Containable*) {}
+ZQ_ExternalBase::ZQ_ExternalBase(const ZQ_ExternalBase& other) : ZQ_Containable(other) {}
+ZQ_ExternalBase& ZQ_ExternalBase::operator=(const ZQ_ExternalBase& other) {
+  ZQ_Containable::operator=(other);
+  return *this;
+}
+ZQ_ExternalBase::~ZQ_ExternalBase() = default;
+
+ZQ_Containable* ZQ_ExternalBase::AddProperty(ZQ_Container* container, const char* name,
+                                             const char* description, ZQ_Direction direction, bool) {
+  return Register(container, name, description, direction);
+}
+
+ZQ_Containable* ZQ_ExternalBase::ExternalLink() {
+  if (zq::host::Flowsheet::Current().faults.unresolvedLinks) return nullptr;
+  if (m_link != nullptr) return m_link;
+  ZQ_Containable* model = Holder();
+  ZQ_Container* enclosing = EnclosingOf(model);
+  if (enclosing == nullptr) return nullptr;
+  ZQ_Containable* target = enclosing->FindProperty(model->MappedName(Name()));
+  // Chains of externals lead to the property that holds the value.
+  for (int hops = 0; target != nullptr && hops < 64; ++hops) {
+    auto* next = dynamic_cast<ZQ_ExternalBase*>(target);
+    if (next == nullptr) break;
+    target = next->ExternalLink();
+  }
+  auto* typed = dynamic_cast<ZQ_Type*>(target);
+  if (typed == nullptr) return nullptr;
+  const char* kind = ExternalTypeName();
+  if (kind != nullptr && *kind != '\0' && !typed->ContainerDerivesFrom(kind)) return nullptr;
+  m_link = target;
+  return m_link;
+}
+
+ZQ_GlobalBase::ZQ_GlobalBase(ZQ_Containable*) {}
+ZQ_GlobalBase& ZQ_GlobalBase::operator=(const ZQ_GlobalBase& other) {
+  ZQ_Containable::operator=(other);
+  return *this;
+}
+ZQ_GlobalBase::~ZQ_GlobalBase() = default;
+
+ZQ_Containable* ZQ_GlobalBase::AddProperty(ZQ_Container* container, const char* name, const char* description,
+                                           ZQ_Direction direction, bool) {
+  return Register(container, name, description, direction);
+}
+
+void ZQ_GlobalBase::OnRegistered() {
+  auto& flowsheet = zq::host::Flowsheet::Current();
+  if (flowsheet.Global(Name()) != nullptr) return;
+  ZQ_Type* created = NewDefaultGlobal();
+  if (created == nullptr) return;
+  created->SetIdentity(nullptr, Name(), nullptr, ZQ_DirectionNone);
+  flowsheet.AdoptGlobal(Name(), created);
+}
+
+ZQ_Containable* ZQ_GlobalBase::GlobalLink() {
+  auto& flowsheet = zq::host::Flowsheet::Current();
+  if (flowsheet.faults.unresolvedLinks) return nullptr;
+  return flowsheet.Global(Name());
+}
+
+ZQ_VirtualBase::ZQ_VirtualBase(ZQ_Type*) : ZQ_STRINGPARAMETER(false) {}
+ZQ_VirtualBase& ZQ_VirtualBase::operator=(const ZQ_VirtualBase& other) {
+  ZQ_STRINGPARAMETER::operator=(other);
+  return *this;
+}
+ZQ_VirtualBase::~ZQ_VirtualBase() { Drop(); }
+
+void ZQ_VirtualBase::Drop() {
+  if (m_object == nullptr) return;
+  if (m_isDefault)
+    delete m_object;
+  else
+    m_object->Release();
+  m_object = nullptr;
+}
+
+ZQ_Type* ZQ_VirtualBase::VirtualLink() {
+  auto& flowsheet = zq::host::Flowsheet::Current();
+  if (flowsheet.faults.unresolvedLinks) return nullptr;
+  std::string chosen = v() != nullptr ? v() : "";
+  if (m_object != nullptr && zq::host::Fold(chosen) == zq::host::Fold(m_chosen)) return m_object;
+  Drop();
+  m_chosen = chosen;
+  ZQ_Type* object = nullptr;
+  if (const zq::host::TypeFactory* factory = flowsheet.FindType(chosen)) object = (*factory)();
+  m_isDefault = object == nullptr;
+  if (object == nullptr) object = NewDefaultVirtual();
+  if (object == nullptr) return nullptr;
+  object->SetIdentity(Holder(), Name(), nullptr, ZQ_DirectionNone);
+  m_object = object;
+  return m_object;
+}
+
+ZQ_GlobalStructureRefBase::ZQ_GlobalStructureRefBase(ZQ_ModelType*) : ZQ_STRINGPARAMETER(false) {}
+ZQ_GlobalStructureRefBase& ZQ_GlobalStructureRefBase::operator=(const ZQ_GlobalStructureRefBase& other) {
+  ZQ_STRINGPARAMETER::operator=(other);
+  return *this;
+}
+ZQ_GlobalStructureRefBase::~ZQ_GlobalStructureRefBase() { delete m_dummy; }
+
+ZQ_ModelType* ZQ_GlobalStructureRefBase::Dereference() {
+  auto& flowsheet = zq::host::Flowsheet::Current();
+  if (flowsheet.faults.unresolvedLinks) return nullptr;
+  const char* name = v();
+  if (name != nullptr && *name != '\0') {
+    ZQ_ModelType* named = flowsheet.Structure(name);
+    if (named != nullptr && CheckCompatibleStructureType(named)) return named;
+  }
+  if (m_dummy == nullptr) {
+    m_dummy = CreateDummyInstance();
+    if (m_dummy != nullptr) m_dummy->SetIdentity(Holder(), Name(), nullptr, ZQ_DirectionNone);
+  }
+  return m_dummy;
+}

@@ -1,0 +1,176 @@
+#include "host/framework/property.h"
+
+#include <cstring>
+
+#include "host/framework/array.h"
+#include "host/framework/journal.h"
+#include "host/framework/model.h"
+
+namespace {
+int g_nextId = 1;
+}
+
+ZQ_Containable::ZQ_Containable() : m_id(g_nextId++) {}
+ZQ_Containable::ZQ_Containable(const ZQ_Containable&) : ZQ_Update(), m_id(g_nextId++) {}
+ZQ_Containable::~ZQ_Containable() = default;
+
+void ZQ_Containable::SetIdentity(ZQ_Containable* holder, const char* name, const char* description,
+                                 ZQ_Direction direction) {
+  m_holder = holder;
+  m_name = name != nullptr ? name : "";
+  m_description = description != nullptr ? description : "";
+  m_direction = direction;
+}
+
+ZQ_Containable* ZQ_Containable::Register(ZQ_Container* container, const char* name, const char* description,
+                                         ZQ_Direction direction) {
+  SetIdentity(container, name, description, direction);
+  m_registered = true;
+  if (container != nullptr) container->Adopt(this);
+  zq::host::TheJournal().Add({.call = zq::host::Call::AddProperty,
+                              .object = container != nullptr ? container->Path() : "",
+                              .name = m_name,
+                              .code = direction});
+  OnRegistered();
+  return this;
+}
+
+std::string ZQ_Containable::Path() const {
+  if (m_holder == nullptr) return "";
+  std::string up = m_holder->Path();
+  if (m_element) return up + "(" + m_name + ")";
+  return up.empty() ? m_name : up + "." + m_name;
+}
+
+std::string ZQ_Containable::PathFrom(const ZQ_Containable* root) const {
+  std::string mine = Path();
+  if (root == nullptr) return mine;
+  std::string base = root->Path();
+  if (base.empty()) return mine;
+  if (mine.size() > base.size() && mine.compare(0, base.size(), base) == 0 &&
+      (mine[base.size()] == '.' || mine[base.size()] == '('))
+    return mine.substr(base.size() + (mine[base.size()] == '.' ? 1 : 0));
+  return "/" + mine;
+}
+
+void ZQ_Containable::ExternalsMap(const char* pairs) {
+  if (pairs == nullptr) return;
+  std::string names;
+  for (const char* p = pairs; *p != '\0';) {
+    const char* from = p;
+    p += std::strlen(p) + 1;
+    if (*p == '\0') break;  // an unpaired name ends the list
+    const char* to = p;
+    p += std::strlen(p) + 1;
+    m_externalsMap.emplace_back(from, to);
+    names += std::string(names.empty() ? "" : ", ") + from + "->" + to;
+  }
+  zq::host::TheJournal().Add({.call = zq::host::Call::ExternalsMap, .object = Path(), .name = names});
+}
+
+const char* ZQ_Containable::MappedName(const char* externalName) const {
+  for (const auto& [from, to] : m_externalsMap)
+    if (WJValue::CompareCI(from.c_str(), externalName) == 0) return to.c_str();
+  return externalName;
+}
+
+ZQ_VarParamProp::ZQ_VarParamProp(unsigned short kind) : m_kind(kind) {
+  switch (kind) {
+    case WJValue::kReal:
+      m_value = WJValue(0.0);
+      break;
+    case WJValue::kInteger:
+      m_value = WJValue(0);
+      break;
+    case WJValue::kLogical:
+      m_value = WJValue(false);
+      break;
+    case WJValue::kText:
+      m_value = WJValue("");
+      break;
+    default:
+      break;
+  }
+}
+
+ZQ_VarParamProp& ZQ_VarParamProp::operator=(const ZQ_VarParamProp& other) {
+  ZQ_Containable::operator=(other);
+  m_value = other.m_value;
+  m_record = other.m_record;
+  return *this;
+}
+
+double ZQ_VarParamProp::Real() const { return m_value.AsReal(); }
+int ZQ_VarParamProp::Integer() const { return m_value.AsInteger(); }
+const char* ZQ_VarParamProp::String() const { return m_kind == WJValue::kText ? m_value.AsText() : nullptr; }
+
+bool ZQ_VarParamProp::Outranks(const ZQ_Value& value) const {
+  if (m_record.user) return false;
+  if (!m_record.hasProvenance) return true;
+  if (value.B() != m_record.b) return value.B() < m_record.b;
+  return value.A() >= m_record.a;
+}
+
+ZQ_AssignStatus ZQ_VarParamProp::Assign(ZQ_Value* value) {
+  if (value == nullptr) return ZQ_AssignRefused;
+  bool accepted = !value->HasProvenance() || Outranks(*value);
+  zq::host::TheJournal().Add({.call = zq::host::Call::Assign,
+                              .name = Path(),
+                              .value = value->Value().ToText(),
+                              .code = value->IsSpec() ? -1 : value->Value().ValueType(),
+                              .b = value->B(),
+                              .a = value->A(),
+                              .statement = value->Statement(),
+                              .accepted = accepted});
+  if (!accepted) return ZQ_AssignOutranked;
+  if (value->HasProvenance()) {
+    m_record.hasProvenance = true;
+    m_record.b = value->B();
+    m_record.a = value->A();
+    m_record.statement = value->Statement();
+  }
+  Store(value->Value());
+  return ZQ_AssignDone;
+}
+
+bool ZQ_VarParamProp::Store(const WJValue& value) {
+  WJValue next;
+  switch (m_kind) {
+    case WJValue::kReal:
+      next = WJValue(value.AsReal());
+      break;
+    case WJValue::kInteger:
+      next = WJValue(value.AsInteger());
+      break;
+    case WJValue::kLogical:
+      next = WJValue(value.AsLogical());
+      break;
+    case WJValue::kText:
+      next = WJValue(value.ValueType() == WJValue::kText || value.IsSet() ? value.AsText()
+                                                                          : value.ToText().c_str());
+      break;
+    default:
+      next = value;
+      break;
+  }
+  bool changed = !(next == m_value) || next.ValueType() != m_value.ValueType();
+  m_value = std::move(next);
+  return changed;
+}
+
+void ZQ_VarParamProp::SetCurrentValue(double value) { Store(WJValue(value)); }
+void ZQ_VarParamProp::SetCurrentValue(const char* text) { Store(WJValue(text)); }
+
+void ZQ_VarParamProp::SetUserValue(const WJValue& value) {
+  m_record.user = true;
+  Store(value);
+}
+
+void ZQ_VarParamProp::ClearDefaultProvenance() {
+  if (!m_record.user) m_record = Record{};
+}
+
+ZQ_Type* ZQ_Type::AddProperty(ZQ_Container* container, const char* name, const char* description,
+                              ZQ_Direction direction, bool) {
+  return static_cast<ZQ_Type*>(Register(container, name, description, direction));
+}

@@ -1,0 +1,62 @@
+#include "host/framework/set.h"
+
+#include <algorithm>
+
+#include "host/framework/array.h"
+
+ZQ_Set::ZQ_Set() : ZQ_Type(WJValue::kSet) { m_value = m_set; }
+ZQ_Set::ZQ_Set(const ZQ_Set& other) : ZQ_Type(other), m_set(other.m_set) {}
+ZQ_Set& ZQ_Set::operator=(const ZQ_Set& other) {
+  ZQ_Type::operator=(other);
+  Store(other.m_set);
+  return *this;
+}
+
+ZQ_Set::~ZQ_Set() {
+  for (ZQ_Matrix* array : m_arrays) array->ForgetSet(this);
+}
+
+void ZQ_Set::Bind(ZQ_Matrix* array) {
+  if (std::find(m_arrays.begin(), m_arrays.end(), array) == m_arrays.end()) m_arrays.push_back(array);
+}
+
+void ZQ_Set::Unbind(ZQ_Matrix* array) {
+  m_arrays.erase(std::remove(m_arrays.begin(), m_arrays.end(), array), m_arrays.end());
+}
+
+void ZQ_Set::Initialise(const WJValue& value) { Store(value); }
+
+bool ZQ_Set::Store(const WJValue& value) {
+  ZQ_SetValue next(value);
+  if (!value.IsSet()) {
+    // A single text or integer given to a set property makes a one-member set.
+    if (value.ValueType() == WJValue::kText)
+      next = ZQ_SetValue(value.AsText());
+    else if (value.ValueType() == WJValue::kInteger)
+      next = ZQ_SetValue(value.AsInteger());
+  }
+  // Order matters to loops and elements, so a reordering counts as a change too.
+  bool changed = next.SetSize() != m_set.SetSize() || next != m_set;
+  for (int i = 0; !changed && i < next.SetSize(); ++i)
+    changed = WJValue::CompareCI(next.String(i), m_set.String(i)) != 0 || next.Integer(i) != m_set.Integer(i);
+  m_set = next;
+  m_value = next;
+  if (changed) Changed();
+  return changed;
+}
+
+void ZQ_Set::Changed() {
+  // Arrays may unbind while they reconcile; walk a copy.
+  std::vector<ZQ_Matrix*> arrays = m_arrays;
+  for (ZQ_Matrix* array : arrays) array->Reconcile();
+}
+
+const char* ZQ_STRINGSET::ZQ_ContainerId() { return "Set STRINGSET\tV8.8"; }
+bool ZQ_STRINGSET::ContainerDerivesFrom(const char* id) {
+  return WJValue::CompareCI(ZQ_ContainerId(), id) == 0 || ZQ_Set::ContainerDerivesFrom(id);
+}
+
+const char* ZQ_INTEGERSET::ZQ_ContainerId() { return "Set INTEGERSET\tV8.8"; }
+bool ZQ_INTEGERSET::ContainerDerivesFrom(const char* id) {
+  return WJValue::CompareCI(ZQ_ContainerId(), id) == 0 || ZQ_Set::ContainerDerivesFrom(id);
+}

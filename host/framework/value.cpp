@@ -1,0 +1,364 @@
+#include "host/framework/value.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+zq::host::ValueObserver g_observer = nullptr;
+
+std::string FormatReal(double v) {
+  // Plain decimals from 0.0001 up to below 10000000, exponent form outside (1e-30, 2e35), each the
+  // shortest text that reads back to the same double.
+  char buf[64];
+  double magnitude = std::fabs(v);
+  bool plain = v == 0.0 || (magnitude >= 1e-4 && magnitude < 1e7);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v,
+                                 plain ? std::chars_format::fixed : std::chars_format::scientific);
+  if (ec != std::errc()) return "?";
+  std::string text(buf, end);
+  auto e = text.find('e');
+  if (e != std::string::npos) {
+    std::string mantissa = text.substr(0, e), exponent = text.substr(e + 1);
+    bool negative = !exponent.empty() && exponent[0] == '-';
+    std::size_t digits = exponent.find_first_not_of("+-0");
+    text = mantissa + "e" + (negative ? "-" : "") +
+           (digits == std::string::npos ? "0" : exponent.substr(digits));
+  }
+  return text;
+}
+
+}  // namespace
+
+WJValue::WJValue(double value) : m_code(kReal), m_real(value) {}
+WJValue::WJValue(int value) : m_code(kInteger), m_int(value) {}
+WJValue::WJValue(bool value) : m_code(kLogical), m_int(value ? 1 : 0) {}
+WJValue::WJValue(const char* text) : m_code(kText), m_text(text != nullptr ? text : "") {}
+
+double WJValue::AsReal() const {
+  switch (m_code) {
+    case kReal:
+      return m_real;
+    case kInteger:
+    case kLogical:
+      return m_int;
+    case kText:
+      return std::strtod(m_text.c_str(), nullptr);
+    default:
+      break;
+  }
+  if (IsSet() && SetSize() > 0)
+    return !m_texts.empty() ? std::strtod(m_texts[0].c_str(), nullptr) : m_ints[0];
+  return 0.0;
+}
+
+int WJValue::AsInteger() const {
+  switch (m_code) {
+    case kReal: {
+      // Truncation toward zero, kept defined for values outside the int range.
+      if (!(m_real > -2147483649.0 && m_real < 2147483648.0)) return 0;
+      return static_cast<int>(m_real);
+    }
+    case kInteger:
+    case kLogical:
+      return m_int;
+    case kText:
+      return std::atoi(m_text.c_str());
+    default:
+      break;
+  }
+  if (IsSet() && SetSize() > 0) return !m_texts.empty() ? std::atoi(m_texts[0].c_str()) : m_ints[0];
+  return 0;
+}
+
+const char* WJValue::AsText() const {
+  if (m_code == kText) return m_text.c_str();
+  if (IsSet() && !m_texts.empty()) return m_texts[0].c_str();
+  return "";
+}
+
+int WJValue::SetSize() const {
+  if (!IsSet()) return 0;
+  return static_cast<int>(m_texts.size() + m_ints.size());
+}
+
+const char* WJValue::String(int i) const {
+  if (i < 0) return "";
+  if (i < static_cast<int>(m_texts.size())) return m_texts[static_cast<std::size_t>(i)].c_str();
+  return "";
+}
+
+int WJValue::Integer(int i) const {
+  if (i < 0) return 0;
+  if (i < static_cast<int>(m_ints.size())) return m_ints[static_cast<std::size_t>(i)];
+  if (i < static_cast<int>(m_texts.size())) return std::atoi(m_texts[static_cast<std::size_t>(i)].c_str());
+  return 0;
+}
+
+bool WJValue::HasText(const char* text) const {
+  for (const auto& m : m_texts)
+    if (CompareCI(m.c_str(), text) == 0) return true;
+  return false;
+}
+
+bool WJValue::HasInteger(int value) const {
+  return std::find(m_ints.begin(), m_ints.end(), value) != m_ints.end();
+}
+
+int WJValue::operator>=(const char* text) const {
+  if (!IsSet() || text == nullptr) return 0;
+  if (HasText(text)) return 1;
+  // An integer set holds a text that spells one of its members.
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  return (end != text && *end == '\0' && HasInteger(static_cast<int>(v))) ? 1 : 0;
+}
+
+WJValue& WJValue::operator*=(const WJValue& other) {
+  if (!IsSet()) return *this;
+  std::vector<std::string> texts;
+  for (const auto& m : m_texts)
+    if (other.IsSet() && other.HasText(m.c_str())) texts.push_back(m);
+  std::vector<int> ints;
+  for (int m : m_ints)
+    if (other.IsSet() && other.HasInteger(m)) ints.push_back(m);
+  m_texts = std::move(texts);
+  m_ints = std::move(ints);
+  return *this;
+}
+
+WJValue& WJValue::operator+=(const char* text) {
+  if (!IsSet()) MakeEmptySet();
+  if (text == nullptr || HasText(text)) return *this;
+  m_texts.emplace_back(text);
+  m_code = kSet | kText;
+  return *this;
+}
+
+WJValue& WJValue::operator+=(int value) {
+  if (!IsSet()) MakeEmptySet();
+  if (!m_texts.empty()) return *this += std::to_string(value).c_str();
+  if (HasInteger(value)) return *this;
+  m_ints.push_back(value);
+  m_code = kSet | kInteger;
+  return *this;
+}
+
+WJValue& WJValue::operator+=(const WJValue& other) {
+  if (!other.IsSet()) {
+    if (other.m_code == kText) return *this += other.m_text.c_str();
+    if (other.m_code == kInteger) return *this += other.m_int;
+    return *this;
+  }
+  for (const auto& m : other.m_texts) *this += m.c_str();
+  for (int m : other.m_ints) *this += m;
+  return *this;
+}
+
+WJValue& WJValue::operator-=(const char* text) {
+  if (text == nullptr) return *this;
+  m_texts.erase(std::remove_if(m_texts.begin(), m_texts.end(),
+                               [&](const std::string& m) { return CompareCI(m.c_str(), text) == 0; }),
+                m_texts.end());
+  return *this;
+}
+
+WJValue& WJValue::operator-=(int value) {
+  m_ints.erase(std::remove(m_ints.begin(), m_ints.end(), value), m_ints.end());
+  return *this;
+}
+
+WJValue& WJValue::operator-=(const WJValue& other) {
+  if (!other.IsSet()) {
+    if (other.m_code == kText) return *this -= other.m_text.c_str();
+    if (other.m_code == kInteger) return *this -= other.m_int;
+    return *this;
+  }
+  for (const auto& m : other.m_texts) *this -= m.c_str();
+  for (int m : other.m_ints) *this -= m;
+  return *this;
+}
+
+bool WJValue::operator==(const WJValue& other) const {
+  if (IsSet() != other.IsSet()) return false;
+  if (!IsSet()) {
+    if (m_code == kText || other.m_code == kText) return CompareCI(AsText(), other.AsText()) == 0;
+    return AsReal() == other.AsReal();
+  }
+  if (SetSize() != other.SetSize()) return false;
+  for (const auto& m : m_texts)
+    if (!other.HasText(m.c_str())) return false;
+  for (int m : m_ints)
+    if (!other.HasInteger(m)) return false;
+  return true;
+}
+
+void WJValue::Clear(int) {
+  if (IsSet())
+    MakeEmptySet();
+  else
+    *this = WJValue();
+}
+
+int WJValue::CompareCI(const char* literal, const char* text) {
+  if (literal == nullptr) literal = "";
+  if (text == nullptr) text = "";
+  for (;; ++literal, ++text) {
+    char a = Lower(*literal), b = Lower(*text);
+    if (a != b) return a < b ? -1 : 1;
+    if (a == '\0') return 0;
+  }
+}
+
+std::string WJValue::ToText() const {
+  switch (m_code) {
+    case kNone:
+      return "<none>";
+    case kInteger:
+      return std::to_string(m_int);
+    case kLogical:
+      return m_int != 0 ? "true" : "false";
+    case kReal:
+      return FormatReal(m_real);
+    case kText:
+      return "\"" + m_text + "\"";
+    default:
+      break;
+  }
+  std::string out = "{";
+  bool first = true;
+  for (const auto& m : m_texts) {
+    out += (first ? "\"" : ", \"") + m + "\"";
+    first = false;
+  }
+  for (int m : m_ints) {
+    out += (first ? "" : ", ") + std::to_string(m);
+    first = false;
+  }
+  return out + "}";
+}
+
+ZQ_SetValue::ZQ_SetValue(unsigned short code) {
+  MakeEmptySet();
+  m_code = static_cast<unsigned short>(code | kSet);
+  if (m_code != (kSet | kText) && m_code != (kSet | kInteger)) m_code = kSet;
+}
+
+ZQ_SetValue::ZQ_SetValue(int member) {
+  MakeEmptySet();
+  *this += member;
+}
+
+ZQ_SetValue::ZQ_SetValue(const char* member) {
+  MakeEmptySet();
+  *this += member;
+}
+
+ZQ_SetValue::ZQ_SetValue(const WJValue& value) {
+  if (value.IsSet())
+    static_cast<WJValue&>(*this) = value;
+  else
+    MakeEmptySet();
+}
+
+ZQ_SetValue& ZQ_SetValue::operator=(const WJValue& value) {
+  if (value.IsSet())
+    static_cast<WJValue&>(*this) = value;
+  else
+    MakeEmptySet();
+  return *this;
+}
+
+ZQ_StrSetValue::ZQ_StrSetValue(const char* literal) {
+  if (literal == nullptr) return;  // the empty-set idiom
+  m_code = kSet | kText;
+  std::string member;
+  for (const char* p = literal; *p != '\0'; ++p) {
+    if (*p == '"') {
+      // Members are kept as written, an empty one included; duplicates are not added twice.
+      if (!HasText(member.c_str())) m_texts.push_back(member);
+      member.clear();
+    } else {
+      member += *p;
+    }
+  }
+}
+
+ZQ_IntSetValue::ZQ_IntSetValue(int first, int last) {
+  m_code = kSet | kInteger;
+  for (long v = first; v <= last; ++v) m_ints.push_back(static_cast<int>(v));
+}
+
+ZQ_IntSetValue::ZQ_IntSetValue(const char* literal) {
+  m_code = kSet | kInteger;
+  if (literal == nullptr) return;
+  std::string token;
+  long previous = 0;
+  bool havePrevious = false;
+  for (const char* p = literal; *p != '\0'; ++p) {
+    if (*p != '"') {
+      token += *p;
+      continue;
+    }
+    if (!token.empty() && token[0] == ':' && havePrevious) {
+      long last = std::strtol(token.c_str() + 1, nullptr, 10);
+      for (long v = previous + 1; v <= last; ++v)
+        if (!HasInteger(static_cast<int>(v))) m_ints.push_back(static_cast<int>(v));
+    } else if (!token.empty()) {
+      previous = std::strtol(token.c_str(), nullptr, 10);
+      havePrevious = true;
+      if (!HasInteger(static_cast<int>(previous))) m_ints.push_back(static_cast<int>(previous));
+    }
+    token.clear();
+  }
+}
+
+ZQ_Value::ZQ_Value(WJValue value, unsigned flags) : m_value(std::move(value)), m_flags(flags) {
+  if (g_observer != nullptr) g_observer(this, true);
+}
+
+ZQ_Value::ZQ_Value(WJValue value, unsigned b, unsigned a, int statement, bool isSpec)
+    : m_value(std::move(value)),
+      m_isSpec(isSpec),
+      m_hasProvenance(true),
+      m_b(b),
+      m_a(a),
+      m_statement(statement) {}
+
+ZQ_Value::ZQ_Value(double value, unsigned flags) : ZQ_Value(WJValue(value), flags) {}
+ZQ_Value::ZQ_Value(int value, unsigned flags) : ZQ_Value(WJValue(value), flags) {}
+ZQ_Value::ZQ_Value(const char* text, unsigned flags) : ZQ_Value(WJValue(text), flags) {}
+ZQ_Value::ZQ_Value(const ZQ_SetValue& set, unsigned flags)
+    : ZQ_Value(static_cast<const WJValue&>(set), flags) {}
+
+ZQ_Value::ZQ_Value(double value, unsigned b, unsigned a, int s) : ZQ_Value(WJValue(value), b, a, s, false) {}
+ZQ_Value::ZQ_Value(int value, unsigned b, unsigned a, int s) : ZQ_Value(WJValue(value), b, a, s, false) {}
+ZQ_Value::ZQ_Value(bool value, unsigned b, unsigned a, int s) : ZQ_Value(WJValue(value), b, a, s, false) {}
+ZQ_Value::ZQ_Value(const char* text, unsigned b, unsigned a, int s)
+    : ZQ_Value(WJValue(text), b, a, s, false) {}
+ZQ_Value::ZQ_Value(ZQ_SpecType spec, unsigned b, unsigned a, int s)
+    : ZQ_Value(WJValue(static_cast<int>(spec)), b, a, s, true) {}
+ZQ_Value::ZQ_Value(const ZQ_SetValue& set, unsigned b, unsigned a, int s)
+    : ZQ_Value(static_cast<const WJValue&>(set), b, a, s, false) {}
+ZQ_Value::ZQ_Value(const WJValue& value, unsigned b, unsigned a, int s)
+    : ZQ_Value(WJValue(value), b, a, s, false) {}
+
+ZQ_Value::~ZQ_Value() {
+  if (!m_hasProvenance && g_observer != nullptr) g_observer(this, false);
+}
+
+void ZQ_Value::ResetValue(double value) { m_value = WJValue(value); }
+void ZQ_Value::ResetValue(const char* text) { m_value = WJValue(text); }
+
+ZQ_Concat::ZQ_Concat(const char* first, const char* second)
+    : m_text(std::string(first != nullptr ? first : "") + (second != nullptr ? second : "")) {}
+
+namespace zq::host {
+void ObserveDefaultValues(ValueObserver observer) { g_observer = observer; }
+}  // namespace zq::host

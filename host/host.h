@@ -1,0 +1,16 @@
+// Everything the model library sees of its host.
+#pragma once
+#include "host/framework/allocator.h"
+#include "host/framework/array.h"
+#include "host/framework/component_list.h"
+#include "host/framework/eop.h"
+#include "host/framework/link.h"
+#include "host/framework/model.h"
+#include "host/framework/object.h"
+#include "host/framework/parameter.h"
+#include "host/framework/property.h"
+#include "host/framework/script.h"
+#include "host/framework/set.h"
+#include "host/framework/value.h"
+#include "host/framework/variable.h"
+#include "host/system/generic.h"

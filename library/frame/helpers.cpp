@@ -1,0 +1,19 @@
+#include "library/frame/helpers.h"
+
+#include <climits>
+
+int LogicalNot(bool value) { return value ? 0 : 1; }
+
+int StringInSet(const char* text, const ZQ_SetValue& set) { return set >= text; }
+
+int SizeOfSet(const ZQ_SetValue& set) { return set.SetSize(); }
+
+int SizeOfSet(WJValue& set) { return set.SetSize(); }
+
+int TruncateToInt(double value) {
+  // The range test keeps the conversion defined.
+  if (!(value > -2147483649.0 && value < 2147483648.0)) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+double MaxOfTwo(double a, double b) { return a >= b ? a : b; }

@@ -1,0 +1,12 @@
+// One-step helpers that generated code calls on host values.
+#pragma once
+#include "host/framework/value.h"
+
+int LogicalNot(bool value);
+int StringInSet(const char* text, const ZQ_SetValue& set);
+int SizeOfSet(const ZQ_SetValue& set);
+int SizeOfSet(WJValue& set);
+// Truncates toward zero; NaN and values whose integer part lies outside the int range give INT_MIN.
+int TruncateToInt(double value);
+// a when a >= b, else b (so a NaN on either side gives b).
+double MaxOfTwo(double a, double b);

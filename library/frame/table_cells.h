@@ -1,0 +1,37 @@
+// Helpers for the type tables: a cell is N(number), T("text"), I(integer), or _ when the type declares no
+// such member. ZQ_CELL(Cell, Macro, args...) expands to Macro(value, args...) for a declared cell and to
+// nothing for _, so a type declares exactly the members its row gives.
+#pragma once
+
+#define ZQ_CELL_N(x) 1, double(x)
+#define ZQ_CELL_T(x) 1, x
+#define ZQ_CELL_I(x) 1, x
+#define ZQ_CELL__ 0, 0
+#define ZQ_CELL(Cell, Macro, ...) ZQ_CELL_PICK(ZQ_CELL_##Cell, Macro, __VA_ARGS__)
+#define ZQ_CELL_PICK(...) ZQ_CELL_PICK_(__VA_ARGS__)
+#define ZQ_CELL_PICK_(Declared, Value, Macro, ...) ZQ_CELL_WHEN_##Declared(Macro, Value, __VA_ARGS__)
+#define ZQ_CELL_WHEN_1(Macro, Value, ...) Macro(Value, __VA_ARGS__)
+#define ZQ_CELL_WHEN_0(Macro, Value, ...)
+
+// ZQ_FOR_EACH(Macro, arg, a, b, ...) expands to Macro(arg, a) Macro(arg, b) ...
+#define ZQ_PARENS ()
+#define ZQ_EXPAND(...) ZQ_EXPAND3(ZQ_EXPAND3(ZQ_EXPAND3(ZQ_EXPAND3(__VA_ARGS__))))
+#define ZQ_EXPAND3(...) ZQ_EXPAND2(ZQ_EXPAND2(ZQ_EXPAND2(ZQ_EXPAND2(__VA_ARGS__))))
+#define ZQ_EXPAND2(...) ZQ_EXPAND1(ZQ_EXPAND1(ZQ_EXPAND1(ZQ_EXPAND1(__VA_ARGS__))))
+#define ZQ_EXPAND1(...) __VA_ARGS__
+#define ZQ_FOR_EACH(Macro, arg, ...) __VA_OPT__(ZQ_EXPAND(ZQ_FOR_EACH_STEP(Macro, arg, __VA_ARGS__)))
+#define ZQ_FOR_EACH_STEP(Macro, arg, first, ...) \
+  Macro(arg, first) __VA_OPT__(ZQ_FOR_EACH_AGAIN ZQ_PARENS(Macro, arg, __VA_ARGS__))
+#define ZQ_FOR_EACH_AGAIN() ZQ_FOR_EACH_STEP
+
+// Declarations and definitions of a type's declared defaults. Each default is a function-local static,
+// built on first use and destroyed when the library is unloaded.
+#define ZQ_DECLARE_DEFAULT(Value, Member) ZQ_Value* Member() const override;
+#define ZQ_DECLARE_CONSTANT(Value, Member) int Member() const override;
+#define ZQ_DEFINE_DEFAULT(Value, Type, Member) \
+  ZQ_Value* Type::Member() const {             \
+    static ZQ_Value Default(Value, 0u);        \
+    return &Default;                           \
+  }
+#define ZQ_DEFINE_CONSTANT(Value, Type, Member) \
+  int Type::Member() const { return Value; }

@@ -1,0 +1,27 @@
+// Explicit instantiation of the wrappers of one table row: ZQ_External and ZQ_Virtual over the type, and
+// for each further wrapper the row names (an array form or ZQ_Global) that wrapper with, for an array,
+// its own ZQ_External and ZQ_Virtual.
+#pragma once
+#include "library/frame/arrays_impl.h"
+#include "library/frame/links_impl.h"
+#include "library/frame/table_cells.h"
+
+#define ZQ_INSTANTIATE_LINKS(Type)  \
+  template class ZQ_External<Type>; \
+  template class ZQ_Virtual<Type>;
+#define ZQ_INSTANTIATE_WRAPPER(Type, Wrapper) ZQ_INSTANTIATE_##Wrapper(Type)
+#define ZQ_INSTANTIATE_ZQ_Global(Type) template class ZQ_Global<Type>;
+#define ZQ_INSTANTIATE_ARRAY(Form, Type)        \
+  template class Form<Type, Type>;              \
+  template class ZQ_External<Form<Type, Type>>; \
+  template class ZQ_Virtual<Form<Type, Type>>;
+#define ZQ_INSTANTIATE_ZQ_ARRAY_I(Type) ZQ_INSTANTIATE_ARRAY(ZQ_ARRAY_I, Type)
+#define ZQ_INSTANTIATE_ZQ_ARRAY_S(Type) ZQ_INSTANTIATE_ARRAY(ZQ_ARRAY_S, Type)
+#define ZQ_INSTANTIATE_ZQ_ARRAY_II(Type) ZQ_INSTANTIATE_ARRAY(ZQ_ARRAY_II, Type)
+#define ZQ_INSTANTIATE_ZQ_ARRAY_IS(Type) ZQ_INSTANTIATE_ARRAY(ZQ_ARRAY_IS, Type)
+#define ZQ_INSTANTIATE_ZQ_ARRAY_SI(Type) ZQ_INSTANTIATE_ARRAY(ZQ_ARRAY_SI, Type)
+#define ZQ_INSTANTIATE_ZQ_ARRAY_SS(Type) ZQ_INSTANTIATE_ARRAY(ZQ_ARRAY_SS, Type)
+#define ZQ_INSTANTIATE_ZQ_ARRAY_ISS(Type) ZQ_INSTANTIATE_ARRAY(ZQ_ARRAY_ISS, Type)
+#define ZQ_INSTANTIATE_ZQ_ARRAY_SIS(Type) ZQ_INSTANTIATE_ARRAY(ZQ_ARRAY_SIS, Type)
+#define ZQ_INSTANTIATE_ROW(Type, ...) \
+  ZQ_INSTANTIATE_LINKS(Type) ZQ_FOR_EACH(ZQ_INSTANTIATE_WRAPPER, Type, __VA_ARGS__)

@@ -1,0 +1,190 @@
+// The walker over a type's equation section. The section is written once; SetUpEquations runs it to
+// declare groups and non-zeros, JacPattern to hand over named prefix trees. Both walks visit the same
+// instances in the same order with the same terms, so they cannot disagree.
+#pragma once
+#include <utility>
+
+#include "host/framework/model.h"
+#include "library/model/expression.h"
+#include "library/model/statements.h"
+
+namespace zq {
+
+class EqnWalk {
+ public:
+  enum class Mode { Declare, Build };
+
+  EqnWalk(Mode mode, ZQ_ModelType& model, ZQ_ModelExtensions& extensions, int groupBase, int count,
+          int*& rows, int*& cols)
+      : m_mode(mode),
+        m_model(model),
+        m_ext(extensions),
+        m_groupBase(groupBase),
+        m_n(count),
+        m_rows(rows),
+        m_cols(cols) {}
+
+  // One equation of top-level statement k (groups are the group base + k).
+  template <class E>
+  void eq(int k, const char* name, E&& expression) {
+    auto tree = Node(expression);
+    if (m_failed) return;
+    // Everything a site needs is looked up before its first host call; a missing link or element fails
+    // the walk at this site in both modes.
+    if (!Complete(tree)) {
+      m_failed = true;
+      return;
+    }
+    if (m_mode == Mode::Declare) {
+      m_model.SetGroupLimits(m_groupBase + k);
+      ++m_n;
+      Declare(tree);
+    } else {
+      m_model.AddEquation(name, m_n, m_groupBase + k);
+      Build(tree);
+    }
+  }
+
+  // A condition that may change during a run: both branches occupy the same positions, each closed by
+  // AddConditional; JacPattern adds the condition after the first branch.
+  template <class C, class Then, class Else>
+  void runtimeIf(const char* name, C&& condition, Then&& first, Else&& second) {
+    auto tree = Node(condition);
+    if (m_failed) return;
+    if (!Complete(tree)) {
+      m_failed = true;
+      return;
+    }
+    const int depth = ++m_depth;
+    const int p = m_n;
+    first();
+    m_model.AddConditional();
+    if (m_mode == Mode::Build && !m_failed) {
+      m_ext.AddCondExpress(p, name, depth);
+      Build(tree);
+      m_ext.EndCondExpress(m_n - 1);
+    }
+    m_n = p;
+    second();
+    m_model.AddConditional();
+    --m_depth;
+  }
+
+  // A loop over the members of a set of integers or of texts, in the set's order.
+  template <class Fn>
+  void forEach(const WJValue& set, Fn&& body) {
+    ZQ_IntegerSetIter it(set);
+    while (it.Next()) body(it);
+  }
+  template <class Fn>
+  void forEachText(const WJValue& set, Fn&& body) {
+    ZQ_StringSetIter it(set);
+    while (it.Next()) body(it);
+  }
+
+  // Values that steer the walk are read with v() when declaring and fv() when building; the host gives
+  // both the same answer, so the two walks take the same branches.
+  template <class P>
+  decltype(auto) read(P& property) const {
+    if (m_mode == Mode::Declare) return property.v();
+    return property.fv();
+  }
+
+  Mode mode() const { return m_mode; }
+  int count() const { return m_n; }
+  bool failed() const { return m_failed; }
+  void fail() { m_failed = true; }
+
+ private:
+  int Position() const { return m_n - 1; }
+
+  // Completeness: every property term exists.
+  static bool Complete(const VarTerm& t) { return t.property != nullptr; }
+  static bool Complete(const IteratorTerm& t) { return t.iterator != nullptr; }
+  static bool Complete(const NumberTerm&) { return true; }
+  static bool Complete(const IntegerTerm&) { return true; }
+  static bool Complete(const TextTerm&) { return true; }
+  template <EOp Op>
+  static bool Complete(const Nullary<Op>&) {
+    return true;
+  }
+  template <EOp Op, class A>
+  static bool Complete(const Unary<Op, A>& u) {
+    return Complete(u.a);
+  }
+  template <EOp Op, class A, class B>
+  static bool Complete(const Binary<Op, A, B>& b) {
+    return Complete(b.a) && Complete(b.b);
+  }
+  template <EOp Op, class I, class F>
+  static bool Complete(const ListOver<Op, I, F>& l) {
+    I it(*l.set);
+    while (it.Next())
+      if (!Complete(Node(l.operand(it)))) return false;
+    return true;
+  }
+
+  // SetUpEquations: one non-zero per property or iterator term, in prefix order, repeats included.
+  void Declare(const VarTerm& t) { m_model.AddNonZero(*t.property); }
+  void Declare(const IteratorTerm& t) { m_model.AddNonZero(*t.iterator); }
+  void Declare(const NumberTerm&) {}
+  void Declare(const IntegerTerm&) {}
+  void Declare(const TextTerm&) {}
+  template <EOp Op>
+  void Declare(const Nullary<Op>&) {}
+  template <EOp Op, class A>
+  void Declare(const Unary<Op, A>& u) {
+    Declare(u.a);
+  }
+  template <EOp Op, class A, class B>
+  void Declare(const Binary<Op, A, B>& b) {
+    Declare(b.a);
+    Declare(b.b);
+  }
+  template <EOp Op, class I, class F>
+  void Declare(const ListOver<Op, I, F>& l) {
+    I it(*l.set);
+    while (it.Next()) Declare(Node(l.operand(it)));
+  }
+
+  // JacPattern: the tree in prefix order at the equation's position.
+  void Build(const VarTerm& t) { m_ext.AddTerm(*t.property, m_rows, m_cols, Position()); }
+  void Build(const IteratorTerm& t) { m_ext.AddTerm(*t.iterator, m_rows, m_cols, Position()); }
+  void Build(const NumberTerm& t) { m_ext.AddTerm(t.value, Position()); }
+  void Build(const IntegerTerm& t) { m_ext.AddTerm(t.value, Position()); }
+  void Build(const TextTerm& t) { m_ext.AddTerm(t.text, Position()); }
+  template <EOp Op>
+  void Build(const Nullary<Op>&) {
+    m_ext.AddOp(Op, Position());
+  }
+  template <EOp Op, class A>
+  void Build(const Unary<Op, A>& u) {
+    m_ext.AddOp(Op, Position());
+    Build(u.a);
+  }
+  template <EOp Op, class A, class B>
+  void Build(const Binary<Op, A, B>& b) {
+    m_ext.AddOp(Op, Position());
+    Build(b.a);
+    Build(b.b);
+  }
+  template <EOp Op, class I, class F>
+  void Build(const ListOver<Op, I, F>& l) {
+    m_ext.AddOp(Op, Position());
+    I it(*l.set);
+    while (it.Next()) Build(Node(l.operand(it)));
+    m_ext.AddOp(EOpEndList, Position());
+  }
+
+  Mode m_mode;
+  ZQ_ModelType& m_model;
+  ZQ_ModelExtensions& m_ext;
+  int m_groupBase;
+  int m_n;
+  int*& m_rows;
+  int*& m_cols;
+  int m_depth = 0;
+  bool m_failed = false;
+};
+
+}  // namespace zq

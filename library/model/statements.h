@@ -1,0 +1,130 @@
+// Registration, dimensioning, assignment statements and internal index sets: the small objects through
+// which a type's hooks talk to the host.
+#pragma once
+#include <concepts>
+
+#include "host/framework/array.h"
+#include "host/framework/model.h"
+#include "host/framework/set.h"
+#include "host/framework/variable.h"
+
+namespace zq {
+
+// The library's own failure result.
+inline constexpr int kFail = -1;
+
+class Registrar {
+ public:
+  explicit Registrar(ZQ_ModelType& model) : m_model(model) {}
+
+  // Registers a member with the AddProperty form of its kind; returns what the host returned.
+  template <class Member>
+  auto* add(Member& member, const char* name, const char* description = nullptr,
+            ZQ_Direction direction = ZQ_DirectionNone) {
+    return member.AddProperty(&m_model, name, description, direction, false);
+  }
+  // A port of a stream (or of a feed or product model): registered, then given its host port type.
+  template <class Port>
+  void port(Port& member, const char* name, const char* description, ZQ_Direction direction,
+            ZQ_HostPortType hostPortType) {
+    add(member, name, description, direction)->HostPortType(hostPortType);
+  }
+  // An internal index set, registered just before the array it sizes.
+  void internalSet(ZQ_Set& set, const char* name) { add(set, name); }
+
+ private:
+  ZQ_ModelType& m_model;
+};
+
+class Dimensions {
+ public:
+  template <class Array, class... Sets>
+  void over(Array& array, Sets&... sets) {
+    array.SetDim(sets...);
+  }
+};
+
+// The kinds of value a statement may carry; anything else fails to compile rather than convert.
+template <class V>
+concept StatementValue = std::same_as<V, double> || std::same_as<V, int> || std::same_as<V, bool> ||
+    std::same_as<V, const char*> || std::same_as<V, ZQ_SpecType> || std::derived_from<V, WJValue>;
+
+// One numbered assignment statement builds ZQ_Value(value, b, a, n) and assigns it to its target; the
+// status is not examined. A target reached through a link that is missing is skipped.
+class Statements {
+ public:
+  Statements(int a, int b) : m_a(static_cast<unsigned>(a)), m_b(static_cast<unsigned>(b)) {}
+
+  template <StatementValue V>
+  void value(int n, ZQ_VarParamProp& target, V v) {
+    Assign(n, &target, v);
+  }
+  template <StatementValue V>
+  void value(int n, ZQ_VarParamProp* target, V v) {
+    Assign(n, target, v);
+  }
+
+  template <class Variable, StatementValue V>
+  void spec(int n, Variable& variable, V v) {
+    Assign(n, &variable.SPEC(), v);
+  }
+  template <class Variable, StatementValue V>
+  void spec(int n, Variable* variable, V v) {
+    if (variable != nullptr) spec(n, *variable, v);
+  }
+
+  template <class Property, StatementValue V>
+  void lower(int n, Property& property, V v) {
+    Assign(n, &property.LOWER(), v);
+  }
+  template <class Property, StatementValue V>
+  void upper(int n, Property& property, V v) {
+    Assign(n, &property.UPPER(), v);
+  }
+  template <class Variable, StatementValue V>
+  void record(int n, Variable& variable, V v) {
+    Assign(n, &variable.RECORD(), v);
+  }
+  template <StatementValue V>
+  void valid(int n, ZQ_STRINGPARAMETER& parameter, V v) {
+    Assign(n, &parameter.VALID(), v);
+  }
+
+  unsigned a() const { return m_a; }
+  unsigned b() const { return m_b; }
+
+ private:
+  template <class V>
+  void Assign(int n, ZQ_VarParamProp* target, const V& v) {
+    if (target == nullptr) return;
+    ZQ_Value value(v, m_b, m_a, n);
+    target->Assign(&value);
+  }
+  unsigned m_a, m_b;
+};
+
+// Internal index sets get their value in both passes through InitialiseInternalIndexSet, with the same
+// statement number.
+class InternalSets {
+ public:
+  InternalSets(ZQ_Container& container, int a, int b, int pass)
+      : m_container(container), m_a(static_cast<unsigned>(a)), m_b(static_cast<unsigned>(b)), m_pass(pass) {}
+
+  void set(int n, ZQ_Set& set, const ZQ_SetValue& value) {
+    ZQ_Value v(value, m_b, m_a, n);
+    m_container.InitialiseInternalIndexSet(set, &v, m_pass);
+  }
+  // One element when the condition holds, none otherwise.
+  void condition(int n, ZQ_Set& s, bool holds) { set(n, s, ZQ_IntSetValue(1, holds ? 1 : 0)); }
+  // Elements 1 to count.
+  void range(int n, ZQ_Set& s, int count) { set(n, s, ZQ_IntSetValue(1, count)); }
+
+  int pass() const { return m_pass; }
+
+ private:
+  ZQ_Container& m_container;
+  unsigned m_a, m_b;
+  int m_pass;
+};
+
+}  // namespace zq

@@ -1,0 +1,53 @@
+#include "tests/support/harness.h"
+
+#include <algorithm>
+
+namespace zq::test {
+
+void HostTest::SetUp() {
+  zq::host::Flowsheet::Current().Reset();
+  zq::host::Flowsheet::Current().SetComponents("Default", {"A", "B", "C"});
+  zq::host::TheJournal().Clear();
+  zq::host::TheJournal().Enable(true);
+  zq::host::FailAllocationsAfter(-1);
+  ZQ_ModelType::m_stLastGroup = 0;
+}
+
+void HostTest::TearDown() {
+  zq::host::FailAllocationsAfter(-1);
+  zq::host::Flowsheet::Current().Reset();
+}
+
+std::size_t JournalMark() { return zq::host::TheJournal().Entries().size(); }
+
+std::vector<std::string> Trace(std::size_t from, std::vector<zq::host::Call> only) {
+  std::vector<std::string> lines;
+  const auto& entries = zq::host::TheJournal().Entries();
+  for (std::size_t i = from; i < entries.size(); ++i) {
+    if (!only.empty() && std::find(only.begin(), only.end(), entries[i].call) == only.end()) continue;
+    lines.push_back(zq::host::Journal::Render(entries[i]));
+  }
+  return lines;
+}
+
+void ExpectWalksAgree(ZQ_ModelType& model) {
+  zq::host::Driver driver;
+  zq::host::DriveResult result = driver.Run(model);
+  EXPECT_EQ(result.error, "");
+  EXPECT_GE(result.setUpEquations, 0);
+  EXPECT_EQ(result.setUpEquations, result.jacPattern) << "SetUpEquations and JacPattern count differently";
+  zq::host::Driver::Walk(model, [](ZQ_ModelType& m, int) {
+    std::string why;
+    EXPECT_TRUE(zq::host::WalksAgree(m.Declarations(), m.Emissions(), &why)) << m.Path() << ": " << why;
+    std::vector<zq::host::EquationNode> tree;
+    EXPECT_TRUE(zq::host::BuildEquationTree(m.Emissions(), &tree, &why)) << m.Path() << ": " << why;
+    for (const auto& e : m.Emissions()) {
+      if (e.kind == zq::host::Emitted::Conditional || e.procedure != nullptr) continue;
+      std::string error;
+      zq::host::RenderInfix(e.tokens, &error);
+      EXPECT_EQ(error, "") << m.Path() << ": " << e.name;
+    }
+  });
+}
+
+}  // namespace zq::test

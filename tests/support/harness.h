@@ -1,0 +1,44 @@
+// Test support: a fixture that starts every test on a fresh host, and checks shared by every type's tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/framework/flowsheet.h"
+#include "host/framework/journal.h"
+#include "host/host.h"
+
+namespace zq::test {
+
+// A fresh flowsheet (component list A, B, C), an empty journal, a healthy allocator and group counter 0.
+class HostTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// The journal's entries from `from` on, rendered one per line; only the calls listed, when any are.
+std::vector<std::string> Trace(std::size_t from = 0, std::vector<zq::host::Call> only = {});
+std::size_t JournalMark();
+
+// Releases a factory's instance at the end of a test.
+template <class T>
+struct Instance {
+  T* object;
+  explicit Instance(T* o) : object(o) {}
+  ~Instance() {
+    if (object != nullptr) object->Release();
+  }
+  T* operator->() const { return object; }
+  T& operator*() const { return *object; }
+  Instance(const Instance&) = delete;
+  Instance& operator=(const Instance&) = delete;
+};
+
+// Drives `model` (and what it holds) through the host's build and checks that the two equation walks
+// agree: the groups and non-zeros of SetUpEquations are those of the trees of JacPattern, the counts of
+// the two calls are equal, and no recorded residual tree is malformed.
+void ExpectWalksAgree(ZQ_ModelType& model);
+
+}  // namespace zq::test
