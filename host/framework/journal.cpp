@@ -92,6 +92,8 @@ std::string Journal::Render(const Entry& e) {
       return out + "(" + std::to_string(e.position) + ")";
     case Call::AddNonZero:
       return out + " " + e.name;
+    case Call::NewElement:
+      return out + " " + e.object + "(" + e.name + ")" + (e.accepted ? "" : " refused");
     default:
       return out + (e.name.empty() ? "" : " " + e.name) + on();
   }
