@@ -25,7 +25,9 @@ void* MyAllocate(std::size_t size) {
     ++g_stats.refusals;
     return nullptr;
   }
-  if (size > SIZE_MAX - sizeof(Header)) {
+  // The allocator's sizes are 32-bit: a request at or past their maximum (what an overflowing byte count
+  // asks for) cannot be met.
+  if (size >= UINT32_MAX) {
     ++g_stats.refusals;
     return nullptr;
   }

@@ -1,0 +1,78 @@
+// Arrays follow their index sets: elements are made through NewElement as soon as a set changes, kept for
+// unchanged indices, deleted for removed ones; a missing index finds nothing.
+#include <gtest/gtest.h>
+
+#include "host/host.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+// A host array that makes plain real variables, counting what it makes.
+template <class Base>
+struct Counting : Base {
+  int made = 0;
+  ZQ_Type* NewElement() override {
+    ++made;
+    return new ZQ_REALVARIABLE(true);
+  }
+};
+
+using Array = zq::test::HostTest;
+
+TEST_F(Array, ElementsFollowTheSetAndKeepTheirIdentity) {
+  ZQ_STRINGSET names;
+  Counting<ZQ_BASE_S> array;
+  array.SetDim(names);
+  EXPECT_EQ(array.ElementCount(), 0);
+  names.Initialise(ZQ_StrSetValue(R"(A"B")"));
+  ASSERT_EQ(array.made, 2);
+  ZQ_Type* b = array.Find("b");
+  ASSERT_NE(b, nullptr) << "text indices match without regard to case";
+  names.Initialise(ZQ_StrSetValue(R"(B"C")"));
+  EXPECT_EQ(array.made, 3);
+  EXPECT_EQ(array.Find("B"), b);
+  EXPECT_EQ(array.Find("A"), nullptr);
+  EXPECT_EQ(array.Find("Z"), nullptr);
+}
+
+TEST_F(Array, TwoIndexArraysFollowTheCrossProductInLetterOrder) {
+  ZQ_INTEGERSET rows;
+  ZQ_STRINGSET columns;
+  Counting<ZQ_BASE_IS> array;
+  array.SetDim(rows, columns);
+  rows.Initialise(ZQ_IntSetValue(1, 2));
+  columns.Initialise(ZQ_StrSetValue(R"(x"y")"));
+  EXPECT_EQ(array.ElementCount(), 4);
+  EXPECT_NE(array.Find(2, "y"), nullptr);
+  EXPECT_EQ(array.Find(3, "y"), nullptr);
+  EXPECT_STREQ(array.ElementAt(1)->Name(), "1,y");
+}
+
+TEST_F(Array, ARefusedAllocationLeavesTheIndexWithoutAnElement) {
+  ZQ_INTEGERSET set;
+  Counting<ZQ_BASE_I> array;
+  array.SetDim(set);
+  long live = zq::host::Allocations().liveBlocks;
+  zq::host::FailAllocationsAfter(1);
+  set.Initialise(ZQ_IntSetValue(1, 2));
+  zq::host::FailAllocationsAfter(-1);
+  EXPECT_NE(array.Find(1), nullptr);
+  EXPECT_EQ(array.Find(2), nullptr);
+  EXPECT_EQ(zq::host::Allocations().liveBlocks, live + 1);
+}
+
+TEST_F(Array, DeletedElementsReturnTheirBlocks) {
+  long live = zq::host::Allocations().liveBlocks;
+  {
+    ZQ_INTEGERSET set;
+    Counting<ZQ_BASE_I> array;
+    array.SetDim(set);
+    set.Initialise(ZQ_IntSetValue(1, 3));
+    EXPECT_EQ(zq::host::Allocations().liveBlocks, live + 3);
+    set.Initialise(ZQ_IntSetValue(1, 1));
+    EXPECT_EQ(zq::host::Allocations().liveBlocks, live + 1);
+  }
+  EXPECT_EQ(zq::host::Allocations().liveBlocks, live);
+}
+
+}  // namespace

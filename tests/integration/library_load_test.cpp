@@ -1,0 +1,90 @@
+// The built library opened the way the host opens it: every top-level type that exists is found by its
+// exported names and works; the data exports hold what the host reads.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "library/frame/exports.h"
+#include "library/frame/resource.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+class LoadedLibrary : public zq::test::HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    const char* dir = std::getenv("ZQ_LIBRARY_DIR");
+    std::string path = std::string(dir != nullptr ? dir : ".") + "/libTarvelo340_1.so";
+    handle = dlopen(path.c_str(), RTLD_NOW);
+    ASSERT_NE(handle, nullptr) << dlerror();
+  }
+  void TearDown() override {
+    if (handle != nullptr) dlclose(handle);
+    HostTest::TearDown();
+  }
+  void* Find(const std::string& name) const { return dlsym(handle, name.c_str()); }
+  void* handle = nullptr;
+};
+
+TEST_F(LoadedLibrary, EveryBuiltTypeIsFoundByNameAndWorks) {
+  auto* types = static_cast<const ZQ_TopLevelType*>(Find("zq_TopLevelTypes"));
+  auto* count = static_cast<const int*>(Find("zq_TopLevelTypeCount"));
+  ASSERT_NE(types, nullptr);
+  ASSERT_EQ(*count, 78);
+  int built = 0;
+  for (int i = 0; i < *count; ++i) {
+    std::string name = types[i].name;
+    SCOPED_TRACE(name);
+    auto factory = reinterpret_cast<ZQ_ModelType* (*)()>(Find(name + "Factory"));
+    if (!types[i].built) {
+      EXPECT_EQ(factory, nullptr) << "a pending type exports nothing yet";
+      continue;
+    }
+    ++built;
+    ASSERT_NE(factory, nullptr);
+    auto* compatibility = static_cast<const std::int32_t*>(Find("_Compatibility" + name));
+    auto* jacData = static_cast<const std::int32_t*>(Find("_JacData" + name));
+    ASSERT_NE(compatibility, nullptr);
+    EXPECT_EQ(compatibility[0], 6);
+    EXPECT_EQ(compatibility[1], 0);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(compatibility) % 8, 0u);
+    EXPECT_EQ(jacData, compatibility + 2) << "the Jacobian-data block follows at once";
+    auto propertyInfo = reinterpret_cast<std::int32_t* (*)()>(Find(name + "PropertyInfo"));
+    ASSERT_NE(propertyInfo, nullptr);
+    EXPECT_EQ(propertyInfo(), propertyInfo());
+    EXPECT_EQ(*propertyInfo(), 0);
+
+    zq::test::Instance first(factory());
+    zq::test::Instance second(factory());
+    ASSERT_NE(first.object, nullptr);
+    EXPECT_NE(first.object, second.object);
+    EXPECT_EQ(first->RefCount(), 1u);
+    EXPECT_TRUE(first->ContainerDerivesFrom(first->ZQ_DefaultDESCRIPTION()));
+    zq::test::ExpectWalksAgree(*first);
+  }
+  EXPECT_GE(built, 2);
+}
+
+TEST_F(LoadedLibrary, ResourceAndVersionAreCarriedAsData) {
+  auto* xml = static_cast<const char*>(Find("zq_ContentXml"));
+  auto* size = static_cast<const unsigned*>(Find("zq_ContentXmlSize"));
+  ASSERT_NE(xml, nullptr);
+  EXPECT_EQ(*size, 99u);
+  EXPECT_EQ(std::string(xml, *size),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<XJVExpDLLRscContent>\r\n  </Model>\r\n"
+            "</XJVExpDLLRscContent>\r\n");
+  auto* version = static_cast<const ZQ_VersionBlock*>(Find("zq_Version"));
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->fileVersion[3], 106);
+  EXPECT_EQ(version->productVersion[0], 34);
+  EXPECT_STREQ(version->originalFilename, "Tarvelo340_1.dll");
+  EXPECT_EQ(version->language, 0x0809);
+  EXPECT_GE(*static_cast<const int*>(Find("zq_LoadCount")), 1) << "the load entry ran";
+}
+
+}  // namespace
