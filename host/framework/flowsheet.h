@@ -26,6 +26,7 @@ struct Faults {
   bool unresolvedLinks = false;  // every link stays unresolved (no fallback objects)
 };
 
+// Creates a type by name; like an exported factory, it hands over an object holding one reference.
 using TypeFactory = std::function<ZQ_Type*()>;
 
 class Flowsheet {
