@@ -31,7 +31,8 @@ void HeatStreamLife(benchmark::State& state) { Life<ZQ_HEATSTREAM, HEATSTREAMFac
 void RecordedHostCall(benchmark::State& state) {
   zq::host::Flowsheet::Current().SetComponents("Default", {"A", "B", "C"});
   ZQ_WORKSTREAM* stream = WORKSTREAMFactory();
-  zq::host::PatternBuffer buffer(1 << 20);
+  constexpr long kBatch = 4096;  // terms between resets, so the journal stays small
+  zq::host::PatternBuffer buffer(kBatch + 1);
   auto& extensions = static_cast<ZQ_ModelExtensions&>(*stream);
   int* rows = buffer.Rows();
   int* cols = buffer.Cols();
@@ -39,7 +40,7 @@ void RecordedHostCall(benchmark::State& state) {
   stream->AddEquation("bench", n, 1);
   long written = 0;
   for (auto _ : state) {
-    if (++written == (1 << 20) - 1) {
+    if (++written == kBatch) {
       state.PauseTiming();
       zq::host::TheJournal().Clear();
       extensions.ResetExpressions();

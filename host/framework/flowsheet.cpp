@@ -80,7 +80,7 @@ PatternBuffer* g_activePattern = nullptr;
 }
 
 PatternBuffer::PatternBuffer(std::size_t capacity)
-    : m_rows(capacity), m_cols(capacity), m_previous(g_activePattern) {
+    : m_capacity(capacity), m_rows(new int[capacity]), m_cols(new int[capacity]), m_previous(g_activePattern) {
   g_activePattern = this;
 }
 
@@ -88,8 +88,8 @@ PatternBuffer::~PatternBuffer() { g_activePattern = m_previous; }
 
 bool PatternBuffer::MayWrite(const int* cursor) {
   for (PatternBuffer* b = g_activePattern; b != nullptr; b = b->m_previous) {
-    const int* begin = b->m_rows.data();
-    if (cursor >= begin && cursor <= begin + b->m_rows.size()) return cursor < begin + b->m_rows.size();
+    const int* begin = b->m_rows.get();
+    if (cursor >= begin && cursor <= begin + b->m_capacity) return cursor < begin + b->m_capacity;
   }
   return true;  // a store the host does not know: the caller sized it
 }
@@ -183,7 +183,7 @@ int Driver::SetUpEquations(ZQ_ModelType& root) {
 }
 
 int Driver::JacPattern(ZQ_ModelType& root) {
-  for (std::size_t capacity = 1 << 16;; capacity *= 4) {
+  for (std::size_t capacity = 1 << 12;; capacity *= 8) {
     PatternBuffer buffer(capacity);
     int result = 0;
     bool first = true;

@@ -70,17 +70,19 @@ std::string Fold(const std::string& text);  // ASCII lower case
 // A row/column store for JacPattern; the host writes one entry per variable or iterator term.
 class PatternBuffer {
  public:
-  explicit PatternBuffer(std::size_t capacity = 1 << 16);
+  explicit PatternBuffer(std::size_t capacity = 1 << 12);
   ~PatternBuffer();
-  int* Rows() { return m_rows.data(); }
-  int* Cols() { return m_cols.data(); }
+  int* Rows() { return m_rows.get(); }
+  int* Cols() { return m_cols.get(); }
+  std::size_t Capacity() const { return m_capacity; }
   bool Overflowed() const { return m_overflow; }
   // Host internals: whether a cursor may write, and noting that one could not.
   static bool MayWrite(const int* cursor);
   static void NoteOverflow();
 
  private:
-  std::vector<int> m_rows, m_cols;
+  std::size_t m_capacity;
+  std::unique_ptr<int[]> m_rows, m_cols;  // left uninitialised: only written entries are read
   bool m_overflow = false;
   PatternBuffer* m_previous;
 };

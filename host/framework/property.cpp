@@ -8,6 +8,7 @@
 
 namespace {
 int g_nextId = 1;
+unsigned long g_identityGeneration = 1;  // advanced whenever a property is named or moved
 }
 
 ZQ_Containable::ZQ_Containable() : m_id(g_nextId++) {}
@@ -16,10 +17,16 @@ ZQ_Containable::~ZQ_Containable() = default;
 
 void ZQ_Containable::SetIdentity(ZQ_Containable* holder, const char* name, const char* description,
                                  ZQ_Direction direction) {
+  ++g_identityGeneration;
   m_holder = holder;
   m_name = name != nullptr ? name : "";
   m_description = description != nullptr ? description : "";
   m_direction = direction;
+}
+
+void ZQ_Containable::MarkArrayElement() {
+  ++g_identityGeneration;
+  m_element = true;
 }
 
 ZQ_Containable* ZQ_Containable::Register(ZQ_Container* container, const char* name, const char* description,
@@ -36,10 +43,16 @@ ZQ_Containable* ZQ_Containable::Register(ZQ_Container* container, const char* na
 }
 
 std::string ZQ_Containable::Path() const {
-  if (m_holder == nullptr) return "";
-  std::string up = m_holder->Path();
-  if (m_element) return up + "(" + m_name + ")";
-  return up.empty() ? m_name : up + "." + m_name;
+  if (m_pathGeneration == g_identityGeneration) return m_path;
+  if (m_holder == nullptr) {
+    m_path.clear();
+  } else {
+    std::string up = m_holder->Path();
+    if (m_element) m_path = up + "(" + m_name + ")";
+    else m_path = up.empty() ? m_name : up + "." + m_name;
+  }
+  m_pathGeneration = g_identityGeneration;
+  return m_path;
 }
 
 std::string ZQ_Containable::PathFrom(const ZQ_Containable* root) const {

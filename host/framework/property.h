@@ -44,7 +44,7 @@ class ZQ_Containable : public ZQ_Update {
   // Host bookkeeping: the identity a property gets when it is registered or created as a sub-property.
   void SetIdentity(ZQ_Containable* holder, const char* name, const char* description, ZQ_Direction direction);
   bool IsArrayElement() const { return m_element; }
-  void MarkArrayElement() { m_element = true; }
+  void MarkArrayElement();
 
  protected:
   ZQ_Containable* Register(ZQ_Container* container, const char* name, const char* description,
@@ -60,6 +60,9 @@ class ZQ_Containable : public ZQ_Update {
   bool m_registered = false;
   bool m_element = false;
   std::vector<std::pair<std::string, std::string>> m_externalsMap;
+  // Paths are asked for on every recorded call; they are kept until any identity in the tree changes.
+  mutable std::string m_path;
+  mutable unsigned long m_pathGeneration = 0;
 };
 
 // A property with a current value and an assignment record. Statements rank by their provenance so that a
