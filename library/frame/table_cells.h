@@ -28,6 +28,8 @@
 // built on first use and destroyed when the library is unloaded.
 #define ZQ_DECLARE_DEFAULT(Value, Member) ZQ_Value* Member() const override;
 #define ZQ_DECLARE_CONSTANT(Value, Member) int Member() const override;
+// A constant text handed out as it stands; it builds no static.
+#define ZQ_DECLARE_TEXT(Value, Member) const char* Member() const override;
 #define ZQ_DEFINE_DEFAULT(Value, Type, Member) \
   ZQ_Value* Type::Member() const {             \
     static ZQ_Value Default(Value, 0u);        \
@@ -35,3 +37,24 @@
   }
 #define ZQ_DEFINE_CONSTANT(Value, Type, Member) \
   int Type::Member() const { return Value; }
+#define ZQ_DEFINE_TEXT(Value, Type, Member) \
+  const char* Type::Member() const { return Value; }
+
+// What every variable and parameter type class has: a constructor that builds its base part with `false`
+// and completes the object once, here, after this type's table is in place; destructor, copy assignment
+// and dereference.
+#define ZQ_TYPE_CLASS_BASICS(Type)     \
+  explicit Type(bool complete = true); \
+  ~Type() override;                    \
+  Type& operator=(const Type& other);  \
+  Type& operator*();
+#define ZQ_DEFINE_TYPE_CLASS_BASICS(Type, Base) \
+  Type::Type(bool complete) : Base(false) {     \
+    if (complete) InitializeSystemAttributes(); \
+  }                                             \
+  Type::~Type() = default;                      \
+  Type& Type::operator=(const Type& other) {    \
+    Base::operator=(other);                     \
+    return *this;                               \
+  }                                             \
+  Type& Type::operator*() { return *this; }

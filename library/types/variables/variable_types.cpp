@@ -1,17 +1,7 @@
 #include "library/types/variables/variable_types.h"
 
-// The base part is built with `false`, so the host completes the object once, in the most-derived
-// constructor, after this type's table is in place.
 #define ZQ_VARIABLE_TYPE(Type, Base, Value, Lower, Upper, Unit, Quantity, Row, Column, Scale, ...) \
-  Type::Type(bool complete) : Base(false) {                                                        \
-    if (complete) InitializeSystemAttributes();                                                    \
-  }                                                                                                \
-  Type::~Type() = default;                                                                         \
-  Type& Type::operator=(const Type& other) {                                                       \
-    Base::operator=(other);                                                                        \
-    return *this;                                                                                  \
-  }                                                                                                \
-  Type& Type::operator*() { return *this; }                                                        \
+  ZQ_DEFINE_TYPE_CLASS_BASICS(Type, Base)                                                          \
   ZQ_CELL(Column, ZQ_DEFINE_CONSTANT, Type, ZQ_PQCol)                                              \
   ZQ_CELL(Row, ZQ_DEFINE_CONSTANT, Type, ZQ_PQRow)                                                 \
   ZQ_CELL(Value, ZQ_DEFINE_DEFAULT, Type, ZQ_DefaultVALUE)                                         \

@@ -8,10 +8,7 @@
 #define ZQ_VARIABLE_TYPE(Type, Base, Value, Lower, Upper, Unit, Quantity, Row, Column, Scale, ...) \
   class Type : public Base {                                                                       \
    public:                                                                                         \
-    explicit Type(bool complete = true);                                                           \
-    ~Type() override;                                                                              \
-    Type& operator=(const Type& other);                                                            \
-    Type& operator*();                                                                             \
+    ZQ_TYPE_CLASS_BASICS(Type)                                                                     \
     ZQ_CELL(Column, ZQ_DECLARE_CONSTANT, ZQ_PQCol)                                                 \
     ZQ_CELL(Row, ZQ_DECLARE_CONSTANT, ZQ_PQRow)                                                    \
     ZQ_CELL(Value, ZQ_DECLARE_DEFAULT, ZQ_DefaultVALUE)                                            \
