@@ -13,6 +13,9 @@ ZQ_Matrix::ZQ_Matrix(const ZQ_Matrix& other) : ZQ_Type(other) {}
 ZQ_Matrix& ZQ_Matrix::operator=(const ZQ_Matrix& other) {
   // Elements belong to the array that created them; assignment leaves them as they are.
   ZQ_Type::operator=(other);
+  m_direction = other.m_direction;
+  m_toBeExported = other.m_toBeExported;
+  m_hostPortType = other.m_hostPortType;
   return *this;
 }
 
@@ -24,6 +27,19 @@ ZQ_Matrix::~ZQ_Matrix() {
 const char* ZQ_Matrix::ZQ_ContainerId() { return "Matrix\tV8.8"; }
 bool ZQ_Matrix::ContainerDerivesFrom(const char* id) {
   return WJValue::CompareCI(ZQ_ContainerId(), id) == 0 || ZQ_Type::ContainerDerivesFrom(id);
+}
+
+void ZQ_Matrix::HostPortType(ZQ_HostPortType type) {
+  m_hostPortType = type;
+  zq::host::TheJournal().Add({.call = zq::host::Call::HostPortType, .object = Path(), .code = type});
+}
+
+int ZQ_Matrix::PortCount(bool) const { return ElementCount(); }
+
+ZQ_Type* ZQ_Matrix::GetPort(int& position, bool) {
+  for (const Element& e : m_elements)
+    if (--position < 0) return e.object;
+  return nullptr;  // past the last port
 }
 
 ZQ_Type* ZQ_Matrix::ElementAt(int i) const {

@@ -22,6 +22,17 @@ class ZQ_Matrix : public ZQ_Type {
   static const char* ZQ_ContainerId();
   bool ContainerDerivesFrom(const char* id) override;
 
+  // An array of ports is a port collection: it carries the direction, the export mark and the host port
+  // type its holder gives it, counts one port per element and walks them in set order.
+  void SetDirection(int direction) { m_direction = direction; }
+  int Direction() const { return m_direction; }
+  void UnsetIsToBeExported() { m_toBeExported = false; }
+  bool IsToBeExported() const { return m_toBeExported; }
+  void HostPortType(ZQ_HostPortType type) override;
+  ZQ_HostPortType HostPortType() const { return m_hostPortType; }
+  int PortCount(bool flag) const override;
+  ZQ_Type* GetPort(int& position, bool flag) override;
+
   // Host bookkeeping.
   int Dimensions() const { return static_cast<int>(m_sets.size()); }
   int ElementCount() const { return static_cast<int>(m_elements.size()); }
@@ -53,6 +64,9 @@ class ZQ_Matrix : public ZQ_Type {
   };
   std::vector<std::pair<ZQ_Set*, Letter>> m_sets;
   std::vector<Element> m_elements;
+  int m_direction = 0;
+  bool m_toBeExported = true;
+  ZQ_HostPortType m_hostPortType = ZQ_HostPortExport;
 };
 
 class ZQ_BASE_I : public ZQ_Matrix {

@@ -3,12 +3,27 @@
 #include "host/framework/flowsheet.h"
 #include "host/framework/model.h"
 
-void ZQ_ComponentListOption::SetText(const char* text) {
-  // A text option reads as a one-member set of texts, as the host hands options out.
-  m_value = ZQ_SetValue(text);
-}
+namespace {
 
-void ZQ_ComponentListOption::SetInteger(int value) { m_value = ZQ_SetValue(value); }
+// An option value that is a single text or integer: handed out as it is held, not as a set, so that the
+// readers' conversions see a text (code 5) or an integer (code 2).
+class ScalarOptionValue : public ZQ_SetValue {
+ public:
+  explicit ScalarOptionValue(const char* text) {
+    m_code = kText;
+    m_text = text != nullptr ? text : "";
+  }
+  explicit ScalarOptionValue(int value) {
+    m_code = kInteger;
+    m_int = value;
+  }
+};
+
+}  // namespace
+
+void ZQ_ComponentListOption::SetText(const char* text) { m_value = ScalarOptionValue(text); }
+
+void ZQ_ComponentListOption::SetInteger(int value) { m_value = ScalarOptionValue(value); }
 
 ZQ_ComponentListOption& ZQ_ComponentListOptionArray::operator()(const char* name) {
   return m_options[zq::host::Fold(name != nullptr ? name : "")];

@@ -1,5 +1,6 @@
 #include "host/framework/expression.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -358,20 +359,58 @@ bool EvaluateResiduals(const std::vector<Emitted>& emitted, std::vector<Residual
 
 bool WalksAgree(const std::vector<Declared>& declared, const std::vector<Emitted>& emitted,
                 std::string* why) {
+  return WalksAgree(declared, emitted, {}, -1, why);
+}
+
+bool WalksAgree(const std::vector<Declared>& declared, const std::vector<Emitted>& emitted,
+                const std::vector<ProcedureCallSpan>& calls, int procedureNonZeros, std::string* why) {
   auto fail = [&](const std::string& text) {
     if (why != nullptr) *why = text;
     return false;
   };
-  // Emitted items in walk order, conditions left out (their terms declare nothing).
-  std::vector<const Emitted*> items;
-  for (const Emitted& e : emitted)
-    if (e.kind != Emitted::Condition) items.push_back(&e);
-  if (items.size() != declared.size())
+  // What JacPattern handed over, in walk order: an emitted item (conditions left out, their terms declare
+  // nothing) or a whole procedure call.
+  struct Unit {
+    const Emitted* item = nullptr;
+    const ProcedureCallSpan* call = nullptr;
+  };
+  std::vector<Unit> units;
+  std::size_t c = 0;
+  for (std::size_t i = 0;;) {
+    while (c < calls.size() && calls[c].first == i) {
+      units.push_back({nullptr, &calls[c]});
+      i = std::max(i, calls[c].end);
+      ++c;
+    }
+    if (i >= emitted.size()) break;
+    const Emitted& e = emitted[i++];
+    if (e.kind == Emitted::Condition) continue;
+    if (e.procedure != nullptr)
+      return fail("procedure equation at position " + std::to_string(e.position) +
+                  " outside a registered procedure call");
+    units.push_back({&e, nullptr});
+  }
+  if (c != calls.size()) return fail("a procedure call registered out of order");
+  if (units.size() != declared.size())
     return fail("SetUpEquations recorded " + std::to_string(declared.size()) + " items, JacPattern " +
-                std::to_string(items.size()));
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const Emitted& e = *items[i];
+                std::to_string(units.size()));
+  int procedureTerms = 0;
+  for (std::size_t i = 0; i < units.size(); ++i) {
     const Declared& d = declared[i];
+    if (const ProcedureCallSpan* call = units[i].call) {
+      std::string at =
+          "item " + std::to_string(i) + " (procedure call of group " + std::to_string(call->group) + ")";
+      if (d.kind != Declared::Instance || !d.nonZeros.empty())
+        return fail(at + ": declared as something else than a procedure call");
+      if (d.group != call->group) return fail(at + ": group " + std::to_string(d.group) + " declared");
+      for (std::size_t k = call->first; k < call->end; ++k) {
+        if (emitted[k].group != call->group)
+          return fail(at + ": an equation in group " + std::to_string(emitted[k].group));
+        for (const Token& t : emitted[k].tokens) procedureTerms += t.kind == Token::Variable ? 1 : 0;
+      }
+      continue;
+    }
+    const Emitted& e = *units[i].item;
     std::string at = "item " + std::to_string(i) + (e.name.empty() ? "" : " (" + e.name + ")");
     if ((e.kind == Emitted::Conditional) != (d.kind == Declared::Conditional))
       return fail(at + ": branch markers differ");
@@ -379,7 +418,6 @@ bool WalksAgree(const std::vector<Declared>& declared, const std::vector<Emitted
     if (e.group != d.group)
       return fail(at + ": group " + std::to_string(d.group) + " declared, " + std::to_string(e.group) +
                   " emitted");
-    if (e.procedure != nullptr) continue;  // procedure equations declare their non-zeros as a count
     std::vector<const ZQ_Containable*> terms;
     for (const Token& t : e.tokens) {
       if (t.kind == Token::Variable)
@@ -391,6 +429,9 @@ bool WalksAgree(const std::vector<Declared>& declared, const std::vector<Emitted
       return fail(at + ": " + std::to_string(d.nonZeros.size()) + " non-zeros declared, " +
                   std::to_string(terms.size()) + " terms emitted, or in another order");
   }
+  if (procedureNonZeros >= 0 && procedureTerms != procedureNonZeros)
+    return fail("procedure calls: " + std::to_string(procedureNonZeros) + " non-zeros counted, " +
+                std::to_string(procedureTerms) + " terms emitted");
   return true;
 }
 

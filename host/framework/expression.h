@@ -1,6 +1,7 @@
 // What a model declared and handed over, as the host keeps it: the instances of SetUpEquations and the
 // emitted equations of JacPattern, which can be rendered as infix text and evaluated on current values.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -68,5 +69,16 @@ bool EvaluateResiduals(const std::vector<Emitted>& emitted, std::vector<Residual
 // The two walks agree: the instances declared and the equations emitted have the same groups and the same
 // variable terms (condition terms excluded), in the same order, with the same branch markers.
 bool WalksAgree(const std::vector<Declared>& declared, const std::vector<Emitted>& emitted, std::string* why);
+
+// A procedure call as JacPattern registered it: the emitted items [first, end) are its equations. It
+// stands for one declared instance of its group without terms, whose non-zeros the model counted in total.
+struct ProcedureCallSpan {
+  int group = 0;
+  std::size_t first = 0, end = 0;
+};
+// The same with procedure calls: each call matches one declared instance, and the terms of all procedure
+// equations add up to `procedureNonZeros` (not checked when negative).
+bool WalksAgree(const std::vector<Declared>& declared, const std::vector<Emitted>& emitted,
+                const std::vector<ProcedureCallSpan>& calls, int procedureNonZeros, std::string* why);
 
 }  // namespace zq::host

@@ -80,7 +80,10 @@ PatternBuffer* g_activePattern = nullptr;
 }
 
 PatternBuffer::PatternBuffer(std::size_t capacity)
-    : m_capacity(capacity), m_rows(new int[capacity]), m_cols(new int[capacity]), m_previous(g_activePattern) {
+    : m_capacity(capacity),
+      m_rows(new int[capacity]),
+      m_cols(new int[capacity]),
+      m_previous(g_activePattern) {
   g_activePattern = this;
 }
 

@@ -1,9 +1,11 @@
 #include "host/framework/model.h"
 
+#include <cassert>
 #include <cstdio>
 
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
+#include "host/framework/procedure.h"
 #include "host/framework/set.h"
 
 using zq::host::Call;
@@ -48,7 +50,30 @@ ZQ_ModelType& ZQ_ModelType::operator=(const ZQ_ModelType& other) {
   return *this;
 }
 
-ZQ_ModelType::~ZQ_ModelType() = default;
+ZQ_ModelType::~ZQ_ModelType() { ReleaseEquations(); }
+
+void ZQ_ModelType::ReleaseEquations() {
+  for (Emitted& e : m_emitted)
+    if (e.procedure != nullptr) e.procedure->Release();
+  m_emitted.clear();
+  for (auto& call : m_procedureCalls)
+    if (call.procedure != nullptr) call.procedure->Release();
+  m_procedureCalls.clear();
+}
+
+void ZQ_ModelType::RegisterProcedureCall(ZQ_ProcedureType* procedure, int group) {
+  zq::host::ProcedureCallRecord call{.procedure = procedure, .span = {.group = group}};
+  call.span.end = m_emitted.size();
+  call.span.first = call.span.end;
+  // The call's equations are the procedure equations of this procedure just before its registration.
+  while (procedure != nullptr && call.span.first > 0) {
+    auto* equation = dynamic_cast<ZQ_ProcedureEquationType*>(m_emitted[call.span.first - 1].procedure);
+    if (equation == nullptr || equation->Procedure() != procedure) break;
+    --call.span.first;
+  }
+  if (procedure != nullptr) procedure->AddRef();
+  m_procedureCalls.push_back(call);
+}
 
 long ZQ_ModelType::ExecuteAssignments(int, int) {
   const auto& faults = zq::host::Flowsheet::Current().faults;
@@ -118,6 +143,7 @@ void ZQ_ModelType::AddEquation(const char* name, int& count, int group) {
 }
 
 void ZQ_ModelType::AddEquation(ZQ_EquationType* equation, int& count, int group) {
+  if (equation != nullptr) equation->AddRef();  // the host's from here on
   m_emitted.push_back({.kind = Emitted::Equation, .position = count, .group = group, .procedure = equation});
   TheJournal().Add({.call = Call::AddEquation,
                     .object = Path(),
@@ -135,7 +161,7 @@ Emitted* ZQ_ModelType::Current() {
 }
 
 void ZQ_ModelExtensions::ResetExpressions() {
-  m_owner->m_emitted.clear();
+  m_owner->ReleaseEquations();
   m_owner->m_inCondition = false;
   m_owner->m_inJacPattern = true;
   TheJournal().Add({.call = Call::ResetExpressions, .object = m_owner->Path()});
@@ -234,6 +260,12 @@ bool ZQ_ModelExtensions::Evaluate(double*, double*, int, int) { return false; }
 void ZQ_ModelExtensions::ConcatLists(void*, void*) {}
 void ZQ_ModelExtensions::AddProcExpression(ZQ_ProcedureType*, int outputIndex, int position,
                                            const char* name) {
+  // The second argument is the equation's number within the call.
+  if (Emitted* current = m_owner->Current()) {
+    auto* equation = dynamic_cast<ZQ_ProcedureEquationType*>(current->procedure);
+    assert(equation == nullptr || equation->OutputIndex() == outputIndex);
+    (void)equation;
+  }
   TheJournal().Add({.call = Call::AddProcExpression,
                     .object = m_owner->Path(),
                     .name = name != nullptr ? name : "",
@@ -247,12 +279,20 @@ bool ZQ_ModelExtensions::ActivityPattern(int, bool, bool, int, ZQ_Containable**,
 }
 int ZQ_ModelExtensions::JacEx(double*, int, int, int) { return 0; }
 
-void ZQ_ModelTypeEx::AddProcCall(ZQ_ProcedureType*, int group) {
-  TheJournal().Add({.call = Call::AddProcCall, .object = Path(), .code = group});
+void ZQ_ModelTypeEx::AddProcCall(ZQ_ProcedureType* procedure, int group) {
+  TheJournal().Add({.call = Call::AddProcCall,
+                    .object = Path(),
+                    .name = procedure != nullptr ? procedure->ProcedureName() : "",
+                    .code = group});
+  RegisterProcedureCall(procedure, group);
 }
 
-void ZQ_StructureTypeEx::AddProcCall(ZQ_ProcedureType*, int group) {
-  TheJournal().Add({.call = Call::AddProcCall, .object = Path(), .code = group});
+void ZQ_StructureTypeEx::AddProcCall(ZQ_ProcedureType* procedure, int group) {
+  TheJournal().Add({.call = Call::AddProcCall,
+                    .object = Path(),
+                    .name = procedure != nullptr ? procedure->ProcedureName() : "",
+                    .code = group});
+  RegisterProcedureCall(procedure, group);
 }
 
 ZQ_PortType::ZQ_PortType(bool complete) : ZQ_ModelType(complete) {
@@ -276,3 +316,13 @@ void ZQ_PortType::DumpStructure() {
   std::printf("port %s: direction %d, host port type %d, %s\n", Path().c_str(), m_direction, m_hostPortType,
               PortConnected.v() ? "connected" : "not connected");
 }
+
+namespace zq::host {
+
+bool WalksAgree(const ZQ_ModelType& model, std::string* why) {
+  std::vector<ProcedureCallSpan> spans;
+  for (const auto& call : model.ProcedureCalls()) spans.push_back(call.span);
+  return WalksAgree(model.Declarations(), model.Emissions(), spans, model.m_procNonZeros, why);
+}
+
+}  // namespace zq::host

@@ -14,6 +14,13 @@ class ZQ_Set;
 class ZQ_ProcedureType;
 class ZQ_PortType;
 
+namespace zq::host {
+struct ProcedureCallRecord {
+  ZQ_ProcedureType* procedure = nullptr;  // null for a call without output elements
+  ProcedureCallSpan span;
+};
+}  // namespace zq::host
+
 // Opaque host equation objects (procedure equations derive from it).
 class ZQ_EquationType : public ZQ_PtrVectorObject {
  public:
@@ -49,6 +56,16 @@ class ZQ_ModelType : public ZQ_Container {
   virtual void SetDims() {}
   virtual long ExecuteAssignments(int a, int b);
   virtual int SetUpEquations();
+  // The connection ports of a multiport, by name; other models have none.
+  virtual ZQ_PortType* CreateConnectionPort(const char* name, unsigned int flags) {
+    (void)name;
+    (void)flags;
+    return nullptr;
+  }
+  virtual ZQ_PortType* FindConnectionPort(const char* name) {
+    (void)name;
+    return nullptr;
+  }
   virtual int JacPattern(int*& rows, int*& cols, ZQ_EquationType** types);
   virtual int Jacobian(double* values, int count, int flag) {
     (void)values;
@@ -90,10 +107,17 @@ class ZQ_ModelType : public ZQ_Container {
   const std::vector<zq::host::Declared>& Declarations() const { return m_declared; }
   const std::vector<zq::host::Emitted>& Emissions() const { return m_emitted; }
   int LocalEqnCount() const { return m_localEqnCount; }
+  // The procedure calls the last JacPattern registered, each holding a reference to its procedure.
+  const std::vector<zq::host::ProcedureCallRecord>& ProcedureCalls() const { return m_procedureCalls; }
 
  protected:
   friend class ZQ_ModelExtensions;
   zq::host::Emitted* Current();
+  void RegisterProcedureCall(ZQ_ProcedureType* procedure, int group);
+  // The host owns the procedure equations it was given and the calls it registered; they go when the
+  // model hands over its equations again, or dies.
+  void ReleaseEquations();
+  std::vector<zq::host::ProcedureCallRecord> m_procedureCalls;
 
   std::vector<zq::host::Declared> m_declared;
   std::vector<zq::host::Emitted> m_emitted;
@@ -211,7 +235,9 @@ class ZQ_PortType : public ZQ_ModelType {
   virtual void RegisterNotifier() {}
   virtual bool Connect() { return false; }
   virtual bool Disconnect() { return false; }
-  void DumpStructure();
+  virtual bool IsAMultiport() const { return false; }
+  // The host's port dump (direction, host port type, connection state).
+  virtual void DumpStructure();
 
   // True when something is connected to the port.
   ZQ_FalseLOGICALPARAMETER PortConnected;
@@ -230,3 +256,8 @@ class ZQ_PortTypeEx : public ZQ_PortType, public ZQ_ModelExtensions {
     return *this;
   }
 };
+
+namespace zq::host {
+// The two walks of a model agree, its procedure calls included (see WalksAgree in expression.h).
+bool WalksAgree(const ZQ_ModelType& model, std::string* why);
+}  // namespace zq::host

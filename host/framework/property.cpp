@@ -9,7 +9,7 @@
 namespace {
 int g_nextId = 1;
 unsigned long g_identityGeneration = 1;  // advanced whenever a property is named or moved
-}
+}  // namespace
 
 ZQ_Containable::ZQ_Containable() : m_id(g_nextId++) {}
 ZQ_Containable::ZQ_Containable(const ZQ_Containable&) : ZQ_Update(), m_id(g_nextId++) {}
@@ -48,8 +48,10 @@ std::string ZQ_Containable::Path() const {
     m_path.clear();
   } else {
     std::string up = m_holder->Path();
-    if (m_element) m_path = up + "(" + m_name + ")";
-    else m_path = up.empty() ? m_name : up + "." + m_name;
+    if (m_element)
+      m_path = up + "(" + m_name + ")";
+    else
+      m_path = up.empty() ? m_name : up + "." + m_name;
   }
   m_pathGeneration = g_identityGeneration;
   return m_path;
@@ -127,8 +129,10 @@ bool ZQ_VarParamProp::Outranks(const ZQ_Value& value) const {
 ZQ_AssignStatus ZQ_VarParamProp::Assign(ZQ_Value* value) {
   if (value == nullptr) return ZQ_AssignRefused;
   bool accepted = !value->HasProvenance() || Outranks(*value);
+  // A flowsheet global has no holder, hence no path: it is shown by its name.
+  std::string target = Holder() != nullptr ? Path() : std::string(Name());
   zq::host::TheJournal().Add({.call = zq::host::Call::Assign,
-                              .name = Path(),
+                              .name = target,
                               .value = value->Value().ToText(),
                               .code = value->IsSpec() ? -1 : value->Value().ValueType(),
                               .b = value->B(),

@@ -138,6 +138,17 @@ class ZQ_Type : public ZQ_VarParamProp {
     (void)id;
     return false;
   }
+  // The ports gathered under this property (a port array, a multiport), counted, and walked by a running
+  // position that each port passed over decreases; a plain property gathers none.
+  virtual int PortCount(bool flag) const {
+    (void)flag;
+    return 0;
+  }
+  virtual ZQ_Type* GetPort(int& position, bool flag) {
+    (void)position;
+    (void)flag;
+    return nullptr;
+  }
   // Set on a port member right after its registration; only ports keep it.
   virtual void HostPortType(ZQ_HostPortType type) { (void)type; }
 };

@@ -4,6 +4,7 @@
 
 #include "host/framework/array.h"
 #include "host/framework/model.h"
+#include "host/framework/multiport.h"
 #include "host/framework/parameter.h"
 #include "host/framework/variable.h"
 #include "library/frame/allocation.h"
@@ -14,6 +15,8 @@ template <class T>
 const char* ContainerIdOf() {
   if constexpr (std::is_base_of_v<ZQ_Matrix, T>)
     return ZQ_Matrix::ZQ_ContainerId();
+  else if constexpr (std::is_base_of_v<ZQ_MULTIPORT_BaseType, T>)
+    return ZQ_MULTIPORT_BaseType::ZQ_ContainerId();  // every multiport form is known by its host base
   else if constexpr (std::is_base_of_v<ZQ_ModelType, T>)
     return T::ZQ_ContainerId();
   else if constexpr (std::is_base_of_v<ZQ_REALVARIABLE, T>)

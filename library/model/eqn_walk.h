@@ -10,6 +10,8 @@
 
 namespace zq {
 
+struct ProcedureSite;
+
 class EqnWalk {
  public:
   enum class Mode { Declare, Build };
@@ -89,6 +91,12 @@ class EqnWalk {
     if (m_mode == Mode::Declare) return property.v();
     return property.fv();
   }
+
+  // A procedure call of top-level statement k (defined in procedure_call.h): declaring, a counting object
+  // on the stack adds the call's group and non-zeros; building, an equation object on the host heap hands
+  // over one equation per output element. The arguments are checked against the class at compile time.
+  template <class Proc, class... Args>
+  void call(int k, const char* name, const ProcedureSite& site, Args&&... args);
 
   Mode mode() const { return m_mode; }
   int count() const { return m_n; }

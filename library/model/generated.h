@@ -114,3 +114,13 @@ class Generated : public Base {
 };
 
 }  // namespace zq
+
+// The members every generated type defines alike: construction (registration only in the most-derived
+// object), destruction, assignment and its container identifier.
+#define ZQ_GENERATED_TYPE_BASICS(Type, Id)            \
+  Type::Type(bool complete) {                         \
+    if (complete) Construct();                        \
+  }                                                   \
+  Type::~Type() = default;                            \
+  Type& Type::operator=(const Type& other) = default; \
+  const char* Type::ZQ_ContainerId() { return Id; }

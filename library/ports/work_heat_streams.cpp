@@ -4,12 +4,7 @@
 #include "library/frame/helpers.h"
 #include "library/frame/wrapper_instances.h"
 
-ZQ_WORKSTREAM::ZQ_WORKSTREAM(bool complete) {
-  if (complete) Construct();
-}
-ZQ_WORKSTREAM::~ZQ_WORKSTREAM() = default;
-ZQ_WORKSTREAM& ZQ_WORKSTREAM::operator=(const ZQ_WORKSTREAM& other) = default;
-const char* ZQ_WORKSTREAM::ZQ_ContainerId() { return "Model WORKSTREAM\tV8.8"; }
+ZQ_GENERATED_TYPE_BASICS(ZQ_WORKSTREAM, "Model WORKSTREAM\tV8.8")
 
 void ZQ_WORKSTREAM::Members(zq::Registrar& r) {
   r.port(IN_WS, "IN_WS", "Input, (Optional)", ZQ_DirectionInput, ZQ_HostPortEnergy);
@@ -36,12 +31,7 @@ void ZQ_WORKSTREAM::Equations(zq::EqnWalk& w) {
   w.eq(4, "ZQ_Eqn4", (*OUT_WS).SPEED - SPEED);
 }
 
-ZQ_HEATSTREAM::ZQ_HEATSTREAM(bool complete) {
-  if (complete) Construct();
-}
-ZQ_HEATSTREAM::~ZQ_HEATSTREAM() = default;
-ZQ_HEATSTREAM& ZQ_HEATSTREAM::operator=(const ZQ_HEATSTREAM& other) = default;
-const char* ZQ_HEATSTREAM::ZQ_ContainerId() { return "Model HEATSTREAM\tV8.8"; }
+ZQ_GENERATED_TYPE_BASICS(ZQ_HEATSTREAM, "Model HEATSTREAM\tV8.8")
 
 void ZQ_HEATSTREAM::Members(zq::Registrar& r) {
   r.port(IN_HS, "IN_HS", "Input, (Optional)", ZQ_DirectionInput, ZQ_HostPortEnergy);

@@ -38,7 +38,7 @@ void ExpectWalksAgree(ZQ_ModelType& model) {
   EXPECT_EQ(result.setUpEquations, result.jacPattern) << "SetUpEquations and JacPattern count differently";
   zq::host::Driver::Walk(model, [](ZQ_ModelType& m, int) {
     std::string why;
-    EXPECT_TRUE(zq::host::WalksAgree(m.Declarations(), m.Emissions(), &why)) << m.Path() << ": " << why;
+    EXPECT_TRUE(zq::host::WalksAgree(m, &why)) << m.Path() << ": " << why;
     std::vector<zq::host::EquationNode> tree;
     EXPECT_TRUE(zq::host::BuildEquationTree(m.Emissions(), &tree, &why)) << m.Path() << ": " << why;
     for (const auto& e : m.Emissions()) {

@@ -37,8 +37,9 @@ struct Instance {
 };
 
 // Drives `model` (and what it holds) through the host's build and checks that the two equation walks
-// agree: the groups and non-zeros of SetUpEquations are those of the trees of JacPattern, the counts of
-// the two calls are equal, and no recorded residual tree is malformed.
+// agree: the groups and non-zeros of SetUpEquations are those of the trees of JacPattern (a procedure call
+// is one declared instance, its non-zeros counted in total), the counts of the two calls are equal, and no
+// recorded residual tree is malformed.
 void ExpectWalksAgree(ZQ_ModelType& model);
 
 }  // namespace zq::test

@@ -16,6 +16,7 @@
 #include "host/framework/journal.h"
 #include "host/host.h"
 #include "library/frame/exports.h"
+#include "library/ports/port_registry.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void PrintContainer(ZQ_Container& c, int indent, std::ostream& out) {
 void PrintProperty(ZQ_Containable& p, int indent, std::ostream& out) {
   std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
   char name[64];
-  std::snprintf(name, sizeof name, "%-16s", p.Name());
+  std::snprintf(name, sizeof name, "%-15s ", p.Name());
   out << pad << name;
   if (auto* port = dynamic_cast<ZQ_PortType*>(&p)) {
     out << Shown(port->ZQ_DefaultDESCRIPTION());
@@ -139,7 +140,25 @@ bool SetValue(ZQ_ModelType& root, const std::string& assignment, std::string* er
   return true;
 }
 
-int List(const std::string& libraryPath, bool all) {
+// Ports have no factory; the library's table of port types creates them for inspection.
+using Creator = ZQ_ModelType* (*)();
+Creator FindPortType(const Library& library, const std::string& name) {
+  auto* ports = library.Find<const ZQ_PortTypeEntry*>("zq_PortTypes");
+  auto* count = library.Find<const int*>("zq_PortTypeCount");
+  for (int i = 0; ports != nullptr && count != nullptr && i < *count; ++i)
+    if (WJValue::CompareCI(ports[i].name, name.c_str()) == 0) return ports[i].create;
+  return nullptr;
+}
+
+int ListPorts(const Library& library) {
+  auto* ports = library.Find<const ZQ_PortTypeEntry*>("zq_PortTypes");
+  auto* count = library.Find<const int*>("zq_PortTypeCount");
+  for (int i = 0; ports != nullptr && count != nullptr && i < *count; ++i)
+    std::printf("%-24s %-9s\n", ports[i].name, "Port");
+  return 0;
+}
+
+int List(const std::string& libraryPath, bool all, bool ports) {
   Library library(libraryPath);
   if (library.handle == nullptr) {
     std::cerr << "zqhost: cannot load " << libraryPath << ": " << dlerror() << "\n";
@@ -151,6 +170,7 @@ int List(const std::string& libraryPath, bool all) {
     std::cerr << "zqhost: " << libraryPath << " has no type table\n";
     return 1;
   }
+  if (ports) return ListPorts(library);
   for (int i = 0; i < *count; ++i) {
     if (!types[i].built && !all) continue;
     bool found = library.Find<void*>(std::string(types[i].name) + "Factory") != nullptr;
@@ -164,7 +184,58 @@ struct ShowOptions {
   std::vector<std::string> connect, set;
   std::string components = "A,B,C";
   bool trace = false;
+  bool eval = false;
 };
+
+// The label of a procedure equation ("[2_3]"), empty for other equations.
+std::string ProcedureLabel(const zq::host::Emitted& item) {
+  auto* equation = dynamic_cast<const ZQ_ProcedureEquationType*>(item.procedure);
+  return equation != nullptr ? equation->Label() : "";
+}
+
+// A procedure equation: its output equals the routine's value at the call's solver inputs.
+std::string ProcedureEquationText(const zq::host::Emitted& item) {
+  auto* equation = dynamic_cast<const ZQ_ProcedureEquationType*>(item.procedure);
+  std::string output, inputs;
+  for (const auto& t : item.tokens) {
+    if (t.kind != zq::host::Token::Variable) continue;
+    if (output.empty())
+      output = t.text;
+    else
+      inputs += (inputs.empty() ? "" : ", ") + t.text;
+  }
+  ZQ_ProcedureType* procedure = equation != nullptr ? equation->Procedure() : nullptr;
+  std::string routine = procedure != nullptr
+                            ? std::string(procedure->ProcedureName()) + "@" + procedure->DLLName()
+                            : "procedure";
+  return output + " = " + routine + "(" + inputs + ")";
+}
+
+// Residuals and Jacobian rows of every procedure equation, evaluated on the current values.
+bool PrintProcedureValues(ZQ_ModelType& root, int groupBase, std::ostream& out) {
+  bool ok = true;
+  out << "\nProcedure equations on the current values (residual = output - routine value)\n";
+  zq::host::Driver::Walk(root, [&](ZQ_ModelType& model, int) {
+    std::vector<zq::host::ProcedureCallValues> calls;
+    std::string error;
+    if (!zq::host::EvaluateProcedureCalls(model, &calls, &error)) {
+      out << "  " << model.Path() << ": " << error << "\n";
+      ok = false;
+      return;
+    }
+    std::string where = model.Path().empty() ? "" : model.Path() + ": ";
+    for (const auto& call : calls) {
+      out << "  " << where << call.routine << "@" << call.library << "  g+" << call.group - groupBase
+          << "  Residuals " << call.residualsResult << ", Jacobian " << call.jacobianResult << "\n";
+      for (const auto& eq : call.equations) {
+        out << "    " << eq.name << eq.label << "  residual " << WJValue(eq.residual).ToText() << "  row";
+        for (const auto& [term, value] : eq.row) out << "  " << term << " " << WJValue(value).ToText();
+        out << "\n";
+      }
+    }
+  });
+  return ok;
+}
 
 int Show(const std::string& libraryPath, const ShowOptions& o) {
   Library library(libraryPath);
@@ -174,6 +245,8 @@ int Show(const std::string& libraryPath, const ShowOptions& o) {
   }
   using Factory = ZQ_ModelType* (*)();
   auto factory = library.Find<Factory>(o.type + "Factory");
+  std::string origin = o.type + "Factory";
+  if (factory == nullptr && (factory = FindPortType(library, o.type)) != nullptr) origin = "port type";
   if (factory == nullptr) {
     std::cerr << "zqhost: the library exports no type '" << o.type << "' (see zqhost list)\n";
     return 2;
@@ -184,7 +257,7 @@ int Show(const std::string& libraryPath, const ShowOptions& o) {
   TheJournal().Clear();
   ZQ_ModelType* instance = factory();
   if (instance == nullptr) {
-    std::cerr << "zqhost: " << o.type << "Factory returned null\n";
+    std::cerr << "zqhost: creating " << o.type << " (" << origin << ") returned null\n";
     return 1;
   }
   int status = 0;
@@ -210,7 +283,7 @@ int Show(const std::string& libraryPath, const ShowOptions& o) {
   zq::host::DriveResult result = driver.Run(*instance);
 
   std::ostringstream out;
-  out << Shown(instance->ZQ_DefaultDESCRIPTION()) << "  (" << o.type << "Factory)\n\nProperties\n";
+  out << Shown(instance->ZQ_DefaultDESCRIPTION()) << "  (" << origin << ")\n\nProperties\n";
   PrintContainer(*instance, 1, out);
 
   out << "\nAssignments\n";
@@ -233,8 +306,8 @@ int Show(const std::string& libraryPath, const ShowOptions& o) {
       std::string where = model.Path();
       if (item.kind == zq::host::Emitted::Equation) {
         std::string text =
-            item.procedure != nullptr ? "<procedure equation>" : zq::host::RenderInfix(item.tokens);
-        out << "  " << (where.empty() ? "" : where + ": ") << item.name << "  g+"
+            item.procedure != nullptr ? ProcedureEquationText(item) : zq::host::RenderInfix(item.tokens);
+        out << "  " << (where.empty() ? "" : where + ": ") << item.name << ProcedureLabel(item) << "  g+"
             << item.group - result.groupBase << "  " << text << "\n";
       } else if (item.kind == zq::host::Emitted::Condition) {
         out << "  " << (where.empty() ? "" : where + ": ") << item.name << "  if "
@@ -246,7 +319,7 @@ int Show(const std::string& libraryPath, const ShowOptions& o) {
   out << "\nSetUpEquations " << result.setUpEquations << ", JacPattern " << result.jacPattern
       << ", ExecuteAssignments " << result.assignments << "\n";
   std::string why;
-  if (!zq::host::WalksAgree(instance->Declarations(), instance->Emissions(), &why)) {
+  if (!zq::host::WalksAgree(*instance, &why)) {
     out << "the two walks disagree: " << why << "\n";
     status = 1;
   }
@@ -254,6 +327,7 @@ int Show(const std::string& libraryPath, const ShowOptions& o) {
     out << "error: " << result.error << "\n";
     status = 1;
   }
+  if (o.eval && !PrintProcedureValues(*instance, result.groupBase, out)) status = 1;
   if (o.trace) {
     out << "\nTrace\n";
     for (const auto& e : TheJournal().Entries()) out << "  " << Journal::Render(e) << "\n";
@@ -272,7 +346,9 @@ int main(int argc, char** argv) {
       "Loads libTarvelo340_1.so, creates a top-level type through its exported factory <TYPE>Factory,\n"
       "drives it through SetDims, ExecuteAssignments, SetUpEquations and JacPattern on a small default\n"
       "flowsheet (the component list A, B, C, default options, every port unconnected) and prints its\n"
-      "properties, its assignments and its equations (name, group relative to the group base, infix text)."};
+      "properties, its assignments and its equations (name, group relative to the group base, infix text).\n"
+      "Port types have no factory: show creates one (see list --ports) through the library's exported table\n"
+      "of port types, zq_PortTypes, and drives it alone as the root of the flowsheet."};
   app.require_subcommand(1);
   std::string libraryPath = DefaultLibraryPath();
   app.add_option("--library", libraryPath, "the model library to load")->capture_default_str();
@@ -280,17 +356,25 @@ int main(int argc, char** argv) {
   bool all = false;
   auto* list = app.add_subcommand("list", "list the top-level types the library exports");
   list->add_flag("--all", all, "also the types not built yet");
+  bool ports = false;
+  list->add_flag("--ports", ports, "list the port types instead, which show creates without a factory");
 
   ShowOptions o;
   auto* show = app.add_subcommand("show", "create one type and print what it declares");
-  show->add_option("TYPE", o.type, "type name without its class prefix, e.g. WORKSTREAM")->required();
+  show->add_option("TYPE", o.type,
+                   "type name without its class prefix, e.g. WORKSTREAM, or a port type, e.g. MATERIALPORT")
+      ->required();
   show->add_option("--connect", o.connect, "mark a port (by path, e.g. IN_WS) as connected; repeatable");
   show->add_option("--set", o.set, "give a property a user value, NAME=VALUE (e.g. SPEED=1500); repeatable");
   show->add_option("--components", o.components, "the default component list, comma-separated")
       ->capture_default_str();
   show->add_flag("--trace", o.trace, "also print every call the library made on the host, in order");
+  show->add_flag(
+      "--eval", o.eval,
+      "also run Residuals and Jacobian of every procedure equation on the current values and print "
+      "them");
 
   CLI11_PARSE(app, argc, argv);
-  if (list->parsed()) return List(libraryPath, all);
+  if (list->parsed()) return List(libraryPath, all, ports);
   return Show(libraryPath, o);
 }

@@ -1,0 +1,184 @@
+#include "library/ports/qx_port.h"
+
+#include <cstdint>
+
+#include "library/frame/wrapper_instances.h"
+#include "library/ports/psd_intervals.h"
+#include "library/ports/solid_attributes.h"
+
+ZQ_GENERATED_TYPE_BASICS(ZQ_QXPORT, "Port QXPORT\tV8.8")
+
+void ZQ_QXPORT::Members(zq::Registrar& r) {
+  r.add(CAUSR1COMPS, "CAUSR1COMPS", "Components with CAUSR1 attribute");
+  r.add(CAUSR2COMPS, "CAUSR2COMPS", "Components with CAUSR2 attribute");
+  r.add(CAUSR3COMPS, "CAUSR3COMPS", "Components with CAUSR3 attribute");
+  r.add(CAUSR4COMPS, "CAUSR4COMPS", "Components with CAUSR4 attribute");
+  r.add(CAUSR5COMPS, "CAUSR5COMPS", "Components with CAUSR5 attribute");
+  r.add(CAUSRACOMPS, "CAUSRACOMPS", "Components with CAUSRA attribute");
+  r.add(CAUSRATTS, "CAUSRATTS");
+  r.add(CAUSRBCOMPS, "CAUSRBCOMPS", "Components with CAUSRB attribute");
+  r.add(CAUSRCCOMPS, "CAUSRCCOMPS", "Components with CAUSRC attribute");
+  r.add(CAUSRDCOMPS, "CAUSRDCOMPS", "Components with CAUSRD attribute");
+  r.add(CAUSRECOMPS, "CAUSRECOMPS", "Components with CAUSRE attribute");
+  r.add(GENANALATTS, "GENANALATTS");
+  r.add(GENANALCOMPS, "GENANALCOMPS", "Components with GENANAL attribute");
+  r.add(NINTERVALSCI, "NINTERVALSCI", "Number of intervals for CI substreams");
+  r.add(NINTERVALSNC, "NINTERVALSNC", "Number of intervals for NC substreams");
+  r.add(PROXANALATTS, "PROXANALATTS");
+  r.add(PROXANALCOMPS, "PROXANALCOMPS", "Components with PROXANAL attribute");
+  r.add(SULFANALATTS, "SULFANALATTS");
+  r.add(SULFANALCOMPS, "SULFANALCOMPS", "Components with SULFANAL attribute");
+  r.add(ULTANALATTS, "ULTANALATTS");
+  r.add(ULTANALCOMPS, "ULTANALCOMPS", "Components with ULTANAL attribute");
+
+  r.add(NCSOLIDS, "NCSOLIDS");
+  r.add(CISOLIDS, "CISOLIDS");
+  r.add(NCSOLID, "NCSOLID");
+  r.add(CISOLID, "CISOLID");
+  r.add(PSDCI, "PSDCI");
+  r.add(PSDNC, "PSDNC");
+  r.add(T_NC, "T_NC", "Temperature");
+  r.add(FM_NC, "FM_NC", "Mass flow rate");
+  r.add(ZM_NC, "ZM_NC", "Mass fractions");
+  r.add(VM_NC, "VM_NC", "Mass specific volume");
+  r.add(HM_NC, "HM_NC", "Mass specific enthalpy");
+  r.internalSet(ZQ_PSD_NC_SET2, "ZQ_PSD_NC_SET2");
+  r.add(PSD_NC, "PSD_NC", "PSD weight fractions");
+  r.add(PROXANAL, "PROXANAL", "PROXANAL");
+  r.add(ULTANAL, "ULTANAL", "ULTANAL");
+  r.add(SULFANAL, "SULFANAL", "SULFANAL");
+  r.add(GENANAL, "GENANAL", "GENANAL");
+  r.add(T_CI, "T_CI", "Temperature");
+  r.add(F_CI, "F_CI", "Molar flow rate");
+  r.add(Z_CI, "Z_CI", "Mole fractions");
+  r.add(V_CI, "V_CI", "Molar volume");
+  r.add(H_CI, "H_CI", "Molar enthalpy");
+  r.internalSet(ZQ_PSD_CI_SET2, "ZQ_PSD_CI_SET2");
+  r.add(PSD_CI, "PSD_CI", "PSD weight fractions");
+  r.add(CAUSR1, "CAUSR1", "CAUSR1 attributes");
+  r.add(CAUSR2, "CAUSR2", "CAUSR2 attributes");
+  r.add(CAUSR3, "CAUSR3", "CAUSR3 attributes");
+  r.add(CAUSR4, "CAUSR4", "CAUSR4 attributes");
+  r.add(CAUSR5, "CAUSR5", "CAUSR5 attributes");
+  r.add(CAUSRA, "CAUSRA", "CAUSRA attributes");
+  r.add(CAUSRB, "CAUSRB", "CAUSRB attributes");
+  r.add(CAUSRC, "CAUSRC", "CAUSRC attributes");
+  r.add(CAUSRD, "CAUSRD", "CAUSRD attributes");
+  r.add(CAUSRE, "CAUSRE", "CAUSRE attributes");
+}
+
+void ZQ_QXPORT::Dims(zq::Dimensions& d) {
+  // An array over two global sets stays undimensioned while either global cannot be reached.
+  auto overGlobals = [&d](ZQ_ARRAY_ISS<ZQ_COMPONENTATTRIBUTE, ZQ_COMPONENTATTRIBUTE>& array,
+                          ZQ_INTEGERSET& substreams, ZQ_Global<ZQ_STRINGSET>& components,
+                          ZQ_Global<ZQ_STRINGSET>& attributes) {
+    ZQ_STRINGSET* c = components.get();
+    ZQ_STRINGSET* a = attributes.get();
+    if (c != nullptr && a != nullptr) d.over(array, substreams, *c, *a);
+  };
+  d.over(T_NC, NCSOLID);
+  d.over(FM_NC, NCSOLID);
+  d.over(ZM_NC, NCSOLID, *NCSOLIDS);
+  d.over(VM_NC, NCSOLID);
+  d.over(HM_NC, NCSOLID);
+  d.over(PSD_NC, NCSOLID, ZQ_PSD_NC_SET2);
+  overGlobals(PROXANAL, NCSOLID, PROXANALCOMPS, PROXANALATTS);
+  overGlobals(ULTANAL, NCSOLID, ULTANALCOMPS, ULTANALATTS);
+  overGlobals(SULFANAL, NCSOLID, SULFANALCOMPS, SULFANALATTS);
+  overGlobals(GENANAL, NCSOLID, GENANALCOMPS, GENANALATTS);
+  d.over(T_CI, CISOLID);
+  d.over(F_CI, CISOLID);
+  d.over(Z_CI, CISOLID, *CISOLIDS);
+  d.over(V_CI, CISOLID);
+  d.over(H_CI, CISOLID);
+  d.over(PSD_CI, CISOLID, ZQ_PSD_CI_SET2);
+  overGlobals(CAUSR1, CISOLID, CAUSR1COMPS, CAUSRATTS);
+  overGlobals(CAUSR2, CISOLID, CAUSR2COMPS, CAUSRATTS);
+  overGlobals(CAUSR3, CISOLID, CAUSR3COMPS, CAUSRATTS);
+  overGlobals(CAUSR4, CISOLID, CAUSR4COMPS, CAUSRATTS);
+  overGlobals(CAUSR5, CISOLID, CAUSR5COMPS, CAUSRATTS);
+  overGlobals(CAUSRA, CISOLID, CAUSRACOMPS, CAUSRATTS);
+  overGlobals(CAUSRB, CISOLID, CAUSRBCOMPS, CAUSRATTS);
+  overGlobals(CAUSRC, CISOLID, CAUSRCCOMPS, CAUSRATTS);
+  overGlobals(CAUSRD, CISOLID, CAUSRDCOMPS, CAUSRATTS);
+  overGlobals(CAUSRE, CISOLID, CAUSRECOMPS, CAUSRATTS);
+}
+
+// No component carries an analysis or attribute until the flowsheet says so.
+void ZQ_QXPORT::GlobalDefaults(zq::Statements& s) {
+  s.value(1, CAUSR1COMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(2, CAUSR2COMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(3, CAUSR3COMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(4, CAUSR4COMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(5, CAUSR5COMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(6, CAUSRACOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(7, CAUSRATTS.get(), ZQ_StrSetValue(zq::solids::kUserAttributeElements));
+  s.value(8, CAUSRBCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(9, CAUSRCCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(10, CAUSRDCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(11, CAUSRECOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(12, GENANALATTS.get(), ZQ_StrSetValue(zq::solids::kGeneralAnalysis));
+  s.value(13, GENANALCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(14, NINTERVALSCI.get(), 10);
+  s.value(15, NINTERVALSNC.get(), 10);
+  s.value(16, PROXANALATTS.get(), ZQ_StrSetValue(zq::solids::kProximateAnalysis));
+  s.value(17, PROXANALCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(18, SULFANALATTS.get(), ZQ_StrSetValue(zq::solids::kSulfurAnalysis));
+  s.value(19, SULFANALCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(20, ULTANALATTS.get(), ZQ_StrSetValue(zq::solids::kUltimateAnalysis));
+  s.value(21, ULTANALCOMPS.get(), ZQ_StrSetValue(nullptr));
+}
+
+namespace {
+
+// The size-distribution entries of every substream: so many distributions of so many intervals each.
+int EntryCount(ZQ_INTEGERPARAMETER& distributions, ZQ_INTEGERPARAMETER& intervals) {
+  return zq::ClampedCount(std::int64_t{distributions.v()} * intervals.v());
+}
+
+}  // namespace
+
+void ZQ_QXPORT::InternalSets(zq::InternalSets& s) {
+  if (ZQ_INTEGERPARAMETER* intervals = NINTERVALSNC.get())
+    s.range(22, ZQ_PSD_NC_SET2, EntryCount(PSDNC, *intervals));
+  if (ZQ_INTEGERPARAMETER* intervals = NINTERVALSCI.get())
+    s.range(23, ZQ_PSD_CI_SET2, EntryCount(PSDCI, *intervals));
+}
+
+void ZQ_QXPORT::Statements(zq::Statements& s) {
+  ZQ_REALPARAMETER* tMax = T_MAX.get();
+  ZQ_REALPARAMETER* tMin = T_MIN.get();
+
+  for (ZQ_IntegerSetIter i(NCSOLID.v()); i.Next();)
+    if (ZQ_TEMPERATURE* t = T_NC.find(i.v()); t != nullptr && tMax != nullptr) s.upper(24, *t, tMax->v());
+  for (ZQ_IntegerSetIter i(NCSOLID.v()); i.Next();)
+    if (ZQ_TEMPERATURE* t = T_NC.find(i.v()); t != nullptr && tMin != nullptr) s.lower(25, *t, tMin->v());
+  const ZQ_SetValue& ncNames = (*NCSOLIDS).v();
+  for (ZQ_IntegerSetIter i(NCSOLID.v()); i.Next();)
+    for (ZQ_StringSetIter c(ncNames); c.Next();)
+      s.value(26, ZM_NC.find(i.v(), c.v()), 1.0 / SizeOfSet(ncNames));
+  // The entries are counted afresh here, not read from the internal set.
+  if (ZQ_INTEGERPARAMETER* intervals = NINTERVALSNC.get()) {
+    ZQ_IntSetValue entries(1, EntryCount(PSDNC, *intervals));
+    for (ZQ_IntegerSetIter i(NCSOLID.v()); i.Next();)
+      for (ZQ_IntegerSetIter j(entries); j.Next();)
+        s.value(27, PSD_NC.find(i.v(), j.v()), 1.0 / intervals->v());
+  }
+
+  for (ZQ_IntegerSetIter i(CISOLID.v()); i.Next();)
+    if (ZQ_TEMPERATURE* t = T_CI.find(i.v()); t != nullptr && tMax != nullptr) s.upper(28, *t, tMax->v());
+  for (ZQ_IntegerSetIter i(CISOLID.v()); i.Next();)
+    if (ZQ_TEMPERATURE* t = T_CI.find(i.v()); t != nullptr && tMin != nullptr) s.lower(29, *t, tMin->v());
+  const ZQ_SetValue& ciNames = (*CISOLIDS).v();
+  for (ZQ_IntegerSetIter i(CISOLID.v()); i.Next();)
+    for (ZQ_StringSetIter c(ciNames); c.Next();)
+      s.value(30, Z_CI.find(i.v(), c.v()), 1.0 / SizeOfSet(ciNames));
+  if (ZQ_INTEGERPARAMETER* intervals = NINTERVALSCI.get()) {
+    ZQ_IntSetValue entries(1, EntryCount(PSDCI, *intervals));
+    for (ZQ_IntegerSetIter i(CISOLID.v()); i.Next();)
+      for (ZQ_IntegerSetIter j(entries); j.Next();)
+        s.value(31, PSD_CI.find(i.v(), j.v()), 1.0 / intervals->v());
+  }
+}
+
+ZQ_INSTANTIATE_ROW(ZQ_QXPORT, ZQ_ARRAY_S)

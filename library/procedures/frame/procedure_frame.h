@@ -1,0 +1,186 @@
+// The procedure frame: everything a procedure call does that does not depend on its routine. A model
+// describes the call's arguments (a sizing pass that lays out the argument buffer, a recording pass that
+// fills the element list), the call turns into one host equation per output element, and while the host
+// solves, the frame packs the inputs, decides whether the routine must run, calls it, and hands back
+// residuals and Jacobian entries (the routine's own derivatives, or forward differences).
+//
+// The frame is one class for every procedure; ZQ_ProcedureTemplate binds it to a procedure class (its
+// argument tables and hooks), to the host base the class stands on, and to the fixed-size tables it owns.
+#pragma once
+#include <array>
+#include <cstddef>
+
+#include "host/framework/procedure.h"
+
+namespace zq {
+
+// A class's argument table, one entry per value given.
+template <class T, class... V>
+constexpr std::array<T, sizeof...(V)> ArgTable(V... v) {
+  return {static_cast<T>(v)...};
+}
+template <class A>
+constexpr int SumOf(const A& table) {
+  int sum = 0;
+  for (auto v : table) sum += v;
+  return sum;
+}
+// Integers (2, or 3 packed as 2), reals (4) and texts (5) are the argument types there are.
+template <class A>
+constexpr bool KnownTypes(const A& types) {
+  for (auto t : types)
+    if (t < 2 || t > 5) return false;
+  return true;
+}
+// Output cells are read as reals.
+template <class A>
+constexpr bool RealFrom(const A& types, std::size_t from) {
+  for (std::size_t i = from; i < types.size(); ++i)
+    if (types[i] != ArgReal) return false;
+  return true;
+}
+
+// What a procedure class fixes: its argument counts, compatibility level and tables, and its static hooks.
+struct ProcedureShape {
+  int nIn, nOut, nDimSizes, level;
+  const unsigned char* types;       // ProcArgType of each argument, inputs first
+  const unsigned char* dimensions;  // dimensions of each argument, 0 for a scalar
+  const bool* isVariable;           // per input: whether the routine may change it
+  bool (*returnsDerivatives)();
+  bool (*alwaysCall)();
+  bool (*postsetInputs)();
+};
+
+// The tables the template owns, with the lengths its arguments give them.
+struct ProcedureTables {
+  int* dimSizes;              // NDimSizes + 1 entries, the last one spare
+  int* offsets;               // NIn + NOut entries: cell + LanguageBaseIndex()
+  bool* byReference;          // NIn + NOut entries
+  ConstProcValue* constArgs;  // NIn + 1 entries
+};
+
+class ProcedureFrame {
+ public:
+  // Argument description: one call per argument in argument order, the same in both passes; an array is
+  // opened by Argument(), then given its dimension sizes and its elements (the first dimension fastest).
+  void Argument(ZQ_VarParam& v);
+  void Argument();
+  void Argument(int n);
+  void Argument(double x);
+  void Argument(const char* s);
+  void Argument(ZQ_IntegerSetIter& it);
+  void Argument(ZQ_StringSetIter& it);
+  void SetArg(bool byReference);
+  void SetOffset(int cell);
+  void SetDimensionSize(int size);
+  void Element(ZQ_VarParam& element);
+  void LastArgument();
+  // Opens the group of the call's equations, adds them to `count` and returns their non-zeros.
+  int NZAndEqnContribution(ZQ_ModelTypeEx* model, int group, int& count);
+  int NZAndEqnContribution(ZQ_StructureTypeEx* structure, int group, int& count);
+
+  int GetOffset(int i) const;
+  int* GetOffsets(int i) const;
+  bool ByReference(int i) const;
+  int GetIntegerArg(int i) const;
+  double GetRealArg(int i) const;
+  const char* GetStringArg(int i) const;
+
+  // Packing of the inputs (and, before a call, of the outputs as starting values).
+  void PackInputVars();
+  bool PackVal(int value);
+  bool PackVal(double value);
+  bool PackVal(const char* text);
+  bool PackVarReal();
+  bool PackVarInteger();
+  bool PackVarString();
+  void PackOutputVars();
+  // Writes the text-pointer tables of the text-array inputs (routines of the C convention).
+  void InitializeCStrings();
+  // Carries the values a routine left in its input cells back into the model.
+  void UnpackInputVars();
+
+  // Evaluates the procedure through its routine: 0 when no call was needed, negative on failure, else the
+  // host's judgement of the call.
+  int CallFn(CallType kind, bool flag);
+
+  // Creates one host equation per output element in `group`, then registers the call with the model.
+  void CreateEquationsAndSetGroup(int group, int callSiteId, int*& rows, int*& cols, int& count,
+                                  ZQ_ModelTypeEx* model, const char* name, int procEquationFlag);
+  void CreateEquationsAndSetGroup(int group, int callSiteId, int*& rows, int*& cols, int& count,
+                                  ZQ_StructureTypeEx* structure, const char* name, int procEquationFlag);
+
+  // False once a description broke the call's limits (too many arguments, sizes or elements, a constant
+  // where none may stand, a recording pass unlike the sizing pass, or no buffer from the host). Such an
+  // object creates no equation and its calls fail.
+  bool IsValid() const { return !m_invalid; }
+  // Equations the last CreateEquationsAndSetGroup could not create.
+  int MissingEquations() const { return m_missingEquations; }
+
+ protected:
+  explicit ProcedureFrame(const ProcedureShape& shape) : m_shape(&shape) {}
+  // A copy takes the description, the counts and the flags, never an owned array: those start null and
+  // are built again when needed.
+  ProcedureFrame(const ProcedureFrame& other);
+  ProcedureFrame& operator=(const ProcedureFrame& other);
+  ~ProcedureFrame();
+
+  int Residuals(double* values, int& count);
+  int Jacobian(double* values, int& count);
+
+  // The template's fields that are not tables, in the order of the template.
+  int m_elementProduct = 0;  // sizing: product of the sizes given so far for the array being described
+  int m_dimsLeft = 0;        // sizes still expected for the argument being described
+  int m_dimCursor = 0;       // next entry of the dimension-size table; read cursor while packing
+  int m_firstOutputDim = 0;  // where the outputs' sizes begin in the dimension-size table
+  int m_argCursor = -1;      // argument being described, packed or read back
+  int m_bufferCursor = 0;    // sizing: next free cell; afterwards the buffer size in cells
+  double* m_savedOutputs = nullptr;  // outputs of the unperturbed call (forward differences); owned
+  bool m_sizingPass = true;
+  int* m_derivRows = nullptr;   // level 4: 1-based output element of each derivative; owned
+  int* m_derivCols = nullptr;   // level 4: 1-based input item of each derivative; owned
+  bool m_jacobianStale = true;  // the routine ran since the stored Jacobian entries were formed
+
+ private:
+  // What the template binds.
+  virtual ZQ_ProcedureType& Host() = 0;
+  virtual const ZQ_ProcedureType& Host() const = 0;
+  virtual ProcedureTables Tables() const = 0;
+  virtual int BaseLanguageIndex() const = 0;
+  virtual bool BaseIsFortran() const = 0;
+  virtual void BaseFinalizeConstruction(int firstOutputCell, int bufferCells) = 0;
+  virtual bool BasePackStr(char* cell, const char* text) = 0;
+  virtual bool BasePackStringArray(char* cell, int nDims, const int* sizes) = 0;
+  virtual bool HookPresetOutputs() const = 0;
+  virtual void HookCreateDerivatives() = 0;
+  virtual void HookNegateDerivatives() = 0;
+
+  bool OpenArgument(bool byReference);
+  bool ArgumentDone() const { return m_dimsLeft == 0 && m_elementsLeft == 0; }
+  void Refuse() { m_invalid = true; }
+  int ElementCountOf(int arg, const int* sizes) const;  // product of its sizes from `sizes` on
+  bool CallRoutine(CallType kind, int* status);
+  template <class Container>
+  void CreateEquations(Container* container, int group, int callSiteId, int*& rows, int*& cols, int& count,
+                       const char* name, int procEquationFlag);
+  // Writes the rows of the call's equations from the stored entries (0.0 where there are none).
+  bool CopyStoredEntries(double* values, int& count) const;
+  // Writes the rows as 1.0 for the output and 0.0 for every solver input.
+  void WriteIdentityRows(double* values, int& count) const;
+  void FreeOwned();
+
+  const ProcedureShape* m_shape;
+  // Guards of the description: elements still expected for the current argument, the counts of the
+  // sizing pass, and the read position of sizes in the recording pass.
+  int m_elementsLeft = 0;
+  int m_sizedInputElements = 0;
+  int m_sizedOutputElements = 0;
+  int m_recordDimCursor = 0;
+  bool m_invalid = false;
+  int m_missingEquations = 0;
+  // A call failed (loading, an allocation, or the host's judgement): the next call is due whatever the
+  // inputs, so that no later request is answered with the outputs of a failed or earlier point.
+  bool m_lastCallFailed = false;
+};
+
+}  // namespace zq

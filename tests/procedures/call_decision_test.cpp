@@ -1,0 +1,157 @@
+// When a procedure calls its routine: a table of call sequences and the routine calls they cause.
+#include <cmath>
+#include <string>
+
+#include "host/routines/routine_table.h"
+#include "library/frame/allocation.h"
+#include "tests/procedures/probe.h"
+#include "tests/procedures/test_procedures.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using zq::test::ProbeScope;
+using zq::test::RoutineCall;
+using zq::test::TheProbe;
+
+enum class Op { Residuals, Jacobian, Pre, Post, Derivatives };
+enum class Fault { None, Load, Status };
+
+struct Step {
+  Op op;
+  double x = 1.0;  // the first input
+  Fault fault = Fault::None;
+};
+
+struct DecisionCase {
+  const char* name;
+  const char* procedure;
+  std::vector<Step> steps;
+  std::vector<int> kinds;  // of the routine calls made, in order
+};
+
+struct Subject {
+  ZQ_ProcedureType* host;
+  zq::ProcedureFrame* frame;
+};
+
+template <class P>
+Subject Make(ZQ_VarParam& a, ZQ_VarParam& b, ZQ_VarParam& out) {
+  P* p = zq::New<P>(false, 0, nullptr);
+  p->AddRef();
+  zq::test::Fill(*p, [&] {
+    if constexpr (P::InputArgs() == 2) {
+      p->Argument(a);
+      p->Argument(b);
+    }
+    p->Argument(out);
+  });
+  return {p, p};
+}
+
+Subject Make(const std::string& name, ZQ_VarParam& a, ZQ_VarParam& b, ZQ_VarParam& out) {
+  if (name == "TSUMDERIV") return Make<ZQProc_TSUMDERIV>(a, b, out);
+  if (name == "TALWAYS") return Make<ZQProc_TALWAYS>(a, b, out);
+  if (name == "TPREPOST") return Make<ZQProc_TPREPOST>(a, b, out);
+  if (name == "TNOINPUT") return Make<ZQProc_TNOINPUT>(a, b, out);
+  return Make<ZQProc_TSUM>(a, b, out);
+}
+
+class CallDecision : public zq::test::HostTest, public testing::WithParamInterface<DecisionCase> {};
+
+TEST_P(CallDecision, RoutineCalls) {
+  const DecisionCase& c = GetParam();
+  ProbeScope scope;
+  bool failStatus = false;
+  TheProbe().behaviour = [&](RoutineCall& call) {
+    // A NaN input gives a finite output, so that only the packing rule decides.
+    const double x = call.kind == CallPre || call.kind == CallPost ? 0.0 : 1.0;
+    if (std::string(c.procedure) != "TNOINPUT") {
+      const double in = std::isnan(call.In(0)) ? 0.0 : call.In(0);
+      call.Out(0) = x * (in + 2.0 * call.In(1));
+    }
+    if (call.derivatives != nullptr && call.kind == CallDerivatives) {
+      call.derivatives[0] = 1.0;
+      call.derivatives[1] = 2.0;
+    }
+    if (failStatus) *call.status = 1;
+  };
+  ZQ_REALVARIABLE a, b, out;
+  Subject s = Make(c.procedure, a, b, out);
+  double values[8];
+  for (const Step& step : c.steps) {
+    a.SetCurrentValue(step.x);
+    zq::host::routines::FailLoading(step.fault == Fault::Load);
+    failStatus = step.fault == Fault::Status;
+    int count = 0, r = 0;
+    switch (step.op) {
+      case Op::Residuals:
+        r = s.host->Residuals(values, count);
+        break;
+      case Op::Jacobian:
+        r = s.host->Jacobian(values, count);
+        break;
+      case Op::Pre:
+        r = s.host->Precall(true);
+        break;
+      case Op::Post:
+        r = s.host->Postcall(true);
+        break;
+      case Op::Derivatives:
+        r = s.frame->CallFn(CallDerivatives, true);
+        break;
+    }
+    if (step.fault == Fault::None)
+      EXPECT_GE(r, 0);
+    else
+      EXPECT_LT(r, 0);
+  }
+  zq::host::routines::FailLoading(false);
+  EXPECT_EQ(TheProbe().kinds, c.kinds);
+  s.host->Release();
+}
+
+const double kNaN = std::nan("");
+
+INSTANTIATE_TEST_SUITE_P(
+    Procedures, CallDecision,
+    testing::Values(
+        DecisionCase{"SameInputsAndKind", "TSUM", {{Op::Residuals}, {Op::Residuals}}, {0}},
+        DecisionCase{"ChangedInput", "TSUM", {{Op::Residuals, 1.0}, {Op::Residuals, 2.0}}, {0, 0}},
+        DecisionCase{"OtherKind", "TSUM", {{Op::Residuals}, {Op::Derivatives}, {Op::Residuals}}, {0, 4, 0}},
+        DecisionCase{"NoInputs", "TNOINPUT", {{Op::Residuals}, {Op::Residuals}}, {0, 0}},
+        DecisionCase{"NaNInput", "TSUM", {{Op::Residuals, kNaN}, {Op::Residuals, kNaN}}, {0, 0}},
+        DecisionCase{"PlusZeroThenMinusZero", "TSUM", {{Op::Residuals, 0.0}, {Op::Residuals, -0.0}}, {0}},
+        DecisionCase{"AlwaysCall", "TALWAYS", {{Op::Residuals}, {Op::Residuals}}, {0, 0}},
+        DecisionCase{"FailedStatusThenSameInputs",
+                     "TSUM",
+                     {{Op::Residuals, 1.0}, {Op::Residuals, 2.0, Fault::Status}, {Op::Residuals, 2.0}},
+                     {0, 0, 0}},
+        DecisionCase{"FailedLoadThenSameInputs",
+                     "TSUM",
+                     {{Op::Residuals, 1.0},
+                      {Op::Residuals, 2.0, Fault::Load},
+                      {Op::Residuals, 2.0, Fault::Load},
+                      {Op::Residuals, 2.0}},
+                     {0, 0}},
+        DecisionCase{"PrecallTwice", "TPREPOST", {{Op::Pre}, {Op::Pre}}, {1}},
+        DecisionCase{"PostcallBeforeAnyCall", "TPREPOST", {{Op::Post}}, {}},
+        DecisionCase{"PostcallAfterResiduals", "TPREPOST", {{Op::Residuals}, {Op::Post}, {Op::Post}}, {0, 2}},
+        // Forward differences: the entry call, then one call per solver input, all as residual calls.
+        DecisionCase{"JacobianTwice", "TSUM", {{Op::Jacobian}, {Op::Jacobian}}, {0, 0, 0}},
+        DecisionCase{"ResidualsThenJacobian", "TSUM", {{Op::Residuals}, {Op::Jacobian}}, {0, 0, 0}},
+        DecisionCase{"JacobianAfterResidualsRan",
+                     "TSUM",
+                     {{Op::Jacobian}, {Op::Residuals, 2.0}, {Op::Jacobian, 2.0}},
+                     {0, 0, 0, 0, 0, 0}},
+        // Routine derivatives: one call for derivatives serves both.
+        DecisionCase{"DerivativesOnce", "TSUMDERIV", {{Op::Residuals}, {Op::Jacobian}, {Op::Jacobian}}, {4}},
+        DecisionCase{
+            "DerivativesAfterChange", "TSUMDERIV", {{Op::Residuals, 1.0}, {Op::Jacobian, 2.0}}, {4, 4}},
+        DecisionCase{"DerivativesAfterAFailedCall",
+                     "TSUMDERIV",
+                     {{Op::Residuals, 1.0, Fault::Status}, {Op::Jacobian, 1.0}},
+                     {4, 4}}),
+    [](const testing::TestParamInfo<DecisionCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

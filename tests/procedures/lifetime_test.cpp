@@ -1,0 +1,261 @@
+// A procedure object's own arrays and the limits of its description: copies own what they use, failed
+// allocations are failures and never crash, and a description outside the call's limits spoils the object
+// instead of writing past its tables.
+#include <string>
+
+#include "tests/procedures/probe.h"
+#include "tests/procedures/test_model.h"
+#include "tests/procedures/test_procedures.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using zq::test::ProbeScope;
+using zq::test::RoutineCall;
+using zq::test::SetVariable;
+using zq::test::TheProbe;
+
+// What a test may see of an object's own arrays.
+template <class P>
+struct Owned : P {
+  using P::P;
+  double* saved() const { return this->m_savedOutputs; }
+  int* rows() const { return this->m_derivRows; }
+  int* cols() const { return this->m_derivCols; }
+};
+
+class ProcedureLifetime : public zq::test::HostTest {
+ protected:
+  ProbeScope scope;
+  ZQ_REALVARIABLE a, b, out, outs[2];
+  template <class P>
+  void DescribeSum(P& p) {
+    zq::test::Fill(p, [&] {
+      p.Argument(a);
+      p.Argument(b);
+      p.Argument(out);
+    });
+  }
+  template <class P>
+  void DescribeWide(P& p) {
+    zq::test::Fill(p, [&] {
+      p.Argument(a);
+      p.Argument();
+      p.SetDimensionSize(1);
+      p.Element(b);
+      p.Argument();
+      p.SetDimensionSize(2);
+      for (auto& e : outs) p.Element(e);
+    });
+  }
+};
+
+// After a forward-difference pass (saved outputs) and a level-4 call (index arrays), copies made either
+// way start without the owned arrays, still evaluate, and every object can be destroyed.
+TEST_F(ProcedureLifetime, CopiesNeverShareOwnedArrays) {
+  TheProbe().behaviour = [](RoutineCall& c) {
+    c.Out(0) = c.In(0);
+    if (c.derivatives != nullptr)
+      for (int k = 0; k < c.derivativeCount; ++k) c.derivatives[k] = 1.0;
+  };
+  Owned<ZQProc_TSUM> sum(false, 0, nullptr);
+  DescribeSum(sum);
+  Owned<ZQProc_TWIDE> wide(false, 0, nullptr);
+  DescribeWide(wide);
+  double values[8];
+  int count = 0;
+  ASSERT_GE(sum.Jacobian(values, count), 0);
+  count = 0;
+  ASSERT_GE(wide.Residuals(values, count), 0);
+  ASSERT_NE(sum.saved(), nullptr);
+  ASSERT_NE(wide.rows(), nullptr);
+  ASSERT_EQ(wide.rows()[3], 2);  // entry 3 of 2 outputs x 2 items: row 2, column 2
+  ASSERT_EQ(wide.cols()[3], 2);
+
+  Owned<ZQProc_TSUM> sumCopy(sum);
+  Owned<ZQProc_TWIDE> wideCopy(wide);
+  Owned<ZQProc_TSUM> sumAssigned(false, 0, nullptr);
+  DescribeSum(sumAssigned);
+  count = 0;
+  sumAssigned.Jacobian(values, count);
+  sumAssigned = sum;
+  EXPECT_EQ(sumCopy.saved(), nullptr);
+  EXPECT_EQ(sumAssigned.saved(), nullptr);
+  EXPECT_EQ(wideCopy.rows(), nullptr);
+  EXPECT_EQ(wideCopy.cols(), nullptr);
+  EXPECT_NE(sumCopy.m_argBuffer, sum.m_argBuffer);
+  EXPECT_NE(sumCopy.m_elements, sum.m_elements);
+
+  a.SetCurrentValue(5.0);
+  for (ZQ_ProcedureType* copy :
+       {static_cast<ZQ_ProcedureType*>(&sumCopy), static_cast<ZQ_ProcedureType*>(&sumAssigned)}) {
+    count = 0;
+    EXPECT_GE(copy->Residuals(values, count), 0);
+    EXPECT_EQ(values[0], out.Real() - 5.0);
+    count = 0;
+    EXPECT_GE(copy->Jacobian(values, count), 0);
+  }
+  count = 0;
+  EXPECT_GE(wideCopy.Residuals(values, count), 0);
+  EXPECT_NE(wideCopy.rows(), nullptr);
+}
+
+// Each allocation of the frame fails in turn: the call is a failure, its count still advances by the whole
+// block, and once the allocator is healthy again the same call succeeds.
+TEST_F(ProcedureLifetime, FailedAllocationsOfTheFrame) {
+  TheProbe().behaviour = [](RoutineCall& c) {
+    c.Out(0) = c.In(0);
+    if (c.derivativeCount > 0) (&c.Out(0))[1] = c.In(1);
+  };
+  struct Case {
+    const char* what;
+    bool wide;
+    long healthyBefore;  // allocations that succeed before the one that fails
+  };
+  for (const Case& c : {Case{"stored Jacobian entries", false, 0}, Case{"saved outputs", false, 1},
+                        Case{"level-4 row indices", true, 0}, Case{"level-4 column indices", true, 1}}) {
+    SCOPED_TRACE(c.what);
+    Owned<ZQProc_TSUM> sum(false, 0, nullptr);
+    DescribeSum(sum);
+    Owned<ZQProc_TWIDE> wide(false, 0, nullptr);
+    DescribeWide(wide);
+    ZQ_ProcedureType& p = c.wide ? static_cast<ZQ_ProcedureType&>(wide) : sum;
+    const int block = c.wide ? 2 * 3 : 3;
+    const int calls = TheProbe().calls;
+    std::vector<double> values(static_cast<std::size_t>(block), -9.0);
+    int count = 0;
+    zq::host::FailAllocationsAfter(c.healthyBefore);
+    const int failed = c.wide ? p.Residuals(values.data(), count) : p.Jacobian(values.data(), count);
+    zq::host::FailAllocationsAfter(-1);
+    EXPECT_LT(failed, 0);
+    EXPECT_EQ(count, c.wide ? 2 : block);
+    if (c.wide) {
+      EXPECT_EQ(TheProbe().calls, calls) << "no routine call without its index arrays";
+    } else {
+      EXPECT_EQ(values, (std::vector<double>{1.0, 0.0, 0.0}));
+    }
+    count = 0;
+    EXPECT_GE(c.wide ? p.Residuals(values.data(), count) : p.Jacobian(values.data(), count), 0);
+  }
+}
+
+// The allocator fails from each allocation of one JacPattern on, in turn: JacPattern fails whenever a
+// procedure object, a buffer or an equation is refused, never hands the host a null, and succeeds again
+// afterwards.
+TEST_F(ProcedureLifetime, JacPatternUnderFailingAllocations) {
+  zq::test::Instance<ZQ_PROCEDURECALLER> model(zq::New<ZQ_PROCEDURECALLER>(true));
+  model->AddRef();
+  zq::host::Driver driver;
+  const auto healthy = driver.Run(*model);
+  ASSERT_GE(healthy.jacPattern, 0);
+  const long before = zq::host::Allocations().allocations;
+  driver.JacPattern(*model);
+  const long needed = zq::host::Allocations().allocations - before;
+  ASSERT_GT(needed, 0);
+  for (long n = 0; n < needed; ++n) {
+    zq::host::FailAllocationsAfter(n);
+    const int r = driver.JacPattern(*model);
+    zq::host::FailAllocationsAfter(-1);
+    EXPECT_LT(r, 0) << "allocation " << n;
+    for (const auto& e : model->Emissions()) {
+      if (e.kind == zq::host::Emitted::Equation && e.name.rfind("Proc_", 0) == 0) {
+        EXPECT_NE(e.procedure, nullptr);
+      }
+    }
+  }
+  EXPECT_EQ(driver.JacPattern(*model), healthy.jacPattern);
+  std::string why;
+  EXPECT_TRUE(zq::host::WalksAgree(*model, &why)) << why;
+}
+
+// Descriptions outside the call's limits: refused, and the object creates no equation and never calls.
+TEST_F(ProcedureLifetime, DescriptionsOutsideTheLimits) {
+  zq::test::Instance<ZQ_PROCEDURECALLER> model(zq::New<ZQ_PROCEDURECALLER>(true));
+  model->AddRef();
+  zq::host::Driver().Run(*model);
+  struct Case {
+    const char* what;
+    void (*describe)(ZQProc_TSUM&, ZQ_VarParam&, ZQ_VarParam&, ZQ_VarParam&);
+  };
+  const Case cases[] = {
+      {"an argument too many",
+       [](ZQProc_TSUM& p, ZQ_VarParam& a, ZQ_VarParam& b, ZQ_VarParam& out) {
+         p.Argument(a);
+         p.Argument(b);
+         p.Argument(out);
+         p.Argument(out);
+       }},
+      {"an element too many",
+       [](ZQProc_TSUM& p, ZQ_VarParam& a, ZQ_VarParam& b, ZQ_VarParam& out) {
+         p.Argument(a);
+         p.Element(b);
+         p.Argument(b);
+         p.Argument(out);
+       }},
+      {"a dimension size for a scalar",
+       [](ZQProc_TSUM& p, ZQ_VarParam& a, ZQ_VarParam& b, ZQ_VarParam& out) {
+         p.Argument(a);
+         p.SetDimensionSize(2);
+         p.Argument(b);
+         p.Argument(out);
+       }},
+      {"a constant as the output",
+       [](ZQProc_TSUM& p, ZQ_VarParam& a, ZQ_VarParam& b, ZQ_VarParam&) {
+         p.Argument(a);
+         p.Argument(b);
+         p.Argument(1.5);
+       }},
+      {"an argument too few",
+       [](ZQProc_TSUM& p, ZQ_VarParam& a, ZQ_VarParam&, ZQ_VarParam& out) {
+         p.Argument(a);
+         p.Argument(out);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZQProc_TSUM p(false, 0, nullptr);
+    zq::test::Fill(p, [&] { c.describe(p, a, b, out); });
+    EXPECT_FALSE(p.IsValid());
+    zq::host::PatternBuffer pattern;
+    int* rows = pattern.Rows();
+    int* cols = pattern.Cols();
+    int count = 0;
+    model->ResetExpressions();
+    p.CreateEquationsAndSetGroup(1, 1, rows, cols, count, model.object, "Bad", 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(model->Emissions().empty());
+    EXPECT_TRUE(model->ProcedureCalls().empty());
+    double values[3];
+    count = 0;
+    EXPECT_LT(p.Residuals(values, count), 0);
+    EXPECT_EQ(TheProbe().calls, 0);
+  }
+
+  // The recording pass must repeat the sizing pass: one element more is refused.
+  ZQProc_TSUM p(false, 0, nullptr);
+  p.Argument(a);
+  p.Argument(b);
+  p.Argument(out);
+  p.LastArgument();
+  p.Argument(a);
+  p.Argument(b);
+  p.Argument(out);
+  p.Element(out);
+  p.LastArgument();
+  EXPECT_FALSE(p.IsValid());
+
+  // Describing a counting object twice keeps the counts of the first description.
+  SetVariable(a, 1.0);
+  SetVariable(b, 1.0, -1e37, 1e37, /*fixed=*/true);
+  ZQProc_TSUM counting(true, 0, nullptr);
+  for (int pass = 0; pass < 2; ++pass) {
+    counting.Argument(a);
+    counting.Argument(b);
+    counting.Argument(out);
+  }
+  int count = 0;
+  EXPECT_EQ(counting.NZAndEqnContribution(model.object, 1, count), 2);
+  EXPECT_EQ(count, 1);
+}
+
+}  // namespace

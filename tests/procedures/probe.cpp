@@ -1,0 +1,80 @@
+#include "tests/procedures/probe.h"
+
+#include "host/framework/variable.h"
+#include "host/routines/routine_table.h"
+
+namespace zq::test {
+
+namespace {
+
+void Run(RoutineCall& call) {
+  Probe& probe = TheProbe();
+  ++probe.calls;
+  probe.kinds.push_back(call.kind);
+  call.base = probe.base;
+  *call.status = 0;
+  if (probe.behaviour) probe.behaviour(call);
+}
+
+void Probe14(double* in, int* inSizes, double*, int* outSizes, int* inOffsets, int* outOffsets, int* status,
+             int*, double*, int*, double* derivatives, int* rows, int* columns, int* kind) {
+  RoutineCall call{.kind = *kind,
+                   .cells = in,
+                   .inputSizes = inSizes,
+                   .outputSizes = outSizes,
+                   .inputOffsets = inOffsets,
+                   .outputOffsets = outOffsets,
+                   .status = status,
+                   .derivatives = derivatives,
+                   .rows = *rows,
+                   .columns = *columns};
+  Run(call);
+}
+
+void Probe16(int* kind, double* in, int* inSizes, double*, int* outSizes, int* inOffsets, int* outOffsets,
+             int*, double*, int*, int* count, int* derivativeRows, int* derivativeColumns, int*,
+             double* derivatives, int* status) {
+  RoutineCall call{.kind = *kind,
+                   .cells = in,
+                   .inputSizes = inSizes,
+                   .outputSizes = outSizes,
+                   .inputOffsets = inOffsets,
+                   .outputOffsets = outOffsets,
+                   .status = status,
+                   .derivatives = derivatives,
+                   .derivativeCount = *count,
+                   .derivativeRows = derivativeRows,
+                   .derivativeColumns = derivativeColumns};
+  Run(call);
+}
+
+}  // namespace
+
+Probe& TheProbe() {
+  static Probe probe;
+  return probe;
+}
+
+ProbeScope::ProbeScope(std::vector<std::pair<const char*, const char*>> routes)
+    : m_routes(std::move(routes)) {
+  TheProbe() = Probe{};
+  zq::host::routines::Register("probe", "probe14", &Probe14);
+  zq::host::routines::Register("probe", "probe16", &Probe16);
+  for (const auto& [library, routine] : m_routes) zq::host::routines::Register(library, routine, &Probe14);
+}
+
+ProbeScope::~ProbeScope() {
+  zq::host::routines::Unregister("probe", "probe14");
+  zq::host::routines::Unregister("probe", "probe16");
+  for (const auto& [library, routine] : m_routes) zq::host::routines::Unregister(library, routine);
+  TheProbe() = Probe{};
+}
+
+void SetVariable(ZQ_Variable& v, double value, double lower, double upper, bool fixed) {
+  v.SetCurrentValue(value);
+  v.LOWER().SetCurrentValue(lower);
+  v.UPPER().SetCurrentValue(upper);
+  v.SPEC().SetCurrentValue(fixed ? SpecFixed : SpecFree);
+}
+
+}  // namespace zq::test

@@ -1,0 +1,138 @@
+// What the utility Parts single out: the text layout of the C-convention controller, the tear copies that
+// pair by position, the parameters read from the host, and the controller's law and the state it keeps.
+#include <cstring>
+#include <string>
+
+#include "host/routines/host_access.h"
+#include "library/procedures/utility/utility_procedures.h"
+#include "tests/procedures_utility/fixture.h"
+
+namespace {
+
+using zq::test::Evaluate;
+using zq::test::Fill;
+using zq::test::Site;
+
+class UtilityBehaviour : public zq::test::UtilityTest {};
+
+// The controller's buffer: offsets from 0, and before each text array a table of 8-byte addresses of its
+// 40-byte blocks; an array of extent 0 takes no cells.
+TEST_F(UtilityBehaviour, ControllerTextArraysAreReachedThroughAddressTables) {
+  for (int e : {0, 1, 2, 3}) {
+    SCOPED_TRACE(e);
+    std::string names;
+    for (int k = 0; k < e; ++k) names += (k ? "," : "") + std::string("N") + std::to_string(k);
+    const std::string texts = e == 0 ? "S0" : "S" + std::to_string(e) + ":" + names;
+    Site site(
+        "t:TIC " + texts + " S1:P S1:M S1:Auto S1:Reverse " + texts + " R1:1 R1:2 R3:1,0,0 i:0 v:1 O1:0", 0);
+    ZQProc_PQUELTAR p(false, 0, nullptr);
+    Fill(p, [&] { site.Describe(p); });
+    const int* offsets = p.GetOffsets(0);
+    EXPECT_EQ(offsets[0], 0) << "offsets count from 0";
+    EXPECT_EQ(offsets[1], 5) << "the tag takes one 40-byte block";
+    EXPECT_EQ(offsets[2], 5 + e + 5 * e) << "one address cell and five block cells per element";
+    EXPECT_EQ(offsets[6] - offsets[5], 1 + 5) << "a one-element array: its address cell and its block";
+    EXPECT_EQ(offsets[7] - offsets[6], e + 5 * e) << "an empty array takes no cells";
+    ASSERT_GE(Evaluate(p).residualsResult, 0);
+    const char* table = reinterpret_cast<const char*>(p.m_argBuffer + offsets[1]);
+    for (int k = 0; k < e; ++k) {
+      const char* block;
+      std::memcpy(&block, table + 8 * k, sizeof block);
+      EXPECT_EQ(block, table + 8 * e + 40 * k);
+      EXPECT_EQ(std::string(block, 2), "N" + std::to_string(k));
+    }
+  }
+}
+
+// A torn stream's fractions are copied by position: the first min(n, m) outlet fractions take the inlet's,
+// the others 0, and the routine reads no inlet cell beyond the n it has.
+TEST_F(UtilityBehaviour, TearCopiesPairFractionsByPosition) {
+  struct Case {
+    int n, m;
+    std::vector<double> residuals;  // outlet 0.1 each
+  };
+  for (const Case& c : std::vector<Case>{
+           {3, 3, {-0.1, -0.2, -0.4}}, {2, 3, {-0.1, -0.2, 0.1}}, {3, 2, {-0.1, -0.2}}, {0, 2, {0.1, 0.1}}}) {
+    SCOPED_TRACE(std::to_string(c.n) + " to " + std::to_string(c.m));
+    Site site("R" + std::to_string(c.n) + ":0.2,0.3,0.5 O" + std::to_string(c.m) + ":0.1", 0);
+    ZQProc_PCOPYZ p(false, 0, nullptr);
+    Fill(p, [&] { site.Describe(p); });
+    const zq::test::Evaluation e = Evaluate(p);
+    ASSERT_GE(e.residualsResult, 0);
+    ASSERT_EQ(e.residuals.size(), c.residuals.size());
+    for (std::size_t k = 0; k < c.residuals.size(); ++k) EXPECT_NEAR(e.residuals[k], c.residuals[k], 1e-12);
+  }
+}
+
+// Parameters come from the host by name, selector and shape; anything else fails the call, which then
+// writes no residual and moves the count past its equations.
+TEST_F(UtilityBehaviour, ParametersAreReadFromTheHostByNameSelectorAndShape) {
+  ASSERT_TRUE(zq::host::access::SetParameter("kij", 2, {2, 3}, {1, 2, 3, 4, 5, 6}));
+  struct Case {
+    const char* site;
+    bool accepted;
+  };
+  for (const Case& c : std::vector<Case>{{"t:KIJ i:2 O2x3:0", true},
+                                         {"t:KIJ i:1 O2x3:0", false},
+                                         {"t:KIJ i:2 O3x2:0", false},
+                                         {"t:TC i:2 O2x3:0", false}}) {
+    SCOPED_TRACE(c.site);
+    Site site(c.site, 0);
+    ZQ_COMPONENTLISTNAME list;
+    ZQProc_PPARAMBIN p(false, 0, &list);
+    Fill(p, [&] { site.Describe(p); });
+    const zq::test::Evaluation e = Evaluate(p);
+    EXPECT_EQ(e.residualCount, 6);
+    EXPECT_EQ(list.OpenPropertiesCalls(), 0);
+    if (!c.accepted) {
+      EXPECT_LT(e.residualsResult, 0);
+      continue;
+    }
+    ASSERT_GE(e.residualsResult, 0);
+    for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(e.residuals[static_cast<std::size_t>(k)], -(k + 1.0));
+  }
+  // The access functions check what a routine hands them.
+  double values[6];
+  const int extents[] = {2, 3};
+  EXPECT_EQ(ZQHostParameterValues("KIJ", 2, 2, extents, values, 5), ZQHostInvalid);
+  EXPECT_EQ(ZQHostParameterValues("KIJ", 2, 4, extents, values, 6), ZQHostInvalid);
+  EXPECT_EQ(ZQHostParameterValues(nullptr, 2, 2, extents, values, 6), ZQHostInvalid);
+  EXPECT_EQ(ZQHostParameterValues("KIJ", 2, 2, extents, values, 6), ZQHostOk);
+}
+
+// Two loops: the first in automatic, reverse acting (gain 1.5, integral time 10, bias 50), the second in
+// manual. A residual call gives bias + gain (error + integral) and keeps a manual output as it stands; a
+// post-call adds error * step / integral time to the integral the host keeps; a pre-call with the reset
+// flag starts the integrals again.
+TEST_F(UtilityBehaviour, ControllerFollowsItsLawAndKeepsItsIntegralInTheHost) {
+  struct Step {
+    const char* call;  // R residuals, Q post-call, P pre-call
+    double integral;   // of loop 1 in the host afterwards
+    double output;     // routine's output of loop 1 (residual 0 - output)
+  };
+  Site site(
+      "t:TIC1 S2:L1,L2 S2:PV1,PV2 S2:MV1,MV2 S2:Auto,Manual S2:Reverse,Reverse S0 R2:40,60 R2:50,55 "
+      "R6:1.5,10,50,2,0,30 i:1 v:2 O2:0,20",
+      0);
+  ZQProc_PQUELTAR p(false, 0, nullptr);
+  Fill(p, [&] { site.Describe(p); });
+  EXPECT_EQ(p.Postcall(true), 0) << "a post-call before any call does nothing";
+  EXPECT_EQ(p.JudgedCalls(), 0);
+  // error 10: 50 + 1.5 * 10 = 65; a post-call with step 2 adds 2; a pre-call with the reset flag clears it.
+  for (const Step& s : {Step{"R", 0.0, 65.0}, Step{"Q", 2.0, 68.0}, Step{"R", 2.0, 68.0},
+                        Step{"P", 0.0, 65.0}, Step{"R", 0.0, 65.0}}) {
+    SCOPED_TRACE(s.call);
+    int result = 0;
+    if (s.call[0] == 'Q') result = p.Postcall(true);
+    if (s.call[0] == 'P') result = p.Precall(true);
+    ASSERT_GE(result, 0);
+    const zq::test::Evaluation e = Evaluate(p);
+    ASSERT_GE(e.residualsResult, 0);
+    EXPECT_DOUBLE_EQ(-e.residuals[0], s.output);
+    EXPECT_DOUBLE_EQ(e.residuals[1], 0.0) << "the manual loop keeps its output";
+    const std::vector<double> held = zq::host::access::ControllerState("tic1");
+    EXPECT_DOUBLE_EQ(held.empty() ? 0.0 : held[0], s.integral);
+  }
+}
+
+}  // namespace
