@@ -120,14 +120,30 @@ int WJValue::operator>=(const char* text) const {
   return (end != text && *end == '\0' && HasInteger(static_cast<int>(v))) ? 1 : 0;
 }
 
+WJValue WJValue::AsSet() const {
+  if (IsSet()) return *this;
+  WJValue set;
+  set.MakeEmptySet();
+  if (m_code == kText)
+    set += m_text.c_str();
+  else if (m_code == kInteger)
+    set += m_int;
+  return set;
+}
+
 WJValue& WJValue::operator*=(const WJValue& other) {
-  if (!IsSet()) return *this;
+  // A single text or integer takes part as the one-member set it stands for.
+  if (!IsSet()) {
+    if (m_code != kText && m_code != kInteger) return *this;
+    *this = AsSet();
+  }
+  const WJValue right = other.AsSet();
   std::vector<std::string> texts;
   for (const auto& m : m_texts)
-    if (other.IsSet() && other.HasText(m.c_str())) texts.push_back(m);
+    if (right.HasText(m.c_str())) texts.push_back(m);
   std::vector<int> ints;
   for (int m : m_ints)
-    if (other.IsSet() && other.HasInteger(m)) ints.push_back(m);
+    if (right.HasInteger(m)) ints.push_back(m);
   m_texts = std::move(texts);
   m_ints = std::move(ints);
   return *this;

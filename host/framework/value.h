@@ -59,6 +59,7 @@ class WJValue {
     m_texts.clear();
     m_ints.clear();
   }
+  WJValue AsSet() const;  // a set as it is; a single text or integer as a one-member set; else empty
   bool HasText(const char* text) const;
   bool HasInteger(int value) const;
 

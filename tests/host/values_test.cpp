@@ -58,6 +58,19 @@ TEST(SetOperations, KeepTheLeftOperandsOrderAndIgnoreCase) {
   EXPECT_NE(ZQ_StrSetValue(R"(a")"), ZQ_SetValue(ZQ_SetValue::kEmptyCode));
 }
 
+TEST(SetOperations, ASingleTextOrIntegerIntersectsAsTheOneMemberSetItStandsFor) {
+  WJValue text("B");
+  text *= ZQ_StrSetValue(R"(A"b")");
+  EXPECT_EQ(Members(text), (std::vector<std::string>{"B"}));
+  WJValue outside("Z");
+  outside *= ZQ_StrSetValue(R"(A"B")");
+  EXPECT_EQ(outside.SetSize(), 0);
+  EXPECT_TRUE(outside.IsSet());
+  WJValue set = ZQ_IntSetValue(1, 3);
+  set *= WJValue(2);
+  EXPECT_EQ(Members(set), (std::vector<std::string>{"2"}));
+}
+
 TEST(CompareCI, IsZeroForTextsEqualWithoutRegardToCase) {
   EXPECT_EQ(WJValue::CompareCI("Procedure", "PROCEDURE"), 0);
   EXPECT_NE(WJValue::CompareCI("ProcedurePH", "Procedure"), 0);

@@ -139,6 +139,8 @@ TEST_F(SolidPort, TheValidSubstreamNamesComeFromTheList) {
 // that is not given yields an empty set, so its array has no element.
 TEST_F(SolidPort, AttributeSetsHoldOnlyTheListsComponents) {
   Option("CAUSR1").Set(ZQ_StrSetValue(R"(B"X"A")"));
+  Option("CAUSR2").SetText("X");  // a single text names one component, here one outside the list
+  Option("CAUSR3").SetText("c");
   Option("PROXANAL").Set(ZQ_StrSetValue(R"(Y")"));
   Option("GENANAL").Set(ZQ_StrSetValue(R"(C"Z")"));
   RunAssignments(*port);
@@ -147,6 +149,7 @@ TEST_F(SolidPort, AttributeSetsHoldOnlyTheListsComponents) {
   EXPECT_EQ(ValueAt(*port, "CAUSR1(B,ELEM10)"), "1e35");
   EXPECT_EQ(port->CAUSR2.SET1.v().ToText(), "{}");
   EXPECT_EQ(port->CAUSR2.values.ElementCount(), 0);
+  EXPECT_EQ(port->CAUSR3.SET1.v().ToText(), R"({"c"})");
   EXPECT_EQ(port->PROXANAL.SET1.v().ToText(), "{}");
   EXPECT_EQ(port->PROXANAL.values.ElementCount(), 0);
   EXPECT_EQ(port->GENANAL.values.ElementCount(), 1 * 20);
