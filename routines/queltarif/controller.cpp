@@ -27,7 +27,8 @@ struct Loop {
 ROUTINE_EXPORT void rvqtel(ROUTINE_FORM14) {
   *status = 1;
   // The C convention: offsets count from 0, text arrays come as tables of block addresses.
-  Arguments in(inputCells, inputOffsets, 0), out(outputCells, outputOffsets, 0);
+  Arguments in(inputCells, inputSizes, inputOffsets, routines::kCConvention),
+      out(outputCells, outputSizes, outputOffsets, routines::kCConvention);
   // The extents of the nine array inputs, then the output's.
   auto extent = [&](int position) { return inputSizes[position - kLoops]; };
   const int n = outputSizes[0];

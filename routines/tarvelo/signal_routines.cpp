@@ -7,6 +7,7 @@
 
 #include "routines/derivative_store.h"
 #include "routines/routine_io.h"
+#include "routines/tarvelo/splitmix64.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ double LogMean(double a, double b, double* da, double* db) {
 // text) or "Cocurrent".
 ROUTINE_EXPORT void WJ55IF_splmtd(ROUTINE_FORM14) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const double hotIn = in.Real(0), hotOut = in.Real(1), coldIn = in.Real(2), coldOut = in.Real(3);
   const std::string direction = in.Text(4);
   const bool counter = direction.empty() || Same(direction, "Countercurrent");
@@ -57,7 +58,7 @@ ROUTINE_EXPORT void WJ55IF_splmtd(ROUTINE_FORM14) {
 // Inputs: signal u, centre c, half-width w >= 0, gain g, bias b: b + g * (u - c -+ w) outside the band.
 ROUTINE_EXPORT void WJ55IF_spdband(ROUTINE_FORM14) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const double e = in.Real(0) - in.Real(1), w = in.Real(2), g = in.Real(3), b = in.Real(4);
   if (!(w >= 0.0)) return;
   const double outside = e > w ? e - w : (e < -w ? e + w : 0.0);
@@ -68,7 +69,7 @@ ROUTINE_EXPORT void WJ55IF_spdband(ROUTINE_FORM14) {
 // Inputs: signal u, lower and upper limit: u held within them.
 ROUTINE_EXPORT void WJ55IF_splim(ROUTINE_FORM14) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const double u = in.Real(0), lo = in.Real(1), hi = in.Real(2);
   if (!(lo <= hi) || !std::isfinite(u)) return;
   *out.At(0) = std::clamp(u, lo, hi);
@@ -85,7 +86,7 @@ ROUTINE_EXPORT void WJ55IF_splim(ROUTINE_FORM14) {
 // and 1 in automatic, 0 in manual.
 ROUTINE_EXPORT void WJ55IF_spmanw(ROUTINE_FORM14) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const std::string mode = in.Text(0), action = in.Text(1);
   const bool automatic = Same(mode, "Auto");
   const bool direct = Same(action, "Direct");
@@ -103,28 +104,18 @@ ROUTINE_EXPORT void WJ55IF_spmanw(ROUTINE_FORM14) {
   *status = 0;
 }
 
-namespace {
-
-std::uint64_t Mix(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-
-}  // namespace
-
 // A pseudo-random binary signal. Inputs: tag, time t, amplitude a, bias b, switching interval dt > 0, seed
 // s: b + a or b - a by one bit of the hash of (s, floor(t / dt)), so the signal holds within an interval.
 ROUTINE_EXPORT void WJ55IF_spprbs(ROUTINE_FORM14) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const double t = in.Real(1), a = in.Real(2), b = in.Real(3), dt = in.Real(4), seed = in.Real(5);
   if (!(dt > 0.0) || !std::isfinite(t / dt) || std::fabs(t / dt) > 9e15 || !std::isfinite(seed)) return;
   const auto interval = static_cast<std::int64_t>(std::floor(t / dt));
   std::uint64_t seedBits;
   std::memcpy(&seedBits, &seed, sizeof seedBits);
-  const bool high = (Mix(seedBits ^ Mix(static_cast<std::uint64_t>(interval))) & 1u) != 0;
+  const bool high =
+      (tarvelo::SplitMix64(seedBits ^ tarvelo::SplitMix64(static_cast<std::uint64_t>(interval))) & 1u) != 0;
   *out.At(0) = high ? b + a : b - a;
   *status = 0;
 }

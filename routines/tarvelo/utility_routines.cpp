@@ -7,10 +7,12 @@
 #include "routines/derivative_store.h"
 #include "routines/host_access_client.h"
 #include "routines/routine_io.h"
+#include "routines/tarvelo/splitmix64.h"
 
 namespace {
 
 using routines::Arguments;
+using tarvelo::SplitMix64;
 
 constexpr double kOneOverRoot2 = 0.70710678118654752;
 constexpr double kTiny = 1e-35;  // the smallest base a power is taken of
@@ -20,10 +22,11 @@ constexpr double kTiny = 1e-35;  // the smallest base a power is taken of
 // 1 + f + s - sqrt(f^2 + s^2): 1 exactly where f = 0 <= s or s = 0 <= f.
 ROUTINE_EXPORT void WJ55IF_spphasef(ROUTINE_FORM14) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const double f = in.Real(0), s = in.Real(1), r = std::hypot(f, s);
   if (!std::isfinite(r)) return;
-  *out.At(0) = 1.0 + f + s - r;
+  // Grouped so that f + s - r cancels to 0 exactly where the pair is complementary.
+  *out.At(0) = 1.0 + (f + s - r);
   routines::Derivatives d(derivatives, *rows, *columns);
   d.Set(0, 0, r > 0.0 ? 1.0 - f / r : 1.0 - kOneOverRoot2);
   d.Set(0, 1, r > 0.0 ? 1.0 - s / r : 1.0 - kOneOverRoot2);
@@ -33,7 +36,7 @@ ROUTINE_EXPORT void WJ55IF_spphasef(ROUTINE_FORM14) {
 // m^e with m = (c + sqrt(c^2 + eps^2)) / 2, a smooth max(c, 0) that stays above eps / 2 (at least 1e-35).
 ROUTINE_EXPORT void XJV13_spPow(ROUTINE_FORM16) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const double c = in.Real(0), e = in.Real(1), eps = std::fabs(in.Real(2));
   const double q = std::hypot(c, eps);
   double m = 0.5 * (c + q), dmdc = q > 0.0 ? 0.5 * (1.0 + c / q) : 0.0, dmde = q > 0.0 ? 0.5 * eps / q : 0.0;
@@ -52,7 +55,7 @@ ROUTINE_EXPORT void XJV13_spPow(ROUTINE_FORM16) {
 }
 
 ROUTINE_EXPORT void WJ55IF_spcopy1(ROUTINE_FORM14) {
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   *out.At(0) = in.Real(0);
   *status = 0;
 }
@@ -60,21 +63,15 @@ ROUTINE_EXPORT void WJ55IF_spcopy1(ROUTINE_FORM14) {
 // Pairs the cells by position: the first min(n, m) outlet cells take the inlet's, the others 0.
 ROUTINE_EXPORT void WJ55IF_spcopyz(ROUTINE_FORM14) {
   *status = 1;
-  const int n = inputSizes[0], m = outputSizes[0];
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+  const int n = in.NextSize(), m = out.NextSize();
   if (n < 0 || m < 0) return;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
   for (int k = 0; k < m; ++k) out.At(0)[k] = k < n ? in.At(0)[k] : 0.0;
   *status = 0;
 }
 
 namespace {
 
-std::uint64_t SplitMix64(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
 double Unit(std::uint64_t x) { return (static_cast<double>(x >> 11) + 0.5) * 0x1.0p-53; }  // in (0, 1)
 
 // The library's noise stream: draw k at time t is made from the keys (seed ^ bits(t)) + 2k and + 2k + 1.
@@ -87,7 +84,7 @@ std::mutex g_noise;
 // A standard normal sample (Box-Muller).
 ROUTINE_EXPORT void WJ55IF_spgauss(ROUTINE_FORM14) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const double t = in.Real(0);
   if (!std::isfinite(t)) return;
   std::uint64_t bits;
@@ -106,7 +103,7 @@ ROUTINE_EXPORT void WJ55IF_spgauss(ROUTINE_FORM14) {
 // The greatest whole number not above the input.
 ROUTINE_EXPORT void WJ55IF_spint(ROUTINE_FORM14) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const double x = in.Real(0);
   if (!std::isfinite(x)) return;
   *out.At(0) = std::floor(x);
@@ -115,18 +112,18 @@ ROUTINE_EXPORT void WJ55IF_spint(ROUTINE_FORM14) {
 
 namespace {
 
-void RunMode(int which, double* outputCells, int* outputOffsets, int* status) {
-  *status = 1;
+void RunMode(const routines::Call14& call, int which) {
+  *call.status = 1;
   auto* runMode = routines::HostRunMode();
   double value = 0.0;
   if (runMode == nullptr || runMode(which, &value) != ZQHostOk) return;
-  *Arguments(outputCells, outputOffsets, 1).At(0) = value;
-  *status = 0;
+  *call.Out().At(0) = value;
+  *call.status = 0;
 }
 
 }  // namespace
 
 // The host's solution mode: 1 steady state, 2 dynamic, 3 initialisation.
-ROUTINE_EXPORT void WJ55IF_spsolmod(ROUTINE_FORM14) { RunMode(0, outputCells, outputOffsets, status); }
+ROUTINE_DEFINE14(WJ55IF_spsolmod, RunMode, 0)
 // The host's property mode: 0 rigorous, 1 local properties.
-ROUTINE_EXPORT void WJ55IF_sprmod(ROUTINE_FORM14) { RunMode(1, outputCells, outputOffsets, status); }
+ROUTINE_DEFINE14(WJ55IF_sprmod, RunMode, 1)

@@ -54,7 +54,7 @@ struct Torispherical {
 // surface of a cone standing on its apex, a times, plus b.
 ROUTINE_EXPORT void XJV13_spAWCSimpson(ROUTINE_FORM16) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const double r = in.Real(0), h = in.Real(1), y = std::clamp(in.Real(2), 0.0, in.Real(1));
   const double a = in.Real(3), b = in.Real(4);
   if (!(r > 0.0) || !(h > 0.0)) return;
@@ -69,7 +69,7 @@ ROUTINE_EXPORT void XJV13_spAWCSimpson(ROUTINE_FORM16) {
 // it (flange and shell, at most c + L high), a times, plus b.
 ROUTINE_EXPORT void XJV13_spAWTSimpson(ROUTINE_FORM16) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const Torispherical head(in.Real(0), in.Real(1), in.Real(2));
   const double y = in.Real(3), wall = in.Real(4) + in.Real(7), a = in.Real(5), b = in.Real(6);
   if (!head.Valid() || !(y >= 0.0) || !(wall >= 0.0)) return;
@@ -89,7 +89,7 @@ ROUTINE_EXPORT void XJV13_spAWTSimpson(ROUTINE_FORM16) {
 // conical heads; each head holds the share of its volume that the filled cut holds of the circle.
 ROUTINE_EXPORT void XJV13_SPVHORIZCONE(ROUTINE_FORM16) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const double r = in.Real(0), length = in.Real(1), hc = in.Real(2), y = in.Real(3), heads = in.Real(4);
   if (!(r > 0.0) || !(length >= 0.0) || !(hc >= 0.0) || !std::isfinite(y + heads)) return;
   *out.At(0) = Segment(r, y) * (length + heads * hc / 3.0);
@@ -101,7 +101,7 @@ ROUTINE_EXPORT void XJV13_SPVHORIZCONE(ROUTINE_FORM16) {
 // each head holds the share of its volume that the filled cut holds of the circle.
 ROUTINE_EXPORT void XJV13_SPVVHORIZTOR(ROUTINE_FORM16) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const Torispherical head(in.Real(0), in.Real(2), in.Real(3));
   const double length = in.Real(1), y = in.Real(4), heads = in.Real(5);
   if (!head.Valid() || !(length >= 0.0) || !std::isfinite(y + heads)) return;

@@ -49,16 +49,18 @@ bool Mixed(const std::string& name, const double* x, int n, double* value) {
 // Name, Z; the property.
 ROUTINE_EXPORT void WJ55IF_gpipz(ROUTINE_FORM14) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
-  if (inputSizes[0] >= 0 && Mixed(in.Text(0), in.At(1), inputSizes[0], out.At(0))) *status = 0;
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+  const int n = in.NextSize();
+  if (n >= 0 && Mixed(in.Text(0), in.At(1), n, out.At(0))) *status = 0;
 }
 
 // Name, Z, percentage distilled: the mixture's boiling point, moved by 0.5 K per percent from 50 %.
 ROUTINE_EXPORT void WJ55IF_gpipzu(ROUTINE_FORM14) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   double t;
-  if (inputSizes[0] < 0 || !Mixed(in.Text(0), in.At(1), inputSizes[0], &t)) return;
+  const int n = in.NextSize();
+  if (n < 0 || !Mixed(in.Text(0), in.At(1), n, &t)) return;
   *out.At(0) = t + 0.5 * (in.Real(2) - 50.0);
   *status = std::isfinite(*out.At(0)) ? 0 : 1;
 }
@@ -66,10 +68,11 @@ ROUTINE_EXPORT void WJ55IF_gpipzu(ROUTINE_FORM14) {
 // Name, Z, pressure (bar), percentage distilled: as above, plus 20 K per e-fold of pressure over 1 atm.
 ROUTINE_EXPORT void WJ55IF_gpipzpu(ROUTINE_FORM14) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   double t;
   const double p = in.Real(2);
-  if (inputSizes[0] < 0 || !(p > 0.0) || !Mixed(in.Text(0), in.At(1), inputSizes[0], &t)) return;
+  const int n = in.NextSize();
+  if (n < 0 || !(p > 0.0) || !Mixed(in.Text(0), in.At(1), n, &t)) return;
   *out.At(0) = t + 20.0 * std::log(p / wvq::kP0) + 0.5 * (in.Real(3) - 50.0);
   *status = std::isfinite(*out.At(0)) ? 0 : 1;
 }
@@ -77,9 +80,9 @@ ROUTINE_EXPORT void WJ55IF_gpipzpu(ROUTINE_FORM14) {
 // Name, Z, a, b; m values: the property plus a + b (j - 1) for j = 1 .. m.
 ROUTINE_EXPORT void WJ55IF_gpipztp(ROUTINE_FORM14) {
   *status = 1;
-  Arguments in(inputCells, inputOffsets, 1), out(outputCells, outputOffsets, 1);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   double value;
-  const int n = inputSizes[0], m = outputSizes[0];
+  const int n = in.NextSize(), m = out.NextSize();
   if (n < 0 || m < 0 || !Mixed(in.Text(0), in.At(1), n, &value)) return;
   for (int j = 0; j < m; ++j) out.At(0)[j] = value + in.Real(2) + in.Real(3) * j;
   *status = 0;
@@ -87,31 +90,24 @@ ROUTINE_EXPORT void WJ55IF_gpipztp(ROUTINE_FORM14) {
 
 namespace {
 
-// Name, selector; the parameter's values, as the host keeps them for that name, selector and shape.
-void Parameter(int rank, double* cells, const int* outputSizes, const int* inputOffsets,
-               const int* outputOffsets, int* status) {
-  *status = 1;
+// Name, selector; the parameter's values, as the host keeps them for that name, selector and shape (the
+// output's `rank` sizes).
+void Parameter(const routines::Call14& call, int rank) {
+  *call.status = 1;
   auto* values = routines::HostParameterValues();
   if (values == nullptr) return;
-  Arguments in(cells, inputOffsets, 1), out(cells, outputOffsets, 1);
+  const Arguments in = call.In(), out = call.Out();
+  const int* extents = call.outputSizes;
   long count = 1;
-  for (int d = 0; d < rank; ++d) count *= outputSizes[d] < 0 ? 0 : outputSizes[d];
-  if (values(in.Text(0).c_str(), in.Integer(1), rank, outputSizes, out.At(0), static_cast<int>(count)) ==
+  for (int d = 0; d < rank; ++d) count *= extents[d] < 0 ? 0 : extents[d];
+  if (values(in.Text(0).c_str(), in.Integer(1), rank, extents, out.At(0), static_cast<int>(count)) ==
       ZQHostOk)
-    *status = 0;
+    *call.status = 0;
 }
 
 }  // namespace
 
-ROUTINE_EXPORT void WJ55IF_gpipp(ROUTINE_FORM14) {
-  Parameter(1, outputCells, outputSizes, inputOffsets, outputOffsets, status);
-}
-ROUTINE_EXPORT void WJ55IF_gpipb(ROUTINE_FORM14) {
-  Parameter(2, outputCells, outputSizes, inputOffsets, outputOffsets, status);
-}
-ROUTINE_EXPORT void WJ55IF_gpipbt(ROUTINE_FORM14) {
-  Parameter(3, outputCells, outputSizes, inputOffsets, outputOffsets, status);
-}
-ROUTINE_EXPORT void WJ55IF_gpippt(ROUTINE_FORM14) {
-  Parameter(2, outputCells, outputSizes, inputOffsets, outputOffsets, status);
-}
+ROUTINE_DEFINE14(WJ55IF_gpipp, Parameter, 1)
+ROUTINE_DEFINE14(WJ55IF_gpipb, Parameter, 2)
+ROUTINE_DEFINE14(WJ55IF_gpipbt, Parameter, 3)
+ROUTINE_DEFINE14(WJ55IF_gpippt, Parameter, 2)

@@ -1,32 +1,19 @@
 #include "routines/wvq/equilibrium_residuals.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
+#include "routines/derivative_store.h"
 #include "routines/routine_io.h"
-#include "routines/wvq/derivative_rows.h"
 #include "routines/wvq/ideal_mixture.h"
 #include "routines/wvq/phase_equilibrium.h"
 #include "routines/wvq/phase_state.h"
 
 namespace wvq {
 
-namespace {
-
-bool NamesVapourLiquid(const std::string& text) {
-  static const char kPrefix[] = "vapor";
-  if (text.size() < sizeof kPrefix - 1) return false;
-  for (std::size_t i = 0; i + 1 < sizeof kPrefix; ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != kPrefix[i]) return false;
-  return true;
-}
-
-}  // namespace
-
-void EquilibriumResiduals(const ResidualForm& form, WVQ_FORM14) {
-  *status = 1;
-  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+void EquilibriumResiduals(const routines::Call14& call, const ResidualForm& form) {
+  *call.status = 1;
+  routines::Arguments in = call.In(), out = call.Out();
   // Arguments and the columns of their items, in argument order.
   const int n = in.NextSize();
   if (in.NextSize() != n || in.NextSize() != n || n < 0) return;
@@ -53,15 +40,16 @@ void EquilibriumResiduals(const ResidualForm& form, WVQ_FORM14) {
     column += 2 + segments;
   }
   if (form.validPhases) {
-    if (!NamesVapourLiquid(routines::BlockText(reinterpret_cast<const char*>(in.At(arg++))))) return;
+    if (!routines::BeginsWith(routines::BlockText(reinterpret_cast<const char*>(in.At(arg++))), "Vapor"))
+      return;
     ++column;
   }
   if (out.NextSize() != n || !(tK > 0.0) || !(pBar > 0.0) || !std::isfinite(lock) || !AllFinite(y, n) ||
       !AllFinite(x, n) || !AllFinite(eff, n) || (yin != nullptr && !AllFinite(yin, n)))
     return;
 
-  DerivativeRows d(kind, derivatives, rows, columns, n, column);
-  if (!d.Fits()) return;
+  routines::Derivatives d(call);
+  if (!d.Expect(*call.kind, n, column)) return;
   double* resid = out.At(0);
   for (int k = 0; k < n; ++k) {
     Equilibrium e{y[k], x[k], eff[k], lock, yin != nullptr ? yin[k] : 0.0, form.murphree};
@@ -76,7 +64,7 @@ void EquilibriumResiduals(const ResidualForm& form, WVQ_FORM14) {
     d.Set(k, tColumn, s.t);
     d.Set(k, pColumn, s.p);
   }
-  *status = 0;
+  *call.status = 0;
 }
 
 }  // namespace wvq

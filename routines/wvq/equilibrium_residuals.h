@@ -2,7 +2,7 @@
 // calling model: y = EFF (1 + lock) K x (vaporization efficiency) or y = yin + EFF ((1 + lock) K x - yin)
 // (Murphree efficiency), K the Raoult K value. Shared by the routine libraries that carry them.
 #pragma once
-#include "routines/wvq/arguments.h"
+#include "routines/routine_io.h"
 
 namespace wvq {
 
@@ -17,6 +17,6 @@ struct ResidualForm {
 
 // The 14-argument routine for a form. Asked for derivatives (kind 4), it writes the derivative of every
 // residual by every input item in argument order (the text and the polymer description get 0).
-void EquilibriumResiduals(const ResidualForm& form, WVQ_FORM14);
+void EquilibriumResiduals(const routines::Call14& call, const ResidualForm& form);
 
 }  // namespace wvq

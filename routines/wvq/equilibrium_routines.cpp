@@ -6,125 +6,103 @@
 #include <cstring>
 #include <string>
 
+#include "routines/derivative_store.h"
 #include "routines/routine_io.h"
-#include "routines/wvq/arguments.h"
-#include "routines/wvq/derivative_rows.h"
 #include "routines/wvq/equilibrium_residuals.h"
 #include "routines/wvq/phase_equilibrium.h"
 #include "routines/wvq/phase_state.h"
 
 namespace {
 
+using routines::Arguments;
+using routines::Call14;
 using wvq::Phase;
 using wvq::PhaseState;
 using wvq::StateForm;
 
-// An array input after the state: its size and its first value; false when it is not one of finite values.
-bool ReadArray(wvq::Arguments& in, PhaseState& s, int* n, const double** values) {
-  *n = in.NextSize();
-  *values = in.At(s.next++);
-  if (*n < 0 || !wvq::AllFinite(*values, *n)) return false;
-  s.items += *n;
-  return true;
+// A coefficient of every component at the state, with d ln / dT; where it depends on P, d ln / dP = -1 / P.
+struct Coefficient {
+  double (*value)(int k, const PhaseState& s, double* dLnDT);
+  bool falls;        // with P, as 1 / P
+  bool secondArray;  // a second composition follows the state, which the coefficient does not depend on
+};
+
+double VapourLiquidK(int k, const PhaseState& s, double* dLnDT) {
+  return wvq::RaoultK(k, s.tK, s.pBar, dLnDT);
+}
+double LiquidLiquidK(int k, const PhaseState& s, double* dLnDT) { return wvq::LiquidLiquidK(k, s.tK, dLnDT); }
+template <Phase P>
+double Fugacity(int k, const PhaseState& s, double* dLnDT) {
+  return wvq::FugacityCoefficient(P, k, s.tK, s.pBar, dLnDT);
 }
 
-// K values of every component at the state: Raoult's Psat / P (vapour-liquid), or the distribution
-// between two liquids. Inputs T, P, [X] (polymer forms: then ZMOMC, [SFLOWC], SMOMC) and a second
-// composition [Y] or [X2], neither of which the ideal K values depend on; output [K].
-enum class KKind { VapourLiquid, LiquidLiquid };
-void KValues(KKind which, StateForm form, double* inputCells, int* inputSizes, double* outputCells,
-             int* outputSizes, int* inputOffsets, int* outputOffsets, int* status, double* derivatives,
-             int* rows, int* columns, int* kind) {
-  *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+// K values: Raoult's Psat / P (vapour-liquid), or the distribution between two liquids; the second
+// composition is [Y] or [X2]. Fugacity coefficients of a phase.
+constexpr Coefficient kVapourLiquidK{VapourLiquidK, true, true}, kLiquidLiquidK{LiquidLiquidK, false, true};
+template <Phase P>
+constexpr Coefficient kFugacity{Fugacity<P>, P != Phase::Vapour, false};
+
+// Inputs T, P, [X] (polymer forms: then ZMOMC, [SFLOWC], SMOMC), and the second composition where the
+// coefficient has one; output one coefficient per component of [X].
+void PerComponent(const Call14& call, const Coefficient& coefficient, StateForm form) {
+  *call.status = 1;
+  Arguments in = call.In(), out = call.Out();
   PhaseState s;
-  int n2 = 0;
-  const double* second = nullptr;
-  if (!s.Read(in, form) || !ReadArray(in, s, &n2, &second)) return;
+  if (!s.Read(in, form) || (coefficient.secondArray && !s.ReadArray(in))) return;
   const int m = out.NextSize();
   if (m != s.n) return;
-  wvq::DerivativeRows d(kind, derivatives, rows, columns, m, s.items);
-  if (!d.Fits()) return;
+  routines::Derivatives d(call);
+  if (!d.Expect(*call.kind, m, s.items)) return;
   for (int k = 0; k < m; ++k) {
     double slope = 0.0;
-    const double value = which == KKind::VapourLiquid ? wvq::RaoultK(k + 1, s.tK, s.pBar, &slope)
-                                                      : wvq::LiquidLiquidK(k + 1, s.tK, &slope);
+    const double value = coefficient.value(k + 1, s, &slope);
     if (!std::isfinite(value)) return;
     out.At(0)[k] = value;
     d.Set(k, 0, value * slope);
-    if (which == KKind::VapourLiquid) d.Set(k, 1, -value / s.pBar);
+    if (coefficient.falls) d.Set(k, 1, -value / s.pBar);
   }
-  *status = 0;
+  *call.status = 0;
 }
 
 // The water K values of a free-water flash: K2W = Psat_w / P of the free-water liquid, and K1W of the
 // organic liquid, which holds water only up to its solubility: K1W = K2W / solubility. Inputs T, P, [X1]
 // (polymer forms: then ZMOMC, [SFLOWC], SMOMC), [Y]; outputs K1W, K2W.
-void WaterKValues(StateForm form, double* inputCells, int* inputSizes, double* outputCells, int* outputSizes,
-                  int* inputOffsets, int* outputOffsets, int* status) {
-  *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+void WaterKValues(const Call14& call, StateForm form) {
+  *call.status = 1;
+  Arguments in = call.In(), out = call.Out();
   PhaseState s;
-  int ny = 0;
-  const double* y = nullptr;
-  if (!s.Read(in, form) || !ReadArray(in, s, &ny, &y)) return;
+  if (!s.Read(in, form) || !s.ReadArray(in)) return;
   const double k2w = wvq::VapourPressure(wvq::Water(), s.tK, nullptr) / s.pBar;
   *out.At(0) = k2w / wvq::WaterSolubility(s.tK, nullptr);
   *out.At(1) = k2w;
-  *status = 0;
+  *call.status = 0;
 }
 
 // The distribution of water between a free-water liquid and a hydrocarbon liquid, KLW = x2w / x1w, the
 // inverse of the water solubility. Inputs T, P, [X1] (polymer forms: then ZMOMC, [SFLOWC], SMOMC); output
 // KLW.
-void WaterDistribution(StateForm form, double* inputCells, int* inputSizes, double* outputCells,
-                       int* outputSizes, int* inputOffsets, int* outputOffsets, int* status) {
-  *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+void WaterDistribution(const Call14& call, StateForm form) {
+  *call.status = 1;
+  Arguments in = call.In();
   PhaseState s;
   if (!s.Read(in, form)) return;
-  *out.At(0) = 1.0 / wvq::WaterSolubility(s.tK, nullptr);
-  *status = 0;
-}
-
-// Fugacity coefficients of every component of a phase. Inputs T, P, [X] (polymer forms: then ZMOMC,
-// [SFLOWC], SMOMC); output [PHI], one per component.
-void Fugacities(Phase phase, StateForm form, double* inputCells, int* inputSizes, double* outputCells,
-                int* outputSizes, int* inputOffsets, int* outputOffsets, int* status, double* derivatives,
-                int* rows, int* columns, int* kind) {
-  *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
-  PhaseState s;
-  if (!s.Read(in, form)) return;
-  const int m = out.NextSize();
-  if (m != s.n) return;
-  wvq::DerivativeRows d(kind, derivatives, rows, columns, m, s.items);
-  if (!d.Fits()) return;
-  for (int k = 0; k < m; ++k) {
-    double slope = 0.0;
-    const double phi = wvq::FugacityCoefficient(phase, k + 1, s.tK, s.pBar, &slope);
-    if (!std::isfinite(phi)) return;
-    out.At(0)[k] = phi;
-    d.Set(k, 0, phi * slope);
-    if (phase != Phase::Vapour) d.Set(k, 1, -phi / s.pBar);
-  }
-  *status = 0;
+  *call.Out().At(0) = 1.0 / wvq::WaterSolubility(s.tK, nullptr);
+  *call.status = 0;
 }
 
 // Activity coefficients of the ideal liquid: 1 for every component, in the symmetric and in the
 // unsymmetric convention alike (an ideal solute is ideal at infinite dilution too). Inputs T, P, [X]
 // (unsymmetric form: then [CLASS], a text per component naming its convention); output [GAMMA].
-void ActivityCoefficients(bool unsymmetric, double* inputCells, int* inputSizes, double* outputCells,
-                          int* outputSizes, int* inputOffsets, int* outputOffsets, int* status) {
-  *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+void ActivityCoefficients(const Call14& call, bool unsymmetric) {
+  *call.status = 1;
+  Arguments in = call.In(), out = call.Out();
   PhaseState s;
   if (!s.Read(in, StateForm::Mixture)) return;
   if (unsymmetric && in.NextSize() < 0) return;
   const int m = out.NextSize();
   if (m != s.n) return;
   for (int k = 0; k < m; ++k) out.At(0)[k] = 1.0;
-  *status = 0;
+  *call.status = 0;
 }
 
 // The canonical spelling of a convention class ("SOLVENT", "SOLUTE"), or "" for a text that names none.
@@ -138,10 +116,9 @@ const char* Convention(const std::string& text) {
 // ln(sum of SFLOWC / SMOMC), which is 0 when the segment flows agree with the segment moment. The vapour
 // carries no polymer of its own: its routine reports the same ratios of the description it is given.
 // Inputs T, P, [X], ZMOMC, [SFLOWC], SMOMC; outputs the two logarithms.
-void LogRatios(double* inputCells, int* inputSizes, double* outputCells, int* outputSizes, int* inputOffsets,
-               int* outputOffsets, int* status) {
-  *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+void LogRatios(const Call14& call) {
+  *call.status = 1;
+  Arguments in = call.In(), out = call.Out();
   PhaseState s;
   if (!s.Read(in, StateForm::Mixture)) return;
   const double zmom = in.Real(3), smom = in.Real(5);
@@ -152,16 +129,15 @@ void LogRatios(double* inputCells, int* inputSizes, double* outputCells, int* ou
   if (!(zmom > 0.0) || !(smom > 0.0) || !(flows > 0.0) || !std::isfinite(flows)) return;
   *out.At(0) = std::log(smom / zmom);
   *out.At(1) = std::log(flows / smom);
-  *status = 0;
+  *call.status = 0;
 }
 
 // Vapour pressure of a liquid at T (C) with fractions [X], bar: the Raoult bubble pressure sum of x_k Psat_k,
 // the same with a free-water phase beside it (plus Psat of water), or that of the free water alone.
 enum class Pressure { Mixture, WithWater, Water };
-void VapourPressure(Pressure which, double* inputCells, int* inputSizes, double* outputCells,
-                    int* outputSizes, int* inputOffsets, int* outputOffsets, int* status) {
-  *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+void VapourPressure(const Call14& call, Pressure which) {
+  *call.status = 1;
+  Arguments in = call.In();
   const double tK = in.Real(0) + wvq::kCelsius;
   const int n = in.NextSize();
   const double* x = in.At(1);
@@ -170,72 +146,42 @@ void VapourPressure(Pressure which, double* inputCells, int* inputSizes, double*
   for (int k = 0; which != Pressure::Water && k < n; ++k)
     p += x[k] * wvq::VapourPressure(wvq::ComponentAt(k + 1), tK, nullptr);
   if (!std::isfinite(p)) return;
-  *out.At(0) = p;
-  *status = 0;
+  *call.Out().At(0) = p;
+  *call.status = 0;
 }
 
 }  // namespace
 
 // Vapour-liquid and liquid-liquid K values
-#define WVQ_K(Routine, Which, Form)                                                                        \
-  WVQ_EXPORT void Routine(WVQ_FORM14) {                                                                    \
-    KValues(KKind::Which, StateForm::Form, inputCells, inputSizes, outputCells, outputSizes, inputOffsets, \
-            outputOffsets, status, derivatives, rows, columns, kind);                                      \
-  }
-WVQ_K(WJ55IF_gpid0kx, VapourLiquid, Mixture)
-WVQ_K(WJ55IF_gpipkvl, VapourLiquid, Polymer)
-WVQ_K(WJ55IF_gpidkll, LiquidLiquid, Mixture)
-WVQ_K(WJ55IF_gpipkll, LiquidLiquid, Polymer)
-#undef WVQ_K
+ROUTINE_DEFINE14(WJ55IF_gpid0kx, PerComponent, kVapourLiquidK, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpipkvl, PerComponent, kVapourLiquidK, StateForm::Polymer)
+ROUTINE_DEFINE14(WJ55IF_gpidkll, PerComponent, kLiquidLiquidK, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpipkll, PerComponent, kLiquidLiquidK, StateForm::Polymer)
 
 // Water K values and the water distribution between two liquids
-WVQ_EXPORT void WJ55IF_gpikvw(WVQ_FORM14) {
-  WaterKValues(StateForm::Mixture, inputCells, inputSizes, outputCells, outputSizes, inputOffsets,
-               outputOffsets, status);
-}
-WVQ_EXPORT void WJ55IF_gpipkvw(WVQ_FORM14) {
-  WaterKValues(StateForm::Polymer, inputCells, inputSizes, outputCells, outputSizes, inputOffsets,
-               outputOffsets, status);
-}
-WVQ_EXPORT void WJ55IF_gpiklw(WVQ_FORM14) {
-  WaterDistribution(StateForm::Mixture, inputCells, inputSizes, outputCells, outputSizes, inputOffsets,
-                    outputOffsets, status);
-}
-WVQ_EXPORT void WJ55IF_gpipklw(WVQ_FORM14) {
-  WaterDistribution(StateForm::Polymer, inputCells, inputSizes, outputCells, outputSizes, inputOffsets,
-                    outputOffsets, status);
-}
+ROUTINE_DEFINE14(WJ55IF_gpikvw, WaterKValues, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpipkvw, WaterKValues, StateForm::Polymer)
+ROUTINE_DEFINE14(WJ55IF_gpiklw, WaterDistribution, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpipklw, WaterDistribution, StateForm::Polymer)
 
 // Fugacity coefficients
-#define WVQ_FUGACITY(Routine, P, Form)                                                                    \
-  WVQ_EXPORT void Routine(WVQ_FORM14) {                                                                   \
-    Fugacities(Phase::P, StateForm::Form, inputCells, inputSizes, outputCells, outputSizes, inputOffsets, \
-               outputOffsets, status, derivatives, rows, columns, kind);                                  \
-  }
-WVQ_FUGACITY(WJ55IF_gpidlfu, Liquid, Mixture)
-WVQ_FUGACITY(WJ55IF_gpidvfu, Vapour, Mixture)
-WVQ_FUGACITY(WJ55IF_gpipful, Liquid, Polymer)
-WVQ_FUGACITY(WJ55IF_gpipfuv, Vapour, Polymer)
-WVQ_FUGACITY(WJ55IF_gpisfu, Solid, Mixture)
-#undef WVQ_FUGACITY
+ROUTINE_DEFINE14(WJ55IF_gpidlfu, PerComponent, kFugacity<Phase::Liquid>, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpidvfu, PerComponent, kFugacity<Phase::Vapour>, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpipful, PerComponent, kFugacity<Phase::Liquid>, StateForm::Polymer)
+ROUTINE_DEFINE14(WJ55IF_gpipfuv, PerComponent, kFugacity<Phase::Vapour>, StateForm::Polymer)
+ROUTINE_DEFINE14(WJ55IF_gpisfu, PerComponent, kFugacity<Phase::Solid>, StateForm::Mixture)
 
 // Activity coefficients
-WVQ_EXPORT void WJ55IF_gpilax(WVQ_FORM14) {
-  ActivityCoefficients(false, inputCells, inputSizes, outputCells, outputSizes, inputOffsets, outputOffsets,
-                       status);
-}
-WVQ_EXPORT void WJ55IF_gpiluax(WVQ_FORM14) {
-  ActivityCoefficients(true, inputCells, inputSizes, outputCells, outputSizes, inputOffsets, outputOffsets,
-                       status);
-}
+ROUTINE_DEFINE14(WJ55IF_gpilax, ActivityCoefficients, false)
+ROUTINE_DEFINE14(WJ55IF_gpiluax, ActivityCoefficients, true)
 
 // Initial values for an activity-coefficient calculation. Inputs [X], T, P, [GAMMA0], [CLASS]; output the
 // ideal Gibbs energy of mixing over R T, sum of x_k ln x_k (positive fractions). The routine hands inputs
 // back: every GAMMA0 becomes 1 (the ideal liquid's activity coefficient) and every CLASS its canonical
 // spelling, or blanks for a text that names no convention.
-WVQ_EXPORT void WJ55IF_gpiluaxini(WVQ_FORM14) {
+ROUTINE_EXPORT void WJ55IF_gpiluaxini(ROUTINE_FORM14) {
   *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const int n = in.NextSize(), ng = in.NextSize(), nc = in.NextSize();
   const double* x = in.At(0);
   if (n < 0 || ng < 0 || nc < 0 || !wvq::AllFinite(x, n)) return;
@@ -254,31 +200,19 @@ WVQ_EXPORT void WJ55IF_gpiluaxini(WVQ_FORM14) {
   *status = 0;
 }
 
-// Polymer log ratios
-WVQ_EXPORT void WJ55IF_gpiplrl(WVQ_FORM14) {
-  LogRatios(inputCells, inputSizes, outputCells, outputSizes, inputOffsets, outputOffsets, status);
-}
-WVQ_EXPORT void WJ55IF_gpiplrv(WVQ_FORM14) {
-  LogRatios(inputCells, inputSizes, outputCells, outputSizes, inputOffsets, outputOffsets, status);
-}
+// Polymer log ratios of the liquid and of the vapour
+ROUTINE_DEFINE14(WJ55IF_gpiplrl, LogRatios)
+ROUTINE_DEFINE14(WJ55IF_gpiplrv, LogRatios)
 
 // Vapour pressures
-WVQ_EXPORT void WJ55IF_gpi0px(WVQ_FORM14) {
-  VapourPressure(Pressure::Mixture, inputCells, inputSizes, outputCells, outputSizes, inputOffsets,
-                 outputOffsets, status);
-}
-WVQ_EXPORT void WJ55IF_gpi3px(WVQ_FORM14) {
-  VapourPressure(Pressure::WithWater, inputCells, inputSizes, outputCells, outputSizes, inputOffsets,
-                 outputOffsets, status);
-}
-WVQ_EXPORT void WJ55IF_gpiwpx(WVQ_FORM14) {
-  VapourPressure(Pressure::Water, inputCells, inputSizes, outputCells, outputSizes, inputOffsets,
-                 outputOffsets, status);
-}
+ROUTINE_DEFINE14(WJ55IF_gpi0px, VapourPressure, Pressure::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpi3px, VapourPressure, Pressure::WithWater)
+ROUTINE_DEFINE14(WJ55IF_gpiwpx, VapourPressure, Pressure::Water)
+
 // Vapour pressure of every component at T (C), bar: output [PSAT].
-WVQ_EXPORT void WJ55IF_gpizp0(WVQ_FORM14) {
+ROUTINE_EXPORT void WJ55IF_gpizp0(ROUTINE_FORM14) {
   *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const double tK = in.Real(0) + wvq::kCelsius;
   const int n = out.NextSize();
   if (!(tK > 0.0) || n < 0) return;
@@ -291,9 +225,5 @@ WVQ_EXPORT void WJ55IF_gpizp0(WVQ_FORM14) {
 
 // The residuals of y = EFF (1 + lock) K x of a phase carrying polymer: inputs [Y], [X], [EFF], the lock, T,
 // P, ZMOMC, [SFLOWC], SMOMC (read past) and VALIDPHASES; output [RESID]. Values only.
-WVQ_EXPORT void WJ55IF_spykxp(WVQ_FORM14) {
-  wvq::EquilibriumResiduals({.lock = true, .murphree = false, .polymer = true, .validPhases = true},
-                            inputCells, inputSizes, outputCells, outputSizes, inputOffsets, outputOffsets,
-                            status, routineInt, routineReals, routineRealCount, derivatives, rows, columns,
-                            kind);
-}
+ROUTINE_DEFINE14(WJ55IF_spykxp, wvq::EquilibriumResiduals,
+                 {.lock = true, .murphree = false, .polymer = true, .validPhases = true})

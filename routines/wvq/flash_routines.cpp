@@ -3,7 +3,7 @@
 // polymer and key-component inputs are read past and do not change the result.
 #include <vector>
 
-#include "routines/wvq/arguments.h"
+#include "routines/routine_io.h"
 #include "routines/wvq/ideal_mixture.h"
 
 namespace {
@@ -22,11 +22,9 @@ struct Form {
   Extra extra;
 };
 
-void Flash(const Form& form, double* inputCells, int* inputSizes, double* outputCells, int* outputSizes,
-           int* inputOffsets, int* outputOffsets, int* status) {
-  *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets);
-  wvq::Arguments out(outputCells, outputSizes, outputOffsets);
+void Flash(const routines::Call14& call, const Form& form) {
+  *call.status = 1;
+  routines::Arguments in = call.In(), out = call.Out();
   const bool point = form.given == Given::BubbleT || form.given == Given::DewT;
   const int feed = point ? 1 : 2;  // position of the composition among the inputs
   const double first = in.Real(0), second = point ? 0.0 : in.Real(1);
@@ -80,7 +78,7 @@ void Flash(const Form& form, double* inputCells, int* inputSizes, double* output
     if (out.NextSize() != n) return;
   if (point) {
     scalar(t - kCelsius);
-    *status = 0;
+    *call.status = 0;
     return;
   }
   if (form.given == Given::PH || form.given == Given::PV) scalar(t - kCelsius);
@@ -94,16 +92,12 @@ void Flash(const Form& form, double* inputCells, int* inputSizes, double* output
   scalar(p.hv * kGiga);
   scalar(p.hl * kGiga);
   if (form.phases == 3) scalar(p.hl * kGiga);
-  *status = 0;
+  *call.status = 0;
 }
 
 }  // namespace
 
-#define WVQ_FLASH(Routine, G, N, E)                                                                \
-  WVQ_EXPORT void Routine(WVQ_FORM14) {                                                            \
-    Flash({Given::G, N, Extra::E}, inputCells, inputSizes, outputCells, outputSizes, inputOffsets, \
-          outputOffsets, status);                                                                  \
-  }
+#define WVQ_FLASH(Routine, G, N, E) ROUTINE_DEFINE14(Routine, Flash, Form{Given::G, N, Extra::E})
 WVQ_FLASH(WJ55IF_gpi2fe, TP, 2, None)
 WVQ_FLASH(WJ55IF_gpi2ph, PH, 2, None)
 WVQ_FLASH(WJ55IF_gpi2pv, PV, 2, None)
@@ -129,3 +123,4 @@ WVQ_FLASH(WJ55IF_gpip3pv, PV, 3, Polymer)
 WVQ_FLASH(WJ55IF_gpip3tv, TV, 3, Polymer)
 WVQ_FLASH(WJ55IF_gpibtx, BubbleT, 2, None)
 WVQ_FLASH(WJ55IF_gpidtx, DewT, 2, None)
+#undef WVQ_FLASH

@@ -4,43 +4,20 @@
 // property does not depend on, such as a polymer description, get 0).
 #include <cmath>
 
-#include "routines/wvq/arguments.h"
-#include "routines/wvq/derivative_rows.h"
+#include "routines/derivative_store.h"
+#include "routines/routine_io.h"
 #include "routines/wvq/mixture_properties.h"
 #include "routines/wvq/phase_state.h"
 
 namespace {
 
+using routines::Arguments;
+using routines::Call14;
 using wvq::Gradient;
 using wvq::Phase;
 using wvq::PhaseState;
 using wvq::StateForm;
-
-using Property = double (*)(const PhaseState&, Gradient*);
-
-// The gradient as row `row`: T, P, then the fractions.
-void WriteRow(wvq::DerivativeRows& d, int row, const Gradient& g) {
-  d.Set(row, 0, g.dT);
-  d.Set(row, 1, g.dP);
-  for (std::size_t k = 0; k < g.dx.size(); ++k) d.Set(row, 2 + static_cast<int>(k), g.dx[k]);
-}
-
-// One scalar property of the state.
-void Scalar(Property property, StateForm form, double* inputCells, int* inputSizes, double* outputCells,
-            int* outputSizes, int* inputOffsets, int* outputOffsets, int* status, double* derivatives,
-            int* rows, int* columns, int* kind) {
-  *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
-  PhaseState s;
-  if (!s.Read(in, form)) return;
-  Gradient g;
-  const double value = property(s, &g);
-  wvq::DerivativeRows d(kind, derivatives, rows, columns, 1, s.items);
-  if (!std::isfinite(value) || !d.Fits()) return;
-  *out.At(0) = value;
-  WriteRow(d, 0, g);
-  *status = 0;
-}
+using wvq::StatePropertyRoutine;
 
 template <Phase P>
 double MolarDensityOf(const PhaseState& s, Gradient* g) {
@@ -62,76 +39,61 @@ double SurfaceTensionOf(const PhaseState& s, Gradient* g) { return wvq::SurfaceT
 
 // Diffusivities of the state: one per component (output [D] over the components of [X]), or one per pair
 // (output [D] of n x n elements, the first index running fastest).
-template <Phase P, bool Pairs>
-void Diffusivities(double* inputCells, int* inputSizes, double* outputCells, int* outputSizes,
-                   int* inputOffsets, int* outputOffsets, int* status, double* derivatives, int* rows,
-                   int* columns, int* kind) {
-  *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+void Diffusivities(const Call14& call, Phase phase, bool pairs) {
+  *call.status = 1;
+  Arguments in = call.In(), out = call.Out();
   PhaseState s;
   if (!s.Read(in, StateForm::Mixture)) return;
-  const int r = out.NextSize(), c = Pairs ? out.NextSize() : 1;
-  if (r != s.n || (Pairs && c != s.n)) return;
-  wvq::DerivativeRows d(kind, derivatives, rows, columns, r * c, s.items);
-  if (!d.Fits()) return;
+  const int r = out.NextSize(), c = pairs ? out.NextSize() : 1;
+  if (r != s.n || (pairs && c != s.n)) return;
+  routines::Derivatives d(call);
+  if (!d.Expect(*call.kind, r * c, s.items)) return;
   double* values = out.At(0);
   for (int e = 0; e < r * c; ++e) {
     Gradient g;
-    values[e] = Pairs ? wvq::BinaryDiffusivity(P, e % r + 1, e / r + 1, s.tK, s.pBar, s.x, s.n, &g)
-                      : wvq::Diffusivity(P, e + 1, s.tK, s.pBar, s.x, s.n, &g);
+    values[e] = pairs ? wvq::BinaryDiffusivity(phase, e % r + 1, e / r + 1, s.tK, s.pBar, s.x, s.n, &g)
+                      : wvq::Diffusivity(phase, e + 1, s.tK, s.pBar, s.x, s.n, &g);
     if (!std::isfinite(values[e])) return;
-    WriteRow(d, e, g);
+    wvq::WriteGradient(d, e, g);
   }
-  *status = 0;
+  *call.status = 0;
 }
 
 }  // namespace
 
-#define WVQ_SCALAR(Routine, Property, Form)                                                           \
-  WVQ_EXPORT void Routine(WVQ_FORM14) {                                                               \
-    Scalar(Property, StateForm::Form, inputCells, inputSizes, outputCells, outputSizes, inputOffsets, \
-           outputOffsets, status, derivatives, rows, columns, kind);                                  \
-  }
 // Molar densities, kmol/m3
-WVQ_SCALAR(WJ55IF_gpidlmx, MolarDensityOf<Phase::Liquid>, Mixture)
-WVQ_SCALAR(WJ55IF_gpidvmx, MolarDensityOf<Phase::Vapour>, Mixture)
-WVQ_SCALAR(WJ55IF_gpidlmw, MolarDensityOf<Phase::Water>, TP)
-WVQ_SCALAR(WJ55IF_gpipden, MolarDensityOf<Phase::Liquid>, Polymer)
-WVQ_SCALAR(WJ55IF_gpipdenv, MolarDensityOf<Phase::Vapour>, Polymer)
-WVQ_SCALAR(WJ55IF_gpismx, MolarDensityOf<Phase::Solid>, Mixture)
-WVQ_SCALAR(WJ55IF_gpismxci, MolarDensityOf<Phase::Solid>, Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpidlmx, StatePropertyRoutine, MolarDensityOf<Phase::Liquid>, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpidvmx, StatePropertyRoutine, MolarDensityOf<Phase::Vapour>, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpidlmw, StatePropertyRoutine, MolarDensityOf<Phase::Water>, StateForm::TP)
+ROUTINE_DEFINE14(WJ55IF_gpipden, StatePropertyRoutine, MolarDensityOf<Phase::Liquid>, StateForm::Polymer)
+ROUTINE_DEFINE14(WJ55IF_gpipdenv, StatePropertyRoutine, MolarDensityOf<Phase::Vapour>, StateForm::Polymer)
+ROUTINE_DEFINE14(WJ55IF_gpismx, StatePropertyRoutine, MolarDensityOf<Phase::Solid>, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpismxci, StatePropertyRoutine, MolarDensityOf<Phase::Solid>, StateForm::Mixture)
 // Mass densities, kg/m3
-WVQ_SCALAR(WJ55IF_gpidldx, MassDensityOf<Phase::Liquid>, Mixture)
-WVQ_SCALAR(WJ55IF_gpidvdx, MassDensityOf<Phase::Vapour>, Mixture)
-WVQ_SCALAR(WJ55IF_gpisdx, MassDensityOf<Phase::Solid>, Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpidldx, StatePropertyRoutine, MassDensityOf<Phase::Liquid>, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpidvdx, StatePropertyRoutine, MassDensityOf<Phase::Vapour>, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpisdx, StatePropertyRoutine, MassDensityOf<Phase::Solid>, StateForm::Mixture)
 // Thermal conductivities, W/m/K (the polymer liquid's routine is named in upper case)
-WVQ_SCALAR(WJ55IF_gpidlkx, ConductivityOf<Phase::Liquid>, Mixture)
-WVQ_SCALAR(WJ55IF_GPIPLKX, ConductivityOf<Phase::Liquid>, Polymer)
-WVQ_SCALAR(WJ55IF_gpidvkx, ConductivityOf<Phase::Vapour>, Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpidlkx, StatePropertyRoutine, ConductivityOf<Phase::Liquid>, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_GPIPLKX, StatePropertyRoutine, ConductivityOf<Phase::Liquid>, StateForm::Polymer)
+ROUTINE_DEFINE14(WJ55IF_gpidvkx, StatePropertyRoutine, ConductivityOf<Phase::Vapour>, StateForm::Mixture)
 // Viscosities, cP
-WVQ_SCALAR(WJ55IF_gpidlvx, ViscosityOf<Phase::Liquid>, Mixture)
-WVQ_SCALAR(WJ55IF_gpidvvx, ViscosityOf<Phase::Vapour>, Mixture)
-WVQ_SCALAR(WJ55IF_gpipvisc, ViscosityOf<Phase::Liquid>, Polymer)
+ROUTINE_DEFINE14(WJ55IF_gpidlvx, StatePropertyRoutine, ViscosityOf<Phase::Liquid>, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpidvvx, StatePropertyRoutine, ViscosityOf<Phase::Vapour>, StateForm::Mixture)
+ROUTINE_DEFINE14(WJ55IF_gpipvisc, StatePropertyRoutine, ViscosityOf<Phase::Liquid>, StateForm::Polymer)
 // Surface tension, N/m
-WVQ_SCALAR(WJ55IF_gpidltx, SurfaceTensionOf, Mixture)
-#undef WVQ_SCALAR
-
-#define WVQ_DIFFUSIVITIES(Routine, P, Pairs)                                                               \
-  WVQ_EXPORT void Routine(WVQ_FORM14) {                                                                    \
-    Diffusivities<P, Pairs>(inputCells, inputSizes, outputCells, outputSizes, inputOffsets, outputOffsets, \
-                            status, derivatives, rows, columns, kind);                                     \
-  }
-WVQ_DIFFUSIVITIES(WJ55IF_gpidldc, Phase::Liquid, false)
-WVQ_DIFFUSIVITIES(WJ55IF_gpidvdc, Phase::Vapour, false)
-WVQ_DIFFUSIVITIES(WJ55IF_gpDiffus_bin_liq, Phase::Liquid, true)
-WVQ_DIFFUSIVITIES(WJ55IF_gpDiffus_bin_vap, Phase::Vapour, true)
-#undef WVQ_DIFFUSIVITIES
+ROUTINE_DEFINE14(WJ55IF_gpidltx, StatePropertyRoutine, SurfaceTensionOf, StateForm::Mixture)
+// Diffusivities, m2/s
+ROUTINE_DEFINE14(WJ55IF_gpidldc, Diffusivities, Phase::Liquid, false)
+ROUTINE_DEFINE14(WJ55IF_gpidvdc, Diffusivities, Phase::Vapour, false)
+ROUTINE_DEFINE14(WJ55IF_gpDiffus_bin_liq, Diffusivities, Phase::Liquid, true)
+ROUTINE_DEFINE14(WJ55IF_gpDiffus_bin_vap, Diffusivities, Phase::Vapour, true)
 
 // Surface tension of a liquid [X] against a vapour [Y] at T and P, N/m: the liquid's, reduced by the ratio
 // of the phases' mass densities as (1 - rho_V / rho_L)^4 (0 once the vapour is as dense as the liquid).
-WVQ_EXPORT void WJ55IF_gpiltxy(WVQ_FORM14) {
+ROUTINE_EXPORT void WJ55IF_gpiltxy(ROUTINE_FORM14) {
   *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   PhaseState s;
   if (!s.Read(in, StateForm::Mixture)) return;
   const int m = in.NextSize();
@@ -148,9 +110,9 @@ WVQ_EXPORT void WJ55IF_gpiltxy(WVQ_FORM14) {
 }
 
 // Molar mass of a mixture from its fractions [X], kg/kmol.
-WVQ_EXPORT void WJ55IF_gpi0wx(WVQ_FORM14) {
+ROUTINE_EXPORT void WJ55IF_gpi0wx(ROUTINE_FORM14) {
   *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const int n = in.NextSize();
   if (n < 0) return;
   const double value = wvq::MixtureMolarMass(in.At(0), n, nullptr);
@@ -159,31 +121,30 @@ WVQ_EXPORT void WJ55IF_gpi0wx(WVQ_FORM14) {
   *status = 0;
 }
 
-// Molar mass of every component of the list, and of every polymer segment, kg/kmol: no input, one value per
-// output element.
-WVQ_EXPORT void WJ55IF_gpizw0(WVQ_FORM14) {
-  *status = 1;
-  wvq::Arguments out(outputCells, outputSizes, outputOffsets);
+namespace {
+
+// Molar masses of the list, kg/kmol: no input, one value per output element.
+void MolarMasses(const Call14& call, double (*molarMass)(int)) {
+  *call.status = 1;
+  Arguments out = call.Out();
   const int n = out.NextSize();
   if (n < 0) return;
-  for (int k = 0; k < n; ++k) out.At(0)[k] = wvq::MolarMass(k + 1);
-  *status = 0;
+  for (int k = 0; k < n; ++k) out.At(0)[k] = molarMass(k + 1);
+  *call.status = 0;
 }
-WVQ_EXPORT void WJ55IF_gpizsp(WVQ_FORM14) {
-  *status = 1;
-  wvq::Arguments out(outputCells, outputSizes, outputOffsets);
-  const int n = out.NextSize();
-  if (n < 0) return;
-  for (int s = 0; s < n; ++s) out.At(0)[s] = wvq::SegmentMolarMass(s + 1);
-  *status = 0;
-}
+
+}  // namespace
+
+// Of every component, and of every polymer segment.
+ROUTINE_DEFINE14(WJ55IF_gpizw0, MolarMasses, wvq::MolarMass)
+ROUTINE_DEFINE14(WJ55IF_gpizsp, MolarMasses, wvq::SegmentMolarMass)
 
 // Mass density of a non-conventional solid, kg/m3, from its mass fractions [ZM]; T, P and the four
 // attribute arrays of two dimensions are read past. Values only: the class takes forward differences, so
 // the derivative count is 0 and no index arrays come.
-WVQ_EXPORT void XJV13_gpdens_mass_ncsolid(WVQ_FORM16) {
+ROUTINE_EXPORT void XJV13_gpdens_mass_ncsolid(ROUTINE_FORM16) {
   *status = 1;
-  wvq::Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
+  Arguments in(inputCells, inputSizes, inputOffsets), out(outputCells, outputSizes, outputOffsets);
   const int n = in.NextSize();
   if (!std::isfinite(in.Real(0)) || !std::isfinite(in.Real(1)) || n < 0) return;
   const double* zm = in.At(2);

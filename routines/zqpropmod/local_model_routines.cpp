@@ -11,10 +11,13 @@
 #include "routines/host_access_client.h"
 #include "routines/routine_io.h"
 #include "routines/wvq/ideal_mixture.h"
+#include "routines/wvq/mixture_properties.h"
+#include "routines/wvq/phase_equilibrium.h"
 
 namespace {
 
 using routines::Arguments;
+using routines::Call14;
 using wvq::kCelsius;
 
 // A property as a first-order expansion about the state of its fit: value + dT (T - T0) + dP (P - P0) +
@@ -53,16 +56,9 @@ constexpr double kKlwSlope = 0.03;  // 1/K: d ln KLW / dT
 std::mutex g_lock;
 std::vector<CoefficientSet> g_sets;  // set k has the number k + 1
 
-// The molar mass of component k (1-based) and of water, kg/kmol, and their liquid molar volumes at 25 C,
-// m3/kmol, growing by 0.1 % per K.
-double MolarMass(int k) { return 14.027 * k + 2.016; }
-double MolarVolume(int k) { return 0.04 + 0.02 * k; }
-constexpr double kWaterMass = 18.015, kWaterVolume = 0.018015, kExpansion = 1e-3;
-
 void FitPhase(Slot slot, double t0, double p0, const double* x, int n, PhaseFit* out) {
   out->present = true;
   const double tK = t0 + kCelsius;
-  std::vector<double> water{1.0};
   const bool isWater = slot == kWater;
   out->x0.assign(x, x + (isWater ? 1 : n));
   const int m = isWater ? 1 : n;
@@ -78,28 +74,22 @@ void FitPhase(Slot slot, double t0, double p0, const double* x, int n, PhaseFit*
     target->dx = g.dx;
     for (double& d : target->dx) d *= scale;
   }
-  if (slot == kVapour) {
-    // The ideal gas: P / (R T), with P in kPa.
-    out->rho = 100.0 * p0 / (wvq::kR * tK);
-    out->rhoT = -out->rho / tK;
-    out->rhoP = out->rho / p0;
-  } else {
-    double mass = 0.0, volume = 0.0;
-    for (int k = 0; k < m; ++k) {
-      mass += out->x0[k] * (isWater ? kWaterMass : MolarMass(k + 1));
-      volume += out->x0[k] * (isWater ? kWaterVolume : MolarVolume(k + 1));
-    }
-    const double grow = 1.0 + kExpansion * (t0 - 25.0);
-    out->rho = volume > 0.0 && grow > 0.0 ? mass / (volume * grow) : 0.0;
-    out->rhoT = grow > 0.0 ? -out->rho * kExpansion / grow : 0.0;
-  }
+  // The density of the mixture at the fit, as the property routines give it: the vapour's molar density,
+  // the liquid's and free water's mass density. A composition of no volume has none: it keeps 0.
+  wvq::Gradient g;
+  const double rho = slot == kVapour ? wvq::MolarDensity(phase, tK, p0, out->x0.data(), m, &g)
+                                     : wvq::MassDensity(phase, tK, p0, out->x0.data(), m, &g);
+  const bool finite = std::isfinite(rho) && std::isfinite(g.dT) && std::isfinite(g.dP);
+  out->rho = finite ? rho : 0.0;
+  out->rhoT = finite ? g.dT : 0.0;
+  out->rhoP = finite ? g.dP : 0.0;
   // K values of the vapour over this phase (Raoult): ln Psat(T) - ln P.
   out->lnK.assign(static_cast<std::size_t>(m), 0.0);
   out->lnKT.assign(static_cast<std::size_t>(m), 0.0);
   for (int k = 0; k < m; ++k) {
     const wvq::Component c = isWater ? wvq::Water() : wvq::ComponentAt(k + 1);
     out->lnK[k] = c.LnPsat(tK) - std::log(p0);
-    out->lnKT[k] = c.b / ((tK + c.c) * (tK + c.c));
+    wvq::VapourPressure(c, tK, &out->lnKT[k]);
   }
 }
 
@@ -125,11 +115,10 @@ CoefficientSet* SetOf(double dsid) {
   return &g_sets[static_cast<std::size_t>(k) - 1];
 }
 
-bool Fit(const UpdateRoutine& r, const Arguments& in, const int* sizes, CoefficientSet* set) {
+// Fits the set at the state of the inputs; every composition has n components.
+bool Fit(const UpdateRoutine& r, const Arguments& in, int n, CoefficientSet* set) {
   const double t0 = in.Real(0), p0 = in.Real(1);
   if (!(t0 + kCelsius > 0.0) || !(p0 > 0.0)) return false;
-  // Every composition has the length of the first array given.
-  const int n = std::any_of(std::begin(r.x), std::end(r.x), [](int i) { return i >= 0; }) ? sizes[0] : 0;
   if (n < 0) return false;
   CoefficientSet fitted;
   fitted.routine = r.name;
@@ -158,43 +147,41 @@ bool Fit(const UpdateRoutine& r, const Arguments& in, const int* sizes, Coeffici
   return true;
 }
 
-// A parameter update. Its output cell holds the number in force (the current DSID, or the previous
-// result). A number that names a set this routine fitted for as many components is kept by residual
-// calls, and refitted at the given state by pre-calls and post-calls; any other number gets a new set.
-// The locks are always 0, which leaves the equilibrium relations as they are. No input is changed.
-void Update(const UpdateRoutine& r, double* cells, const int* sizes, const int* inOffsets,
-            const int* outOffsets, int kind, int* status) {
-  *status = 1;
-  Arguments in(cells, inOffsets, 1), out(cells, outOffsets, 1);
-  const int n = std::any_of(std::begin(r.x), std::end(r.x), [](int i) { return i >= 0; }) ? sizes[0] : 0;
-  std::lock_guard<std::mutex> lock(g_lock);
-  CoefficientSet* set = SetOf(*out.At(0));
-  if (set != nullptr && (set->routine != r.name || set->n != n)) set = nullptr;
-  if (set == nullptr) {
-    if (g_sets.size() >= kMostSets) return;
-    CoefficientSet fitted;
-    if (!Fit(r, in, sizes, &fitted)) return;
-    g_sets.push_back(std::move(fitted));
-    *out.At(0) = static_cast<double>(g_sets.size());
-  } else if (kind == routines::kPre || kind == routines::kPost) {
-    if (!Fit(r, in, sizes, set)) return;
-  }
-  for (int k = 1; k < r.outputs; ++k) out.At(0)[k] = 0.0;
-  *status = 0;
-}
-
 const UpdateRoutine& UpdateNamed(const char* name) {
   for (const UpdateRoutine& r : kUpdates)
     if (std::string(r.name) == name) return r;
   return kUpdates[0];  // every exported name below is in the table
 }
 
+// A parameter update. Its output cell holds the number in force (the current DSID, or the previous
+// result). A number that names a set this routine fitted for as many components is kept by residual
+// calls, and refitted at the given state by pre-calls and post-calls; any other number gets a new set.
+// The locks are always 0, which leaves the equilibrium relations as they are. No input is changed.
+void Update(const Call14& call, const char* name) {
+  const UpdateRoutine& r = UpdateNamed(name);
+  *call.status = 1;
+  Arguments in = call.In(), out = call.Out();
+  // Every composition has the length of the first array given.
+  const int n = std::any_of(std::begin(r.x), std::end(r.x), [](int i) { return i >= 0; }) ? in.NextSize() : 0;
+  std::lock_guard<std::mutex> lock(g_lock);
+  CoefficientSet* set = SetOf(*out.At(0));
+  if (set != nullptr && (set->routine != r.name || set->n != n)) set = nullptr;
+  if (set == nullptr) {
+    if (g_sets.size() >= kMostSets) return;
+    CoefficientSet fitted;
+    if (!Fit(r, in, n, &fitted)) return;
+    g_sets.push_back(std::move(fitted));
+    *out.At(0) = static_cast<double>(g_sets.size());
+  } else if (*call.kind == routines::kPre || *call.kind == routines::kPost) {
+    if (!Fit(r, in, n, set)) return;
+  }
+  for (int k = 1; k < r.outputs; ++k) out.At(0)[k] = 0.0;
+  *call.status = 0;
+}
+
 }  // namespace
 
-#define ZQPROPMOD_UPDATE(Routine)                                                                      \
-  ROUTINE_EXPORT void Routine(ROUTINE_FORM14) {                                                        \
-    Update(UpdateNamed(#Routine), inputCells, inputSizes, inputOffsets, outputOffsets, *kind, status); \
-  }
+#define ZQPROPMOD_UPDATE(Routine) ROUTINE_DEFINE14(Routine, Update, #Routine)
 ZQPROPMOD_UPDATE(WJ55IF_gpl2pf)
 ZQPROPMOD_UPDATE(WJ55IF_gpl3pf)
 ZQPROPMOD_UPDATE(WJ55IF_gpl3pfkc)
@@ -208,6 +195,7 @@ ZQPROPMOD_UPDATE(WJ55IF_gplwpr)
 ZQPROPMOD_UPDATE(WJ55IF_gplvsp)
 ZQPROPMOD_UPDATE(WJ55IF_gpllsp)
 ZQPROPMOD_UPDATE(WJ55IF_gplwsp)
+#undef ZQPROPMOD_UPDATE
 
 namespace {
 
@@ -219,9 +207,7 @@ struct Local {
   routines::Derivatives d;
   const CoefficientSet* set = nullptr;
 
-  Local(double* cells, const int* inOffsets, const int* outOffsets, double* derivatives, int rows,
-        int columns, int dsidInput)
-      : in(cells, inOffsets, 1), out(Arguments(cells, outOffsets, 1).At(0)), d(derivatives, rows, columns) {
+  Local(const Call14& call, int dsidInput) : in(call.In()), out(call.Out().At(0)), d(call) {
     set = SetOf(in.Real(dsidInput));
   }
   // The phase of the set a liquid number names (1 or 2), or null.
@@ -262,16 +248,15 @@ double K(const CoefficientSet& set, const PhaseFit& phase, int k, double t, doub
 enum class Property { Enthalpy, Entropy };
 
 // Enthalpy or entropy of a phase: inputs T, [P], [x], DSID, [liquid number].
-void PhaseLocal(Property property, Slot slot, bool hasP, bool hasX, bool hasLiquidNumber, double* inputCells,
-                int* inputSizes, int* inputOffsets, int* outputOffsets, double* derivatives, int* rows,
-                int* columns, int* status) {
-  *status = 1;
+void PhaseLocal(const Call14& call, Property property, Slot slot, bool hasP, bool hasX,
+                bool hasLiquidNumber) {
+  *call.status = 1;
   const int xAt = hasP ? 2 : 1, dsidAt = xAt + (hasX ? 1 : 0);
-  Local c(inputCells, inputOffsets, outputOffsets, derivatives, *rows, *columns, dsidAt);
+  Local c(call, dsidAt);
   const PhaseFit* phase = hasLiquidNumber ? c.Liquid(c.in.Integer(dsidAt + 1)) : c.Phase(slot);
   if (phase == nullptr) return;
   const double p = hasP ? c.in.Real(1) : c.set->p0;
-  const int n = hasX ? inputSizes[0] : 0;
+  const int n = hasX ? c.in.NextSize() : 0;
   const Linear& f = property == Property::Enthalpy ? phase->h : phase->s;
   if (!Expand(c, *c.set, *phase, f, c.in.Real(0), hasP ? &p : nullptr, hasX ? c.in.At(xAt) : nullptr, n, 0,
               c.out))
@@ -280,51 +265,42 @@ void PhaseLocal(Property property, Slot slot, bool hasP, bool hasX, bool hasLiqu
   const int dsidItem = (hasP ? 2 : 1) + n;
   c.d.Set(0, dsidItem, 0.0);
   if (hasLiquidNumber) c.d.Set(0, dsidItem + 1, 0.0);
-  *status = 0;
+  *call.status = 0;
 }
 
 }  // namespace
 
-#define ZQPROPMOD_PHASE(Routine, Prop, Slot, HasP, HasX, HasLiquidNumber)                               \
-  ROUTINE_EXPORT void Routine(ROUTINE_FORM14) {                                                         \
-    PhaseLocal(Property::Prop, Slot, HasP, HasX, HasLiquidNumber, inputCells, inputSizes, inputOffsets, \
-               outputOffsets, derivatives, rows, columns, status);                                      \
-  }
 // Enthalpies: T, X, DSID, liquid number; T, P, Y, DSID; T, DSID.
-ZQPROPMOD_PHASE(WJ55IF_wvqlex, Enthalpy, kLiquid1, false, true, true)
-ZQPROPMOD_PHASE(WJ55IF_wvqvex, Enthalpy, kVapour, true, true, false)
-ZQPROPMOD_PHASE(WJ55IF_wvqwex, Enthalpy, kWater, false, false, false)
+ROUTINE_DEFINE14(WJ55IF_wvqlex, PhaseLocal, Property::Enthalpy, kLiquid1, false, true, true)
+ROUTINE_DEFINE14(WJ55IF_wvqvex, PhaseLocal, Property::Enthalpy, kVapour, true, true, false)
+ROUTINE_DEFINE14(WJ55IF_wvqwex, PhaseLocal, Property::Enthalpy, kWater, false, false, false)
 // Entropies: T, X, DSID (the set's first liquid); T, P, Y, DSID; T, DSID.
-ZQPROPMOD_PHASE(WJ55IF_wvqlsx, Entropy, kLiquid1, false, true, false)
-ZQPROPMOD_PHASE(WJ55IF_wvqvsx, Entropy, kVapour, true, true, false)
-ZQPROPMOD_PHASE(WJ55IF_wvqwsx, Entropy, kWater, false, false, false)
-
-// Molecular weight of a composition: X, DSID (a set for as many components).
-ROUTINE_EXPORT void WJ55IF_wvq0wx(ROUTINE_FORM14) {
-  *status = 1;
-  Local c(inputCells, inputOffsets, outputOffsets, derivatives, *rows, *columns, 1);
-  const int n = inputSizes[0];
-  if (c.set == nullptr || n != c.set->n) return;
-  const double* x = c.in.At(0);
-  double mw = 0.0;
-  for (int k = 0; k < n; ++k) {
-    mw += x[k] * MolarMass(k + 1);
-    c.d.Set(0, k, MolarMass(k + 1));
-  }
-  if (!std::isfinite(mw)) return;
-  c.d.Set(0, n, 0.0);
-  *c.out = mw;
-  *status = 0;
-}
+ROUTINE_DEFINE14(WJ55IF_wvqlsx, PhaseLocal, Property::Entropy, kLiquid1, false, true, false)
+ROUTINE_DEFINE14(WJ55IF_wvqvsx, PhaseLocal, Property::Entropy, kVapour, true, true, false)
+ROUTINE_DEFINE14(WJ55IF_wvqwsx, PhaseLocal, Property::Entropy, kWater, false, false, false)
 
 namespace {
 
+// Molecular weight of a composition, that of the mixture: X, DSID (a set for as many components).
+void MolecularWeight(const Call14& call) {
+  *call.status = 1;
+  Local c(call, 1);
+  const int n = c.in.NextSize();
+  if (c.set == nullptr || n != c.set->n) return;
+  wvq::Gradient g;
+  const double mw = wvq::MixtureMolarMass(c.in.At(0), n, &g);
+  if (!std::isfinite(mw)) return;
+  for (int k = 0; k < n; ++k) c.d.Set(0, k, g.dx[static_cast<std::size_t>(k)]);
+  c.d.Set(0, n, 0.0);
+  *c.out = mw;
+  *call.status = 0;
+}
+
 // A density: inputs T, [P], DSID, [liquid number].
-void Density(Slot slot, bool hasP, bool hasLiquidNumber, double* inputCells, int* inputOffsets,
-             int* outputOffsets, double* derivatives, int* rows, int* columns, int* status) {
-  *status = 1;
+void Density(const Call14& call, Slot slot, bool hasP, bool hasLiquidNumber) {
+  *call.status = 1;
   const int dsidAt = hasP ? 2 : 1;
-  Local c(inputCells, inputOffsets, outputOffsets, derivatives, *rows, *columns, dsidAt);
+  Local c(call, dsidAt);
   const PhaseFit* phase = hasLiquidNumber ? c.Liquid(c.in.Integer(dsidAt + 1)) : c.Phase(slot);
   if (phase == nullptr) return;
   const double dt = c.in.Real(0) - c.set->t0, dp = hasP ? c.in.Real(1) - c.set->p0 : 0.0;
@@ -335,31 +311,15 @@ void Density(Slot slot, bool hasP, bool hasLiquidNumber, double* inputCells, int
   if (hasP) c.d.Set(0, 1, phase->rhoP);
   c.d.Set(0, dsidAt, 0.0);
   if (hasLiquidNumber) c.d.Set(0, dsidAt + 1, 0.0);
-  *status = 0;
+  *call.status = 0;
 }
-
-}  // namespace
-
-// Liquid mass density: T, DSID, liquid number; free water: T, DSID; vapour molar density: T, P, DSID.
-ROUTINE_EXPORT void WJ55IF_wvqldx(ROUTINE_FORM14) {
-  Density(kLiquid1, false, true, inputCells, inputOffsets, outputOffsets, derivatives, rows, columns, status);
-}
-ROUTINE_EXPORT void WJ55IF_wvqwdx(ROUTINE_FORM14) {
-  Density(kWater, false, false, inputCells, inputOffsets, outputOffsets, derivatives, rows, columns, status);
-}
-ROUTINE_EXPORT void WJ55IF_wvqvmx(ROUTINE_FORM14) {
-  Density(kVapour, true, false, inputCells, inputOffsets, outputOffsets, derivatives, rows, columns, status);
-}
-
-namespace {
 
 // The equilibrium residual of one component: Y - EFF (1 + LOCK) K X, or with Murphree's efficiency
 // Y - YIN - EFF ((1 + LOCK) K X - YIN). Inputs: Y, X, EFF, lock, [YIN], T, P, name, DSID, liquid number.
-void Equilibrium(bool murphree, double* inputCells, int* inputOffsets, int* outputOffsets,
-                 double* derivatives, int* rows, int* columns, int* status) {
-  *status = 1;
+void Equilibrium(const Call14& call, bool murphree) {
+  *call.status = 1;
   const int tAt = murphree ? 5 : 4;
-  Local c(inputCells, inputOffsets, outputOffsets, derivatives, *rows, *columns, tAt + 3);
+  Local c(call, tAt + 3);
   const PhaseFit* liquid = c.Liquid(c.in.Integer(tAt + 4));
   auto* position = routines::HostComponentPosition();
   if (liquid == nullptr || position == nullptr) return;
@@ -379,24 +339,15 @@ void Equilibrium(bool murphree, double* inputCells, int* inputOffsets, int* outp
   c.d.Set(0, tAt, -e * f * x * kT);
   c.d.Set(0, tAt + 1, -e * f * x * kP);
   for (int i = tAt + 2; i <= tAt + 4; ++i) c.d.Set(0, i, 0.0);
-  *status = 0;
-}
-
-}  // namespace
-
-ROUTINE_EXPORT void WJ55IF_spykxl(ROUTINE_FORM14) {
-  Equilibrium(false, inputCells, inputOffsets, outputOffsets, derivatives, rows, columns, status);
-}
-ROUTINE_EXPORT void WJ55IF_spykx_murphreel(ROUTINE_FORM14) {
-  Equilibrium(true, inputCells, inputOffsets, outputOffsets, derivatives, rows, columns, status);
+  *call.status = 0;
 }
 
 // K values of every component, vapour over liquid 1 or 2: T, P, DSID, liquid number; K(1 .. n).
-ROUTINE_EXPORT void WJ55IF_wvq0kx(ROUTINE_FORM14) {
-  *status = 1;
-  Local c(inputCells, inputOffsets, outputOffsets, derivatives, *rows, *columns, 2);
+void KValues(const Call14& call) {
+  *call.status = 1;
+  Local c(call, 2);
   const PhaseFit* liquid = c.Liquid(c.in.Integer(3));
-  const int n = outputSizes[0];
+  const int n = call.Out().NextSize();
   const double t = c.in.Real(0), p = c.in.Real(1);
   if (liquid == nullptr || n != c.set->n || !(p > 0.0)) return;
   for (int k = 0; k < n; ++k) {
@@ -408,13 +359,13 @@ ROUTINE_EXPORT void WJ55IF_wvq0kx(ROUTINE_FORM14) {
     c.d.Set(k, 2, 0.0);
     c.d.Set(k, 3, 0.0);
   }
-  *status = 0;
+  *call.status = 0;
 }
 
 // K of water, vapour over free water: T, P, DSID.
-ROUTINE_EXPORT void WJ55IF_wvq0kw(ROUTINE_FORM14) {
-  *status = 1;
-  Local c(inputCells, inputOffsets, outputOffsets, derivatives, *rows, *columns, 2);
+void WaterKValue(const Call14& call) {
+  *call.status = 1;
+  Local c(call, 2);
   const PhaseFit* water = c.Phase(kWater);
   const double t = c.in.Real(0), p = c.in.Real(1);
   if (water == nullptr || !(p > 0.0)) return;
@@ -424,32 +375,46 @@ ROUTINE_EXPORT void WJ55IF_wvq0kw(ROUTINE_FORM14) {
   c.d.Set(0, 0, kT);
   c.d.Set(0, 1, kP);
   c.d.Set(0, 2, 0.0);
-  *status = 0;
+  *call.status = 0;
 }
 
 // Liquid-liquid K values, liquid 2 over liquid 1, as fitted: T, DSID; K(1 .. n).
-ROUTINE_EXPORT void WJ55IF_wvqkll(ROUTINE_FORM14) {
-  *status = 1;
-  Local c(inputCells, inputOffsets, outputOffsets, derivatives, *rows, *columns, 1);
-  const int n = outputSizes[0];
+void LiquidLiquidKValues(const Call14& call) {
+  *call.status = 1;
+  Local c(call, 1);
+  const int n = call.Out().NextSize();
   if (c.set == nullptr || static_cast<int>(c.set->lnKll.size()) != n) return;
   for (int k = 0; k < n; ++k) {
     c.out[k] = std::exp(c.set->lnKll[k]);
     c.d.Set(k, 0, 0.0);
     c.d.Set(k, 1, 0.0);
   }
-  *status = 0;
+  *call.status = 0;
 }
 
 // Water between a hydrocarbon liquid and free water: T, DSID.
-ROUTINE_EXPORT void WJ55IF_wvqklw(ROUTINE_FORM14) {
-  *status = 1;
-  Local c(inputCells, inputOffsets, outputOffsets, derivatives, *rows, *columns, 1);
+void WaterDistribution(const Call14& call) {
+  *call.status = 1;
+  Local c(call, 1);
   if (c.set == nullptr) return;
   const double klw = std::exp(c.set->lnKlw + kKlwSlope * (c.in.Real(0) - c.set->t0));
   if (!std::isfinite(klw)) return;
   *c.out = klw;
   c.d.Set(0, 0, klw * kKlwSlope);
   c.d.Set(0, 1, 0.0);
-  *status = 0;
+  *call.status = 0;
 }
+
+}  // namespace
+
+ROUTINE_DEFINE14(WJ55IF_wvq0wx, MolecularWeight)
+// Liquid mass density: T, DSID, liquid number; free water: T, DSID; vapour molar density: T, P, DSID.
+ROUTINE_DEFINE14(WJ55IF_wvqldx, Density, kLiquid1, false, true)
+ROUTINE_DEFINE14(WJ55IF_wvqwdx, Density, kWater, false, false)
+ROUTINE_DEFINE14(WJ55IF_wvqvmx, Density, kVapour, true, false)
+ROUTINE_DEFINE14(WJ55IF_spykxl, Equilibrium, false)
+ROUTINE_DEFINE14(WJ55IF_spykx_murphreel, Equilibrium, true)
+ROUTINE_DEFINE14(WJ55IF_wvq0kx, KValues)
+ROUTINE_DEFINE14(WJ55IF_wvq0kw, WaterKValue)
+ROUTINE_DEFINE14(WJ55IF_wvqkll, LiquidLiquidKValues)
+ROUTINE_DEFINE14(WJ55IF_wvqklw, WaterDistribution)

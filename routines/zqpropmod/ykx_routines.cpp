@@ -2,16 +2,12 @@
 // equilibrium relation, with a vaporization or a Murphree efficiency, over the ideal mixture's Raoult K
 // values (see routines/wvq/equilibrium_residuals.h). The forms with a lock and VALIDPHASES also return their
 // derivatives when asked (kind 4).
-#include "routines/wvq/arguments.h"
+#include "routines/routine_io.h"
 #include "routines/wvq/equilibrium_residuals.h"
 
-#define ZQPROPMOD_RESIDUALS(Routine, Lock, Murphree, ValidPhases)                                            \
-  WVQ_EXPORT void Routine(WVQ_FORM14) {                                                                      \
-    wvq::EquilibriumResiduals(                                                                               \
-        {.lock = Lock, .murphree = Murphree, .polymer = false, .validPhases = ValidPhases}, inputCells,      \
-        inputSizes, outputCells, outputSizes, inputOffsets, outputOffsets, status, routineInt, routineReals, \
-        routineRealCount, derivatives, rows, columns, kind);                                                 \
-  }
+#define ZQPROPMOD_RESIDUALS(Routine, Lock, Murphree, ValidPhases) \
+  ROUTINE_DEFINE14(Routine, wvq::EquilibriumResiduals,            \
+                   {.lock = Lock, .murphree = Murphree, .polymer = false, .validPhases = ValidPhases})
 // [Y], [X], [EFF], lock, T, P, VALIDPHASES -> [RESID] of y = EFF (1 + lock) K x
 ZQPROPMOD_RESIDUALS(WJ55IF_spykxD, true, false, true)
 // [Y], [X1], [EFF1], T, P -> [RESID] of y = EFF K x

@@ -9,6 +9,7 @@
 namespace {
 
 using zq::host::Call;
+using zq::test::JacPattern;
 using zq::test::JournalMark;
 using zq::test::Trace;
 
@@ -70,13 +71,6 @@ struct Nested : zq::Generated<Nested, ZQ_GENERICMODEL> {
   ZQ_NOTYPE c{true}, d{true}, X{true}, Y{true}, Z{true};
   ZQ_IntSetValue members{1, 0};
 };
-
-int JacPattern(ZQ_ModelType& model) {
-  zq::host::PatternBuffer buffer;
-  int* rows = buffer.Rows();
-  int* cols = buffer.Cols();
-  return model.JacPattern(rows, cols, nullptr);
-}
 
 using RuntimeIf = zq::test::HostTest;
 

@@ -14,6 +14,7 @@ namespace {
 
 using zq::host::Call;
 using zq::test::Instance;
+using zq::test::JacPattern;
 using zq::test::JournalMark;
 using zq::test::Trace;
 
@@ -27,12 +28,6 @@ class Skeleton : public zq::test::HostTest {
     faults.baseJacPattern = true;
     faults.jacPatternResult = m;
     ZQ_ModelType::m_stLastGroup = g;
-  }
-  static int JacPattern(ZQ_ModelType& model) {
-    zq::host::PatternBuffer buffer;
-    int* rows = buffer.Rows();
-    int* cols = buffer.Cols();
-    return model.JacPattern(rows, cols, nullptr);
   }
 };
 

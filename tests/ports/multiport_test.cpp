@@ -18,14 +18,7 @@ using zq::test::JournalMark;
 using zq::test::Referenced;
 using zq::test::Trace;
 
-class Multiport : public zq::test::HostTest {
- protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    work.object = Referenced<ZQ_ZQ_MIWORKPORT>();
-  }
-  Instance<ZQ_ZQ_MIWORKPORT> work{nullptr};
-};
+using Multiport = zq::test::PortTest<ZQ_ZQ_MIWORKPORT>;
 
 // A walk over a running position: the port found and what is left of the position.
 struct Step {
@@ -51,22 +44,22 @@ void ExpectWalk(ZQ_MULTIPORT<ZQ_WORKPORT>& multiport, const std::vector<Step>& s
 }
 
 TEST_F(Multiport, ANewMultiportCountsAndWalksOnlyItself) {
-  EXPECT_EQ(work->PortCount(false), 1);
-  EXPECT_EQ(work->PortCount(true), 1);
-  ExpectWalk(*work, {{0, "multiport", -1}, {-5, "multiport", -6}, {1, "", 0}, {7, "", 6}});
+  EXPECT_EQ(port->PortCount(false), 1);
+  EXPECT_EQ(port->PortCount(true), 1);
+  ExpectWalk(*port, {{0, "multiport", -1}, {-5, "multiport", -6}, {1, "", 0}, {7, "", 6}});
 }
 
 TEST_F(Multiport, ConnectionPortsFollowTheMultiportInSetOrder) {
-  ZQ_PortType* feed = work->CreateConnectionPort("feed", 0);
-  ZQ_PortType* recycle = work->CreateConnectionPort("recycle", 0);
+  ZQ_PortType* feed = port->CreateConnectionPort("feed", 0);
+  ZQ_PortType* recycle = port->CreateConnectionPort("recycle", 0);
   ASSERT_NE(feed, nullptr);
   ASSERT_NE(recycle, nullptr);
   EXPECT_NE(feed, recycle);
-  EXPECT_EQ(work->PortCount(false), 3);
-  EXPECT_EQ(work->PortCount(true), 3);
-  ExpectWalk(*work,
+  EXPECT_EQ(port->PortCount(false), 3);
+  EXPECT_EQ(port->PortCount(true), 3);
+  ExpectWalk(*port,
              {{0, "multiport", -1}, {1, "feed", -1}, {2, "recycle", -1}, {3, "", 0}, {-1, "multiport", -2}});
-  EXPECT_EQ(work->ConnectionNames().v().ToText(), R"({"feed", "recycle"})");
+  EXPECT_EQ(port->ConnectionNames().v().ToText(), R"({"feed", "recycle"})");
 }
 
 // Each connection port is a complete port of the multiport's type, kept under its name.
@@ -104,65 +97,65 @@ TEST_F(Multiport, CreatingAConnectionPortCopiesDirectionAndExportState) {
     EXPECT_EQ(multiport->CONNECTION.HostPortType(), row.exported ? row.hostPortType : ZQ_HostPortExport);
   }
   // A later call hands on the multiport's state as it is then.
-  work->SetDirection(ZQ_DirectionInput);
-  work->CreateConnectionPort("a", 0);
-  work->SetDirection(ZQ_DirectionOutput);
-  work->UnsetIsToBeExported();
-  work->CreateConnectionPort("a", 0);
-  EXPECT_EQ(work->CONNECTION.Direction(), ZQ_DirectionOutput);
-  EXPECT_FALSE(work->CONNECTION.IsToBeExported());
+  port->SetDirection(ZQ_DirectionInput);
+  port->CreateConnectionPort("a", 0);
+  port->SetDirection(ZQ_DirectionOutput);
+  port->UnsetIsToBeExported();
+  port->CreateConnectionPort("a", 0);
+  EXPECT_EQ(port->CONNECTION.Direction(), ZQ_DirectionOutput);
+  EXPECT_FALSE(port->CONNECTION.IsToBeExported());
 }
 
 // A name already connected assigns the same set again and returns the port it already has.
 TEST_F(Multiport, ADuplicateNameReturnsTheExistingPort) {
-  ZQ_PortType* first = work->CreateConnectionPort("shaft", 0);
+  ZQ_PortType* first = port->CreateConnectionPort("shaft", 0);
   std::size_t mark = JournalMark();
-  ZQ_PortType* again = work->CreateConnectionPort("SHAFT", 7);
+  ZQ_PortType* again = port->CreateConnectionPort("SHAFT", 7);
   EXPECT_EQ(again, first);
-  EXPECT_EQ(work->ConnectionNames().v().ToText(), R"({"shaft"})");
+  EXPECT_EQ(port->ConnectionNames().v().ToText(), R"({"shaft"})");
   EXPECT_EQ(Trace(mark, {Call::Assign, Call::NewElement}),
             (std::vector<std::string>{R"(Assign ConnectionNames := {"shaft"} (b 0, a 0, stmt 0))"}));
 }
 
 // Finding changes nothing; a name without a port, or one whose port could not be made, gives null.
 TEST_F(Multiport, FindingChangesNothingAndAMissingPortIsNull) {
-  work->SetDirection(ZQ_DirectionInput);
-  ZQ_PortType* shaft = work->CreateConnectionPort("shaft", 0);
-  work->SetDirection(ZQ_DirectionOutput);
+  port->SetDirection(ZQ_DirectionInput);
+  ZQ_PortType* shaft = port->CreateConnectionPort("shaft", 0);
+  port->SetDirection(ZQ_DirectionOutput);
   std::size_t mark = JournalMark();
-  EXPECT_EQ(work->FindConnectionPort("shaft"), shaft);
-  EXPECT_EQ(work->FindConnectionPort("unknown"), nullptr);
-  EXPECT_EQ(work->CONNECTION.find("unknown"), nullptr);
+  EXPECT_EQ(port->FindConnectionPort("shaft"), shaft);
+  EXPECT_EQ(port->FindConnectionPort("unknown"), nullptr);
+  EXPECT_EQ(port->CONNECTION.find("unknown"), nullptr);
   EXPECT_TRUE(Trace(mark).empty());
-  EXPECT_EQ(work->CONNECTION.Direction(), ZQ_DirectionInput);
-  EXPECT_EQ(work->ConnectionNames().v().ToText(), R"({"shaft"})");
+  EXPECT_EQ(port->CONNECTION.Direction(), ZQ_DirectionInput);
+  EXPECT_EQ(port->ConnectionNames().v().ToText(), R"({"shaft"})");
 
   zq::host::FailAllocationsAfter(0);
-  EXPECT_EQ(work->CreateConnectionPort("spare", 0), nullptr);
+  EXPECT_EQ(port->CreateConnectionPort("spare", 0), nullptr);
   zq::host::FailAllocationsAfter(-1);
-  EXPECT_EQ(work->FindConnectionPort("spare"), nullptr);
-  EXPECT_EQ(work->PortCount(false), 2);
+  EXPECT_EQ(port->FindConnectionPort("spare"), nullptr);
+  EXPECT_EQ(port->PortCount(false), 2);
 }
 
 // Assignment copies the base (the connection names, whose ports the host makes) and then CONNECTION.
 TEST_F(Multiport, AssignmentCopiesTheConnectionsAndTheirState) {
-  work->SetDirection(ZQ_DirectionInput);
-  work->CreateConnectionPort("a", 0);
-  work->CreateConnectionPort("b", 0);
+  port->SetDirection(ZQ_DirectionInput);
+  port->CreateConnectionPort("a", 0);
+  port->CreateConnectionPort("b", 0);
   Instance<ZQ_ZQ_MIWORKPORT> copy(Referenced<ZQ_ZQ_MIWORKPORT>());
-  *copy = *work;
+  *copy = *port;
   EXPECT_EQ(copy->ConnectionNames().v().ToText(), R"({"a", "b"})");
   EXPECT_EQ(copy->PortCount(false), 3);
-  EXPECT_NE(copy->FindConnectionPort("b"), work->FindConnectionPort("b"));
+  EXPECT_NE(copy->FindConnectionPort("b"), port->FindConnectionPort("b"));
   EXPECT_EQ(copy->CONNECTION.Direction(), ZQ_DirectionInput);
 }
 
 TEST_F(Multiport, AMultiportIsKnownByTheHostBasesIdentifier) {
   const std::string id = "Port MULTIPORT_BaseType\tV8.8";
-  EXPECT_TRUE(work->IsAMultiport());
-  EXPECT_EQ(work->ZQ_DefaultDESCRIPTION(), id);
-  EXPECT_TRUE(work->ContainerDerivesFrom("port multiport_basetype\tv8.8"));
-  EXPECT_FALSE(work->ContainerDerivesFrom("Port WORKPORT\tV8.8"));
+  EXPECT_TRUE(port->IsAMultiport());
+  EXPECT_EQ(port->ZQ_DefaultDESCRIPTION(), id);
+  EXPECT_TRUE(port->ContainerDerivesFrom("port multiport_basetype\tv8.8"));
+  EXPECT_FALSE(port->ContainerDerivesFrom("Port WORKPORT\tV8.8"));
   EXPECT_EQ(ZQ_External<ZQ_ZQ_MIWORKPORT>().ExternalTypeName(), id);
   EXPECT_EQ(ZQ_Virtual<ZQ_ZQ_MOQXPORT>().VirtualBaseType(), id);
 }

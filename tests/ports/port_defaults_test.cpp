@@ -17,20 +17,11 @@ using zq::test::CreatePort;
 using zq::test::ElementCount;
 using zq::test::Instance;
 using zq::test::JournalMark;
+using zq::test::kReverseFlowBlock;
 using zq::test::RunAssignments;
 using zq::test::ValueAt;
 
 using Lines = std::vector<std::string>;
-
-const Lines kReverseFlowBlock = {
-    "Assign AVREV := 1 (b 0, a 100, stmt 1)",
-    "Assign TREV.UPPER := 9726.85 (b 0, a 100, stmt 2)",
-    "Assign TREV.LOWER := -253.15 (b 0, a 100, stmt 3)",
-    "Assign ZREV(A) := 0.3333333333333333 (b 0, a 100, stmt 4)",
-    "Assign ZREV(B) := 0.3333333333333333 (b 0, a 100, stmt 4)",
-    "Assign ZREV(C) := 0.3333333333333333 (b 0, a 100, stmt 4)",
-    "Assign F.LOWER := -1e8 (b 0, a 100, stmt 5)",
-};
 
 // What the most-derived level of each port type assigns in one run over the list A, B, C (RP's W has no
 // element until its holder fills RSET; the EXT variable keeps the host's defaults).

@@ -20,6 +20,18 @@ T* Referenced(Args... args) {
   return object;
 }
 
+// A fresh host and one port of type T, built on the fresh flowsheet so that the globals it registers are
+// the ones the test sees; `args` are its constructor's.
+template <class T, auto... args>
+class PortTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    port.object = Referenced<T>(args...);
+  }
+  Instance<T> port{nullptr};
+};
+
 // A port type by its name in the library's table of port types, holding one reference.
 inline ZQ_ModelType* CreatePort(const std::string& name) {
   for (int i = 0; i < zq_PortTypeCount; ++i)
@@ -56,5 +68,16 @@ inline int ElementCount(ZQ_Containable& root, const std::string& path) {
   auto* array = dynamic_cast<ZQ_Matrix*>(zq::host::FindPath(root, path));
   return array != nullptr ? array->ElementCount() : -1;
 }
+
+// What the reverse-flow level of a material port assigns in the default run over the list A, B, C.
+inline const std::vector<std::string> kReverseFlowBlock = {
+    "Assign AVREV := 1 (b 0, a 100, stmt 1)",
+    "Assign TREV.UPPER := 9726.85 (b 0, a 100, stmt 2)",
+    "Assign TREV.LOWER := -253.15 (b 0, a 100, stmt 3)",
+    "Assign ZREV(A) := 0.3333333333333333 (b 0, a 100, stmt 4)",
+    "Assign ZREV(B) := 0.3333333333333333 (b 0, a 100, stmt 4)",
+    "Assign ZREV(C) := 0.3333333333333333 (b 0, a 100, stmt 4)",
+    "Assign F.LOWER := -1e8 (b 0, a 100, stmt 5)",
+};
 
 }  // namespace zq::test

@@ -130,30 +130,25 @@ TEST_F(PortTree, StatementsOfADeepPortRunBaseFirstOneLevelLowerEach) {
   port->RSET.SetUserValue(ZQ_IntSetValue(1, 2));
   std::size_t mark = JournalMark();
   zq::test::RunAssignments(*port);
-  EXPECT_EQ(Assignments(mark), (std::vector<std::string>{
-                                   // main port (the mole-fraction port between has no statement)
-                                   "Assign Z(A) := 0.3333333333333333 (b 0, a 95, stmt 1)",
-                                   "Assign Z(B) := 0.3333333333333333 (b 0, a 95, stmt 1)",
-                                   "Assign Z(C) := 0.3333333333333333 (b 0, a 95, stmt 1)",
-                                   // material port: its global defaults, then its statements
-                                   "Assign T_MAX := 9726.85 (b 0, a 97, stmt 1)",
-                                   "Assign T_MIN := -253.15 (b 0, a 97, stmt 2)",
-                                   "Assign AV := 1 (b 0, a 97, stmt 3)",
-                                   "Assign T.UPPER := 9726.85 (b 0, a 97, stmt 4)",
-                                   "Assign T.LOWER := -253.15 (b 0, a 97, stmt 5)",
-                                   // R, then RP (over RSET)
-                                   "Assign SLIP := 1 (b 0, a 98, stmt 1)",
-                                   "Assign W(1).LOWER := -1 (b 0, a 99, stmt 1)",
-                                   "Assign W(2).LOWER := -1 (b 0, a 99, stmt 1)",
-                                   // the reverse-flow block of the most-derived level
-                                   "Assign AVREV := 1 (b 0, a 100, stmt 1)",
-                                   "Assign TREV.UPPER := 9726.85 (b 0, a 100, stmt 2)",
-                                   "Assign TREV.LOWER := -253.15 (b 0, a 100, stmt 3)",
-                                   "Assign ZREV(A) := 0.3333333333333333 (b 0, a 100, stmt 4)",
-                                   "Assign ZREV(B) := 0.3333333333333333 (b 0, a 100, stmt 4)",
-                                   "Assign ZREV(C) := 0.3333333333333333 (b 0, a 100, stmt 4)",
-                                   "Assign F.LOWER := -1e8 (b 0, a 100, stmt 5)",
-                               }));
+  std::vector<std::string> expected = {
+      // main port (the mole-fraction port between has no statement)
+      "Assign Z(A) := 0.3333333333333333 (b 0, a 95, stmt 1)",
+      "Assign Z(B) := 0.3333333333333333 (b 0, a 95, stmt 1)",
+      "Assign Z(C) := 0.3333333333333333 (b 0, a 95, stmt 1)",
+      // material port: its global defaults, then its statements
+      "Assign T_MAX := 9726.85 (b 0, a 97, stmt 1)",
+      "Assign T_MIN := -253.15 (b 0, a 97, stmt 2)",
+      "Assign AV := 1 (b 0, a 97, stmt 3)",
+      "Assign T.UPPER := 9726.85 (b 0, a 97, stmt 4)",
+      "Assign T.LOWER := -253.15 (b 0, a 97, stmt 5)",
+      // R, then RP (over RSET)
+      "Assign SLIP := 1 (b 0, a 98, stmt 1)",
+      "Assign W(1).LOWER := -1 (b 0, a 99, stmt 1)",
+      "Assign W(2).LOWER := -1 (b 0, a 99, stmt 1)",
+  };
+  // the reverse-flow block of the most-derived level
+  expected.insert(expected.end(), zq::test::kReverseFlowBlock.begin(), zq::test::kReverseFlowBlock.end());
+  EXPECT_EQ(Assignments(mark), expected);
 }
 
 TEST_F(PortTree, EveryPortTypeDeclaresNoEquationOverAnyComponentList) {

@@ -39,14 +39,8 @@ ZQ_IntSetValue Members(const std::vector<int>& members) {
   return set;
 }
 
-class QxPort : public zq::test::HostTest {
+class QxPort : public zq::test::PortTest<ZQ_QXPORT, true> {
  protected:
-  // Built on the fresh flowsheet, so that the globals it registers are the ones the test sees.
-  void SetUp() override {
-    HostTest::SetUp();
-    port.object = zq::test::Referenced<ZQ_QXPORT>(true);
-  }
-  Instance<ZQ_QXPORT> port{nullptr};
   ZQ_Type& Global(const char* name) { return *zq::host::Flowsheet::Current().Global(name); }
 };
 

@@ -33,15 +33,7 @@ std::string SizesOf(ZQ_SOLIDPORT& port) {
   return shown;
 }
 
-class SolidPort : public zq::test::HostTest {
- protected:
-  // Built on the fresh flowsheet, so that the globals it registers are the ones the test sees.
-  void SetUp() override {
-    HostTest::SetUp();
-    port.object = zq::test::Referenced<ZQ_SOLIDPORT>(true);
-  }
-  Instance<ZQ_SOLIDPORT> port{nullptr};
-};
+using SolidPort = zq::test::PortTest<ZQ_SOLIDPORT, true>;
 
 // The distribution follows the options: its name from "<substream>_PSDNAME", its intervals from
 // "<PSD>_INTERVALS", and one size per boundary from "<PSD>_SIZEOFINTERVAL_<i>"; options may hold texts,

@@ -12,7 +12,6 @@
 
 namespace {
 
-using zq::test::ProbeScope;
 using zq::test::RoutineCall;
 using zq::test::SetVariable;
 using zq::test::TheProbe;
@@ -20,33 +19,13 @@ using zq::test::TheProbe;
 constexpr double kSentinel = -12345.0;
 constexpr double kLimit = 1.79769313486231e308;
 
-// The controller the procedures see, for the life of the object.
-struct ControllerScope {
-  ZQ_IncrementalUpdate controller;
-  ControllerScope() { zq::host::SetUpdateController(&controller); }
-  ~ControllerScope() { zq::host::SetUpdateController(nullptr); }
-};
-
-class Evaluation : public zq::test::HostTest {
- protected:
-  // A two-input, one-output call over the probe.
-  template <class P>
-  void Describe(P& p) {
-    zq::test::Fill(p, [&] {
-      p.Argument(a);
-      p.Argument(b);
-      p.Argument(out);
-    });
-  }
-  ProbeScope scope;
-  ZQ_REALVARIABLE a, b, out;
-};
+class Evaluation : public zq::test::ProbeTest {};
 
 TEST_F(Evaluation, ResidualIsTheOutputMinusTheRoutineValue) {
   TheProbe().behaviour = [](RoutineCall& c) { c.Out(0) = 3.0; };
   SetVariable(out, 10.0);
   ZQProc_TSUM p(false, 0, nullptr);
-  Describe(p);
+  DescribeSum(p);
   double values[3] = {kSentinel, kSentinel, kSentinel};
   int count = 1;
   EXPECT_GE(p.Residuals(values, count), 0);
@@ -59,7 +38,7 @@ TEST_F(Evaluation, ResidualIsTheOutputMinusTheRoutineValue) {
 TEST_F(Evaluation, AFailedEvaluationWritesNothingAndStillAdvances) {
   TheProbe().behaviour = [](RoutineCall& c) { *c.status = 1; };
   ZQProc_TSUM p(false, 0, nullptr);
-  Describe(p);
+  DescribeSum(p);
   double values[1] = {kSentinel};
   int count = 0;
   EXPECT_LT(p.Residuals(values, count), 0);
@@ -95,7 +74,7 @@ TEST_F(Evaluation, OutputCellsBeforeTheCall) {
 
   seen.clear();
   ZQProc_TSUM plain(false, 0, nullptr);
-  Describe(plain);
+  DescribeSum(plain);
   count = 0;
   plain.Residuals(values, count);
   SetVariable(a, 2.0);
@@ -124,7 +103,7 @@ TEST_P(ForwardStep, PerturbsWithinTheBounds) {
   SetVariable(a, c.x, c.lower, c.upper);
   SetVariable(b, 0.0, -1e37, 1e37, /*fixed=*/true);
   ZQProc_TSUM p(false, 0, nullptr);
-  Describe(p);
+  DescribeSum(p);
   double row[2] = {kSentinel, kSentinel};
   int count = 0;
   ASSERT_GE(p.Jacobian(row, count), 0);
@@ -163,7 +142,7 @@ TEST_F(Evaluation, QuotientsTooLargeForTheirStepAreCut) {
     SetVariable(a, c.x);
     SetVariable(b, 0.0, -1e37, 1e37, true);
     ZQProc_TSUM p(false, 0, nullptr);
-    Describe(p);
+    DescribeSum(p);
     double row[2];
     int count = 0;
     ASSERT_GE(p.Jacobian(row, count), 0);
@@ -172,11 +151,11 @@ TEST_F(Evaluation, QuotientsTooLargeForTheirStepAreCut) {
 }
 
 TEST_F(Evaluation, AColumnTheControllerExcludesIsZeroAndCostsNoCall) {
-  ControllerScope controller;
+  zq::test::ControllerScope controller;
   controller.controller.inactive = {&a};
   TheProbe().behaviour = [](RoutineCall& c) { c.Out(0) = c.In(0) + 2.0 * c.In(1); };
   ZQProc_TSUM p(false, 0, nullptr);
-  Describe(p);
+  DescribeSum(p);
   double row[3];
   int count = 0;
   ASSERT_GE(p.Jacobian(row, count), 0);
@@ -195,7 +174,7 @@ TEST_F(Evaluation, AFailedColumnIsNotServedLaterAsSuccess) {
     c.Out(0) = c.In(0) + 2.0 * c.In(1);
   };
   ZQProc_TSUM p(false, 0, nullptr);
-  Describe(p);
+  DescribeSum(p);
   for (int round = 0; round < 2; ++round) {
     double row[3] = {kSentinel, kSentinel, kSentinel};
     int count = 0;
@@ -212,7 +191,7 @@ TEST_F(Evaluation, AFailedColumnIsNotServedLaterAsSuccess) {
 TEST_F(Evaluation, AFailedFirstEvaluationGivesOnlyOneAndZero) {
   TheProbe().behaviour = [](RoutineCall& c) { *c.status = 1; };
   ZQProc_TSUM p(false, 0, nullptr);
-  Describe(p);
+  DescribeSum(p);
   double row[3] = {kSentinel, kSentinel, kSentinel};
   int count = 0;
   EXPECT_LT(p.Jacobian(row, count), 0);
@@ -231,7 +210,7 @@ TEST_F(Evaluation, ADefaultAssignedInputIsPerturbedThroughAssign) {
   ASSERT_TRUE(a.IsDefaultAssignment());
   SetVariable(b, 0.0, -1e37, 1e37, true);
   ZQProc_TSUM p(false, 0, nullptr);
-  Describe(p);
+  DescribeSum(p);
   const std::size_t mark = zq::test::JournalMark();
   double row[2];
   int count = 0;
@@ -299,7 +278,7 @@ TEST_F(Evaluation, RoutineDerivativesAreNegatedAndAgreeWithDifferences) {
 // Write-back: the routine changes its input cells; solver variables of inputs it may change take the new
 // values, through Assign when their value came from a default, and the controller is told of each.
 TEST_F(Evaluation, RoutineChangedInputsAreWrittenBack) {
-  ControllerScope controller;
+  zq::test::ControllerScope controller;
   zq::test::SolverInteger integer;
   ZQ_REALVARIABLE reals[2], notVariable, minusZero, output;
   zq::test::SolverText texts[4];

@@ -10,7 +10,6 @@
 
 namespace {
 
-using zq::test::ProbeScope;
 using zq::test::RoutineCall;
 using zq::test::SetVariable;
 using zq::test::TheProbe;
@@ -24,18 +23,9 @@ struct Owned : P {
   int* cols() const { return this->m_derivCols; }
 };
 
-class ProcedureLifetime : public zq::test::HostTest {
+class ProcedureLifetime : public zq::test::ProbeTest {
  protected:
-  ProbeScope scope;
-  ZQ_REALVARIABLE a, b, out, outs[2];
-  template <class P>
-  void DescribeSum(P& p) {
-    zq::test::Fill(p, [&] {
-      p.Argument(a);
-      p.Argument(b);
-      p.Argument(out);
-    });
-  }
+  ZQ_REALVARIABLE outs[2];
   template <class P>
   void DescribeWide(P& p) {
     zq::test::Fill(p, [&] {

@@ -7,7 +7,18 @@ namespace zq::test {
 
 namespace {
 
-void Run(RoutineCall& call) {
+// The buffer, tables and status as both forms hand them over; each form adds how it hands its derivatives.
+void Run(int kind, double* cells, int* inSizes, int* outSizes, int* inOffsets, int* outOffsets, int* status,
+         double* derivatives, const std::function<void(RoutineCall&)>& form) {
+  RoutineCall call{.kind = kind,
+                   .cells = cells,
+                   .inputSizes = inSizes,
+                   .outputSizes = outSizes,
+                   .inputOffsets = inOffsets,
+                   .outputOffsets = outOffsets,
+                   .status = status,
+                   .derivatives = derivatives};
+  form(call);
   Probe& probe = TheProbe();
   ++probe.calls;
   probe.kinds.push_back(call.kind);
@@ -18,34 +29,20 @@ void Run(RoutineCall& call) {
 
 void Probe14(double* in, int* inSizes, double*, int* outSizes, int* inOffsets, int* outOffsets, int* status,
              int*, double*, int*, double* derivatives, int* rows, int* columns, int* kind) {
-  RoutineCall call{.kind = *kind,
-                   .cells = in,
-                   .inputSizes = inSizes,
-                   .outputSizes = outSizes,
-                   .inputOffsets = inOffsets,
-                   .outputOffsets = outOffsets,
-                   .status = status,
-                   .derivatives = derivatives,
-                   .rows = *rows,
-                   .columns = *columns};
-  Run(call);
+  Run(*kind, in, inSizes, outSizes, inOffsets, outOffsets, status, derivatives, [&](RoutineCall& call) {
+    call.rows = *rows;
+    call.columns = *columns;
+  });
 }
 
 void Probe16(int* kind, double* in, int* inSizes, double*, int* outSizes, int* inOffsets, int* outOffsets,
              int*, double*, int*, int* count, int* derivativeRows, int* derivativeColumns, int*,
              double* derivatives, int* status) {
-  RoutineCall call{.kind = *kind,
-                   .cells = in,
-                   .inputSizes = inSizes,
-                   .outputSizes = outSizes,
-                   .inputOffsets = inOffsets,
-                   .outputOffsets = outOffsets,
-                   .status = status,
-                   .derivatives = derivatives,
-                   .derivativeCount = *count,
-                   .derivativeRows = derivativeRows,
-                   .derivativeColumns = derivativeColumns};
-  Run(call);
+  Run(*kind, in, inSizes, outSizes, inOffsets, outOffsets, status, derivatives, [&](RoutineCall& call) {
+    call.derivativeCount = *count;
+    call.derivativeRows = derivativeRows;
+    call.derivativeColumns = derivativeColumns;
+  });
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "host/framework/procedure.h"
+#include "host/framework/variable.h"
+#include "tests/support/harness.h"
 
 namespace zq::test {
 
@@ -73,5 +75,29 @@ void Fill(P& procedure, Describe&& describe) {
     procedure.LastArgument();
   }
 }
+
+// The update controller the procedures see, for the life of the object.
+struct ControllerScope {
+  ZQ_IncrementalUpdate controller;
+  ControllerScope() { zq::host::SetUpdateController(&controller); }
+  ~ControllerScope() { zq::host::SetUpdateController(nullptr); }
+  ControllerScope(const ControllerScope&) = delete;
+  ControllerScope& operator=(const ControllerScope&) = delete;
+};
+
+// A fresh host with the probe routines, and the elements of a call of two real inputs and one real output.
+class ProbeTest : public HostTest {
+ protected:
+  template <class P>
+  void DescribeSum(P& p) {
+    Fill(p, [&] {
+      p.Argument(a);
+      p.Argument(b);
+      p.Argument(out);
+    });
+  }
+  ProbeScope scope;
+  ZQ_REALVARIABLE a, b, out;
+};
 
 }  // namespace zq::test

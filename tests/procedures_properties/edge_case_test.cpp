@@ -9,12 +9,13 @@
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
 #include "library/procedures/properties/property_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
-#include "tests/procedures_properties/call_bench.h"
+#include "tests/procedures/call_bench.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 using zq::test::Bench;
+using zq::test::ClassCase;
 using zq::test::Shape;
 using Labels = std::vector<std::string>;
 
@@ -159,12 +160,7 @@ TEST_P(ProcedureLayout, OffsetsCellsEquationsAndNonZeros) {
   EXPECT_EQ(l.registered, c.expected.registered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Procedures, ProcedureLayout, testing::ValuesIn(kLayouts), [](const auto& info) {
-  std::string name = info.param.name;
-  for (char& ch : name)
-    if (ch == ' ') ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Procedures, ProcedureLayout, testing::ValuesIn(kLayouts), zq::test::CaseName());
 
 // ---- VALIDPHASES, the constant lock and the lock variable ---------------------------------------------
 
@@ -251,8 +247,7 @@ const PhasesCase kPhases[] = {
 
 class ValidPhases : public zq::test::HostTest, public testing::WithParamInterface<PhasesCase> {};
 TEST_P(ValidPhases, TheTextReachesTheRoutineAndTheConstantIsNoTerm) { GetParam().run(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Procedures, ValidPhases, testing::ValuesIn(kPhases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Procedures, ValidPhases, testing::ValuesIn(kPhases), zq::test::CaseName());
 
 // ---- text arrays --------------------------------------------------------------------------------------
 
@@ -287,22 +282,13 @@ const TextArrayCase kTextArrays[] = {
 
 class TextArrays : public zq::test::HostTest, public testing::WithParamInterface<TextArrayCase> {};
 TEST_P(TextArrays, EveryTextInItsOwnBlock) { GetParam().run(GetParam().text); }
-INSTANTIATE_TEST_SUITE_P(Procedures, TextArrays, testing::ValuesIn(kTextArrays),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Procedures, TextArrays, testing::ValuesIn(kTextArrays), zq::test::CaseName());
 
 // ---- the class that takes inputs back from its routine ------------------------------------------------
 
 class InitialActivity : public zq::test::HostTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    zq::host::SetUpdateController(&m_controller);
-  }
-  void TearDown() override {
-    zq::host::SetUpdateController(nullptr);
-    HostTest::TearDown();
-  }
-  ZQ_IncrementalUpdate m_controller;
+  zq::test::ControllerScope m_scope;
 };
 
 // Inputs [X] of 2, T, P, [GAMMA0] of 3 (the second fixed), [CLASS] of 3 solver texts. The routine hands
@@ -324,17 +310,17 @@ TEST_F(InitialActivity, SolverInputsTakeTheRoutinesValuesAndBlankTextsAreLeftAlo
   EXPECT_STREQ(bench.Element(4, 1).String(), "bogus") << "a blank text leaves its element as it was";
   EXPECT_STREQ(bench.Element(4, 2).String(), "SOLUTE") << "and the next pairs with its own element";
   using Told = std::pair<const ZQ_VarParamProp*, int>;
-  EXPECT_EQ(m_controller.updated,
+  EXPECT_EQ(m_scope.controller.updated,
             (std::vector<Told>{{&bench.Real(3, 0), 0}, {&bench.Element(4, 0), 0}, {&bench.Element(4, 2), 0}}))
       << "the controller hears of every element written, and only of those";
 
   // A call whose routine hands the inputs back as they are writes nothing.
-  m_controller.updated.clear();
+  m_scope.controller.updated.clear();
   const long calls = bench.Calls();
   bench.Real(0, 0).SetCurrentValue(0.25);
   ASSERT_GE(bench.Residuals(&r), 0);
   EXPECT_EQ(bench.Calls(), calls + 1);
-  EXPECT_TRUE(m_controller.updated.empty());
+  EXPECT_TRUE(m_scope.controller.updated.empty());
 }
 
 // ---- the 16-argument form -----------------------------------------------------------------------------
@@ -366,16 +352,10 @@ void Level4Routine(int* kind, double* cells, int* inputSizes, double*, int* outp
   *status = 0;
 }
 
-struct Level4Case {
-  const char* name;
-  void (*run)();
-};
-void PrintTo(const Level4Case& c, std::ostream* os) { *os << c.name; }
-
 // nC = 2 and attribute arrays of 2 x 3, 1 x 1, 0 x 2 and 2 x 2; the first array's element of component i
 // and attribute j (from 0) holds 10 + i + 2 j.
 template <class P>
-void CheckLevel4() {
+void CheckLevel4(const char*) {
   P probe(true, 0, nullptr);
   g_handed = Handed{};
   zq::host::routines::Register("wvq", probe.ProcedureName(), &Level4Routine);
@@ -399,15 +379,16 @@ void CheckLevel4() {
   zq::host::routines::Unregister("wvq", probe.ProcedureName());
 }
 
-const Level4Case kLevel4[] = {
+const ClassCase kLevel4[] = {
     {"PDENS_MASS_NCSOLID", &CheckLevel4<ZQProc_PDENS_MASS_NCSOLID>},
     {"PENTH_MASS_NCSOLID", &CheckLevel4<ZQProc_PENTH_MASS_NCSOLID>},
 };
 
-class SixteenArguments : public zq::test::HostTest, public testing::WithParamInterface<Level4Case> {};
-TEST_P(SixteenArguments, TheRoutineSeesTheAttributeArraysInOrderAndNoIndexArrays) { GetParam().run(); }
-INSTANTIATE_TEST_SUITE_P(Procedures, SixteenArguments, testing::ValuesIn(kLevel4),
-                         [](const auto& info) { return std::string(info.param.name); });
+class SixteenArguments : public zq::test::HostTest, public testing::WithParamInterface<ClassCase> {};
+TEST_P(SixteenArguments, TheRoutineSeesTheAttributeArraysInOrderAndNoIndexArrays) {
+  GetParam().run(GetParam().name);
+}
+INSTANTIATE_TEST_SUITE_P(Procedures, SixteenArguments, testing::ValuesIn(kLevel4), zq::test::CaseName());
 
 // ---- classes without inputs ---------------------------------------------------------------------------
 
@@ -441,20 +422,14 @@ TEST_P(RequestsAtUnchangedInputs, CallTheRoutineOnlyWhenSomethingCouldHaveChange
   EXPECT_EQ(GetParam().run(), GetParam().calls);
 }
 INSTANTIATE_TEST_SUITE_P(Procedures, RequestsAtUnchangedInputs, testing::ValuesIn(kRequests),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         zq::test::CaseName());
 
 // ---- one routine under two names ----------------------------------------------------------------------
-
-struct TwinCase {
-  const char* name;
-  void (*run)();
-};
-void PrintTo(const TwinCase& c, std::ostream* os) { *os << c.name; }
 
 // Described with the same arguments, the two classes pack the same buffer and give the same residuals and
 // Jacobian rows.
 template <class A, class B>
-void CheckTwins() {
+void CheckTwins(const char*) {
   Bench<A> a;
   Bench<B> b;
   a.Build();
@@ -474,16 +449,15 @@ void CheckTwins() {
                                 b.Procedure().m_argBuffer + b.Procedure().BufferCells()));
 }
 
-const TwinCase kTwins[] = {
+const ClassCase kTwins[] = {
     {"PGIBBS_MOL_SOL_PGIBB_MOL_SOL", &CheckTwins<ZQProc_PGIBBS_MOL_SOL, ZQProc_PGIBB_MOL_SOL>},
     {"PENTH_MOL_SOL_PENTH_MOL_CISOL", &CheckTwins<ZQProc_PENTH_MOL_SOL, ZQProc_PENTH_MOL_CISOL>},
     {"PDENS_MOL_SOL_PDENS_MOL_CISOL", &CheckTwins<ZQProc_PDENS_MOL_SOL, ZQProc_PDENS_MOL_CISOL>},
 };
 
-class OneRoutineTwoNames : public zq::test::HostTest, public testing::WithParamInterface<TwinCase> {};
-TEST_P(OneRoutineTwoNames, TheSameCallGivesTheSameResults) { GetParam().run(); }
-INSTANTIATE_TEST_SUITE_P(Procedures, OneRoutineTwoNames, testing::ValuesIn(kTwins),
-                         [](const auto& info) { return std::string(info.param.name); });
+class OneRoutineTwoNames : public zq::test::HostTest, public testing::WithParamInterface<ClassCase> {};
+TEST_P(OneRoutineTwoNames, TheSameCallGivesTheSameResults) { GetParam().run(GetParam().name); }
+INSTANTIATE_TEST_SUITE_P(Procedures, OneRoutineTwoNames, testing::ValuesIn(kTwins), zq::test::CaseName());
 
 }  // namespace
 

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "host/routines/host_access.h"
+#include "library/procedures/local_models/local_model_procedures.h"
+#include "library/procedures/properties/property_procedures.h"
 #include "library/procedures/utility/utility_procedures.h"
+#include "tests/procedures/call_bench.h"
 #include "tests/procedures_utility/fixture.h"
 
 namespace {
 
-using zq::test::Evaluate;
-using zq::test::Fill;
-using zq::test::Site;
+using zq::test::Bench;
 
 class UtilityBehaviour : public zq::test::UtilityTest {};
 
@@ -23,17 +24,17 @@ TEST_F(UtilityBehaviour, ControllerTextArraysAreReachedThroughAddressTables) {
     std::string names;
     for (int k = 0; k < e; ++k) names += (k ? "," : "") + std::string("N") + std::to_string(k);
     const std::string texts = e == 0 ? "S0" : "S" + std::to_string(e) + ":" + names;
-    Site site(
-        "t:TIC " + texts + " S1:P S1:M S1:Auto S1:Reverse " + texts + " R1:1 R1:2 R3:1,0,0 i:0 v:1 O1:0", 0);
-    ZQProc_PQUELTAR p(false, 0, nullptr);
-    Fill(p, [&] { site.Describe(p); });
+    Bench<ZQProc_PQUELTAR> bench("t:TIC " + texts + " S1:P S1:M S1:Auto S1:Reverse " + texts +
+                                 " R1:1 R1:2 R3:1,0,0 i:0 v:1 O1:0");
+    bench.Build();
+    ZQProc_PQUELTAR& p = bench.Procedure();
     const int* offsets = p.GetOffsets(0);
     EXPECT_EQ(offsets[0], 0) << "offsets count from 0";
     EXPECT_EQ(offsets[1], 5) << "the tag takes one 40-byte block";
     EXPECT_EQ(offsets[2], 5 + e + 5 * e) << "one address cell and five block cells per element";
     EXPECT_EQ(offsets[6] - offsets[5], 1 + 5) << "a one-element array: its address cell and its block";
     EXPECT_EQ(offsets[7] - offsets[6], e + 5 * e) << "an empty array takes no cells";
-    ASSERT_GE(Evaluate(p).residualsResult, 0);
+    ASSERT_GE(bench.Evaluate().residualsResult, 0);
     const char* table = reinterpret_cast<const char*>(p.m_argBuffer + offsets[1]);
     for (int k = 0; k < e; ++k) {
       const char* block;
@@ -54,10 +55,9 @@ TEST_F(UtilityBehaviour, TearCopiesPairFractionsByPosition) {
   for (const Case& c : std::vector<Case>{
            {3, 3, {-0.1, -0.2, -0.4}}, {2, 3, {-0.1, -0.2, 0.1}}, {3, 2, {-0.1, -0.2}}, {0, 2, {0.1, 0.1}}}) {
     SCOPED_TRACE(std::to_string(c.n) + " to " + std::to_string(c.m));
-    Site site("R" + std::to_string(c.n) + ":0.2,0.3,0.5 O" + std::to_string(c.m) + ":0.1", 0);
-    ZQProc_PCOPYZ p(false, 0, nullptr);
-    Fill(p, [&] { site.Describe(p); });
-    const zq::test::Evaluation e = Evaluate(p);
+    Bench<ZQProc_PCOPYZ> bench("R" + std::to_string(c.n) + ":0.2,0.3,0.5 O" + std::to_string(c.m) + ":0.1");
+    bench.Build();
+    const zq::test::Evaluation e = bench.Evaluate();
     ASSERT_GE(e.residualsResult, 0);
     ASSERT_EQ(e.residuals.size(), c.residuals.size());
     for (std::size_t k = 0; k < c.residuals.size(); ++k) EXPECT_NEAR(e.residuals[k], c.residuals[k], 1e-12);
@@ -77,13 +77,11 @@ TEST_F(UtilityBehaviour, ParametersAreReadFromTheHostByNameSelectorAndShape) {
                                          {"t:KIJ i:2 O3x2:0", false},
                                          {"t:TC i:2 O2x3:0", false}}) {
     SCOPED_TRACE(c.site);
-    Site site(c.site, 0);
-    ZQ_COMPONENTLISTNAME list;
-    ZQProc_PPARAMBIN p(false, 0, &list);
-    Fill(p, [&] { site.Describe(p); });
-    const zq::test::Evaluation e = Evaluate(p);
+    Bench<ZQProc_PPARAMBIN> bench(c.site);
+    bench.Build();
+    const zq::test::Evaluation e = bench.Evaluate();
     EXPECT_EQ(e.residualCount, 6);
-    EXPECT_EQ(list.OpenPropertiesCalls(), 0);
+    EXPECT_EQ(bench.List().OpenPropertiesCalls(), 0);
     if (!c.accepted) {
       EXPECT_LT(e.residualsResult, 0);
       continue;
@@ -110,12 +108,11 @@ TEST_F(UtilityBehaviour, ControllerFollowsItsLawAndKeepsItsIntegralInTheHost) {
     double integral;   // of loop 1 in the host afterwards
     double output;     // routine's output of loop 1 (residual 0 - output)
   };
-  Site site(
+  Bench<ZQProc_PQUELTAR> bench(
       "t:TIC1 S2:L1,L2 S2:PV1,PV2 S2:MV1,MV2 S2:Auto,Manual S2:Reverse,Reverse S0 R2:40,60 R2:50,55 "
-      "R6:1.5,10,50,2,0,30 i:1 v:2 O2:0,20",
-      0);
-  ZQProc_PQUELTAR p(false, 0, nullptr);
-  Fill(p, [&] { site.Describe(p); });
+      "R6:1.5,10,50,2,0,30 i:1 v:2 O2:0,20");
+  bench.Build();
+  ZQProc_PQUELTAR& p = bench.Procedure();
   EXPECT_EQ(p.Postcall(true), 0) << "a post-call before any call does nothing";
   EXPECT_EQ(p.JudgedCalls(), 0);
   // error 10: 50 + 1.5 * 10 = 65; a post-call with step 2 adds 2; a pre-call with the reset flag clears it.
@@ -126,13 +123,40 @@ TEST_F(UtilityBehaviour, ControllerFollowsItsLawAndKeepsItsIntegralInTheHost) {
     if (s.call[0] == 'Q') result = p.Postcall(true);
     if (s.call[0] == 'P') result = p.Precall(true);
     ASSERT_GE(result, 0);
-    const zq::test::Evaluation e = Evaluate(p);
+    const zq::test::Evaluation e = bench.Evaluate();
     ASSERT_GE(e.residualsResult, 0);
     EXPECT_DOUBLE_EQ(-e.residuals[0], s.output);
     EXPECT_DOUBLE_EQ(e.residuals[1], 0.0) << "the manual loop keeps its output";
     const std::vector<double> held = zq::host::access::ControllerState("tic1");
     EXPECT_DOUBLE_EQ(held.empty() ? 0.0 : held[0], s.integral);
   }
+}
+
+// The value a procedure's routine gives at a site whose one output is 0: the negative of its residual.
+template <class P>
+double RoutineValue(const std::string& site, double dsid) {
+  Bench<P> bench(site, dsid);
+  bench.Build();
+  const zq::test::Evaluation e = bench.Evaluate();
+  EXPECT_GE(e.residualsResult, 0) << site;
+  return e.residuals.empty() ? 0.0 : -e.residuals[0];
+}
+
+// A freshly fitted coefficient set reproduces the rigorous properties at the state of its fit (55 C, 1.2 bar,
+// liquid 1 0.6, 0.3, 0.1, vapour 0.3, 0.4, 0.3): the molecular weight, the liquid's mass density and the
+// vapour's molar density of the ideal mixture's property routines, and the free water's mass density, its
+// molar density times 18.015 kg/kmol.
+TEST_F(UtilityBehaviour, AFreshLocalModelReproducesTheRigorousPropertiesAtItsFit) {
+  const double dsid = FitCoefficientSet();
+  ASSERT_GE(dsid, 1.0);
+  EXPECT_DOUBLE_EQ(RoutineValue<ZQProc_PMOLWEIGHTL>("R3:0.6,0.3,0.1 r:$D o:0", dsid),
+                   RoutineValue<ZQProc_PMOLWEIGHT>("R3:0.6,0.3,0.1 o:0", dsid));
+  EXPECT_DOUBLE_EQ(RoutineValue<ZQProc_PDENS_MASS_LIQL>("r:55 r:$D i:1 o:0", dsid),
+                   RoutineValue<ZQProc_PDENS_MASS_LIQ>("r:55 r:1.2 R3:0.6,0.3,0.1 o:0", dsid));
+  EXPECT_DOUBLE_EQ(RoutineValue<ZQProc_PDENS_MOL_VAPL>("r:55 r:1.2 r:$D o:0", dsid),
+                   RoutineValue<ZQProc_PDENS_MOL_VAP>("r:55 r:1.2 R3:0.3,0.4,0.3 o:0", dsid));
+  EXPECT_DOUBLE_EQ(RoutineValue<ZQProc_PDENS_MASS_WATL>("r:55 r:$D o:0", dsid),
+                   18.015 * RoutineValue<ZQProc_PDENS_MOL_WAT>("r:55 r:1.2 o:0", dsid));
 }
 
 }  // namespace

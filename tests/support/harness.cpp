@@ -30,6 +30,13 @@ std::vector<std::string> Trace(std::size_t from, std::vector<zq::host::Call> onl
   return lines;
 }
 
+int JacPattern(ZQ_ModelType& model) {
+  zq::host::PatternBuffer buffer;
+  int* rows = buffer.Rows();
+  int* cols = buffer.Cols();
+  return model.JacPattern(rows, cols, nullptr);
+}
+
 void ExpectWalksAgree(ZQ_ModelType& model) {
   zq::host::Driver driver;
   zq::host::DriveResult result = driver.Run(model);

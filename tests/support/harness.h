@@ -36,6 +36,9 @@ struct Instance {
   Instance& operator=(const Instance&) = delete;
 };
 
+// The model's JacPattern into a fresh pattern buffer; its result.
+int JacPattern(ZQ_ModelType& model);
+
 // Drives `model` (and what it holds) through the host's build and checks that the two equation walks
 // agree: the groups and non-zeros of SetUpEquations are those of the trees of JacPattern (a procedure call
 // is one declared instance, its non-zeros counted in total), the counts of the two calls are equal, and no
