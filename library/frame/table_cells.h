@@ -26,10 +26,11 @@
 
 // Declarations and definitions of a type's declared defaults. Each default is a function-local static,
 // built on first use and destroyed when the library is unloaded.
-#define ZQ_DECLARE_DEFAULT(Value, Member) ZQ_Value* Member() const override;
-#define ZQ_DECLARE_CONSTANT(Value, Member) int Member() const override;
+// Declarations take the type too, so that one list of cells serves both the class and its definitions.
+#define ZQ_DECLARE_DEFAULT(Value, Type, Member) ZQ_Value* Member() const override;
+#define ZQ_DECLARE_CONSTANT(Value, Type, Member) int Member() const override;
 // A constant text handed out as it stands; it builds no static.
-#define ZQ_DECLARE_TEXT(Value, Member) const char* Member() const override;
+#define ZQ_DECLARE_TEXT(Value, Type, Member) const char* Member() const override;
 #define ZQ_DEFINE_DEFAULT(Value, Type, Member) \
   ZQ_Value* Type::Member() const {             \
     static ZQ_Value Default(Value, 0u);        \
@@ -39,6 +40,17 @@
   int Type::Member() const { return Value; }
 #define ZQ_DEFINE_TEXT(Value, Type, Member) \
   const char* Type::Member() const { return Value; }
+
+// The defaults a real quantity may declare, variable or real parameter alike; Action is DECLARE (in the
+// class) or DEFINE (in the library's source).
+#define ZQ_REAL_DEFAULTS(Action, Type, Value, Lower, Upper, Unit, Quantity, Row, Column) \
+  ZQ_CELL(Column, ZQ_##Action##_CONSTANT, Type, ZQ_PQCol)                                \
+  ZQ_CELL(Row, ZQ_##Action##_CONSTANT, Type, ZQ_PQRow)                                   \
+  ZQ_CELL(Value, ZQ_##Action##_DEFAULT, Type, ZQ_DefaultVALUE)                           \
+  ZQ_CELL(Lower, ZQ_##Action##_DEFAULT, Type, ZQ_DefaultLOWER)                           \
+  ZQ_CELL(Quantity, ZQ_##Action##_DEFAULT, Type, ZQ_DefaultPHYSICALQUANTITY)             \
+  ZQ_CELL(Unit, ZQ_##Action##_DEFAULT, Type, ZQ_DefaultBASEUOMNAME)                      \
+  ZQ_CELL(Upper, ZQ_##Action##_DEFAULT, Type, ZQ_DefaultUPPER)
 
 // What every variable and parameter type class has: a constructor that builds its base part with `false`
 // and completes the object once, here, after this type's table is in place; destructor, copy assignment

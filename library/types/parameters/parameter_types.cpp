@@ -13,13 +13,7 @@
 #define ZQ_REAL_PARAMETER(Type, Value, Lower, Upper, Unit, Quantity, Row, Column, Description, ...) \
   ZQ_DEFINE_TYPE_CLASS_BASICS(Type, ZQ_REALPARAMETER)                                               \
   ZQ_CELL(Description, ZQ_DEFINE_TEXT, Type, ZQ_DefaultDESCRIPTION)                                 \
-  ZQ_CELL(Column, ZQ_DEFINE_CONSTANT, Type, ZQ_PQCol)                                               \
-  ZQ_CELL(Row, ZQ_DEFINE_CONSTANT, Type, ZQ_PQRow)                                                  \
-  ZQ_CELL(Value, ZQ_DEFINE_DEFAULT, Type, ZQ_DefaultVALUE)                                          \
-  ZQ_CELL(Lower, ZQ_DEFINE_DEFAULT, Type, ZQ_DefaultLOWER)                                          \
-  ZQ_CELL(Quantity, ZQ_DEFINE_DEFAULT, Type, ZQ_DefaultPHYSICALQUANTITY)                            \
-  ZQ_CELL(Unit, ZQ_DEFINE_DEFAULT, Type, ZQ_DefaultBASEUOMNAME)                                     \
-  ZQ_CELL(Upper, ZQ_DEFINE_DEFAULT, Type, ZQ_DefaultUPPER)
+  ZQ_REAL_DEFAULTS(DEFINE, Type, Value, Lower, Upper, Unit, Quantity, Row, Column)
 #define ZQ_INTEGER_PARAMETER(Type, Value, ...)           \
   ZQ_DEFINE_TYPE_CLASS_BASICS(Type, ZQ_INTEGERPARAMETER) \
   ZQ_CELL(Value, ZQ_DEFINE_DEFAULT, Type, ZQ_DefaultVALUE)

@@ -6,31 +6,25 @@
 #include "host/framework/parameter.h"
 #include "library/frame/table_cells.h"
 
-#define ZQ_STRING_PARAMETER(Type, Text, Valid, ...)    \
-  class Type : public ZQ_STRINGPARAMETER {             \
-   public:                                             \
-    ZQ_TYPE_CLASS_BASICS(Type)                         \
-    ZQ_CELL(Text, ZQ_DECLARE_DEFAULT, ZQ_DefaultVALUE) \
-    ZQ_Value* ZQ_DefaultVALID() const override;        \
+#define ZQ_STRING_PARAMETER(Type, Text, Valid, ...)          \
+  class Type : public ZQ_STRINGPARAMETER {                   \
+   public:                                                   \
+    ZQ_TYPE_CLASS_BASICS(Type)                               \
+    ZQ_CELL(Text, ZQ_DECLARE_DEFAULT, Type, ZQ_DefaultVALUE) \
+    ZQ_Value* ZQ_DefaultVALID() const override;              \
   };
 #define ZQ_REAL_PARAMETER(Type, Value, Lower, Upper, Unit, Quantity, Row, Column, Description, ...) \
   class Type : public ZQ_REALPARAMETER {                                                            \
    public:                                                                                          \
     ZQ_TYPE_CLASS_BASICS(Type)                                                                      \
-    ZQ_CELL(Description, ZQ_DECLARE_TEXT, ZQ_DefaultDESCRIPTION)                                    \
-    ZQ_CELL(Column, ZQ_DECLARE_CONSTANT, ZQ_PQCol)                                                  \
-    ZQ_CELL(Row, ZQ_DECLARE_CONSTANT, ZQ_PQRow)                                                     \
-    ZQ_CELL(Value, ZQ_DECLARE_DEFAULT, ZQ_DefaultVALUE)                                             \
-    ZQ_CELL(Lower, ZQ_DECLARE_DEFAULT, ZQ_DefaultLOWER)                                             \
-    ZQ_CELL(Quantity, ZQ_DECLARE_DEFAULT, ZQ_DefaultPHYSICALQUANTITY)                               \
-    ZQ_CELL(Unit, ZQ_DECLARE_DEFAULT, ZQ_DefaultBASEUOMNAME)                                        \
-    ZQ_CELL(Upper, ZQ_DECLARE_DEFAULT, ZQ_DefaultUPPER)                                             \
+    ZQ_CELL(Description, ZQ_DECLARE_TEXT, Type, ZQ_DefaultDESCRIPTION)                              \
+    ZQ_REAL_DEFAULTS(DECLARE, Type, Value, Lower, Upper, Unit, Quantity, Row, Column)               \
   };
-#define ZQ_INTEGER_PARAMETER(Type, Value, ...)          \
-  class Type : public ZQ_INTEGERPARAMETER {             \
-   public:                                              \
-    ZQ_TYPE_CLASS_BASICS(Type)                          \
-    ZQ_CELL(Value, ZQ_DECLARE_DEFAULT, ZQ_DefaultVALUE) \
+#define ZQ_INTEGER_PARAMETER(Type, Value, ...)                \
+  class Type : public ZQ_INTEGERPARAMETER {                   \
+   public:                                                    \
+    ZQ_TYPE_CLASS_BASICS(Type)                                \
+    ZQ_CELL(Value, ZQ_DECLARE_DEFAULT, Type, ZQ_DefaultVALUE) \
   };
 #include "library/types/parameters/parameter_types.def"
 #undef ZQ_STRING_PARAMETER

@@ -9,14 +9,8 @@
   class Type : public Base {                                                                       \
    public:                                                                                         \
     ZQ_TYPE_CLASS_BASICS(Type)                                                                     \
-    ZQ_CELL(Column, ZQ_DECLARE_CONSTANT, ZQ_PQCol)                                                 \
-    ZQ_CELL(Row, ZQ_DECLARE_CONSTANT, ZQ_PQRow)                                                    \
-    ZQ_CELL(Value, ZQ_DECLARE_DEFAULT, ZQ_DefaultVALUE)                                            \
-    ZQ_CELL(Lower, ZQ_DECLARE_DEFAULT, ZQ_DefaultLOWER)                                            \
-    ZQ_CELL(Quantity, ZQ_DECLARE_DEFAULT, ZQ_DefaultPHYSICALQUANTITY)                              \
-    ZQ_CELL(Unit, ZQ_DECLARE_DEFAULT, ZQ_DefaultBASEUOMNAME)                                       \
-    ZQ_CELL(Scale, ZQ_DECLARE_DEFAULT, ZQ_DefaultSCALE)                                            \
-    ZQ_CELL(Upper, ZQ_DECLARE_DEFAULT, ZQ_DefaultUPPER)                                            \
+    ZQ_REAL_DEFAULTS(DECLARE, Type, Value, Lower, Upper, Unit, Quantity, Row, Column)              \
+    ZQ_CELL(Scale, ZQ_DECLARE_DEFAULT, Type, ZQ_DefaultSCALE)                                      \
   };
 #include "library/types/variables/variable_types.def"
 #undef ZQ_VARIABLE_TYPE
