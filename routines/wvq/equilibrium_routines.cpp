@@ -86,7 +86,7 @@ void WaterDistribution(const Call14& call, StateForm form) {
   Arguments in = call.In();
   PhaseState s;
   if (!s.Read(in, form)) return;
-  *call.Out().At(0) = 1.0 / wvq::WaterSolubility(s.tK, nullptr);
+  *call.Out().At(0) = wvq::LiquidWaterK(s.tK, nullptr);
   *call.status = 0;
 }
 

@@ -24,6 +24,12 @@ double WaterSolubility(double tK, double* dLnDT) {
   return 0.02 * std::exp(0.03 * (tK - kT0));
 }
 
+double LiquidWaterK(double tK, double* dLnDT) {
+  const double k = 1.0 / WaterSolubility(tK, dLnDT);
+  if (dLnDT != nullptr) *dLnDT = -*dLnDT;
+  return k;
+}
+
 double FugacityCoefficient(Phase phase, int k, double tK, double pBar, double* dLnDT) {
   if (phase == Phase::Vapour) {
     if (dLnDT != nullptr) *dLnDT = 0.0;

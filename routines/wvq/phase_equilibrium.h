@@ -19,6 +19,10 @@ double LiquidLiquidK(int k, double tK, double* dLnDT);
 // Mole fraction of water that saturates a hydrocarbon liquid: 0.02 exp(0.03 (T - T0)), with d ln / dT.
 double WaterSolubility(double tK, double* dLnDT);
 
+// Distribution of water between a free-water liquid and a hydrocarbon liquid, x2w / x1w: the inverse of the
+// solubility, 50 exp(-0.03 (T - T0)); with d ln K / dT.
+double LiquidWaterK(double tK, double* dLnDT);
+
 // Fugacity coefficient of component k in a phase, with d ln phi / dT (d ln phi / dP is -1 / P for the
 // condensed phases, 0 for the vapour). Vapour: 1 (ideal gas); liquid: Psat_k / P (an ideal solution
 // obeying Raoult's law, so that K = phi_L / phi_V); solid: the liquid's times the fusion factor

@@ -46,12 +46,13 @@ struct CoefficientSet {
   int n = 0;
   double t0 = 0.0, p0 = 0.0;
   PhaseFit phase[kSlots];
-  std::vector<double> lnKll;  // liquid 2 over liquid 1, per component
-  double lnKlw = 0.0;         // water between hydrocarbon liquid and free water, at T0
+  // The liquid-liquid K values (liquid 2 over liquid 1, per component) and the water distribution KLW (free
+  // water over hydrocarbon liquid), each at T0 with d ln K / dT.
+  std::vector<double> kll, kllT;
+  double klw = 0.0, klwT = 0.0;
 };
 
 constexpr std::size_t kMostSets = 100000;
-constexpr double kKlwSlope = 0.03;  // 1/K: d ln KLW / dT
 
 std::mutex g_lock;
 std::vector<CoefficientSet> g_sets;  // set k has the number k + 1
@@ -134,15 +135,15 @@ bool Fit(const UpdateRoutine& r, const Arguments& in, int n, CoefficientSet* set
   }
   const double pure = 1.0;
   FitPhase(kWater, t0, p0, &pure, 1, &fitted.phase[kWater]);
-  // Liquid-liquid K values follow the fitted compositions; 1 where a liquid lacks the component.
+  // The K values between the liquids are the ideal mixture's at T0, which depend on T alone; a set has
+  // liquid-liquid ones only where it fits two liquids.
+  const double tK = t0 + kCelsius;
   if (fitted.phase[kLiquid1].present && fitted.phase[kLiquid2].present) {
-    fitted.lnKll.assign(static_cast<std::size_t>(n), 0.0);
-    for (int k = 0; k < n; ++k) {
-      const double x1 = fitted.phase[kLiquid1].x0[k], x2 = fitted.phase[kLiquid2].x0[k];
-      if (x1 > 1e-12 && x2 > 1e-12) fitted.lnKll[k] = std::log(x2 / x1);
-    }
+    fitted.kll.assign(static_cast<std::size_t>(n), 0.0);
+    fitted.kllT.assign(static_cast<std::size_t>(n), 0.0);
+    for (int k = 0; k < n; ++k) fitted.kll[k] = wvq::LiquidLiquidK(k + 1, tK, &fitted.kllT[k]);
   }
-  fitted.lnKlw = std::log(1e-3) + kKlwSlope * (t0 - 25.0);
+  fitted.klw = wvq::LiquidWaterK(tK, &fitted.klwT);
   *set = std::move(fitted);
   return true;
 }
@@ -378,15 +379,25 @@ void WaterKValue(const Call14& call) {
   *call.status = 0;
 }
 
-// Liquid-liquid K values, liquid 2 over liquid 1, as fitted: T, DSID; K(1 .. n).
+// A K value between the liquids at t from its value and d ln K / dT at T0: K0 exp(a (T - T0)), exactly K0
+// at the fit; writes dK / dT.
+double LiquidK(const CoefficientSet& set, double k0, double a, double t, double* dT) {
+  const double value = k0 * std::exp(a * (t - set.t0));
+  *dT = value * a;
+  return value;
+}
+
+// Liquid-liquid K values, liquid 2 over liquid 1: T, DSID; K(1 .. n).
 void LiquidLiquidKValues(const Call14& call) {
   *call.status = 1;
   Local c(call, 1);
   const int n = call.Out().NextSize();
-  if (c.set == nullptr || static_cast<int>(c.set->lnKll.size()) != n) return;
+  if (c.set == nullptr || static_cast<int>(c.set->kll.size()) != n) return;
   for (int k = 0; k < n; ++k) {
-    c.out[k] = std::exp(c.set->lnKll[k]);
-    c.d.Set(k, 0, 0.0);
+    double dT;
+    c.out[k] = LiquidK(*c.set, c.set->kll[k], c.set->kllT[k], c.in.Real(0), &dT);
+    if (!std::isfinite(c.out[k])) return;
+    c.d.Set(k, 0, dT);
     c.d.Set(k, 1, 0.0);
   }
   *call.status = 0;
@@ -397,10 +408,11 @@ void WaterDistribution(const Call14& call) {
   *call.status = 1;
   Local c(call, 1);
   if (c.set == nullptr) return;
-  const double klw = std::exp(c.set->lnKlw + kKlwSlope * (c.in.Real(0) - c.set->t0));
+  double dT;
+  const double klw = LiquidK(*c.set, c.set->klw, c.set->klwT, c.in.Real(0), &dT);
   if (!std::isfinite(klw)) return;
   *c.out = klw;
-  c.d.Set(0, 0, klw * kKlwSlope);
+  c.d.Set(0, 0, dT);
   c.d.Set(0, 1, 0.0);
   *call.status = 0;
 }

@@ -1,9 +1,12 @@
 // What the utility Parts single out: the text layout of the C-convention controller, the tear copies that
 // pair by position, the parameters read from the host, and the controller's law and the state it keeps.
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/routines/host_access.h"
+#include "library/procedures/equilibrium/equilibrium_procedures.h"
 #include "library/procedures/local_models/local_model_procedures.h"
 #include "library/procedures/properties/property_procedures.h"
 #include "library/procedures/utility/utility_procedures.h"
@@ -132,14 +135,32 @@ TEST_F(UtilityBehaviour, ControllerFollowsItsLawAndKeepsItsIntegralInTheHost) {
   }
 }
 
-// The value a procedure's routine gives at a site whose one output is 0: the negative of its residual.
+// What a procedure's routine gives at a site whose outputs are 0: per output element the value, the negative
+// of its residual, and the value's derivative by the first solver input, the negative of its Jacobian entry.
+struct RoutineValues {
+  std::vector<double> values, slopes;
+};
 template <class P>
-double RoutineValue(const std::string& site, double dsid) {
+RoutineValues RoutineValuesAt(const std::string& site, double dsid) {
   Bench<P> bench(site, dsid);
   bench.Build();
   const zq::test::Evaluation e = bench.Evaluate();
   EXPECT_GE(e.residualsResult, 0) << site;
-  return e.residuals.empty() ? 0.0 : -e.residuals[0];
+  EXPECT_GE(e.jacobianResult, 0) << site;
+  RoutineValues r;
+  const std::size_t n = e.residuals.size(), width = n == 0 ? 0 : e.jacobian.size() / n;
+  for (std::size_t k = 0; k < n; ++k) {
+    r.values.push_back(-e.residuals[k]);
+    r.slopes.push_back(width > 1 ? -e.jacobian[k * width + 1] : 0.0);
+  }
+  return r;
+}
+
+// The value of a site with one output element.
+template <class P>
+double RoutineValue(const std::string& site, double dsid) {
+  const RoutineValues r = RoutineValuesAt<P>(site, dsid);
+  return r.values.empty() ? 0.0 : r.values[0];
 }
 
 // A freshly fitted coefficient set reproduces the rigorous properties at the state of its fit (55 C, 1.2 bar,
@@ -157,6 +178,53 @@ TEST_F(UtilityBehaviour, AFreshLocalModelReproducesTheRigorousPropertiesAtItsFit
                    RoutineValue<ZQProc_PDENS_MOL_VAP>("r:55 r:1.2 R3:0.3,0.4,0.3 o:0", dsid));
   EXPECT_DOUBLE_EQ(RoutineValue<ZQProc_PDENS_MASS_WATL>("r:55 r:$D o:0", dsid),
                    18.015 * RoutineValue<ZQProc_PDENS_MOL_WAT>("r:55 r:1.2 o:0", dsid));
+}
+
+// A fresh liquid-liquid fit (liquid 2 over liquid 1) and a fresh liquid-free-water fit give, at the
+// temperature of the fit, the rigorous liquid-liquid K values of every component and the rigorous water
+// distribution KLW, with their slopes in T; neither follows the fitted compositions, and KLW falls with T.
+// The rigorous sites hold T as their one solver input, so that the slopes are by T on both sides.
+TEST_F(UtilityBehaviour, AFreshLocalModelReproducesTheRigorousLiquidKValuesAtItsFit) {
+  struct Case {
+    const char* t;        // C
+    const char *x1, *x2;  // the fitted liquids
+  };
+  for (const Case& c : std::vector<Case>{{"10", "0.6,0.3,0.1", "0.1,0.3,0.6"},
+                                         {"55", "0.2,0.3,0.5", "0.5,0.3,0.2"},
+                                         {"90", "0.6,0.3,0.1", "0.6,0.3,0.1"},
+                                         {"140", "0.3,0.3,0.4", "0.1,0.8,0.1"}}) {
+    SCOPED_TRACE(c.t);
+    const std::string t = std::string("r:") + c.t, x1 = std::string("R3:") + c.x1,
+                      x2 = std::string("R3:") + c.x2;
+    // T, P, X1, X2, LF1, LF2, K, the phase properties; DSID, LOCK1, LOCK2 / T, P, X1, LF1, LF2, KLW, the
+    // phase properties; DSID
+    const double lle =
+        Fit<ZQProc_PLLE_PAR>(t + " r:1.2 " + x1 + " " + x2 + " r:0.5 r:0.5 R3:1 r*8:1 o:0 o:0 o:0");
+    const double lwe = Fit<ZQProc_PLWE_PAR>(t + " r:1.2 " + x1 + " r*10:1 o:0");
+    ASSERT_GE(lle, 1.0);
+    ASSERT_GE(lwe, 1.0);
+
+    const RoutineValues kll = RoutineValuesAt<ZQProc_PKLLVALUESL>(t + " r:$D O3:0", lle);
+    const RoutineValues rigorousKll =
+        RoutineValuesAt<ZQProc_PKLLVALUES>(t + " f:1.2 F3:" + c.x1 + " F3:" + c.x2 + " O3:0", 0.0);
+    ASSERT_EQ(kll.values.size(), 3u);
+    ASSERT_EQ(rigorousKll.values.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_DOUBLE_EQ(kll.values[k], rigorousKll.values[k]);
+      EXPECT_DOUBLE_EQ(kll.slopes[k], rigorousKll.slopes[k]);
+    }
+
+    const RoutineValues klw = RoutineValuesAt<ZQProc_PKLWVALUEL>(t + " r:$D o:0", lwe);
+    const RoutineValues rigorousKlw =
+        RoutineValuesAt<ZQProc_PKLWVALUES>(t + " f:1.2 F3:" + c.x1 + " o:0", 0.0);
+    ASSERT_EQ(klw.values.size(), 1u);
+    ASSERT_EQ(rigorousKlw.values.size(), 1u);
+    EXPECT_DOUBLE_EQ(klw.values[0], rigorousKlw.values[0]);
+    // The rigorous slope is a forward difference of the frame's.
+    EXPECT_NEAR(klw.slopes[0], rigorousKlw.slopes[0], 1e-5 * std::fabs(rigorousKlw.slopes[0]));
+    EXPECT_LT(klw.slopes[0], 0.0);
+  }
 }
 
 }  // namespace
