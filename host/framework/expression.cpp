@@ -358,11 +358,6 @@ bool EvaluateResiduals(const std::vector<Emitted>& emitted, std::vector<Residual
 }
 
 bool WalksAgree(const std::vector<Declared>& declared, const std::vector<Emitted>& emitted,
-                std::string* why) {
-  return WalksAgree(declared, emitted, {}, -1, why);
-}
-
-bool WalksAgree(const std::vector<Declared>& declared, const std::vector<Emitted>& emitted,
                 const std::vector<ProcedureCallSpan>& calls, int procedureNonZeros, std::string* why) {
   auto fail = [&](const std::string& text) {
     if (why != nullptr) *why = text;

@@ -66,18 +66,16 @@ struct Residual {
 // Residuals of the active branch of every equation; false when a tree cannot be evaluated.
 bool EvaluateResiduals(const std::vector<Emitted>& emitted, std::vector<Residual>* out, std::string* error);
 
-// The two walks agree: the instances declared and the equations emitted have the same groups and the same
-// variable terms (condition terms excluded), in the same order, with the same branch markers.
-bool WalksAgree(const std::vector<Declared>& declared, const std::vector<Emitted>& emitted, std::string* why);
-
 // A procedure call as JacPattern registered it: the emitted items [first, end) are its equations. It
 // stands for one declared instance of its group without terms, whose non-zeros the model counted in total.
 struct ProcedureCallSpan {
   int group = 0;
   std::size_t first = 0, end = 0;
 };
-// The same with procedure calls: each call matches one declared instance, and the terms of all procedure
-// equations add up to `procedureNonZeros` (not checked when negative).
+// The two walks agree: the instances declared and the equations emitted have the same groups and the same
+// variable terms (condition terms excluded), in the same order, with the same branch markers; each
+// procedure call matches one declared instance, and the terms of all procedure equations add up to
+// `procedureNonZeros` (not checked when negative).
 bool WalksAgree(const std::vector<Declared>& declared, const std::vector<Emitted>& emitted,
                 const std::vector<ProcedureCallSpan>& calls, int procedureNonZeros, std::string* why);
 
