@@ -4,10 +4,12 @@
 //   Dims(Dimensions&)          its arrays over their index sets
 //   GlobalDefaults(Statements&), InternalSets(InternalSets&), Statements(Statements&)
 //   Equations(EqnWalk&)        its equation section, walked by SetUpEquations and by JacPattern
+//   static StaticScript(name, flag)  its script, when it carries one (ZQ_STATIC_SCRIPT)
 // and a constructor `Self(bool complete = true) { if (complete) Construct(); }`, so that the host part
 // and every base level are built with `false` and registration runs once, in the most-derived object.
 #pragma once
 #include "host/framework/model.h"
+#include "host/framework/script.h"
 #include "library/model/eqn_walk.h"
 #include "library/model/statements.h"
 
@@ -82,6 +84,15 @@ class Generated : public Base {
     return walk.failed() ? kFail : walk.count();
   }
 
+  // A scripted type hands out what its StaticScript returns, both arguments unchanged; any other answers
+  // as its base does.
+  const char16_t* Script(const char16_t* name, int flag) override {
+    if constexpr (requires(const char16_t* n, int f) { Self::StaticScript(n, f); })
+      return Self::StaticScript(name, flag);
+    else
+      return Base::Script(name, flag);
+  }
+
   int Residuals(double*, int, int) override { return 0; }
   int Jacobian(double*, int, int) override { return 0; }
 
@@ -124,3 +135,13 @@ class Generated : public Base {
   Type::~Type() = default;                            \
   Type& Type::operator=(const Type& other) = default; \
   const char* Type::ZQ_ContainerId() { return Id; }
+
+// The script of a scripted type: its static ScriptTable (the name, the lines each ending in a line feed,
+// null) held in two static holders, built on the first call and destroyed at unload, the closing holder
+// first. `Length` counts the characters of all lines, line feeds included.
+#define ZQ_STATIC_SCRIPT(Type, Length)                                      \
+  const char16_t* Type::StaticScript(const char16_t* name, int flag) {      \
+    static ZQ_Script holders[2] = {ZQ_Script(Type::ScriptTable, 0, Length), \
+                                   ZQ_Script(Type::ScriptTable, -1, 0)};    \
+    return ZQ_Script::Script(holders, name, flag);                          \
+  }
