@@ -1,0 +1,38 @@
+// The subcommands of zqhost. Each subcommand lives in a file of its own and registers itself with
+// ZQHOST_COMMAND; main builds the command line from what is registered, so adding a subcommand touches
+// no other file.
+#pragma once
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zq::zqhost {
+
+// What every subcommand sees: the options given before the subcommand.
+struct Globals {
+  std::string libraryPath;
+};
+
+struct Command {
+  const char* name;
+  const char* help;
+  // Declares the subcommand's options on `sub` and returns what runs it once the line is parsed.
+  std::function<std::function<int(const Globals&)>(CLI::App& sub)> declare;
+};
+
+std::vector<Command>& Commands();
+
+struct CommandRegistrar {
+  explicit CommandRegistrar(Command command) { Commands().push_back(std::move(command)); }
+};
+
+}  // namespace zq::zqhost
+
+#define ZQHOST_CONCAT_(a, b) a##b
+#define ZQHOST_CONCAT(a, b) ZQHOST_CONCAT_(a, b)
+// ZQHOST_COMMAND("name", "help", [](CLI::App& sub) { ...; return [=](const Globals& g) { ... }; });
+#define ZQHOST_COMMAND(...)                                                            \
+  static const ::zq::zqhost::CommandRegistrar ZQHOST_CONCAT(zqhostCommand, __LINE__) { \
+    ::zq::zqhost::Command { __VA_ARGS__ }                                              \
+  }

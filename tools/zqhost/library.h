@@ -1,0 +1,46 @@
+// The model library, loaded by name at run time the way the host loads it.
+#pragma once
+#include <string>
+
+#include "host/host.h"
+
+namespace zq::zqhost {
+
+// The library beside this program's directory (../lib), as the build lays it out.
+std::string DefaultLibraryPath();
+
+class Library {
+ public:
+  explicit Library(const std::string& path);
+  ~Library();
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
+  // False after a failed load; the reason is in `Error()`.
+  bool Loaded() const { return handle_ != nullptr; }
+  const std::string& Error() const { return error_; }
+
+  void* Symbol(const std::string& name) const;
+  template <class T>
+  T Find(const std::string& name) const {
+    return reinterpret_cast<T>(Symbol(name));
+  }
+
+ private:
+  void* handle_ = nullptr;
+  std::string error_;
+};
+
+// Loads the library named on the command line; on failure says so on standard error and returns false.
+bool Load(const Library& library, const std::string& path);
+
+// Creates one root instance: a top-level type through its factory, or a port type through the library's
+// table of port types.
+using Creator = ZQ_ModelType* (*)();
+struct TypeCreator {
+  Creator create = nullptr;
+  std::string origin;  // "<TYPE>Factory" or "port type"
+};
+TypeCreator FindType(const Library& library, const std::string& name);
+
+}  // namespace zq::zqhost

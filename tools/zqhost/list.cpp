@@ -1,0 +1,47 @@
+// The list command: what the library exports.
+#include <cstdio>
+#include <string>
+
+#include "library/frame/exports.h"
+#include "library/ports/port_registry.h"
+#include "tools/zqhost/command.h"
+#include "tools/zqhost/library.h"
+
+namespace zq::zqhost {
+namespace {
+
+int ListPorts(const Library& library) {
+  auto* ports = library.Find<const ZQ_PortTypeEntry*>("zq_PortTypes");
+  auto* count = library.Find<const int*>("zq_PortTypeCount");
+  for (int i = 0; ports != nullptr && count != nullptr && i < *count; ++i)
+    std::printf("%-24s %-9s\n", ports[i].name, "Port");
+  return 0;
+}
+
+int List(const Globals& globals, bool all, bool ports) {
+  Library library(globals.libraryPath);
+  if (!Load(library, globals.libraryPath)) return 1;
+  auto* types = library.Find<const ZQ_TopLevelType*>("zq_TopLevelTypes");
+  auto* count = library.Find<const int*>("zq_TopLevelTypeCount");
+  if (types == nullptr || count == nullptr) {
+    std::fprintf(stderr, "zqhost: %s has no type table\n", globals.libraryPath.c_str());
+    return 1;
+  }
+  if (ports) return ListPorts(library);
+  for (int i = 0; i < *count; ++i) {
+    if (!types[i].built && !all) continue;
+    bool found = library.Find<void*>(std::string(types[i].name) + "Factory") != nullptr;
+    std::printf("%-24s %-9s %s\n", types[i].name, types[i].kind, found ? "" : "(not built yet)");
+  }
+  return 0;
+}
+
+ZQHOST_COMMAND("list", "list the top-level types the library exports", [](CLI::App& list) {
+  auto all = std::make_shared<bool>(false), ports = std::make_shared<bool>(false);
+  list.add_flag("--all", *all, "also the types not built yet");
+  list.add_flag("--ports", *ports, "list the port types instead, which show creates without a factory");
+  return [all, ports](const Globals& globals) { return List(globals, *all, *ports); };
+});
+
+}  // namespace
+}  // namespace zq::zqhost

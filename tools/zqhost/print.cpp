@@ -1,0 +1,201 @@
+#include "tools/zqhost/print.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "host/framework/expression.h"
+#include "host/framework/journal.h"
+#include "tools/zqhost/show.h"
+
+namespace zq::zqhost {
+
+using zq::host::Call;
+using zq::host::Journal;
+using zq::host::TheJournal;
+
+std::string Shown(const char* id) {
+  std::string text = id != nullptr ? id : "";
+  for (char& c : text)
+    if (c == '\t') c = ' ';
+  return text;
+}
+
+namespace {
+
+const char* SpecName(int code) {
+  switch (code) {
+    case SpecFree:
+      return "free";
+    case SpecInitial:
+      return "initial";
+    case SpecFixed:
+      return "fixed";
+    case SpecRateInitial:
+      return "rate-initial";
+  }
+  return "?";
+}
+
+void PrintProperty(ZQ_Containable& p, int indent, std::ostream& out) {
+  std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
+  char name[64];
+  std::snprintf(name, sizeof name, "%-15s ", p.Name());
+  out << pad << name;
+  if (auto* port = dynamic_cast<ZQ_PortType*>(&p)) {
+    out << Shown(port->ZQ_DefaultDESCRIPTION());
+    if (p.RegisteredDirection() == ZQ_DirectionInput) out << ", input";
+    if (p.RegisteredDirection() == ZQ_DirectionOutput) out << ", output";
+    out << ", host port type " << port->HostPortType()
+        << (port->PortConnected.v() ? ", connected" : ", not connected") << "\n";
+    PrintContainer(*port, indent + 1, out);
+  } else if (auto* model = dynamic_cast<ZQ_ModelType*>(&p)) {
+    out << Shown(model->ZQ_DefaultDESCRIPTION()) << "\n";
+    PrintContainer(*model, indent + 1, out);
+  } else if (auto* variable = dynamic_cast<ZQ_Variable*>(&p)) {
+    out << WJValue(variable->Real()).ToText();
+    if (!variable->Attributes().unit.empty()) out << " " << variable->Attributes().unit;
+    out << "  [" << WJValue(variable->LOWER().Real()).ToText() << ", "
+        << WJValue(variable->UPPER().Real()).ToText() << "]  " << SpecName(variable->SPEC().v()) << "\n";
+  } else if (auto* array = dynamic_cast<ZQ_Matrix*>(&p)) {
+    out << "array of " << array->ElementCount() << "\n";
+    for (int i = 0; i < array->ElementCount(); ++i) PrintProperty(*array->ElementAt(i), indent + 1, out);
+  } else if (auto* set = dynamic_cast<ZQ_Set*>(&p)) {
+    out << set->v().ToText() << "\n";
+  } else if (auto* value = dynamic_cast<ZQ_VarParamProp*>(&p)) {
+    out << value->Current().ToText() << "\n";
+  } else {
+    out << "link\n";
+  }
+}
+
+// The label of a procedure equation ("[2_3]"), empty for other equations.
+std::string ProcedureLabel(const zq::host::Emitted& item) {
+  auto* equation = dynamic_cast<const ZQ_ProcedureEquationType*>(item.procedure);
+  return equation != nullptr ? equation->Label() : "";
+}
+
+// A procedure equation: its output equals the routine's value at the call's solver inputs.
+std::string ProcedureEquationText(const zq::host::Emitted& item) {
+  auto* equation = dynamic_cast<const ZQ_ProcedureEquationType*>(item.procedure);
+  std::string output, inputs;
+  for (const auto& t : item.tokens) {
+    if (t.kind != zq::host::Token::Variable) continue;
+    if (output.empty())
+      output = t.text;
+    else
+      inputs += (inputs.empty() ? "" : ", ") + t.text;
+  }
+  ZQ_ProcedureType* procedure = equation != nullptr ? equation->Procedure() : nullptr;
+  std::string routine = procedure != nullptr
+                            ? std::string(procedure->ProcedureName()) + "@" + procedure->DLLName()
+                            : "procedure";
+  return output + " = " + routine + "(" + inputs + ")";
+}
+
+}  // namespace
+
+void PrintContainer(ZQ_Container& c, int indent, std::ostream& out) {
+  for (ZQ_Containable* p : c.Properties()) PrintProperty(*p, indent, out);
+}
+
+void PrintAssignments(std::ostream& out) {
+  for (const auto& e : TheJournal().Entries()) {
+    if (e.call == Call::Assign) {
+      std::string target = e.name, value = e.value;
+      if (target.size() > 5 && target.compare(target.size() - 5, 5, ".SPEC") == 0)
+        value = SpecName(std::atoi(value.c_str()));
+      out << "  " << e.statement << "  " << target << " := " << value << "  (b " << e.b << ", a " << e.a
+          << ")" << (e.accepted ? "" : "  outranked") << "\n";
+    } else if (e.call == Call::InitialiseInternalIndexSet) {
+      out << "  " << e.statement << "  " << e.object << (e.object.empty() ? "" : ".") << e.name
+          << " := " << e.value << "  (pass " << e.code << ")\n";
+    }
+  }
+}
+
+void PrintEquations(ZQ_ModelType& root, int groupBase, std::ostream& out) {
+  zq::host::Driver::Walk(root, [&](ZQ_ModelType& model, int) {
+    for (const auto& item : model.Emissions()) {
+      std::string where = model.Path();
+      if (item.kind == zq::host::Emitted::Equation) {
+        std::string text =
+            item.procedure != nullptr ? ProcedureEquationText(item) : zq::host::RenderInfix(item.tokens);
+        out << "  " << (where.empty() ? "" : where + ": ") << item.name << ProcedureLabel(item) << "  g+"
+            << item.group - groupBase << "  " << text << "\n";
+      } else if (item.kind == zq::host::Emitted::Condition) {
+        out << "  " << (where.empty() ? "" : where + ": ") << item.name << "  if "
+            << zq::host::RenderInfix(item.tokens)
+            << " (else: the equations that follow, at the same positions)\n";
+      }
+    }
+  });
+}
+
+bool PrintProcedureValues(ZQ_ModelType& root, int groupBase, std::ostream& out) {
+  bool ok = true;
+  out << "\nProcedure equations on the current values (residual = output - routine value)\n";
+  zq::host::Driver::Walk(root, [&](ZQ_ModelType& model, int) {
+    std::vector<zq::host::ProcedureCallValues> calls;
+    std::string error;
+    if (!zq::host::EvaluateProcedureCalls(model, &calls, &error)) {
+      out << "  " << model.Path() << ": " << error << "\n";
+      ok = false;
+      return;
+    }
+    std::string where = model.Path().empty() ? "" : model.Path() + ": ";
+    for (const auto& call : calls) {
+      out << "  " << where << call.routine << "@" << call.library << "  g+" << call.group - groupBase
+          << "  Residuals " << call.residualsResult << ", Jacobian " << call.jacobianResult << "\n";
+      for (const auto& eq : call.equations) {
+        out << "    " << eq.name << eq.label << "  residual " << WJValue(eq.residual).ToText() << "  row";
+        for (const auto& [term, value] : eq.row) out << "  " << term << " " << WJValue(value).ToText();
+        out << "\n";
+      }
+    }
+  });
+  return ok;
+}
+
+void PrintTrace(std::ostream& out) {
+  for (const auto& e : TheJournal().Entries()) out << "  " << Journal::Render(e) << "\n";
+}
+
+}  // namespace zq::zqhost
+
+// The show options that add to the output.
+namespace zq::zqhost {
+namespace {
+
+bool eval = false;
+ZQHOST_SHOW_OPTION({
+    .declare =
+        [](CLI::App& show) {
+          show.add_flag("--eval", eval,
+                        "also run Residuals and Jacobian of every procedure equation on the current values "
+                        "and print them");
+        },
+    .report =
+        [](Session& session, std::ostream& out) {
+          return !eval || PrintProcedureValues(*session.instance, session.result.groupBase, out);
+        },
+});
+
+bool trace = false;
+ZQHOST_SHOW_OPTION({
+    .declare =
+        [](CLI::App& show) {
+          show.add_flag("--trace", trace, "also print every call the library made on the host, in order");
+        },
+    .report =
+        [](Session&, std::ostream& out) {
+          if (trace) {
+            out << "\nTrace\n";
+            PrintTrace(out);
+          }
+          return true;
+        },
+});
+
+}  // namespace
+}  // namespace zq::zqhost

@@ -1,0 +1,28 @@
+// How zqhost prints what a type declared and what the host did with it.
+#pragma once
+#include <ostream>
+#include <string>
+
+#include "host/host.h"
+
+namespace zq::zqhost {
+
+// Container ids end in a tab and the version; shown with a blank instead.
+std::string Shown(const char* id);
+
+// The properties of a container, one a line, nested ones indented.
+void PrintContainer(ZQ_Container& c, int indent, std::ostream& out);
+
+// The assignments and index-set initialisations the library made, in the journal's order.
+void PrintAssignments(std::ostream& out);
+
+// Every equation and run-time condition of `root` and its submodels, groups relative to `groupBase`.
+void PrintEquations(ZQ_ModelType& root, int groupBase, std::ostream& out);
+
+// Residuals and Jacobian rows of every procedure equation, evaluated on the current values.
+bool PrintProcedureValues(ZQ_ModelType& root, int groupBase, std::ostream& out);
+
+// Every call the library made on the host, in order.
+void PrintTrace(std::ostream& out);
+
+}  // namespace zq::zqhost
