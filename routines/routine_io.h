@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "host/routines/routine_table.h"
+
 #define ROUTINE_FORM14                                                                               \
   double *inputCells, int *inputSizes, double *outputCells, int *outputSizes, int *inputOffsets,     \
       int *outputOffsets, int *status, int *routineInt, double *routineReals, int *routineRealCount, \
@@ -35,11 +37,9 @@ enum Kind { kResiduals = 0, kPre = 1, kPost = 2, kDerivatives = 4 };
 // Where offsets count from.
 enum Convention { kCConvention = 0, kFortranConvention = 1 };
 
-inline constexpr int kTextBlock = 40;
-
 // A 40-byte block as text, trailing blanks and NULs removed.
 inline std::string BlockText(const char* block) {
-  int n = kTextBlock;
+  int n = ZQ_TextBlockBytes;
   while (n > 0 && (block[n - 1] == ' ' || block[n - 1] == '\0')) --n;
   const void* end = std::memchr(block, '\0', static_cast<std::size_t>(n));
   if (end != nullptr) n = static_cast<int>(static_cast<const char*>(end) - block);
@@ -63,7 +63,7 @@ class Arguments {
   // block the k-th entry of its address table names (C convention).
   std::string TextElement(int i, int k) const {
     const char* first = reinterpret_cast<const char*>(At(i));
-    if (m_convention == kFortranConvention) return BlockText(first + k * kTextBlock);
+    if (m_convention == kFortranConvention) return BlockText(first + k * ZQ_TextBlockBytes);
     const char* block;
     std::memcpy(&block, first + k * sizeof(char*), sizeof block);
     return BlockText(block);

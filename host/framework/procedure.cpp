@@ -11,8 +11,6 @@ namespace {
 
 ZQ_IncrementalUpdate* g_controller = nullptr;
 
-constexpr int kTextBlock = 40;
-
 // Zeroed blocks from the host allocator; null when it has none.
 template <class T>
 T* NewZeroed(long count) {
@@ -166,7 +164,7 @@ int ZQ_ProcedureType::TypeSize(int type) const {
     case ArgReal:
       return 8;
     case ArgString:
-      return kTextBlock;
+      return ZQ_TextBlockBytes;
   }
   return 0;
 }
@@ -255,7 +253,7 @@ bool ZQ_ProcedureType::PackIntegerArray(int* cell, int nDims, const int* sizes) 
 }
 
 bool ZQ_ProcedureType::PackStr(char* cell, const char* text) {
-  char block[kTextBlock];
+  char block[ZQ_TextBlockBytes];
   std::memset(block, ' ', sizeof block);
   if (text != nullptr) std::memcpy(block, text, std::min<std::size_t>(std::strlen(text), sizeof block));
   if (std::memcmp(cell, block, sizeof block) == 0) return false;
@@ -267,7 +265,7 @@ bool ZQ_ProcedureType::PackStr(char* cell, const char* text) {
 bool ZQ_ProcedureType::PackTextBlocks(char* firstBlock, int count) {
   bool changed = false;
   for (int i = 0; i < count; ++i)
-    changed |= PackStr(firstBlock + i * kTextBlock, (*m_packCursor++)->String());
+    changed |= PackStr(firstBlock + i * ZQ_TextBlockBytes, (*m_packCursor++)->String());
   return changed;
 }
 

@@ -4,6 +4,9 @@
 #pragma once
 #include <string>
 
+// A text argument fills one block of this many bytes in the argument buffer, padded with blanks.
+inline constexpr int ZQ_TextBlockBytes = 40;
+
 // The two calling forms of a routine: every argument an address.
 using ZQ_RoutineForm14 = void (*)(double* inputCells, int* inputSizes, double* outputCells, int* outputSizes,
                                   int* inputOffsets, int* outputOffsets, int* status, int* routineInt,

@@ -191,9 +191,9 @@ ROUTINE_EXPORT void WJ55IF_gpiluaxini(ROUTINE_FORM14) {
   for (int k = 0; k < ng; ++k) in.At(3)[k] = 1.0;
   char* classes = reinterpret_cast<char*>(in.At(4));
   for (int k = 0; k < nc; ++k) {
-    char* block = classes + k * routines::kTextBlock;
+    char* block = classes + k * ZQ_TextBlockBytes;
     const char* canonical = Convention(routines::BlockText(block));
-    std::memset(block, ' ', routines::kTextBlock);
+    std::memset(block, ' ', ZQ_TextBlockBytes);
     std::memcpy(block, canonical, std::strlen(canonical));
   }
   *out.At(0) = g;

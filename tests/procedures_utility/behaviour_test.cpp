@@ -1,5 +1,6 @@
-// What the utility Parts single out: the text layout of the C-convention controller, the tear copies that
-// pair by position, the parameters read from the host, and the controller's law and the state it keeps.
+// Behaviour of the utility procedures beyond the round trip: the text layout of the C-convention controller,
+// the tear copies that pair by position, the parameters read from the host, and the controller's law and the
+// state it keeps.
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -8,7 +9,7 @@
 #include "host/routines/host_access.h"
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
 #include "library/procedures/local_models/local_model_procedures.h"
-#include "library/procedures/properties/property_procedures.h"
+#include "library/procedures/physical/physical_procedures.h"
 #include "library/procedures/utility/utility_procedures.h"
 #include "tests/procedures/call_bench.h"
 #include "tests/procedures_utility/fixture.h"

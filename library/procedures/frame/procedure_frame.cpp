@@ -19,7 +19,6 @@ constexpr unsigned kWorkingValueFlags = 0x3E000000u;
 // Step of the forward differences, and the cut-off of a quotient too large for its step.
 constexpr double kStep = 1e-6;
 constexpr double kQuotientLimit = 1.79769313486231e308;
-constexpr int kTextBlock = 40;
 constexpr int kCell = 8;
 
 int Cells(long bytes) { return static_cast<int>((bytes + kCell - 1) / kCell); }
@@ -144,7 +143,7 @@ void ProcedureFrame::SetDimensionSize(int size) {
   }
   // The product is kept within what a 32-bit cell count can describe.
   const long product = static_cast<long>(m_elementProduct) * size;
-  if (product > std::numeric_limits<int>::max() / kTextBlock) return Refuse();
+  if (product > std::numeric_limits<int>::max() / ZQ_TextBlockBytes) return Refuse();
   m_elementProduct = static_cast<int>(product);
   if (--m_dimsLeft > 0) return;
   m_elementsLeft = m_elementProduct;
@@ -347,8 +346,8 @@ void ProcedureFrame::UnpackInputVars() {
   const int* sizes = Tables().dimSizes;
   ZQ_IncrementalUpdate* controller = h.UpdateController();
   ZQ_Value work(0.0, kWorkingValueFlags);
-  char text[kTextBlock + 1];
-  text[kTextBlock] = '\0';
+  char text[ZQ_TextBlockBytes + 1];
+  text[ZQ_TextBlockBytes] = '\0';
   auto told = [&](ZQ_VarParam* e) {
     if (controller != nullptr) controller->PropertyUpdated(e, 0);
   };
@@ -392,9 +391,9 @@ void ProcedureFrame::UnpackInputVars() {
         }
         break;
       case ArgString:
-        for (int k = 0; k < n; ++k, at += kTextBlock) {
-          std::strncpy(text, at, kTextBlock);
-          for (int c = kTextBlock; c >= 0 && (text[c] == '\0' || text[c] == ' '); --c) text[c] = '\0';
+        for (int k = 0; k < n; ++k, at += ZQ_TextBlockBytes) {
+          std::strncpy(text, at, ZQ_TextBlockBytes);
+          for (int c = ZQ_TextBlockBytes; c >= 0 && (text[c] == '\0' || text[c] == ' '); --c) text[c] = '\0';
           ZQ_VarParam* e = *h.m_packCursor++;
           const char* current = e->String();
           if (text[0] == '\0' || !e->IsSolverVariable() || current == nullptr ||

@@ -7,7 +7,7 @@
 
 #include "host/routines/routine_table.h"
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
-#include "library/procedures/properties/property_procedures.h"
+#include "library/procedures/physical/physical_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
 #include "tests/procedures/call_bench.h"
 #include "tests/support/harness.h"

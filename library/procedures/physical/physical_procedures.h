@@ -5,5 +5,5 @@
 #include "library/procedures/frame/procedure_class.h"
 
 #define ZQ_PROCEDURE ZQ_DECLARE_PROCEDURE
-#include "library/procedures/properties/property_procedures.def"
+#include "library/procedures/physical/physical_procedures.def"
 #undef ZQ_PROCEDURE

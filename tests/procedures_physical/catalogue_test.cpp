@@ -3,7 +3,7 @@
 #include <string>
 
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
-#include "library/procedures/properties/property_procedures.h"
+#include "library/procedures/physical/physical_procedures.h"
 #include "tests/procedures/call_bench.h"
 #include "tests/support/harness.h"
 
@@ -21,7 +21,7 @@ void CheckClass(const char*) {
 #define ZQ_PROCEDURE(Name, ...) ClassCase{#Name, &CheckClass<ZQProc_##Name>},
 const ClassCase kRows[] = {
 #include "library/procedures/equilibrium/equilibrium_procedures.def"
-#include "library/procedures/properties/property_procedures.def"
+#include "library/procedures/physical/physical_procedures.def"
 };
 #undef ZQ_PROCEDURE
 
