@@ -9,6 +9,10 @@
 #include "host/framework/variable.h"
 #include "library/frame/allocation.h"
 
+// The identifier text of a library type: its kind, its name and the version every identifier carries,
+// for example ZQ_CONTAINER_ID(Port, QXPORT).
+#define ZQ_CONTAINER_ID(Kind, Name) #Kind " " #Name "\tV8.8"
+
 namespace zq {
 
 template <class T>

@@ -14,7 +14,7 @@
 #include "library/frame/host_class_wrappers.def"
 #undef ZQ_HOST_CLASS
 
-// Nineteen arrays and five globals over host classes.
+// Nineteen arrays, five globals and four externals over host classes.
 namespace {
 constexpr std::string_view kHostClassWrappers[] = {
 #define ZQ_WRAPPER_NAME(Class, Wrapper) #Wrapper,
@@ -23,10 +23,11 @@ constexpr std::string_view kHostClassWrappers[] = {
 #undef ZQ_HOST_CLASS
 #undef ZQ_WRAPPER_NAME
 };
-constexpr int kGlobals = [] {
+constexpr int Count(std::string_view kind) {
   int n = 0;
-  for (std::string_view wrapper : kHostClassWrappers) n += wrapper == "ZQ_Global" ? 1 : 0;
+  for (std::string_view wrapper : kHostClassWrappers) n += wrapper == kind ? 1 : 0;
   return n;
-}();
-static_assert(kGlobals == 5 && std::size(kHostClassWrappers) - kGlobals == 19);
+}
+static_assert(Count("ZQ_Global") == 5 && Count("ZQ_External") == 4 &&
+              std::size(kHostClassWrappers) - Count("ZQ_Global") - Count("ZQ_External") == 19);
 }  // namespace

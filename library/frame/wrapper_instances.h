@@ -1,7 +1,7 @@
 // Explicit instantiation of the wrappers of one table row: ZQ_External and ZQ_Virtual over the type, and
-// for each further wrapper the row names (an array form, ZQ_Global or, for a structure, its by-name
-// reference ZQ_GLOBALSTRUCTUREREFNAME) that wrapper with, for an array,
-// its own ZQ_External and ZQ_Virtual.
+// for each further wrapper the row names (an array form, ZQ_Global, over a host class ZQ_External, or for a
+// structure its by-name reference ZQ_GLOBALSTRUCTUREREFNAME) that wrapper with, for an array, its own
+// ZQ_External and ZQ_Virtual.
 #pragma once
 #include "library/frame/arrays_impl.h"
 #include "library/frame/links_impl.h"
@@ -13,6 +13,7 @@
 #define ZQ_INSTANTIATE_WRAPPER(Type, Wrapper) ZQ_INSTANTIATE_##Wrapper(Type)
 #define ZQ_INSTANTIATE_ZQ_Global(Type) template class ZQ_Global<Type>;
 #define ZQ_INSTANTIATE_ZQ_GLOBALSTRUCTUREREFNAME(Type) template class ZQ_GLOBALSTRUCTUREREFNAME<Type>;
+#define ZQ_INSTANTIATE_ZQ_External(Type) template class ZQ_External<Type>;
 #define ZQ_INSTANTIATE_ARRAY(Form, Type, Base, ...)                      \
   template class zq::ArrayOf<Form<Type, Type>, Base, Type, __VA_ARGS__>; \
   template class Form<Type, Type>;                                       \

@@ -10,6 +10,7 @@
 #pragma once
 #include "host/framework/model.h"
 #include "host/framework/script.h"
+#include "library/frame/container_id.h"
 #include "library/model/eqn_walk.h"
 #include "library/model/statements.h"
 
@@ -127,14 +128,14 @@ class Generated : public Base {
 }  // namespace zq
 
 // The members every generated type defines alike: construction (registration only in the most-derived
-// object), destruction, assignment and its container identifier.
-#define ZQ_GENERATED_TYPE_BASICS(Type, Id)            \
+// object), destruction, assignment and its container identifier, ZQ_CONTAINER_ID(Kind, Name).
+#define ZQ_GENERATED_TYPE_BASICS(Type, Kind, Name)    \
   Type::Type(bool complete) {                         \
     if (complete) Construct();                        \
   }                                                   \
   Type::~Type() = default;                            \
   Type& Type::operator=(const Type& other) = default; \
-  const char* Type::ZQ_ContainerId() { return Id; }
+  const char* Type::ZQ_ContainerId() { return ZQ_CONTAINER_ID(Kind, Name); }
 
 // The script of a scripted type: its static ScriptTable (the name, the lines each ending in a line feed,
 // null) held in two static holders, built on the first call and destroyed at unload, the closing holder

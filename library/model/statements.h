@@ -7,11 +7,9 @@
 #include "host/framework/model.h"
 #include "host/framework/set.h"
 #include "host/framework/variable.h"
+#include "library/frame/failure.h"
 
 namespace zq {
-
-// The library's own failure result.
-inline constexpr int kFail = -1;
 
 class Registrar {
  public:

@@ -3,7 +3,7 @@
 #include "library/frame/helpers.h"
 #include "library/frame/wrapper_instances.h"
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_MAINPORT, "Port MAINPORT\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_MAINPORT, Port, MAINPORT)
 
 void ZQ_MAINPORT::Members(zq::Registrar& r) {
   r.add(F, "F", "Molar flow rate");
@@ -20,7 +20,7 @@ void ZQ_MAINPORT::Statements(zq::Statements& s) {
   for (ZQ_StringSetIter c(components); c.Next();) s.value(1, Z.find(c.v()), 1.0 / SizeOfSet(components));
 }
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_MOLEFRACTIONPORT, "Port MOLEFRACTIONPORT\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_MOLEFRACTIONPORT, Port, MOLEFRACTIONPORT)
 
 void ZQ_MOLEFRACTIONPORT::Members(zq::Registrar& r) { r.add(V, "V", "Molar Volume"); }
 

@@ -6,7 +6,7 @@
 #include "library/ports/psd_intervals.h"
 #include "library/ports/solid_attributes.h"
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_QXPORT, "Port QXPORT\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_QXPORT, Port, QXPORT)
 
 void ZQ_QXPORT::Members(zq::Registrar& r) {
   r.add(CAUSR1COMPS, "CAUSR1COMPS", "Components with CAUSR1 attribute");

@@ -9,7 +9,7 @@
 #include "library/ports/psd_intervals.h"
 #include "library/ports/solid_attributes.h"
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_SOLIDPORT, "Port SOLIDPORT\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_SOLIDPORT, Port, SOLIDPORT)
 
 namespace {
 

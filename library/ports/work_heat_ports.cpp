@@ -2,14 +2,14 @@
 
 #include "library/frame/wrapper_instances.h"
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_WORKPORT, "Port WORKPORT\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_WORKPORT, Port, WORKPORT)
 
 void ZQ_WORKPORT::Members(zq::Registrar& r) {
   r.add(W, "W", "Power");
   r.add(SPEED, "SPEED", "Driver speed");
 }
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_HEATPORT, "Port HEATPORT\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_HEATPORT, Port, HEATPORT)
 
 void ZQ_HEATPORT::Members(zq::Registrar& r) { r.add(Q, "Q", "Heat flow rate"); }
 

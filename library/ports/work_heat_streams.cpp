@@ -4,7 +4,7 @@
 #include "library/frame/helpers.h"
 #include "library/frame/wrapper_instances.h"
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_WORKSTREAM, "Model WORKSTREAM\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_WORKSTREAM, Model, WORKSTREAM)
 
 void ZQ_WORKSTREAM::Members(zq::Registrar& r) {
   r.port(IN_WS, "IN_WS", "Input, (Optional)", ZQ_DirectionInput, ZQ_HostPortEnergy);
@@ -31,7 +31,7 @@ void ZQ_WORKSTREAM::Equations(zq::EqnWalk& w) {
   w.eq(4, "ZQ_Eqn4", (*OUT_WS).SPEED - SPEED);
 }
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_HEATSTREAM, "Model HEATSTREAM\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_HEATSTREAM, Model, HEATSTREAM)
 
 void ZQ_HEATSTREAM::Members(zq::Registrar& r) {
   r.port(IN_HS, "IN_HS", "Input, (Optional)", ZQ_DirectionInput, ZQ_HostPortEnergy);

@@ -15,7 +15,7 @@ struct Sized : zq::Generated<Sized, ZQ_GENERICMODEL> {
   explicit Sized(bool complete = true) {
     if (complete) Construct();
   }
-  static const char* ZQ_ContainerId() { return "Model SIZED\tV8.8"; }
+  static const char* ZQ_ContainerId() { return ZQ_CONTAINER_ID(Model, SIZED); }
   void Members(zq::Registrar& r) {
     r.add(OPTION, "OPTION");
     r.internalSet(ZQ_ARR_SET1, "ZQ_ARR_SET1");

@@ -1,4 +1,4 @@
-// Run-time conditions and lists on small test-only types: the golden call sequence of the IF example
+// Run-time conditions and lists on small test-only types: the golden call sequence of one IF
 // (if c > 0.5 then X = Y else X = 0), nesting, and a list over an empty set.
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct IfExample : zq::Generated<IfExample, ZQ_GENERICMODEL> {
   explicit IfExample(bool complete = true) {
     if (complete) Construct();
   }
-  static const char* ZQ_ContainerId() { return "Model IFEXAMPLE\tV8.8"; }
+  static const char* ZQ_ContainerId() { return ZQ_CONTAINER_ID(Model, IFEXAMPLE); }
   void Members(zq::Registrar& r) {
     r.add(c, "c");
     r.add(X, "X");
@@ -36,7 +36,7 @@ struct Nested : zq::Generated<Nested, ZQ_GENERICMODEL> {
   explicit Nested(bool complete = true) {
     if (complete) Construct();
   }
-  static const char* ZQ_ContainerId() { return "Model NESTED\tV8.8"; }
+  static const char* ZQ_ContainerId() { return ZQ_CONTAINER_ID(Model, NESTED); }
   void Members(zq::Registrar& r) {
     r.add(c, "c");
     r.add(d, "d");
@@ -74,7 +74,7 @@ struct Nested : zq::Generated<Nested, ZQ_GENERICMODEL> {
 
 using RuntimeIf = zq::test::HostTest;
 
-TEST_F(RuntimeIf, GoldenSequenceOfTheWorkedExample) {
+TEST_F(RuntimeIf, GoldenSequenceOfOneConditionWithTwoBranches) {
   IfExample model;
   ZQ_ModelType::m_stLastGroup = 20;
   std::size_t mark = JournalMark();

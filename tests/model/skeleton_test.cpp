@@ -1,4 +1,4 @@
-// The skeleton on the work and heat streams: the golden call sequences of the worked example, the
+// The skeleton on the work and heat streams: their golden call sequences (base count m, group base g), the
 // assignments with the input port connected and not, and the skeleton's edge cases.
 #include <gtest/gtest.h>
 
@@ -225,7 +225,7 @@ struct Linked : zq::Generated<Linked, ZQ_GENERICMODEL> {
   explicit Linked(bool complete = true) {
     if (complete) Construct();
   }
-  static const char* ZQ_ContainerId() { return "Model LINKED\tV8.8"; }
+  static const char* ZQ_ContainerId() { return ZQ_CONTAINER_ID(Model, LINKED); }
   void Members(zq::Registrar& r) {
     r.add(X, "X");
     r.add(Y, "Y");

@@ -79,7 +79,8 @@ TEST_F(DefaultIdentity, ParameterDefaultsAreTheTypesOwnOrTheHostsObjects) {
   }
 }
 
-// Pairs the Parts name: whether the first type answers `member` with the second's very object.
+// Pairs of types that share a default: whether the first type answers `member` with the second's very
+// object.
 struct Pair {
   ZQ_Variable* first;
   ZQ_Variable* second;

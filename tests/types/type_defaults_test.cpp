@@ -102,7 +102,8 @@ TEST_F(TypeDefaults, TheIntegerParameterTypeReportsItsDefaultWithinTheHostsBound
   }
 }
 
-// Facts the Parts state in prose, checked against what the types report; they guard the rows themselves.
+// Facts known of the types apart from their rows, checked against what the types report; they guard the
+// rows themselves.
 struct Stated {
   const char* type;
   double value, lower, upper;

@@ -8,7 +8,7 @@
 
 #include "host/framework/variable.h"
 #include "library/frame/allocation.h"
-#include "library/model/statements.h"
+#include "library/frame/failure.h"
 
 namespace zq {
 
