@@ -1,0 +1,46 @@
+#include "library/properties/property_frame.h"
+
+namespace zq::props {
+
+void Limits::RegisterLimits(Registrar& r) {
+  r.add(GLOBALPROPMODE, "GLOBALPROPMODE", "Global property mode");
+  r.add(P_MAX, "P_MAX", "Pressure upper limit (bar)");
+  r.add(P_MIN, "P_MIN", "Pressure lower limit (bar)");
+  r.add(T_MAX, "T_MAX", "Temperature upper limit (C)");
+  r.add(T_MIN, "T_MIN", "Temperature lower limit (C)");
+}
+
+void Limits::LimitDefaults(Statements& s, int first) {
+  s.value(first, GLOBALPROPMODE.get(), "Rigorous");
+  s.value(first + 1, P_MAX.get(), 500.0);
+  s.value(first + 2, P_MIN.get(), 1e-05);
+  s.value(first + 3, T_MAX.get(), 9726.85);
+  s.value(first + 4, T_MIN.get(), -253.15);
+}
+
+void Limits::ModeFromGlobal(Statements& s, int n, ZQ_STRINGPARAMETER& mode) {
+  if (ZQ_PROPERTYMODE* global = GLOBALPROPMODE.get()) s.value(n, mode, global->v());
+}
+
+void Limits::StateBounds(Statements& s, int first, ZQ_REALVARIABLE* T, ZQ_REALVARIABLE* P) {
+  ZQ_REALPARAMETER* tMin = T_MIN.get();
+  ZQ_REALPARAMETER* tMax = T_MAX.get();
+  ZQ_REALPARAMETER* pMin = P_MIN.get();
+  ZQ_REALPARAMETER* pMax = P_MAX.get();
+  if (T != nullptr && tMin != nullptr) s.lower(first, *T, tMin->v());
+  if (T != nullptr && tMax != nullptr) s.upper(first + 1, *T, tMax->v());
+  if (P != nullptr && pMin != nullptr) s.lower(first + 2, *P, pMin->v());
+  if (P != nullptr && pMax != nullptr) s.upper(first + 3, *P, pMax->v());
+}
+
+void PolymerDefaults(Statements& s, int n, ZQ_STRINGPARAMETER& polymerProp, ZQ_STRINGSET& segments,
+                     ZQ_ModelType& model) {
+  s.value(n, polymerProp, "No");
+  s.value(n + 1, segments, (*model.ComponentList()).OptionArray()("SEGMENTS").v());
+}
+
+void RigorousForPolymer(Statements& s, int n, ZQ_STRINGPARAMETER& mode, ZQ_STRINGPARAMETER& polymerProp) {
+  if (WJValue::CompareCI("Yes", polymerProp.v()) == 0) s.value(n, mode, "Rigorous");
+}
+
+}  // namespace zq::props
