@@ -23,9 +23,10 @@ class LoadedLibrary : public zq::test::HostTest {
     handle = dlopen(path.c_str(), RTLD_NOW);
     ASSERT_NE(handle, nullptr) << dlerror();
   }
+  // The flowsheet's globals were made by the library: they go before it is unloaded.
   void TearDown() override {
-    if (handle != nullptr) dlclose(handle);
     HostTest::TearDown();
+    if (handle != nullptr) dlclose(handle);
   }
   void* Find(const std::string& name) const { return dlsym(handle, name.c_str()); }
   void* handle = nullptr;
