@@ -3,7 +3,7 @@
 #include "library/frame/exports.h"
 #include "library/frame/wrapper_instances.h"
 #include "library/procedures/local_models/local_model_procedures.h"
-#include "library/procedures/properties/property_procedures.h"
+#include "library/procedures/physical/physical_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
 #include "library/properties/call_site_keys.h"
 
