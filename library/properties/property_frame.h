@@ -9,6 +9,7 @@
 #include "library/frame/arrays.h"
 #include "library/frame/helpers.h"
 #include "library/frame/links.h"
+#include "library/model/call_sites.h"
 #include "library/model/generated.h"
 #include "library/model/procedure_call.h"
 #include "library/types/parameters/parameter_types.h"

@@ -5,12 +5,11 @@
 #include "library/procedures/local_models/local_model_procedures.h"
 #include "library/procedures/physical/physical_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
-#include "library/properties/call_site_keys.h"
 
 using zq::each;
 using namespace zq::props;
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_VAPOR, "Model PROPS_VAPOR\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_VAPOR, Model, PROPS_VAPOR)
 
 void ZQ_PROPS_VAPOR::Members(zq::Registrar& r) {
   RegisterLimits(r);
@@ -50,29 +49,31 @@ void ZQ_PROPS_VAPOR::Equations(zq::EqnWalk& w) {
   const ZQ_SetValue& segments = w.read(SEGMENTS);
   if (IsRigorous(w, PROPMODE)) {
     if (Is(w, POLYMERPROP, "No")) {
-      w.call<ZQProc_PENTH_MOL_VAP>(1, "Rig_enth_mol_vap", Rigorous(*this, site::PROPS_VAPOR_Rig_enth_mol_vap),
-                                   T, P, each(Y, comps), H);
-      w.call<ZQProc_PDENS_MOL_VAP>(1, "Rig_dens_mol_vap", Rigorous(*this, site::PROPS_VAPOR_Rig_dens_mol_vap),
-                                   T, P, each(Y, comps), RHO);
+      w.call<ZQProc_PENTH_MOL_VAP>(1, "Rig_enth_mol_vap",
+                                   Rigorous(*this, site::ZQ_PROPS_VAPOR_Rig_enth_mol_vap), T, P,
+                                   each(Y, comps), H);
+      w.call<ZQProc_PDENS_MOL_VAP>(1, "Rig_dens_mol_vap",
+                                   Rigorous(*this, site::ZQ_PROPS_VAPOR_Rig_dens_mol_vap), T, P,
+                                   each(Y, comps), RHO);
     } else {
-      w.call<ZQProc_PENTH_MOL_VAPP>(1, "ZQ_Eqn3", Rigorous(*this, site::PROPS_VAPOR_ZQ_Eqn3), T, P,
+      w.call<ZQProc_PENTH_MOL_VAPP>(1, "ZQ_Eqn3", Rigorous(*this, site::ZQ_PROPS_VAPOR_ZQ_Eqn3), T, P,
                                     each(Y, comps), ZMOMC, each(SFLOWC, segments), SMOMC, H);
-      w.call<ZQProc_PDENS_MOL_VAPP>(1, "ZQ_Eqn4", Rigorous(*this, site::PROPS_VAPOR_ZQ_Eqn4), T, P,
+      w.call<ZQProc_PDENS_MOL_VAPP>(1, "ZQ_Eqn4", Rigorous(*this, site::ZQ_PROPS_VAPOR_ZQ_Eqn4), T, P,
                                     each(Y, comps), ZMOMC, each(SFLOWC, segments), SMOMC, RHO);
     }
   } else {
-    w.call<ZQProc_PVAPOR_PAR>(1, "Loc_vapor_par", Fit(*this, site::PROPS_VAPOR_Loc_vapor_par, 5), T, P,
+    w.call<ZQProc_PVAPOR_PAR>(1, "Loc_vapor_par", Fit(*this, site::ZQ_PROPS_VAPOR_Loc_vapor_par, 5), T, P,
                               each(Y, comps), DSID);
-    w.call<ZQProc_PENTH_MOL_VAPL>(1, "Loc_enth_mol_vap", Local(site::PROPS_VAPOR_Loc_enth_mol_vap), T, P,
+    w.call<ZQProc_PENTH_MOL_VAPL>(1, "Loc_enth_mol_vap", Local(site::ZQ_PROPS_VAPOR_Loc_enth_mol_vap), T, P,
                                   each(Y, comps), DSID, H);
-    w.call<ZQProc_PDENS_MOL_VAPL>(1, "Loc_dens_mol_vap", Local(site::PROPS_VAPOR_Loc_dens_mol_vap), T, P,
+    w.call<ZQProc_PDENS_MOL_VAPL>(1, "Loc_dens_mol_vap", Local(site::ZQ_PROPS_VAPOR_Loc_dens_mol_vap), T, P,
                                   DSID, RHO);
   }
-  w.call<ZQProc_PMOLWEIGHT>(2, "Rig_molweight", Rigorous(*this, site::PROPS_VAPOR_Rig_molweight),
+  w.call<ZQProc_PMOLWEIGHT>(2, "Rig_molweight", Rigorous(*this, site::ZQ_PROPS_VAPOR_Rig_molweight),
                             each(Y, comps), MW);
 }
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_VAP_ENTR, "Model PROPS_VAP_ENTR\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_VAP_ENTR, Model, PROPS_VAP_ENTR)
 
 void ZQ_PROPS_VAP_ENTR::Members(zq::Registrar& r) {
   r.add(S, "S");
@@ -86,13 +87,13 @@ void ZQ_PROPS_VAP_ENTR::Equations(zq::EqnWalk& w) {
   const ZQ_SetValue& comps = Components(w, *this);
   if (IsRigorous(w, PROPMODE)) {
     w.call<ZQProc_PENTR_MOL_VAP>(1, "Rig_entr_mol_vap",
-                                 Rigorous(*this, site::PROPS_VAP_ENTR_Rig_entr_mol_vap), T, P, each(Y, comps),
-                                 S);
+                                 Rigorous(*this, site::ZQ_PROPS_VAP_ENTR_Rig_entr_mol_vap), T, P,
+                                 each(Y, comps), S);
   } else {
-    w.call<ZQProc_PVAP_ENTR_PAR>(1, "Loc_entr_par", Fit(*this, site::PROPS_VAP_ENTR_Loc_entr_par, 5), T, P,
+    w.call<ZQProc_PVAP_ENTR_PAR>(1, "Loc_entr_par", Fit(*this, site::ZQ_PROPS_VAP_ENTR_Loc_entr_par, 5), T, P,
                                  each(Y, comps), DSID_ENTR);
-    w.call<ZQProc_PENTR_MOL_VAPL>(1, "Loc_entr_mol_vap", Local(site::PROPS_VAP_ENTR_Loc_entr_mol_vap), T, P,
-                                  each(Y, comps), DSID_ENTR, S);
+    w.call<ZQProc_PENTR_MOL_VAPL>(1, "Loc_entr_mol_vap", Local(site::ZQ_PROPS_VAP_ENTR_Loc_entr_mol_vap), T,
+                                  P, each(Y, comps), DSID_ENTR, S);
   }
 }
 
