@@ -24,6 +24,7 @@ class PropertyTest : public HostTest {
     ASSERT_NE(p, nullptr);
     p->SetUserValue(value);
   }
+  // The global exists once a submodel linking it has been registered.
   static void SetGlobal(const char* name, const WJValue& value) {
     SetUser(zq::host::Flowsheet::Current().Global(name), value);
   }

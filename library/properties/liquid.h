@@ -1,0 +1,98 @@
+// The liquid property submodels: molar enthalpy H, molar density RHO, mean molecular weight MW and mass
+// density RHOM of one liquid at the temperature T, pressure P and mole fractions X of its enclosing model,
+// with RHOM / MW = RHO. The external-state variant links T, P and X to the enclosing model's properties of
+// those names; the entropy variant adds the molar entropy S with its own local coefficient set DSID_ENTR.
+// The three share one program; what differs is data (links or own members, the entropy sites, names and
+// call-site keys).
+#pragma once
+#include "library/properties/property_frame.h"
+
+class ZQ_PROPS_LIQUID : public zq::Generated<ZQ_PROPS_LIQUID, ZQ_GENERICMODEL>, public zq::props::Limits {
+ public:
+  explicit ZQ_PROPS_LIQUID(bool complete = true);
+  ~ZQ_PROPS_LIQUID() override;
+  ZQ_PROPS_LIQUID& operator=(const ZQ_PROPS_LIQUID& other);
+  static const char* ZQ_ContainerId();
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
+
+  ZQ_PROPERTYMODE PROPMODE{true};
+  ZQ_TEMPERATURE T{true};
+  ZQ_PRESSURE P{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X;
+  ZQ_ENTH_MOL_LIQ H{true};
+  ZQ_DENS_MOL_LIQ RHO{true};
+  ZQ_MOLWEIGHT MW{true};
+  ZQ_DENS_MASS_LIQ RHOM{true};
+  ZQ_NOTYPE DSID{true};
+  ZQ_YESNO POLYMERPROP{true};
+  ZQ_STRINGSET SEGMENTS{true};
+  ZQ_ZMOM_MASS ZMOMC{true};
+  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
+  ZQ_SMOM_MASS SMOMC{true};
+};
+
+class ZQ_PROPS_LIQUID_EXT : public zq::Generated<ZQ_PROPS_LIQUID_EXT, ZQ_GENERICMODEL>,
+                            public zq::props::Limits {
+ public:
+  explicit ZQ_PROPS_LIQUID_EXT(bool complete = true);
+  ~ZQ_PROPS_LIQUID_EXT() override;
+  ZQ_PROPS_LIQUID_EXT& operator=(const ZQ_PROPS_LIQUID_EXT& other);
+  static const char* ZQ_ContainerId();
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
+
+  ZQ_External<ZQ_PRESSURE> P;
+  ZQ_External<ZQ_TEMPERATURE> T;
+  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X;
+  ZQ_PROPERTYMODE PROPMODE{true};
+  ZQ_ENTH_MOL_LIQ H{true};
+  ZQ_DENS_MOL_LIQ RHO{true};
+  ZQ_MOLWEIGHT MW{true};
+  ZQ_DENS_MASS_LIQ RHOM{true};
+  ZQ_NOTYPE DSID{true};
+  ZQ_YESNO POLYMERPROP{true};
+  ZQ_STRINGSET SEGMENTS{true};
+  ZQ_ZMOM_MASS ZMOMC{true};
+  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
+  ZQ_SMOM_MASS SMOMC{true};
+};
+
+class ZQ_PROPS_LIQ_ENTR : public zq::Generated<ZQ_PROPS_LIQ_ENTR, ZQ_GENERICMODEL>, public zq::props::Limits {
+ public:
+  explicit ZQ_PROPS_LIQ_ENTR(bool complete = true);
+  ~ZQ_PROPS_LIQ_ENTR() override;
+  ZQ_PROPS_LIQ_ENTR& operator=(const ZQ_PROPS_LIQ_ENTR& other);
+  static const char* ZQ_ContainerId();
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
+
+  ZQ_PROPERTYMODE PROPMODE{true};
+  ZQ_TEMPERATURE T{true};
+  ZQ_PRESSURE P{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X;
+  ZQ_ENTH_MOL_LIQ H{true};
+  ZQ_DENS_MOL_LIQ RHO{true};
+  ZQ_MOLWEIGHT MW{true};
+  ZQ_ENTR_MOL_LIQ S{true};
+  ZQ_DENS_MASS_LIQ RHOM{true};
+  ZQ_NOTYPE DSID{true};
+  ZQ_NOTYPE DSID_ENTR{true};
+  ZQ_YESNO POLYMERPROP{true};
+  ZQ_STRINGSET SEGMENTS{true};
+  ZQ_ZMOM_MASS ZMOMC{true};
+  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
+  ZQ_SMOM_MASS SMOMC{true};
+};
