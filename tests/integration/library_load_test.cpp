@@ -66,7 +66,23 @@ TEST_F(LoadedLibrary, EveryBuiltTypeIsFoundByNameAndWorks) {
     EXPECT_NE(first.object, second.object);
     EXPECT_EQ(first->RefCount(), 1u);
     EXPECT_TRUE(first->ContainerDerivesFrom(first->ZQ_DefaultDESCRIPTION()));
+    // An external-state type links to the properties of its enclosing model: it works inside one, here an
+    // instance of the type it extends.
+    const std::string suffix = "_EXT";
+    ZQ_ModelType* holder = nullptr;
+    if (name.size() > suffix.size() &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      auto holderFactory = reinterpret_cast<ZQ_ModelType* (*)()>(
+          Find(name.substr(0, name.size() - suffix.size()) + "Factory"));
+      ASSERT_NE(holderFactory, nullptr) << "the type an external-state type extends";
+      holder = holderFactory();
+      holder->SetDims();
+      first->AddProperty(holder, name.c_str(), nullptr, ZQ_DirectionNone, false);
+    }
     zq::test::ExpectWalksAgree(*first);
+    first.object->Release();
+    first.object = nullptr;
+    if (holder != nullptr) holder->Release();
   }
   EXPECT_GE(built, 2);
 }
