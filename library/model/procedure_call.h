@@ -19,7 +19,7 @@ namespace zq {
 struct ProcedureSite {
   int callSiteId;              // distinct per call site of the library
   int mode;                    // handed to the objects' SetMode
-  ZQ_COMPONENTLISTNAME* list;  // the component list the objects are given
+  ZQ_COMPONENTLISTNAME* list;  // the component list the objects are given, where their class takes one
   int procEquationFlag = 0;    // handed to every equation of the call
 };
 
@@ -80,7 +80,7 @@ constexpr bool kConstant =
 // only at a scalar input.
 template <class Proc, class... Args, std::size_t... I>
 constexpr bool Fit(std::index_sequence<I...>) {
-  return ((Dims<std::decay_t<Args>>::value == Proc::DimensionRow()[I] &&
+  return ((Dims<std::decay_t<Args>>::value == Proc::kArguments[I].dimensions &&
            (!kConstant<std::decay_t<Args>> || static_cast<int>(I) < Proc::InputArgs())) &&
           ...);
 }
@@ -115,6 +115,15 @@ void Describe(Proc& proc, T&& arg) {
   }
 }
 
+// A procedure object as the site makes it: with the site's component list where the class takes one.
+template <class Proc, class Make>
+auto Construct(Make&& make, bool counting, const ProcedureSite& site) {
+  if constexpr (Proc::kTakesComponentList)
+    return make(counting, site.mode, site.list);
+  else
+    return make(counting, site.mode);
+}
+
 }  // namespace procedure_args
 
 template <class Proc, class... Args>
@@ -135,7 +144,7 @@ void EqnWalk::call(int k, const char* name, const ProcedureSite& site, Args&&...
     return;
   }
   if (m_mode == Mode::Declare) {
-    Proc counting(true, site.mode, site.list);
+    Proc counting = procedure_args::Construct<Proc>([](auto... a) { return Proc(a...); }, true, site);
     (procedure_args::Describe(counting, args), ...);
     if (!counting.IsValid()) {
       m_failed = true;
@@ -145,7 +154,7 @@ void EqnWalk::call(int k, const char* name, const ProcedureSite& site, Args&&...
                                                : counting.NZAndEqnContribution(structure, group, m_n);
     return;
   }
-  Proc* procedure = New<Proc>(false, site.mode, site.list);
+  Proc* procedure = procedure_args::Construct<Proc>([](auto... a) { return New<Proc>(a...); }, false, site);
   if (procedure == nullptr) {
     m_failed = true;
     return;

@@ -101,11 +101,6 @@ std::vector<ZQ_Variable*> CallSite::Outputs() const {
   return outputs;
 }
 
-void PrintTo(const ClassRow& row, std::ostream* os) {
-  *os << row.routine << " of " << row.library << ", level " << row.level << ", " << row.nIn << " in, "
-      << row.nOut << " out, " << row.nDimSizes << " sizes, hooks \"" << row.hooks << "\"";
-}
-
 void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace zq::test

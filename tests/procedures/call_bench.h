@@ -19,6 +19,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/framework/model.h"
@@ -27,6 +28,7 @@
 #include "host/framework/variable.h"
 #include "host/routines/routine_table.h"
 #include "library/frame/allocation.h"
+#include "library/model/procedure_call.h"
 #include "tests/procedures/probe.h"
 
 namespace zq::test {
@@ -159,14 +161,15 @@ class Bench {
 
   // Counts the call (SetUpEquations), then builds its equation object and equations (JacPattern).
   void Build() {
+    const zq::ProcedureSite site{.callSiteId = 7, .mode = 0, .list = &m_list};
     {
-      P counting(true, 0, &m_list);
+      P counting = procedure_args::Construct<P>([](auto... a) { return P(a...); }, true, site);
       m_site.Describe(counting);
       int count = 0;
       m_nonZeros = counting.NZAndEqnContribution(&m_model, kGroup, count);
       m_equations = count;
     }
-    m_procedure = zq::New<P>(false, 0, &m_list);
+    m_procedure = procedure_args::Construct<P>([](auto... a) { return zq::New<P>(a...); }, false, site);
     ASSERT_NE(m_procedure, nullptr);
     m_procedure->AddRef();
     Fill(*m_procedure, [&] { m_site.Describe(*m_procedure); });
@@ -175,10 +178,11 @@ class Bench {
     int* cols = buffer.Cols();
     int count = 0;
     m_model.ResetExpressions();
-    m_procedure->CreateEquationsAndSetGroup(kGroup, 7, rows, cols, count, &m_model, "Call", 0);
+    m_procedure->CreateEquationsAndSetGroup(kGroup, site.callSiteId, rows, cols, count, &m_model, "Call", 0);
   }
 
   P& Procedure() { return *m_procedure; }
+  // The list the site names; only a class that takes a list is given it.
   ZQ_COMPONENTLISTNAME& List() { return m_list; }
   ZQ_VarParam& Element(int arg, int k = 0) { return m_site.Element(arg, k); }
   ZQ_Variable& Real(int arg, int k = 0) { return dynamic_cast<ZQ_Variable&>(Element(arg, k)); }
@@ -244,34 +248,6 @@ class Bench {
   P* m_procedure = nullptr;
   int m_equations = 0, m_nonZeros = 0;
 };
-
-// What a class answers about itself: its routine, level, counts and hooks.
-struct ClassRow {
-  std::string routine, library;
-  int level = 0, nIn = 0, nOut = 0, nDimSizes = 0;
-  // A AlwaysCall, D routine derivatives, P Precall, Q Postcall, O PresetOutputs, I PostsetInputs.
-  std::string hooks;
-  bool operator==(const ClassRow&) const = default;
-};
-void PrintTo(const ClassRow& row, std::ostream* os);
-
-// A pre-call or post-call of its own shows as a routine call, so this calls the routine.
-template <class P>
-ClassRow RowOf(P& p) {
-  ClassRow row{p.ProcedureName(),    p.DLLName(), P::Shape().level, P::InputArgs(), P::OutputArgs(),
-               P::Shape().nDimSizes, ""};
-  if (P::AlwaysCall()) row.hooks += 'A';
-  if (P::ReturnsDerivatives()) row.hooks += 'D';
-  const long calls = p.JudgedCalls();
-  p.Precall(true);
-  if (p.JudgedCalls() != calls) row.hooks += 'P';
-  const long precalls = p.JudgedCalls();
-  p.Postcall(true);
-  if (p.JudgedCalls() != precalls) row.hooks += 'Q';
-  if (p.PresetOutputs()) row.hooks += 'O';
-  if (P::PostsetInputs()) row.hooks += 'I';
-  return row;
-}
 
 // What holds for every class at a built bench, whose routine accepts the site: the routine resolves at the
 // class's level; one equation per output element, its output first and then every solver input; the
@@ -346,6 +322,15 @@ void ExpectRoundTrip(Bench<P>& bench) {
   }
   for (std::size_t k = 0; k < n; ++k) EXPECT_EQ(jacobian[k * (m + 1)], 1.0);
   EXPECT_EQ(bench.List().OpenPropertiesCalls(), 0);
+
+  // The host's pre-call, then its post-call, reach the routine only where the class has them.
+  constexpr bool precall = std::is_same_v<decltype(&P::Precall), int (P::*)(bool)>;
+  constexpr bool postcall = std::is_same_v<decltype(&P::Postcall), int (P::*)(bool)>;
+  const long judged = bench.Calls();
+  EXPECT_GE(p.Precall(true), 0);
+  EXPECT_EQ(bench.Calls() - judged, precall ? 1 : 0);
+  EXPECT_GE(p.Postcall(true), 0);
+  EXPECT_EQ(bench.Calls() - judged, (precall ? 1 : 0) + (postcall ? 1 : 0));
 }
 
 // A row of a table of classes or cases: its name and what to run for it.

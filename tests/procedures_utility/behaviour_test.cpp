@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/routines/host_access.h"
+#include "host/routines/routine_table.h"
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
 #include "library/procedures/local_models/local_model_procedures.h"
 #include "library/procedures/physical/physical_procedures.h"
@@ -47,6 +49,50 @@ TEST_F(UtilityBehaviour, ControllerTextArraysAreReachedThroughAddressTables) {
       EXPECT_EQ(std::string(block, 2), "N" + std::to_string(k));
     }
   }
+}
+
+// The routine a test watches: the real one, and what it saw of the site's component list.
+ZQ_RoutineForm14 g_watched = nullptr;
+const ZQ_COMPONENTLISTNAME* g_siteList = nullptr;
+std::vector<int> g_openDuringCall;
+void Watched(double* a, int* b, double* c, int* d, int* e, int* f, int* status, int* g, double* h, int* i,
+             double* j, int* k, int* l, int* kind) {
+  g_openDuringCall.push_back(g_siteList->OpenPropertiesCalls());
+  g_watched(a, b, c, d, e, f, status, g, h, i, j, k, l, kind);
+}
+
+// The controller takes no component list: built at a site that names one, it answers none and calls its
+// routine with the list closed, while a property-access procedure at such a site has every call bracketed.
+template <class P>
+std::vector<int> ListSeenByTheRoutine(const char* library, const char* routine, const std::string& site) {
+  DLLFunction real;
+  EXPECT_TRUE(zq::host::routines::Resolve(library, routine, 2, &real));
+  g_watched = real.form14;
+  g_openDuringCall.clear();
+  zq::host::routines::Register(library, routine, &Watched);
+  Bench<P> bench(site);
+  g_siteList = &bench.List();
+  bench.Build();
+  EXPECT_EQ(bench.Procedure().ComponentListName(), P::kTakesComponentList ? &bench.List() : nullptr);
+  EXPECT_GE(bench.Evaluate().residualsResult, 0);
+  EXPECT_EQ(bench.List().OpenPropertiesCalls(), 0);
+  zq::host::routines::Unregister(library, routine);
+  return g_openDuringCall;
+}
+
+TEST_F(UtilityBehaviour, OnlyAClassWithAComponentListBracketsItsCalls) {
+  static_assert(!std::is_constructible_v<ZQProc_PQUELTAR, bool, int, ZQ_COMPONENTLISTNAME*>);
+  static_assert(std::is_constructible_v<ZQProc_PQUELTAR, bool, int>);
+  static_assert(std::is_constructible_v<ZQProc_PPROPZ, bool, int, ZQ_COMPONENTLISTNAME*>);
+  const std::vector<int> controller = ListSeenByTheRoutine<ZQProc_PQUELTAR>(
+      "Queltarif", "rvqtel",
+      "t:TIC1 S1:L1 S1:PV1 S1:MV1 S1:Auto S1:Reverse S0 R1:40 R1:50 R3:1.5,10,50 i:0 v:1 O1:0");
+  ASSERT_FALSE(controller.empty());
+  for (int open : controller) EXPECT_EQ(open, 0);
+  const std::vector<int> property =
+      ListSeenByTheRoutine<ZQProc_PPROPZ>("wvq", "WJ55IF_gpipz", "t:SG R3:0.2,0.3,0.5 o:0");
+  ASSERT_FALSE(property.empty());
+  for (int open : property) EXPECT_EQ(open, 1);
 }
 
 // A torn stream's fractions are copied by position: the first min(n, m) outlet fractions take the inlet's,

@@ -104,7 +104,7 @@ TEST_F(UtilityEdges, PhaseFactorIsExactlyOneWhereThePairIsComplementary) {
 TEST_F(UtilityEdges, NoiseIsDrawnOnceAtTheTimeOfTheDescription) {
   ZQ_REALVARIABLE noise;
   zq::test::SetVariable(noise, 0.0);
-  ZQProc_PGAUSS p(false, 0, nullptr);
+  ZQProc_PGAUSS p(false, 0);
   const double readings[] = {1.5, 2.5};  // the host's time in the sizing and in the recording pass
   int pass = 0;
   zq::test::Fill(p, [&] {

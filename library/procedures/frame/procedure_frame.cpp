@@ -108,18 +108,18 @@ bool ProcedureFrame::OpenArgument(bool byReference) {
   const int next = m_argCursor + 1;
   if (m_invalid) return false;
   if (!ArgumentDone() || next >= s.nIn + s.nOut ||
-      (!byReference && (next >= s.nIn || s.dimensions[next] != 0))) {
+      (!byReference && (next >= s.nIn || s.dimensions(next) != 0))) {
     Refuse();
     return false;
   }
   m_argCursor = next;
   Tables().byReference[next] = byReference;
-  m_dimsLeft = s.dimensions[next];
+  m_dimsLeft = s.dimensions(next);
   m_elementProduct = 1;
   m_elementsLeft = byReference && m_dimsLeft == 0 ? 1 : 0;
   if (!m_sizingPass) return true;
   SetOffset(m_bufferCursor);
-  if (m_dimsLeft == 0) m_bufferCursor += Cells(Host().TypeSize(s.types[next]));
+  if (m_dimsLeft == 0) m_bufferCursor += Cells(Host().TypeSize(s.type(next)));
   if (next == s.nIn) m_firstOutputDim = m_dimCursor;
   return true;
 }
@@ -148,7 +148,7 @@ void ProcedureFrame::SetDimensionSize(int size) {
   if (--m_dimsLeft > 0) return;
   m_elementsLeft = m_elementProduct;
   if (!m_sizingPass) return;
-  const int type = s.types[m_argCursor];
+  const int type = s.type(m_argCursor);
   if (!BaseIsFortran() && type == ArgString)
     m_bufferCursor += Cells(static_cast<long>(ZQ_ProcedureType_C::kTextPointerBytes) * m_elementProduct);
   m_bufferCursor += Cells(static_cast<long>(m_elementProduct) * Host().TypeSize(type));
@@ -222,7 +222,7 @@ const char* ProcedureFrame::GetStringArg(int i) const { return Tables().constArg
 
 int ProcedureFrame::ElementCountOf(int arg, const int* sizes) const {
   int n = 1;
-  for (int d = 0; d < m_shape->dimensions[arg]; ++d) n *= sizes[d];
+  for (int d = 0; d < m_shape->dimensions(arg); ++d) n *= sizes[d];
   return n;
 }
 
@@ -235,7 +235,7 @@ void ProcedureFrame::PackInputVars() {
   h.m_packCursor = h.m_elements;
   while (m_argCursor < m_shape->nIn) {
     const int i = m_argCursor;
-    switch (m_shape->types[i]) {
+    switch (m_shape->type(i)) {
       case ArgReal:
         ByReference(i) ? PackVarReal() : PackVal(GetRealArg(i));
         break;
@@ -282,7 +282,7 @@ bool ProcedureFrame::PackVal(const char* text) {
 
 bool ProcedureFrame::PackVarReal() {
   ZQ_ProcedureType& h = Host();
-  const int n = m_shape->dimensions[m_argCursor];
+  const int n = m_shape->dimensions(m_argCursor);
   if (n == 0) return PackVal((*h.m_packCursor++)->Real());
   h.PackRealArray(h.m_argBuffer + GetOffset(m_argCursor++), n, Tables().dimSizes + m_dimCursor);
   m_dimCursor += n;
@@ -291,7 +291,7 @@ bool ProcedureFrame::PackVarReal() {
 
 bool ProcedureFrame::PackVarInteger() {
   ZQ_ProcedureType& h = Host();
-  const int n = m_shape->dimensions[m_argCursor];
+  const int n = m_shape->dimensions(m_argCursor);
   if (n == 0) return PackVal((*h.m_packCursor++)->Integer());
   h.PackIntegerArray(reinterpret_cast<int*>(h.m_argBuffer + GetOffset(m_argCursor++)), n,
                      Tables().dimSizes + m_dimCursor);
@@ -301,7 +301,7 @@ bool ProcedureFrame::PackVarInteger() {
 
 bool ProcedureFrame::PackVarString() {
   ZQ_ProcedureType& h = Host();
-  const int n = m_shape->dimensions[m_argCursor];
+  const int n = m_shape->dimensions(m_argCursor);
   if (n == 0) return PackVal((*h.m_packCursor++)->String());
   BasePackStringArray(reinterpret_cast<char*>(h.m_argBuffer + GetOffset(m_argCursor++)), n,
                       Tables().dimSizes + m_dimCursor);
@@ -321,9 +321,9 @@ void ProcedureFrame::InitializeCStrings() {
   const int* sizes = Tables().dimSizes;
   int d = 0;
   for (int i = 0; i < m_shape->nIn; ++i) {
-    const int n = m_shape->dimensions[i];
+    const int n = m_shape->dimensions(i);
     if (n == 0) continue;
-    if (m_shape->types[i] != ArgString) {
+    if (m_shape->type(i) != ArgString) {
       d += n;
       continue;
     }
@@ -365,14 +365,14 @@ void ProcedureFrame::UnpackInputVars() {
   for (m_argCursor = 0; m_argCursor < s.nIn; ++m_argCursor) {
     const int i = m_argCursor;
     const int n = ElementCountOf(i, sizes + m_dimCursor);
-    m_dimCursor += s.dimensions[i];
+    m_dimCursor += s.dimensions(i);
     if (!ByReference(i)) continue;  // a constant has no elements
-    if (!s.isVariable[i]) {
+    if (!s.isVariableInput(i)) {
       h.m_packCursor += n;
       continue;
     }
     char* at = reinterpret_cast<char*>(h.m_argBuffer + GetOffset(i));
-    switch (s.types[i]) {
+    switch (s.type(i)) {
       case ArgInteger:
       case 3:
         for (int k = 0; k < n; ++k, at += 4) {
@@ -558,7 +558,7 @@ static bool ForEachSolverColumn(const ProcedureShape& s, const ZQ_ProcedureType&
   ZQ_VarParam* const* element = h.m_elements;
   for (int j = 0; j < s.nIn; ++j) {
     int n = 1;
-    for (int k = 0; k < s.dimensions[j]; ++k) n *= t.dimSizes[d++];
+    for (int k = 0; k < s.dimensions(j); ++k) n *= t.dimSizes[d++];
     if (!t.byReference[j]) {  // a constant: a slot, never an entry
       ++slot;
       continue;
@@ -722,11 +722,11 @@ void ProcedureFrame::CreateEquations(Container* container, int group, int callSi
   ZQ_VarParam* const* output = h.m_elements + h.m_inputElementCount;
   for (int i = s.nIn; i < s.nIn + s.nOut; ++i) {
     const int n = ElementCountOf(i, sizes);
-    sizes += s.dimensions[i];
+    sizes += s.dimensions(i);
     const int written = std::snprintf(label, sizeof label, "[%d", i - s.nIn + 1);
     for (int k = 1; k <= n; ++k) {
       std::snprintf(label + written, sizeof label - static_cast<std::size_t>(written),
-                    s.dimensions[i] != 0 ? "_%d]" : "]", k);
+                    s.dimensions(i) != 0 ? "_%d]" : "]", k);
       auto* equation = New<ZQ_ProcedureEquationType>(&h, outputIndex, callSiteId, container, name, count,
                                                      procEquationFlag, label);
       // No equation that does not exist is handed over, and an incomplete call is not registered.

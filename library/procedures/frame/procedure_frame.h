@@ -14,11 +14,6 @@
 
 namespace zq {
 
-// A class's argument table, one entry per value given.
-template <class T, class... V>
-constexpr std::array<T, sizeof...(V)> ArgTable(V... v) {
-  return {static_cast<T>(v)...};
-}
 template <class A>
 constexpr int SumOf(const A& table) {
   int sum = 0;
@@ -43,9 +38,9 @@ constexpr bool RealFrom(const A& types, std::size_t from) {
 // What a procedure class fixes: its argument counts, compatibility level and tables, and its static hooks.
 struct ProcedureShape {
   int nIn, nOut, nDimSizes, level;
-  const unsigned char* types;       // ProcArgType of each argument, inputs first
-  const unsigned char* dimensions;  // dimensions of each argument, 0 for a scalar
-  const bool* isVariable;           // per input: whether the routine may change it
+  int (*type)(int);              // ProcArgType of each argument, inputs first
+  int (*dimensions)(int);        // dimensions of each argument, 0 for a scalar
+  bool (*isVariableInput)(int);  // per input: whether the routine may change it
   bool (*returnsDerivatives)();
   bool (*alwaysCall)();
   bool (*postsetInputs)();

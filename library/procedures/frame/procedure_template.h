@@ -4,6 +4,7 @@
 #include <array>
 #include <type_traits>
 
+#include "library/procedures/frame/argument_row.h"
 #include "library/procedures/frame/procedure_frame.h"
 
 template <class T, int NIn, int NOut, int NDimSizes, class Base, int CompatLevel>
@@ -50,12 +51,11 @@ class ZQ_ProcedureTemplate : public Base, public zq::ProcedureFrame {
 
   // The class's row, checked against the template's arguments.
   static const zq::ProcedureShape& Shape() {
-    static_assert(T::TypeRow().size() == NIn + NOut, "one type per argument");
-    static_assert(T::DimensionRow().size() == NIn + NOut, "one dimension count per argument");
-    static_assert(T::VariableRow().size() == NIn, "one variable-input flag per input");
-    static_assert(zq::SumOf(T::DimensionRow()) == NDimSizes, "the dimension counts add up to NDimSizes");
-    static_assert(zq::KnownTypes(T::TypeRow()), "arguments are integers, reals or texts");
-    static_assert(zq::RealFrom(T::TypeRow(), NIn), "every output is a real");
+    static_assert(T::kArguments.size() == NIn + NOut, "one token per argument");
+    static_assert(zq::SumOf(zq::DimensionTable(T::kArguments)) == NDimSizes,
+                  "the dimension counts add up to NDimSizes");
+    static_assert(zq::KnownTypes(zq::TypeTable(T::kArguments)), "arguments are integers, reals or texts");
+    static_assert(zq::RealFrom(zq::TypeTable(T::kArguments), NIn), "every output is a real");
     return T::Shape();
   }
 
