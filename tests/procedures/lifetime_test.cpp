@@ -158,6 +158,93 @@ TEST_F(ProcedureLifetime, JacPatternUnderFailingAllocations) {
   EXPECT_TRUE(zq::host::WalksAgree(*model, &why)) << why;
 }
 
+// The recording pass must arrive at what the sizing pass (a, b, out) counted: one that never comes or stops
+// short spoils the object as one that goes beyond does. It answers invalid, and its requests fail, never
+// calling the routine nor reading an element that was never recorded, and still advance past their rows.
+TEST_F(ProcedureLifetime, ARecordingPassUnlikeTheSizingPassSpoilsTheObject) {
+  struct Case {
+    const char* what;
+    int arguments;  // described in the recording pass
+    bool closed;    // by LastArgument
+    bool bByValue;  // b given as a constant in the recording pass
+    bool valid;
+  };
+  const Case cases[] = {
+      {"no recording pass", 0, false, false, false},
+      {"an empty recording pass", 0, true, false, false},
+      {"one argument", 1, true, false, false},
+      {"two arguments", 2, true, false, false},
+      {"two arguments, not closed", 2, false, false, false},
+      {"a constant where the sizing pass had an element", 3, true, true, false},
+      {"the same arguments", 3, true, false, true},
+      {"the same arguments, not closed", 3, false, false, true},
+  };
+  SetVariable(a, 1.0);
+  SetVariable(b, 2.0);
+  SetVariable(out, 0.0);
+  TheProbe().behaviour = [](RoutineCall& call) { call.Out(0) = call.In(0) + call.In(1); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TheProbe().calls = 0;
+    ZQProc_TSUM p(false, 0, nullptr);
+    p.Argument(a);
+    p.Argument(b);
+    p.Argument(out);
+    p.LastArgument();
+    if (c.arguments > 0) p.Argument(a);
+    if (c.arguments > 1) c.bByValue ? p.Argument(2.0) : p.Argument(b);
+    if (c.arguments > 2) p.Argument(out);
+    if (c.closed) p.LastArgument();
+
+    double residual = 0.0, row[3] = {7.0, 7.0, 7.0};
+    int count = 0;
+    EXPECT_EQ(p.Residuals(&residual, count) >= 0, c.valid);
+    EXPECT_EQ(count, 1);
+    count = 0;
+    EXPECT_EQ(p.Jacobian(row, count) >= 0, c.valid);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(row[0], 1.0);
+    EXPECT_EQ(p.IsValid(), c.valid);
+    if (c.valid) {
+      EXPECT_DOUBLE_EQ(residual, -3.0);
+      EXPECT_GT(TheProbe().calls, 0);
+    } else {
+      EXPECT_EQ(row[1], 0.0);
+      EXPECT_EQ(row[2], 0.0);
+      EXPECT_EQ(TheProbe().calls, 0);
+    }
+  }
+}
+
+// A by-value input opened with SetArg(false) and given no value still takes its slot among the input items,
+// so that the derivative store is sized, and its columns walked, by one count.
+TEST_F(ProcedureLifetime, AnOpenedConstantWithoutAValueKeepsItsSlot) {
+  SetVariable(b, 2.0);
+  SetVariable(out, 0.0);
+  TheProbe().behaviour = [](RoutineCall& call) {
+    call.Out(0) = call.In(0) + call.In(1);
+    for (int c = 0; c < call.columns; ++c) call.derivatives[c] = 1.0;
+  };
+  ZQProc_TSUMDERIV p(false, 0, nullptr);
+  zq::test::Fill(p, [&] {
+    p.SetArg(false);
+    p.Argument(b);
+    p.Argument(out);
+  });
+  ASSERT_TRUE(p.IsValid());
+  EXPECT_EQ(p.m_inputItemCount, 2);
+  EXPECT_EQ(p.m_derivativeCount, 2);
+  double residual = 0.0, row[2] = {7.0, 7.0};
+  int count = 0;
+  ASSERT_GE(p.Residuals(&residual, count), 0);
+  EXPECT_DOUBLE_EQ(residual, -2.0) << "the constant without a value packs as 0";
+  count = 0;
+  ASSERT_GE(p.Jacobian(row, count), 0);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(row[0], 1.0);
+  EXPECT_EQ(row[1], -1.0) << "b's entry, from the second slot of the store";
+}
+
 // Descriptions outside the call's limits: refused, and the object creates no equation and never calls.
 TEST_F(ProcedureLifetime, DescriptionsOutsideTheLimits) {
   zq::test::Instance<ZQ_PROCEDURECALLER> model(zq::New<ZQ_PROCEDURECALLER>(true));

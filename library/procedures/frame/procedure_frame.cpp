@@ -40,6 +40,9 @@ ProcedureFrame::ProcedureFrame(const ProcedureFrame& other)
       m_elementsLeft(other.m_elementsLeft),
       m_sizedInputElements(other.m_sizedInputElements),
       m_sizedOutputElements(other.m_sizedOutputElements),
+      m_sizedInputItems(other.m_sizedInputItems),
+      m_sizedDimensions(other.m_sizedDimensions),
+      m_recorded(other.m_recorded),
       m_recordDimCursor(other.m_recordDimCursor),
       m_invalid(other.m_invalid),
       m_missingEquations(other.m_missingEquations),
@@ -60,6 +63,9 @@ ProcedureFrame& ProcedureFrame::operator=(const ProcedureFrame& other) {
   m_elementsLeft = other.m_elementsLeft;
   m_sizedInputElements = other.m_sizedInputElements;
   m_sizedOutputElements = other.m_sizedOutputElements;
+  m_sizedInputItems = other.m_sizedInputItems;
+  m_sizedDimensions = other.m_sizedDimensions;
+  m_recorded = other.m_recorded;
   m_recordDimCursor = other.m_recordDimCursor;
   m_invalid = other.m_invalid;
   m_missingEquations = other.m_missingEquations;
@@ -85,12 +91,10 @@ void ProcedureFrame::Argument(ZQ_VarParam& v) {
 }
 void ProcedureFrame::Argument() { OpenArgument(true); }
 
-// A constant counts as an input item and keeps its value in the slot of its argument.
-#define ZQ_CONSTANT_ARGUMENT(Type, Value)    \
-  void ProcedureFrame::Argument(Type x) {    \
-    if (!OpenArgument(false)) return;        \
-    Host().m_inputItemCount += 1;            \
-    Tables().constArgs[m_argCursor] = Value; \
+// A constant keeps its value in the slot of its argument.
+#define ZQ_CONSTANT_ARGUMENT(Type, Value)                             \
+  void ProcedureFrame::Argument(Type x) {                             \
+    if (OpenArgument(false)) Tables().constArgs[m_argCursor] = Value; \
   }
 ZQ_CONSTANT_ARGUMENT(int, x)
 ZQ_CONSTANT_ARGUMENT(double, x)
@@ -114,6 +118,8 @@ bool ProcedureFrame::OpenArgument(bool byReference) {
   }
   m_argCursor = next;
   Tables().byReference[next] = byReference;
+  // A by-value input is one input item, a slot of the derivative store, whether or not a value follows.
+  if (!byReference) Host().m_inputItemCount += 1;
   m_dimsLeft = s.dimensions(next);
   m_elementProduct = 1;
   m_elementsLeft = byReference && m_dimsLeft == 0 ? 1 : 0;
@@ -179,14 +185,19 @@ void ProcedureFrame::Element(ZQ_VarParam& element) {
 }
 
 void ProcedureFrame::LastArgument() {
-  if (!m_sizingPass) return;
   ZQ_ProcedureType& h = Host();
+  if (!m_sizingPass) {
+    Recorded();
+    return;
+  }
   m_sizingPass = false;
   if (m_argCursor != m_shape->nIn + m_shape->nOut - 1 || !ArgumentDone()) Refuse();
   if (!m_invalid) {
     HookCreateDerivatives();
     m_sizedInputElements = h.m_inputElementCount;
     m_sizedOutputElements = h.m_outputElementCount;
+    m_sizedInputItems = h.m_inputItemCount;
+    m_sizedDimensions = m_dimCursor;
     BaseFinalizeConstruction(GetOffset(m_shape->nIn), m_bufferCursor);
     // Without its buffer and element list the object can describe nothing more.
     if (h.m_argBuffer == nullptr || h.m_elements == nullptr) Refuse();
@@ -197,6 +208,18 @@ void ProcedureFrame::LastArgument() {
   m_argCursor = -1;
   m_dimsLeft = 0;
   m_elementsLeft = 0;
+}
+
+bool ProcedureFrame::Recorded() {
+  if (m_invalid) return false;
+  if (m_recorded || m_sizingPass) return m_recorded;  // a sizing pass has nothing recorded yet
+  const ZQ_ProcedureType& h = Host();
+  m_recorded = m_argCursor == m_shape->nIn + m_shape->nOut - 1 && ArgumentDone() &&
+               h.m_inputElementCount == m_sizedInputElements &&
+               h.m_outputElementCount == m_sizedOutputElements && h.m_inputItemCount == m_sizedInputItems &&
+               m_recordDimCursor == m_sizedDimensions;
+  if (!m_recorded) Refuse();
+  return m_recorded;
 }
 
 int ProcedureFrame::NZAndEqnContribution(ZQ_ModelTypeEx* model, int group, int& count) {
@@ -422,7 +445,7 @@ int ProcedureFrame::CallFn(CallType kind, bool flag) {
   ZQ_ProcedureType& h = Host();
   const ProcedureShape& s = *m_shape;
   // Only a filled equation object has a buffer to call a routine with.
-  if (m_invalid || m_sizingPass || h.m_argBuffer == nullptr) {
+  if (!Recorded() || h.m_argBuffer == nullptr) {
     m_lastCallFailed = true;
     return kFail;
   }
@@ -594,6 +617,11 @@ int ProcedureFrame::Jacobian(double* values, int& count) {
   const ProcedureShape& s = *m_shape;
   const int rows = h.m_outputValueCount;
   const int width = h.m_solverInputCount + 1;
+  // Without the recorded elements there are no entries to walk: the rows say so, and so does the result.
+  if (!Recorded()) {
+    WriteIdentityRows(values, count);
+    return kFail;
+  }
   if (h.m_jacobianValues == nullptr) {
     const long entries = static_cast<long>(h.m_outputElementCount) * h.m_inputItemCount;
     h.m_jacobianValues = NewArray<double>(static_cast<std::size_t>(entries));
@@ -708,12 +736,8 @@ void ProcedureFrame::CreateEquations(Container* container, int group, int callSi
   const int* sizes = Tables().dimSizes + m_firstOutputDim;
   ZQ_ModelExtensions& extensions = *container;
   // Only a complete recording pass pairs every equation with its own output element.
-  const bool complete = !m_invalid && !m_sizingPass && m_argCursor == s.nIn + s.nOut - 1 && ArgumentDone() &&
-                        h.m_inputElementCount == m_sizedInputElements &&
-                        h.m_outputElementCount == m_sizedOutputElements;
   m_missingEquations = 0;
-  if (!complete) {
-    Refuse();
+  if (!Recorded()) {
     m_missingEquations = m_sizedOutputElements;
     return;
   }

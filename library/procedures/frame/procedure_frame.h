@@ -106,9 +106,9 @@ class ProcedureFrame {
                                   ZQ_StructureTypeEx* structure, const char* name, int procEquationFlag);
 
   // False once a description broke the call's limits (too many arguments, sizes or elements, a constant
-  // where none may stand, a recording pass unlike the sizing pass, or no buffer from the host). Such an
-  // object creates no equation and its calls fail.
-  bool IsValid() const { return !m_invalid; }
+  // where none may stand, or no buffer from the host), and for an equation object whose recording pass has
+  // not arrived at the numbers of its sizing pass. Such an object creates no equation and its calls fail.
+  bool IsValid() const { return !m_invalid && (m_sizingPass || m_recorded); }
   // Equations the last CreateEquationsAndSetGroup could not create.
   int MissingEquations() const { return m_missingEquations; }
 
@@ -153,6 +153,10 @@ class ProcedureFrame {
   bool OpenArgument(bool byReference);
   bool ArgumentDone() const { return m_dimsLeft == 0 && m_elementsLeft == 0; }
   void Refuse() { m_invalid = true; }
+  // Whether the recording pass gave what the sizing pass counted: as many arguments, sizes, items and
+  // elements. Asked once it is needed (closing the pass, equations, evaluation); a pass that fell short or
+  // went beyond spoils the object, so that nothing reads an element that was never recorded.
+  bool Recorded();
   int ElementCountOf(int arg, const int* sizes) const;  // product of its sizes from `sizes` on
   bool CallRoutine(CallType kind, int* status);
   template <class Container>
@@ -170,6 +174,9 @@ class ProcedureFrame {
   int m_elementsLeft = 0;
   int m_sizedInputElements = 0;
   int m_sizedOutputElements = 0;
+  int m_sizedInputItems = 0;
+  int m_sizedDimensions = 0;
+  bool m_recorded = false;
   int m_recordDimCursor = 0;
   bool m_invalid = false;
   int m_missingEquations = 0;
