@@ -4,7 +4,7 @@ namespace zq::host {
 
 namespace {
 constexpr OpInfo kOps[] = {
-#define ZQ_EOP(Name, Code, Arity, Form, Spelling, Precedence) \
+#define ZQ_EOP(Name, Code, Arity, Form, Spelling, Precedence, ...) \
   {Name, #Name, Arity, OpForm::Form, Spelling, Precedence},
 #include "host/framework/eop.def"
 #undef ZQ_EOP

@@ -2,7 +2,7 @@
 #pragma once
 
 enum EOp {
-#define ZQ_EOP(Name, Code, Arity, Form, Spelling, Precedence) Name = Code,
+#define ZQ_EOP(Name, Code, Arity, Form, Spelling, Precedence, ...) Name = Code,
 #include "host/framework/eop.def"
 #undef ZQ_EOP
 };

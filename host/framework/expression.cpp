@@ -109,6 +109,30 @@ std::string Render(const Node& node, int parentPrecedence, bool rightOperand) {
   return "?";
 }
 
+// What the rows of the operator table evaluate to, over the operand values.
+double Truth(bool holds) { return holds ? 1.0 : 0.0; }
+double NotANumber() { return std::nan(""); }
+double Sum(const std::vector<double>& v) {
+  double r = 0.0;
+  for (double x : v) r += x;
+  return r;
+}
+double Product(const std::vector<double>& v) {
+  double r = 1.0;
+  for (double x : v) r *= x;
+  return r;
+}
+double Largest(const std::vector<double>& v) {
+  double r = v.empty() ? 0.0 : v[0];
+  for (double x : v) r = std::fmax(r, x);
+  return r;
+}
+double Smallest(const std::vector<double>& v) {
+  double r = v.empty() ? 0.0 : v[0];
+  for (double x : v) r = std::fmin(r, x);
+  return r;
+}
+
 bool Eval(const Node& node, double* out, std::string* error) {
   const Token& t = *node.token;
   switch (t.kind) {
@@ -150,102 +174,12 @@ bool Eval(const Node& node, double* out, std::string* error) {
     if (!Eval(*node.operands[i], &v[i], error)) return false;
   double r = 0.0;
   switch (op.code) {
-    case EOpEqualsZero:
-      r = v[0];
-      break;
-    case EOpAnd:
-      r = (v[0] != 0.0 && v[1] != 0.0) ? 1.0 : 0.0;
-      break;
-    case EOpOr:
-      r = (v[0] != 0.0 || v[1] != 0.0) ? 1.0 : 0.0;
-      break;
-    case EOpEqual:
-      r = v[0] == v[1] ? 1.0 : 0.0;
-      break;
-    case EOpGreater:
-      r = v[0] > v[1] ? 1.0 : 0.0;
-      break;
-    case EOpLess:
-      r = v[0] < v[1] ? 1.0 : 0.0;
-      break;
-    case EOpGreaterEqual:
-      r = v[0] >= v[1] ? 1.0 : 0.0;
-      break;
-    case EOpLessEqual:
-      r = v[0] <= v[1] ? 1.0 : 0.0;
-      break;
-    case EOpNotEqual:
-      r = v[0] != v[1] ? 1.0 : 0.0;
-      break;
-    case EOpNegate:
-      r = -v[0];
-      break;
-    case EOpLatch:
-      r = v[0];
-      break;
-    case EOpInt:
-      r = std::trunc(v[0]);
-      break;
-    case EOpAdd:
-      r = v[0] + v[1];
-      break;
-    case EOpSubtract:
-      r = v[0] - v[1];
-      break;
-    case EOpMultiply:
-      r = v[0] * v[1];
-      break;
-    case EOpDivide:
-      r = v[0] / v[1];
-      break;
-    case EOpPower:
-      r = std::pow(v[0], v[1]);
-      break;
-    case EOpSqrt:
-      r = std::sqrt(v[0]);
-      break;
-    case EOpExp:
-      r = std::exp(v[0]);
-      break;
-    case EOpLn:
-      r = std::log(v[0]);
-      break;
-    case EOpAbs:
-      r = std::fabs(v[0]);
-      break;
-    case EOpSquare:
-      r = v[0] * v[0];
-      break;
-    case EOpSigma:
-      for (double x : v) r += x;
-      break;
-    case EOpProductList:
-      r = 1.0;
-      for (double x : v) r *= x;
-      break;
-    case EOpMaxList:
-      r = v.empty() ? 0.0 : v[0];
-      for (double x : v) r = std::fmax(r, x);
-      break;
-    case EOpMinList:
-      r = v.empty() ? 0.0 : v[0];
-      for (double x : v) r = std::fmin(r, x);
-      break;
-    case EOpTime:
-      r = ZQ_Variable::Time();
-      break;
-    case EOpDelay:
-      r = v[0];
-      break;  // no history is kept: the current value
-    case EOpMax:
-      r = std::fmax(v[0], v[1]);
-      break;
-    case EOpMin:
-      r = std::fmin(v[0], v[1]);
-      break;
-    default:
-      if (error != nullptr) *error = "operator " + std::to_string(op.code) + " cannot be evaluated";
-      return false;
+#define ZQ_EOP(Name, Code, Arity, Form, Spelling, Precedence, Function, Value) \
+  case Name:                                                                   \
+    r = Value;                                                                 \
+    break;
+#include "host/framework/eop.def"
+#undef ZQ_EOP
   }
   if (!std::isfinite(r)) {
     if (error != nullptr) *error = std::string("non-finite value from ") + op.name;

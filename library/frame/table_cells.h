@@ -1,11 +1,12 @@
-// Helpers for the type tables: a cell is N(number), T("text"), I(integer), or _ when the type declares no
-// such member. ZQ_CELL(Cell, Macro, args...) expands to Macro(value, args...) for a declared cell and to
-// nothing for _, so a type declares exactly the members its row gives.
+// Helpers for the type tables: a cell is N(number), T("text"), I(integer), F(name), or _ when the row
+// declares no such member. ZQ_CELL(Cell, Macro, args...) expands to Macro(value, args...) for a declared cell
+// and to nothing for _, so a type declares exactly the members its row gives.
 #pragma once
 
 #define ZQ_CELL_N(x) 1, double(x)
 #define ZQ_CELL_T(x) 1, x
 #define ZQ_CELL_I(x) 1, x
+#define ZQ_CELL_F(x) 1, x
 #define ZQ_CELL__ 0, 0
 #define ZQ_CELL(Cell, Macro, ...) ZQ_CELL_PICK(ZQ_CELL_##Cell, Macro, __VA_ARGS__)
 #define ZQ_CELL_PICK(...) ZQ_CELL_PICK_(__VA_ARGS__)

@@ -8,6 +8,7 @@
 #include "host/framework/eop.h"
 #include "host/framework/property.h"
 #include "host/framework/value.h"
+#include "library/frame/table_cells.h"
 
 namespace zq {
 
@@ -99,123 +100,50 @@ auto Node(T&& x) {
     return TextTerm{x};
 }
 
-template <EOp Op, class A, class B>
-auto Make(A&& a, B&& b) {
-  return Binary<Op, decltype(Node(a)), decltype(Node(b))>{Node(a), Node(b)};
+template <EOp Op>
+auto Make() {
+  return Nullary<Op>{};
 }
 template <EOp Op, class A>
 auto Make(A&& a) {
   return Unary<Op, decltype(Node(a))>{Node(a)};
 }
+template <EOp Op, class A, class B>
+auto Make(A&& a, B&& b) {
+  return Binary<Op, decltype(Node(a)), decltype(Node(b))>{Node(a), Node(b)};
+}
 
-// Named operators.
-template <Operand A>
-auto EqualsZero(A&& a) {
-  return Make<EOpEqualsZero>(a);
-}
-template <Operand A>
-auto Negate(A&& a) {
-  return Make<EOpNegate>(a);
-}
-template <Operand A>
-auto Sqrt(A&& a) {
-  return Make<EOpSqrt>(a);
-}
-template <Operand A>
-auto Exp(A&& a) {
-  return Make<EOpExp>(a);
-}
-template <Operand A>
-auto Ln(A&& a) {
-  return Make<EOpLn>(a);
-}
-template <Operand A>
-auto Abs(A&& a) {
-  return Make<EOpAbs>(a);
-}
-template <Operand A>
-auto Square(A&& a) {
-  return Make<EOpSquare>(a);
-}
-template <Operand A>
-auto Int(A&& a) {
-  return Make<EOpInt>(a);
-}
-template <Operand A>
-auto Latch(A&& a) {
-  return Make<EOpLatch>(a);
-}
-template <Operand A, Operand B>
-auto Pow(A&& a, B&& b) {
-  return Make<EOpPower>(a, b);
-}
-template <Operand A, Operand B>
-auto Max(A&& a, B&& b) {
-  return Make<EOpMax>(a, b);
-}
-template <Operand A, Operand B>
-auto Min(A&& a, B&& b) {
-  return Make<EOpMin>(a, b);
-}
-template <Operand A, Operand B>
-auto Delay(A&& a, B&& b) {
-  return Make<EOpDelay>(a, b);
-}
-template <Operand A, Operand B>
-auto Equal(A&& a, B&& b) {
-  return Make<EOpEqual>(a, b);
-}
-template <Operand A, Operand B>
-auto NotEqual(A&& a, B&& b) {
-  return Make<EOpNotEqual>(a, b);
-}
-template <Operand A, Operand B>
-auto Greater(A&& a, B&& b) {
-  return Make<EOpGreater>(a, b);
-}
-template <Operand A, Operand B>
-auto Less(A&& a, B&& b) {
-  return Make<EOpLess>(a, b);
-}
-template <Operand A, Operand B>
-auto GreaterEqual(A&& a, B&& b) {
-  return Make<EOpGreaterEqual>(a, b);
-}
-template <Operand A, Operand B>
-auto LessEqual(A&& a, B&& b) {
-  return Make<EOpLessEqual>(a, b);
-}
-template <Operand A, Operand B>
-auto And(A&& a, B&& b) {
-  return Make<EOpAnd>(a, b);
-}
-template <Operand A, Operand B>
-auto Or(A&& a, B&& b) {
-  return Make<EOpOr>(a, b);
-}
-inline auto Time() { return Nullary<EOpTime>{}; }
-
-// Lists over a set; `operand` receives the iterator positioned on each member.
-template <class Fn>
-auto Sigma(const WJValue& set, Fn operand) {
-  return ListOver<EOpSigma, ZQ_IntegerSetIter, Fn>{&set, operand};
-}
-template <class Fn>
-auto SigmaText(const WJValue& set, Fn operand) {
-  return ListOver<EOpSigma, ZQ_StringSetIter, Fn>{&set, operand};
-}
-template <class Fn>
-auto ProductList(const WJValue& set, Fn operand) {
-  return ListOver<EOpProductList, ZQ_IntegerSetIter, Fn>{&set, operand};
-}
-template <class Fn>
-auto MaxList(const WJValue& set, Fn operand) {
-  return ListOver<EOpMaxList, ZQ_IntegerSetIter, Fn>{&set, operand};
-}
-template <class Fn>
-auto MinList(const WJValue& set, Fn operand) {
-  return ListOver<EOpMinList, ZQ_IntegerSetIter, Fn>{&set, operand};
-}
+// The named operators, one for each row of the operator table that names one: Sqrt(x), Pow(x, y),
+// Time(), ... over operands; and each list operator twice, over a set of integers (Sigma) and over a set
+// of texts (SigmaText), its `operand` receiving the iterator positioned on each member.
+#define ZQ_NAMED_OPERATOR(Function, Name, Arity, Form) ZQ_NAMED_OPERATOR_##Form(Function, Name, Arity)
+#define ZQ_NAMED_OPERATOR_NODE(Function, Name, Arity) \
+  template <Operand... A>                             \
+  requires(sizeof...(A) == (Arity)) auto Function(A&&... a) { return Make<Name>(a...); }
+#define ZQ_NAMED_OPERATOR_Root ZQ_NAMED_OPERATOR_NODE
+#define ZQ_NAMED_OPERATOR_Prefix ZQ_NAMED_OPERATOR_NODE
+#define ZQ_NAMED_OPERATOR_Infix ZQ_NAMED_OPERATOR_NODE
+#define ZQ_NAMED_OPERATOR_Call ZQ_NAMED_OPERATOR_NODE
+#define ZQ_NAMED_OPERATOR_List(Function, Name, Arity)            \
+  template <class Fn>                                            \
+  auto Function(const WJValue& set, Fn operand) {                \
+    return ListOver<Name, ZQ_IntegerSetIter, Fn>{&set, operand}; \
+  }                                                              \
+  template <class Fn>                                            \
+  auto Function##Text(const WJValue& set, Fn operand) {          \
+    return ListOver<Name, ZQ_StringSetIter, Fn>{&set, operand};  \
+  }
+#define ZQ_EOP(Name, Code, Arity, Form, Spelling, Precedence, Function, Value) \
+  ZQ_CELL(Function, ZQ_NAMED_OPERATOR, Name, Arity, Form)
+#include "host/framework/eop.def"
+#undef ZQ_EOP
+#undef ZQ_NAMED_OPERATOR
+#undef ZQ_NAMED_OPERATOR_NODE
+#undef ZQ_NAMED_OPERATOR_Root
+#undef ZQ_NAMED_OPERATOR_Prefix
+#undef ZQ_NAMED_OPERATOR_Infix
+#undef ZQ_NAMED_OPERATOR_Call
+#undef ZQ_NAMED_OPERATOR_List
 
 }  // namespace zq
 

@@ -1,0 +1,118 @@
+// Every named operator and list operator, over integer and text sets, handed to the host and evaluated
+// there: the operator the library builds, the host's spelling of it and the host's value agree.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "library/model/generated.h"
+#include "library/types/variables/variable_types.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+struct Operators : zq::Generated<Operators, ZQ_GENERICMODEL> {
+  explicit Operators(bool complete = true) {
+    if (complete) Construct();
+  }
+  static const char* ZQ_ContainerId() { return ZQ_CONTAINER_ID(Model, OPERATORS); }
+  void Members(zq::Registrar& r) {
+    r.add(X, "X");
+    r.add(Y, "Y");
+  }
+  void Equations(zq::EqnWalk& w) {
+    using namespace zq;
+    auto byName = [&](ZQ_StringSetIter& c) { return X * (c.v()[0] == 'A' ? 2.0 : 5.0); };
+    auto byNumber = [&](ZQ_IntegerSetIter& i) { return Y * i; };
+    w.eq(1, "EqualsZero", EqualsZero(X));
+    w.eq(2, "And", And(X, 0.0));
+    w.eq(3, "Or", Or(X, 0.0));
+    w.eq(4, "Equal", Equal(X, 2.0));
+    w.eq(5, "Greater", Greater(X, Y));
+    w.eq(6, "Less", Less(X, Y));
+    w.eq(7, "GreaterEqual", GreaterEqual(X, 2));
+    w.eq(8, "LessEqual", LessEqual(Y, 2));
+    w.eq(9, "NotEqual", NotEqual(X, Y));
+    w.eq(10, "Negate", Negate(X));
+    w.eq(11, "Latch", Latch(X));
+    w.eq(12, "Int", Int(Y / X));
+    w.eq(13, "Pow", Pow(X, Y));
+    w.eq(14, "Sqrt", Sqrt(Y));
+    w.eq(15, "Exp", Exp(X));
+    w.eq(16, "Ln", Ln(Y));
+    w.eq(17, "Abs", Abs(X - Y));
+    w.eq(18, "Square", Square(Y));
+    w.eq(19, "Max", Max(X, Y));
+    w.eq(20, "Min", Min(X, Y));
+    w.eq(21, "Delay", Delay(X, 1.0));
+    w.eq(22, "Time", Time() + X);
+    w.eq(23, "Sigma", Sigma(numbers, byNumber));
+    w.eq(24, "ProductList", ProductList(numbers, byNumber));
+    w.eq(25, "MaxList", MaxList(numbers, byNumber));
+    w.eq(26, "MinList", MinList(numbers, byNumber));
+    w.eq(27, "SigmaText", SigmaText(names, byName));
+    w.eq(28, "ProductListText", ProductListText(names, byName));
+    w.eq(29, "MaxListText", MaxListText(names, byName));
+    w.eq(30, "MinListText", MinListText(names, byName));
+  }
+  ZQ_NOTYPE X{true}, Y{true};
+  ZQ_IntSetValue numbers{1, 3};
+  ZQ_StrSetValue names{"A\"B\""};
+};
+
+struct Expected {
+  const char* infix;
+  double value;
+};
+
+using NamedOperators = zq::test::HostTest;
+
+TEST_F(NamedOperators, BuildWhatTheHostSpellsAndEvaluates) {
+  Operators model;
+  zq::host::Driver().Run(model);
+  model.X.SetCurrentValue(2.0);
+  model.Y.SetCurrentValue(3.0);
+  const Expected expected[] = {
+      {"X = 0", 2.0},
+      {"X and 0.0", 0.0},
+      {"X or 0.0", 1.0},
+      {"X == 2.0", 1.0},
+      {"X > Y", 0.0},
+      {"X < Y", 1.0},
+      {"X >= 2", 1.0},
+      {"Y <= 2", 0.0},
+      {"X <> Y", 1.0},
+      {"-X", -2.0},
+      {"latch(X)", 2.0},
+      {"int(Y / X)", 1.0},
+      {"X ^ Y", 8.0},
+      {"sqrt(Y)", std::sqrt(3.0)},
+      {"exp(X)", std::exp(2.0)},
+      {"ln(Y)", std::log(3.0)},
+      {"abs(X - Y)", 1.0},
+      {"sqr(Y)", 9.0},
+      {"max(X, Y)", 3.0},
+      {"min(X, Y)", 2.0},
+      {"delay(X, 1.0)", 2.0},
+      {"time() + X", ZQ_Variable::Time() + 2.0},
+      {"sigma(Y * <1>, Y * <2>, Y * <3>)", 18.0},
+      {"product(Y * <1>, Y * <2>, Y * <3>)", 162.0},
+      {"max(Y * <1>, Y * <2>, Y * <3>)", 9.0},
+      {"min(Y * <1>, Y * <2>, Y * <3>)", 3.0},
+      {"sigma(X * 2.0, X * 5.0)", 14.0},
+      {"product(X * 2.0, X * 5.0)", 40.0},
+      {"max(X * 2.0, X * 5.0)", 10.0},
+      {"min(X * 2.0, X * 5.0)", 4.0},
+  };
+  const auto& emitted = model.Emissions();
+  ASSERT_EQ(emitted.size(), std::size(expected));
+  std::vector<zq::host::Residual> residuals;
+  std::string error;
+  ASSERT_TRUE(zq::host::EvaluateResiduals(emitted, &residuals, &error)) << error;
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(zq::host::RenderInfix(emitted[i].tokens), expected[i].infix) << emitted[i].name;
+    EXPECT_DOUBLE_EQ(residuals[i].value, expected[i].value) << emitted[i].name;
+  }
+  zq::test::ExpectWalksAgree(model);
+}
+
+}  // namespace
