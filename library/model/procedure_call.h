@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "library/frame/allocation.h"
+#include "library/model/elements.h"
 #include "library/model/eqn_walk.h"
 
 namespace zq {
@@ -29,32 +30,13 @@ struct ArrayArgument {
   Array* array;
   std::array<WJValue, N> sets;
 
-  // A member of a set as the array's lookup takes it: an integer or a text.
-  struct Member {
-    const WJValue* set;
-    int i;
-    operator int() const { return set->Integer(i); }
-    operator const char*() const { return set->String(i); }
-  };
-
   // Calls fn with each element (null where it is missing), in the order of the description.
   template <class Fn>
   void ForEach(Fn&& fn) const {
-    std::array<int, N> at{};
-    for (const WJValue& set : sets)
-      if (set.SetSize() == 0) return;
-    for (;;) {
-      fn(Find(at, std::make_index_sequence<N>{}));
-      std::size_t d = 0;
-      while (d < N && ++at[d] == sets[d].SetSize()) at[d++] = 0;
-      if (d == N) return;
-    }
-  }
-
- private:
-  template <std::size_t... I>
-  auto* Find(const std::array<int, N>& at, std::index_sequence<I...>) const {
-    return array->find(Member{&sets[I], at[I]}...);
+    Combination<N> at{sets};
+    if (at.Empty()) return;
+    do fn(at.Find(*array));
+    while (at.Next(true));
   }
 };
 

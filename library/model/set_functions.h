@@ -3,7 +3,7 @@
 // in one statement through this mechanism:
 //
 //   double ZQ_PROPS_FLASH2::Sigma118335992() {
-//     return zq::setfn::Sigma(ComponentSet(), [&](ZQ_StringSetIter& i, zq::setfn::Get& get) {
+//     return zq::setfn::Sigma(ComponentSet(), [&](ZQ_StringSetIter& i, zq::Get& get) {
 //       return get(Y.find(i.v()));
 //     });
 //   }
@@ -12,7 +12,7 @@
 // ZQ_StringSetIter&), one per set, outermost first; an aggregate over several index sets at once takes
 // zq::setfn::Each(first, second, ...) and treats each combination as one member. Iterators of enclosing
 // loops are captured by the term and never advanced. A term that looks up elements or links takes a
-// trailing `zq::setfn::Get&` and reads through it: a lookup that finds nothing leaves that member's term
+// trailing `zq::Get&` and reads through it: a lookup that finds nothing leaves that member's term
 // out, so a missing element never reaches a dereference.
 //
 // Sigma, Prod, Max and Min keep no state. A union function owns one function-local static `result`,
@@ -32,30 +32,9 @@
 
 #include "host/framework/value.h"
 #include "library/frame/helpers.h"
+#include "library/model/lookups.h"
 
 namespace zq::setfn {
-
-// The lookups of one term: each hands back the current value of what it found, and remembers when
-// something was missing so that the term is left out.
-class Get {
- public:
-  template <class P>
-  decltype(auto) operator()(P* found) {
-    using V = decltype(found->v());
-    if (found != nullptr) return static_cast<V>(found->v());
-    m_missing = true;
-    if constexpr (std::is_reference_v<V>) {
-      static const std::remove_cvref_t<V> nothing{};
-      return static_cast<V>(nothing);
-    } else {
-      return V{};
-    }
-  }
-  bool missing() const { return m_missing; }
-
- private:
-  bool m_missing = false;
-};
 
 // Several index sets walked as one, the first outermost.
 template <std::size_t N>
@@ -83,7 +62,7 @@ struct TermOf {
   using Params = typename Signature<Term>::Params;
   static constexpr std::size_t kParams = std::tuple_size_v<Params>;
   static constexpr bool kTakesGet =
-      kParams == N + 1 && std::is_same_v<std::tuple_element_t<kParams - 1, Params>, Get>;
+      kParams == N + 1 && std::is_same_v<std::tuple_element_t<kParams - 1, Params>, ::zq::Get>;
   static_assert(kParams == N || kTakesGet,
                 "a term takes one iterator per set, outermost first, and may take a trailing Get&");
   template <std::size_t I>
@@ -112,7 +91,7 @@ bool Nest(const std::array<const WJValue*, N>& sets, Visit& visit, Its&... outer
 template <class Term, std::size_t N, class... Its>
 auto Evaluate(Term& term, Its&... its) {
   if constexpr (TermOf<Term, N>::kTakesGet) {
-    Get get;
+    ::zq::Get get;
     auto value = term(its..., get);
     return get.missing() ? std::optional<decltype(value)>() : std::optional<decltype(value)>(value);
   } else {

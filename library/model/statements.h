@@ -2,12 +2,15 @@
 // which a type's hooks talk to the host.
 #pragma once
 #include <concepts>
+#include <type_traits>
 
 #include "host/framework/array.h"
 #include "host/framework/model.h"
 #include "host/framework/set.h"
 #include "host/framework/variable.h"
 #include "library/frame/failure.h"
+#include "library/model/elements.h"
+#include "library/model/lookups.h"
 
 namespace zq {
 
@@ -47,45 +50,68 @@ template <class V>
 concept StatementValue = std::same_as<V, double> || std::same_as<V, int> || std::same_as<V, bool> ||
     std::same_as<V, const char*> || std::same_as<V, ZQ_SpecType> || std::derived_from<V, WJValue>;
 
+// What a statement may take its value from: a value, a property found through a link or an array (its
+// current value; null when missing), or a callable that reads what it needs through a zq::Get.
+template <class V>
+concept StatementOperand = StatementValue<V> ||(std::is_pointer_v<V>&& requires(V p) { p->v(); }) ||
+                           std::is_invocable_v<const V&, Get&>;
+
 // One numbered assignment statement builds ZQ_Value(value, b, a, n) and assigns it to its target; the
-// status is not examined. A target reached through a link that is missing is skipped.
+// status is not examined. Every target may be given as a pointer: a statement whose target, or any operand
+// it looks up, is missing is not carried out, so that a row over array elements or links reads as one line.
 class Statements {
  public:
   Statements(int a, int b) : m_a(static_cast<unsigned>(a)), m_b(static_cast<unsigned>(b)) {}
 
-  template <StatementValue V>
+  template <StatementOperand V>
   void value(int n, ZQ_VarParamProp& target, V v) {
     Assign(n, &target, v);
   }
-  template <StatementValue V>
+  template <StatementOperand V>
   void value(int n, ZQ_VarParamProp* target, V v) {
     Assign(n, target, v);
   }
 
-  template <class Variable, StatementValue V>
+  template <class Variable, StatementOperand V>
   void spec(int n, Variable& variable, V v) {
     Assign(n, &variable.SPEC(), v);
   }
-  template <class Variable, StatementValue V>
+  template <class Variable, StatementOperand V>
   void spec(int n, Variable* variable, V v) {
     if (variable != nullptr) spec(n, *variable, v);
   }
 
-  template <class Property, StatementValue V>
+  template <class Property, StatementOperand V>
   void lower(int n, Property& property, V v) {
     Assign(n, &property.LOWER(), v);
   }
-  template <class Property, StatementValue V>
+  template <class Property, StatementOperand V>
+  void lower(int n, Property* property, V v) {
+    if (property != nullptr) lower(n, *property, v);
+  }
+  template <class Property, StatementOperand V>
   void upper(int n, Property& property, V v) {
     Assign(n, &property.UPPER(), v);
   }
-  template <class Variable, StatementValue V>
+  template <class Property, StatementOperand V>
+  void upper(int n, Property* property, V v) {
+    if (property != nullptr) upper(n, *property, v);
+  }
+  template <class Variable, StatementOperand V>
   void record(int n, Variable& variable, V v) {
     Assign(n, &variable.RECORD(), v);
   }
-  template <StatementValue V>
+  template <class Variable, StatementOperand V>
+  void record(int n, Variable* variable, V v) {
+    if (variable != nullptr) record(n, *variable, v);
+  }
+  template <StatementOperand V>
   void valid(int n, ZQ_STRINGPARAMETER& parameter, V v) {
     Assign(n, &parameter.VALID(), v);
+  }
+  template <StatementOperand V>
+  void valid(int n, ZQ_STRINGPARAMETER* parameter, V v) {
+    if (parameter != nullptr) valid(n, *parameter, v);
   }
 
   unsigned a() const { return m_a; }
@@ -95,8 +121,16 @@ class Statements {
   template <class V>
   void Assign(int n, ZQ_VarParamProp* target, const V& v) {
     if (target == nullptr) return;
-    ZQ_Value value(v, m_b, m_a, n);
-    target->Assign(&value);
+    if constexpr (StatementValue<V>) {
+      ZQ_Value value(v, m_b, m_a, n);
+      target->Assign(&value);
+    } else if constexpr (std::is_pointer_v<V>) {
+      if (v != nullptr) Assign(n, target, v->v());
+    } else {
+      Get get;
+      const auto found = v(get);
+      if (!get.missing()) Assign(n, target, found);
+    }
   }
   unsigned m_a, m_b;
 };

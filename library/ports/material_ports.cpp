@@ -61,8 +61,7 @@ void ZQ_MATERIALPORTRP::Dims(zq::Dimensions& d) {
 }
 
 void ZQ_MATERIALPORTRP::Statements(zq::Statements& s) {
-  for (ZQ_IntegerSetIter r(RSET.v()); r.Next();)
-    if (ZQ_POS_LARGE* w = W.find(r.v())) s.lower(1, *w, -1);
+  for (ZQ_POS_LARGE& w : zq::Elements(W, RSET)) s.lower(1, w, -1);
 }
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_MATERIALPORTRPREV, Port, MATERIALPORTRPREV)

@@ -149,35 +149,23 @@ void ZQ_QXPORT::Statements(zq::Statements& s) {
   ZQ_REALPARAMETER* tMax = T_MAX.get();
   ZQ_REALPARAMETER* tMin = T_MIN.get();
 
-  for (ZQ_IntegerSetIter i(NCSOLID.v()); i.Next();)
-    if (ZQ_TEMPERATURE* t = T_NC.find(i.v()); t != nullptr && tMax != nullptr) s.upper(24, *t, tMax->v());
-  for (ZQ_IntegerSetIter i(NCSOLID.v()); i.Next();)
-    if (ZQ_TEMPERATURE* t = T_NC.find(i.v()); t != nullptr && tMin != nullptr) s.lower(25, *t, tMin->v());
+  for (ZQ_TEMPERATURE& t : zq::Elements(T_NC, NCSOLID)) s.upper(24, t, tMax);
+  for (ZQ_TEMPERATURE& t : zq::Elements(T_NC, NCSOLID)) s.lower(25, t, tMin);
   const ZQ_SetValue& ncNames = (*NCSOLIDS).v();
-  for (ZQ_IntegerSetIter i(NCSOLID.v()); i.Next();)
-    for (ZQ_StringSetIter c(ncNames); c.Next();)
-      s.value(26, ZM_NC.find(i.v(), c.v()), 1.0 / SizeOfSet(ncNames));
+  for (auto& z : zq::Elements(ZM_NC, NCSOLID, ncNames)) s.value(26, z, 1.0 / SizeOfSet(ncNames));
   // The entries are counted afresh here, not read from the internal set.
   if (ZQ_INTEGERPARAMETER* intervals = NINTERVALSNC.get()) {
     ZQ_IntSetValue entries(1, EntryCount(PSDNC, *intervals));
-    for (ZQ_IntegerSetIter i(NCSOLID.v()); i.Next();)
-      for (ZQ_IntegerSetIter j(entries); j.Next();)
-        s.value(27, PSD_NC.find(i.v(), j.v()), 1.0 / intervals->v());
+    for (auto& p : zq::Elements(PSD_NC, NCSOLID, entries)) s.value(27, p, 1.0 / intervals->v());
   }
 
-  for (ZQ_IntegerSetIter i(CISOLID.v()); i.Next();)
-    if (ZQ_TEMPERATURE* t = T_CI.find(i.v()); t != nullptr && tMax != nullptr) s.upper(28, *t, tMax->v());
-  for (ZQ_IntegerSetIter i(CISOLID.v()); i.Next();)
-    if (ZQ_TEMPERATURE* t = T_CI.find(i.v()); t != nullptr && tMin != nullptr) s.lower(29, *t, tMin->v());
+  for (ZQ_TEMPERATURE& t : zq::Elements(T_CI, CISOLID)) s.upper(28, t, tMax);
+  for (ZQ_TEMPERATURE& t : zq::Elements(T_CI, CISOLID)) s.lower(29, t, tMin);
   const ZQ_SetValue& ciNames = (*CISOLIDS).v();
-  for (ZQ_IntegerSetIter i(CISOLID.v()); i.Next();)
-    for (ZQ_StringSetIter c(ciNames); c.Next();)
-      s.value(30, Z_CI.find(i.v(), c.v()), 1.0 / SizeOfSet(ciNames));
+  for (auto& z : zq::Elements(Z_CI, CISOLID, ciNames)) s.value(30, z, 1.0 / SizeOfSet(ciNames));
   if (ZQ_INTEGERPARAMETER* intervals = NINTERVALSCI.get()) {
     ZQ_IntSetValue entries(1, EntryCount(PSDCI, *intervals));
-    for (ZQ_IntegerSetIter i(CISOLID.v()); i.Next();)
-      for (ZQ_IntegerSetIter j(entries); j.Next();)
-        s.value(31, PSD_CI.find(i.v(), j.v()), 1.0 / intervals->v());
+    for (auto& p : zq::Elements(PSD_CI, CISOLID, entries)) s.value(31, p, 1.0 / intervals->v());
   }
 }
 

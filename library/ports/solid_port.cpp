@@ -132,10 +132,8 @@ void ZQ_SOLIDPORT::Statements(zq::Statements& s) {
   s.value(25, INTERVALS, ZQ_IntSetValue(1, NINTERVALS.v()));
   // One size per interval boundary: one more than there are intervals.
   s.value(26, INTERVALS1, ZQ_IntSetValue(1, zq::ClampedCount(std::int64_t{NINTERVALS.v()} + 1)));
-  for (ZQ_IntegerSetIter i(INTERVALS1.v()); i.Next();)
-    if (ZQ_LENGTHPARAMETER* size = SIZES.find(i.v())) s.lower(27, *size, 0);
-  for (ZQ_IntegerSetIter i(INTERVALS1.v()); i.Next();)
-    if (ZQ_LENGTHPARAMETER* size = SIZES.find(i.v())) s.upper(28, *size, 10);
+  for (ZQ_LENGTHPARAMETER& size : zq::Elements(SIZES, INTERVALS1)) s.lower(27, size, 0);
+  for (ZQ_LENGTHPARAMETER& size : zq::Elements(SIZES, INTERVALS1)) s.upper(28, size, 10);
   if (WJValue::CompareCI("", PSDNAME.v()) != 0) {
     for (ZQ_IntegerSetIter i(INTERVALS1.v()); i.Next();) {
       WJValue number(IntegerToText(i.v()));

@@ -175,4 +175,65 @@ TEST_F(RuntimeIf, ListMembersAreIteratorTermsAndNonZeros) {
   zq::test::ExpectWalksAgree(model);
 }
 
+// A run-time IF per member of a loop over integers, and per member of a loop over texts an equation with
+// a sum over the same texts.
+struct PerMember : zq::Generated<PerMember, ZQ_GENERICMODEL> {
+  explicit PerMember(bool complete = true) {
+    if (complete) Construct();
+  }
+  static const char* ZQ_ContainerId() { return ZQ_CONTAINER_ID(Model, PERMEMBER); }
+  void Members(zq::Registrar& r) {
+    r.add(c, "c");
+    r.add(X, "X");
+    r.add(Y, "Y");
+  }
+  void Equations(zq::EqnWalk& w) {
+    w.forEach(numbers, [&](ZQ_IntegerSetIter& i) {
+      w.runtimeIf(
+          "ZQ_If1", zq::Greater(c, i), [&] { w.eq(1, "ZQ_Eqn1", X - i); },
+          [&] { w.eq(1, "ZQ_Eqn2", Y - i); });
+    });
+    w.forEachText(names, [&](ZQ_StringSetIter& n) {
+      auto same = [&](ZQ_StringSetIter& m) {
+        return Y * (WJValue::CompareCI(m.v(), n.v()) == 0 ? 1.0 : 2.0);
+      };
+      w.eq(2, "ZQ_Eqn3", X - zq::SigmaText(names, same));
+    });
+  }
+  ZQ_NOTYPE c{true}, X{true}, Y{true};
+  ZQ_IntSetValue numbers{1, 2};
+  ZQ_StrSetValue names{"A\"B\"C\""};
+};
+
+TEST_F(RuntimeIf, InsideLoopsEachMemberHasItsOwnConditionAndPosition) {
+  PerMember model;
+  EXPECT_EQ(model.SetUpEquations(), 5) << "one per IF and one per text";
+  std::size_t mark = JournalMark();
+  EXPECT_EQ(JacPattern(model), 5);
+  EXPECT_EQ(
+      Trace(mark, {Call::AddEquation, Call::AddConditional, Call::AddCondExpress, Call::EndCondExpress}),
+      (std::vector<std::string>{
+          "AddEquation \"ZQ_Eqn1\" @0 group 1", "AddConditional", "AddCondExpress(0, \"ZQ_If1\", 1)",
+          "EndCondExpress(0)", "AddEquation \"ZQ_Eqn2\" @0 group 1", "AddConditional",
+          "AddEquation \"ZQ_Eqn1\" @1 group 1", "AddConditional", "AddCondExpress(1, \"ZQ_If1\", 1)",
+          "EndCondExpress(1)", "AddEquation \"ZQ_Eqn2\" @1 group 1", "AddConditional",
+          "AddEquation \"ZQ_Eqn3\" @2 group 2", "AddEquation \"ZQ_Eqn3\" @3 group 2",
+          "AddEquation \"ZQ_Eqn3\" @4 group 2"}));
+
+  zq::host::Driver().Run(model);
+  model.c.SetCurrentValue(1.5);
+  model.X.SetCurrentValue(20.0);
+  model.Y.SetCurrentValue(4.0);
+  std::vector<zq::host::Residual> residuals;
+  std::string error;
+  ASSERT_TRUE(zq::host::EvaluateResiduals(model.Emissions(), &residuals, &error)) << error;
+  std::vector<std::pair<std::string, double>> got;
+  for (const auto& r : residuals) got.emplace_back(r.name, r.value);
+  // c > 1 holds, c > 2 does not; each text sums 4 + 8 + 8.
+  EXPECT_EQ(got,
+            (std::vector<std::pair<std::string, double>>{
+                {"ZQ_Eqn1", 19.0}, {"ZQ_Eqn2", 2.0}, {"ZQ_Eqn3", 0.0}, {"ZQ_Eqn3", 0.0}, {"ZQ_Eqn3", 0.0}}));
+  zq::test::ExpectWalksAgree(model);
+}
+
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-using zq::setfn::Get;
+using zq::Get;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kLowest = -1.7976931348623157e308;
