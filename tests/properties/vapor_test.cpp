@@ -107,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"Local", "Yes", kPolymer, {}}, OptionCase{"Rigorous", "Maybe", kPolymer, {}},
                       OptionCase{"Local", "Maybe", kLocal, {}}));
 
+// The polymer procedures take the segment flows over the component list's segments.
+TEST_F(Vapor, PolymerProceduresTakeEverySegmentFlow) {
+  zq::host::Flowsheet::Current().DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
+  Instance m(PROPS_VAPORFactory());
+  SetUser(&m->POLYMERPROP, WJValue("Yes"));
+  zq::test::ExpectWalksAgree(*m);
+  EXPECT_EQ(m->SFLOWC.ElementCount(), 2);
+  EXPECT_EQ(Equations(*m), kPolymer);
+  // H and RHO: T, P, three Y, ZMOMC, two SFLOWC and SMOMC, plus the output; MW: three Y plus the output.
+  EXPECT_EQ(m->m_procNonZeros, 10 + 10 + 4);
+}
+
 TEST_F(Vapor, EmptyComponentSetAssignsNoCompositionAndPassesEmptyLists) {
   Components({});
   Instance m(PROPS_VAP_ENTRFactory());
