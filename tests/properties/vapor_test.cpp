@@ -149,6 +149,9 @@ TEST_F(Vapor, EntropyLevelNumbersItsBlockAfterTheBasesGroupsAndCountsItsOwn) {
   EXPECT_EQ(m->OwnEqnCount(), 2);
   EXPECT_EQ(m->LocalEqnCount(), 6);
   EXPECT_EQ(zq::test::JacPattern(*m), 6);
+  // Pattern entries of its own two equations only: DSID_ENTR with T, P and three Y; S with T, P, three Y
+  // and DSID_ENTR.
+  EXPECT_EQ(m->OwnNonZeroCount(), 6 + 7);
   EXPECT_EQ(Equations(*m).back().substr(0, 20), "Loc_entr_mol_vap@43 ");
 }
 
