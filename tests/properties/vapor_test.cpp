@@ -181,8 +181,8 @@ TEST_F(Vapor, ElementsOfTheStreamsArraysAreCompleteSubmodels) {
   EXPECT_NE(first, second);
   EXPECT_EQ(static_cast<ZQ_PROPS_VAPOR*>(first)->Properties().size(), 18u);
   EXPECT_EQ(&*array, &array);
-  first->Release();
-  second->Release();
+  delete first;  // as the host disposes of the elements it owns
+  delete second;
   zq::host::FailAllocationsAfter(0);
   EXPECT_EQ(array.NewElement(), nullptr);
 }

@@ -56,7 +56,7 @@ TEST_P(Wrappers, NameTheirKindAndCreateTheirDefault) {
     EXPECT_FALSE(model->Properties().empty()) << "a complete submodel";
     EXPECT_TRUE(model->ContainerDerivesFrom(kind.c_str()));
   }
-  created->Release();
+  delete created;  // the host owns what it asked for, holding no reference
   zq::host::FailAllocationsAfter(0);
   EXPECT_EQ(c.newDefault(), nullptr);
 }
