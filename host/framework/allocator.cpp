@@ -1,5 +1,7 @@
 #include "host/framework/allocator.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,18 @@ constexpr std::uint64_t kFreed = 0x5A514845'46524545ull;
 
 zq::host::AllocationStats g_stats;
 long g_failAfter = -1;
+zq::host::StoreRefusals g_storeRefusals;
+std::size_t g_budget = 0;  // 0: half of the machine's memory
+
+std::size_t Budget() {
+  if (g_budget != 0) return g_budget;
+  static const std::size_t machine = [] {
+    long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
+    return pages > 0 && size > 0 ? static_cast<std::size_t>(pages) * static_cast<std::size_t>(size) / 2
+                                 : std::size_t{1} << 32;
+  }();
+  return machine;
+}
 
 }  // namespace
 
@@ -27,7 +41,7 @@ void* MyAllocate(std::size_t size) {
   }
   // The allocator's sizes are 32-bit: a request at or past their maximum (what an overflowing byte count
   // asks for) cannot be met.
-  if (size >= UINT32_MAX) {
+  if (size >= UINT32_MAX || !zq::host::Affordable(size)) {
     ++g_stats.refusals;
     return nullptr;
   }
@@ -65,5 +79,20 @@ namespace zq::host {
 AllocationStats Allocations() { return g_stats; }
 
 void FailAllocationsAfter(long n) { g_failAfter = n; }
+
+void SetAllocationBudget(std::size_t bytes) { g_budget = bytes; }
+
+void NoteRefusedStore(std::size_t asked) {
+  ++g_storeRefusals.count;
+  g_storeRefusals.last = asked;
+  if (asked > g_storeRefusals.largest) g_storeRefusals.largest = asked;
+}
+
+StoreRefusals RefusedStores() { return g_storeRefusals; }
+
+bool Affordable(std::size_t bytes) {
+  const std::size_t live = static_cast<std::size_t>(g_stats.liveBytes > 0 ? g_stats.liveBytes : 0);
+  return live <= Budget() && bytes <= Budget() - live;
+}
 
 }  // namespace zq::host

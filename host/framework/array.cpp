@@ -1,8 +1,11 @@
 #include "host/framework/array.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "host/framework/allocator.h"
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
 #include "host/framework/model.h"
@@ -51,9 +54,8 @@ std::string ZQ_Matrix::KeyPart(int index) { return std::to_string(index); }
 std::string ZQ_Matrix::KeyPart(const char* index) { return zq::host::Fold(index != nullptr ? index : ""); }
 
 ZQ_Type* ZQ_Matrix::FindKey(const std::string& key) const {
-  for (const Element& e : m_elements)
-    if (e.key == key) return e.object;
-  return nullptr;
+  auto it = m_positions.find(key);
+  return it == m_positions.end() ? nullptr : m_elements[it->second].object;
 }
 
 void ZQ_Matrix::Bind(std::vector<std::pair<ZQ_Set*, Letter>> sets) {
@@ -74,6 +76,22 @@ void ZQ_Matrix::ForgetSet(ZQ_Set* set) {
 }
 
 void ZQ_Matrix::Reconcile() {
+  // An array the host cannot hold stays as it was.
+  constexpr std::size_t kElementBytes = 256;
+  std::size_t count = m_sets.empty() ? 0 : 1;
+  for (auto& [set, letter] : m_sets) {
+    const auto members = static_cast<std::size_t>(set->v().SetSize());
+    count = members != 0 && count > SIZE_MAX / kElementBytes / members ? SIZE_MAX / kElementBytes
+                                                                       : count * members;
+  }
+  if (!zq::host::Affordable(count * kElementBytes)) {
+    zq::host::NoteRefusedStore(count);
+    zq::host::TheJournal().Add({.call = zq::host::Call::NewElement,
+                                .object = Path(),
+                                .name = std::to_string(count) + " elements",
+                                .accepted = false});
+    return;
+  }
   // The index tuples of the cross product of the bound sets, in set order.
   std::vector<std::pair<std::string, std::string>> tuples{{"", ""}};
   for (auto& [set, letter] : m_sets) {
@@ -98,8 +116,21 @@ void ZQ_Matrix::Reconcile() {
   }
   if (m_sets.empty()) tuples.clear();
 
+  // Elements of removed tuples go first, so that their blocks serve the new ones.
   std::unordered_map<std::string, ZQ_Type*> kept;
-  for (Element& e : m_elements) kept.emplace(e.key, e.object);
+  {
+    std::unordered_set<std::string> wanted;
+    wanted.reserve(tuples.size());
+    for (auto& tuple : tuples) wanted.insert(tuple.first);
+    for (Element& e : m_elements) {
+      if (wanted.count(e.key) != 0)
+        kept.emplace(e.key, e.object);
+      else
+        delete e.object;
+    }
+    m_elements.clear();
+    m_positions.clear();
+  }
   std::vector<Element> elements;
   elements.reserve(tuples.size());
   for (auto& [key, label] : tuples) {
@@ -118,6 +149,8 @@ void ZQ_Matrix::Reconcile() {
     elements.push_back({key, label, object});
     if (auto* model = dynamic_cast<ZQ_ModelType*>(object)) model->SetDims();
   }
-  for (auto& [key, object] : kept) delete object;
   m_elements = std::move(elements);
+  m_positions.clear();
+  m_positions.reserve(m_elements.size());
+  for (std::size_t i = 0; i < m_elements.size(); ++i) m_positions.emplace(m_elements[i].key, i);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/framework/property.h"
@@ -64,6 +65,7 @@ class ZQ_Matrix : public ZQ_Type {
   };
   std::vector<std::pair<ZQ_Set*, Letter>> m_sets;
   std::vector<Element> m_elements;
+  std::unordered_map<std::string, std::size_t> m_positions;  // key -> place in m_elements
   int m_direction = 0;
   bool m_toBeExported = true;
   ZQ_HostPortType m_hostPortType = ZQ_HostPortExport;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "host/framework/allocator.h"
 #include "host/framework/array.h"
 #include "host/framework/component_list.h"
+#include "host/framework/journal.h"
 #include "host/framework/link.h"
 #include "host/framework/model.h"
 #include "host/framework/set.h"
@@ -152,12 +154,14 @@ void ClearProvenance(ZQ_ModelType& root) {
 
 }  // namespace
 
-long Driver::Assign(ZQ_ModelType& root, int* rounds, std::string* error) {
+long Driver::Assign(ZQ_ModelType& root, int* rounds, std::string* error, const Input& input,
+                    std::vector<std::size_t>* roundStarts) {
   constexpr int kMaxRounds = 8;
   long result = 0;
   std::string before = Shape(root);
   for (int round = 1; round <= kMaxRounds; ++round) {
     if (rounds != nullptr) *rounds = round;
+    if (roundStarts != nullptr) roundStarts->push_back(TheJournal().Entries().size());
     bool first = true;
     Walk(root, [&](ZQ_ModelType& m, int depth) {
       long r = m.ExecuteAssignments(kA, depth);
@@ -168,6 +172,7 @@ long Driver::Assign(ZQ_ModelType& root, int* rounds, std::string* error) {
     if (after == before) return result;
     before = after;
     SetDims(root);
+    if (input) input(root);
   }
   if (error != nullptr)
     *error = "the sets still change after " + std::to_string(kMaxRounds) + " assignment rounds";
@@ -201,15 +206,21 @@ int Driver::JacPattern(ZQ_ModelType& root) {
   }
 }
 
-DriveResult Driver::Run(ZQ_ModelType& root) {
+DriveResult Driver::Run(ZQ_ModelType& root, const Input& input) {
   DriveResult out;
+  const long refusedBefore = RefusedStores().count;
   ZQ_ModelType::m_stLastGroup = 0;  // each build numbers its groups afresh
   ClearProvenance(root);
   SetDims(root);
-  out.assignments = Assign(root, &out.rounds, &out.error);
+  if (input) input(root);
+  out.assignments = Assign(root, &out.rounds, &out.error, input, &out.roundStarts);
   out.groupBase = ZQ_ModelType::m_stLastGroup;
   out.setUpEquations = SetUpEquations(root);
   out.jacPattern = JacPattern(root);
+  // A set or array the host could not hold was left as it was: the run did not build what was asked.
+  if (RefusedStores().count > refusedBefore && out.error.empty())
+    out.error = "the host could not hold a set or array of " + std::to_string(RefusedStores().last) +
+                " members; it was left as it was";
   return out;
 }
 
@@ -218,11 +229,14 @@ DriveResult Driver::Run(ZQ_ModelType& root) {
 namespace zq::host {
 
 ZQ_Containable* FindPath(ZQ_Containable& root, const std::string& path) {
+  if (path.empty() || path.back() == '.') return nullptr;
   ZQ_Containable* at = &root;
   std::size_t i = 0;
   while (at != nullptr && i < path.size()) {
     std::size_t end = path.find_first_of(".(", i);
     std::string name = path.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    // Only an element's closing parenthesis may stand right before a dot or the end.
+    if (name.empty() && (i == 0 || path[i - 1] != ')')) return nullptr;
     if (!name.empty()) {
       ZQ_Containable* next = nullptr;
       if (auto* container = dynamic_cast<ZQ_Container*>(at)) next = container->FindProperty(name.c_str());

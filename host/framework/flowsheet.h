@@ -93,8 +93,9 @@ struct DriveResult {
   long assignments = 0;
   int setUpEquations = 0;
   int jacPattern = 0;
-  int groupBase = 0;  // the group counter before the instance's SetUpEquations
-  int rounds = 0;     // assignment rounds
+  int groupBase = 0;                     // the group counter before the instance's SetUpEquations
+  int rounds = 0;                        // assignment rounds
+  std::vector<std::size_t> roundStarts;  // where each assignment round begins in the journal
   std::string error;
 };
 
@@ -102,9 +103,13 @@ class Driver {
  public:
   static constexpr int kA = 100;  // first int of ExecuteAssignments for every instance
 
-  DriveResult Run(ZQ_ModelType& root);
+  // `input`, when given, is called after every SetDims of the run (the first and those after a round
+  // that changed the tree), so that a user's values reach elements as soon as they exist.
+  using Input = std::function<void(ZQ_ModelType& root)>;
+  DriveResult Run(ZQ_ModelType& root, const Input& input = {});
   void SetDims(ZQ_ModelType& root);
-  long Assign(ZQ_ModelType& root, int* rounds, std::string* error);
+  long Assign(ZQ_ModelType& root, int* rounds, std::string* error, const Input& input = {},
+              std::vector<std::size_t>* roundStarts = nullptr);
   int SetUpEquations(ZQ_ModelType& root);
   int JacPattern(ZQ_ModelType& root);
 
@@ -115,6 +120,7 @@ class Driver {
 }  // namespace zq::host
 
 namespace zq::host {
-// The property at a dotted path below `root` ("IN_WS.W", "PFLASH2(1).T", "W.SPEC"), or null.
+// The property at a dotted path below `root` ("IN_WS.W", "PFLASH2(1).T", "W.SPEC"), or null; an empty
+// path or an empty name in it finds nothing.
 ZQ_Containable* FindPath(ZQ_Containable& root, const std::string& path);
 }  // namespace zq::host

@@ -64,19 +64,22 @@ ZQ_Containable* ZQ_GlobalBase::AddProperty(ZQ_Container* container, const char* 
   return Register(container, name, description, direction);
 }
 
-void ZQ_GlobalBase::OnRegistered() {
+void ZQ_GlobalBase::OnRegistered() { CreateGlobal(); }
+
+ZQ_Containable* ZQ_GlobalBase::CreateGlobal() {
   auto& flowsheet = zq::host::Flowsheet::Current();
-  if (flowsheet.Global(Name()) != nullptr) return;
+  if (ZQ_Type* existing = flowsheet.Global(Name())) return existing;
   ZQ_Type* created = NewDefaultGlobal();
-  if (created == nullptr) return;
+  if (created == nullptr) return nullptr;
   created->SetIdentity(nullptr, Name(), nullptr, ZQ_DirectionNone);
   flowsheet.AdoptGlobal(Name(), created);
+  return created;
 }
 
 ZQ_Containable* ZQ_GlobalBase::GlobalLink() {
-  auto& flowsheet = zq::host::Flowsheet::Current();
-  if (flowsheet.faults.unresolvedLinks) return nullptr;
-  return flowsheet.Global(Name());
+  if (zq::host::Flowsheet::Current().faults.unresolvedLinks) return nullptr;
+  // A global whose creation was refused at registration is created when it is next asked for.
+  return CreateGlobal();
 }
 
 ZQ_VirtualBase::ZQ_VirtualBase(ZQ_Type*) : ZQ_STRINGPARAMETER(false) {}

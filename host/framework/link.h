@@ -41,6 +41,9 @@ class ZQ_GlobalBase : public ZQ_Containable {
 
  protected:
   void OnRegistered() override;
+
+ private:
+  ZQ_Containable* CreateGlobal();
 };
 
 // A replaceable member: a string parameter whose text names the chosen type.

@@ -128,7 +128,8 @@ bool ZQ_VarParamProp::Outranks(const ZQ_Value& value) const {
 
 ZQ_AssignStatus ZQ_VarParamProp::Assign(ZQ_Value* value) {
   if (value == nullptr) return ZQ_AssignRefused;
-  bool accepted = !value->HasProvenance() || Outranks(*value);
+  const bool refused = value->Value().Refused();
+  bool accepted = !refused && (!value->HasProvenance() || Outranks(*value));
   // A flowsheet global has no holder, hence no path: it is shown by its name.
   std::string target = Holder() != nullptr ? Path() : std::string(Name());
   zq::host::TheJournal().Add({.call = zq::host::Call::Assign,
@@ -139,6 +140,7 @@ ZQ_AssignStatus ZQ_VarParamProp::Assign(ZQ_Value* value) {
                               .a = value->A(),
                               .statement = value->Statement(),
                               .accepted = accepted});
+  if (refused) return ZQ_AssignRefused;
   if (!accepted) return ZQ_AssignOutranked;
   if (value->HasProvenance()) {
     m_record.hasProvenance = true;

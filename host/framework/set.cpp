@@ -27,6 +27,7 @@ void ZQ_Set::Unbind(ZQ_Matrix* array) {
 void ZQ_Set::Initialise(const WJValue& value) { Store(value); }
 
 bool ZQ_Set::Store(const WJValue& value) {
+  if (value.Refused()) return false;  // a set the host could not hold leaves this one as it was
   ZQ_SetValue next(value);
   if (!value.IsSet()) {
     // A single text or integer given to a set property makes a one-member set.

@@ -2,16 +2,35 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "host/framework/allocator.h"
 
 namespace {
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 zq::host::ValueObserver g_observer = nullptr;
+
+// Sets up to this size are searched member by member; larger ones keep a lookup.
+constexpr std::size_t kIndexFrom = 16;
+// What one member costs the host, with its share of the lookup.
+constexpr std::size_t kIntegerMemberBytes = sizeof(int) + 32;
+constexpr std::size_t kTextMemberBytes = 2 * sizeof(std::string) + 32;
+
+std::string Folded(const char* text) {
+  std::string out = text != nullptr ? text : "";
+  for (char& c : out) c = Lower(c);
+  return out;
+}
 
 std::string FormatReal(double v) {
   // Plain decimals from 0.0001 up to below 10000000, exponent form outside (1e-30, 2e35), each the
@@ -35,6 +54,39 @@ std::string FormatReal(double v) {
 }
 
 }  // namespace
+
+struct WJValue::MemberIndex {
+  std::unordered_set<std::string> texts;  // folded
+  std::unordered_set<int> ints;
+};
+
+WJValue::WJValue() = default;
+WJValue::WJValue(WJValue&& other) noexcept = default;
+WJValue& WJValue::operator=(WJValue&& other) noexcept = default;
+WJValue::~WJValue() = default;
+
+WJValue::WJValue(const WJValue& other)
+    : m_code(other.m_code),
+      m_real(other.m_real),
+      m_int(other.m_int),
+      m_text(other.m_text),
+      m_texts(other.m_texts),
+      m_ints(other.m_ints),
+      m_index(other.m_index ? std::make_unique<MemberIndex>(*other.m_index) : nullptr),
+      m_refused(other.m_refused) {}
+
+WJValue& WJValue::operator=(const WJValue& other) {
+  if (this != &other) *this = WJValue(other);
+  return *this;
+}
+
+void WJValue::MakeEmptySet() {
+  m_code = kSet;
+  m_texts.clear();
+  m_ints.clear();
+  m_index.reset();
+  m_refused = false;
+}
 
 WJValue::WJValue(double value) : m_code(kReal), m_real(value) {}
 WJValue::WJValue(int value) : m_code(kInteger), m_int(value) {}
@@ -69,11 +121,12 @@ int WJValue::AsInteger() const {
     case kLogical:
       return m_int;
     case kText:
-      return std::atoi(m_text.c_str());
+      return zq::host::TextToInteger(m_text.c_str());
     default:
       break;
   }
-  if (IsSet() && SetSize() > 0) return !m_texts.empty() ? std::atoi(m_texts[0].c_str()) : m_ints[0];
+  if (IsSet() && SetSize() > 0)
+    return !m_texts.empty() ? zq::host::TextToInteger(m_texts[0].c_str()) : m_ints[0];
   return 0;
 }
 
@@ -97,18 +150,84 @@ const char* WJValue::String(int i) const {
 int WJValue::Integer(int i) const {
   if (i < 0) return 0;
   if (i < static_cast<int>(m_ints.size())) return m_ints[static_cast<std::size_t>(i)];
-  if (i < static_cast<int>(m_texts.size())) return std::atoi(m_texts[static_cast<std::size_t>(i)].c_str());
+  if (i < static_cast<int>(m_texts.size()))
+    return zq::host::TextToInteger(m_texts[static_cast<std::size_t>(i)].c_str());
   return 0;
 }
 
 bool WJValue::HasText(const char* text) const {
+  if (m_index) return m_index->texts.count(Folded(text)) != 0;
   for (const auto& m : m_texts)
     if (CompareCI(m.c_str(), text) == 0) return true;
   return false;
 }
 
 bool WJValue::HasInteger(int value) const {
+  if (m_index) return m_index->ints.count(value) != 0;
   return std::find(m_ints.begin(), m_ints.end(), value) != m_ints.end();
+}
+
+void WJValue::AppendText(std::string text) {
+  if (m_index) m_index->texts.insert(Folded(text.c_str()));
+  m_texts.push_back(std::move(text));
+  if (!m_index && m_texts.size() >= kIndexFrom) Reindex();
+}
+
+void WJValue::AppendInteger(int value) {
+  if (m_index) m_index->ints.insert(value);
+  m_ints.push_back(value);
+  if (!m_index && m_ints.size() >= kIndexFrom) Reindex();
+}
+
+void WJValue::Reindex() {
+  m_index.reset();
+  if (m_texts.size() + m_ints.size() >= kIndexFrom) IndexMembers();
+}
+
+void WJValue::IndexMembers() {
+  m_index = std::make_unique<MemberIndex>();
+  m_index->texts.reserve(m_texts.size());
+  for (const auto& m : m_texts) m_index->texts.insert(Folded(m.c_str()));
+  m_index->ints.reserve(m_ints.size());
+  m_index->ints.insert(m_ints.begin(), m_ints.end());
+}
+
+bool WJValue::Reserve(std::size_t count, std::size_t memberBytes) {
+  const std::size_t members = m_texts.size() + m_ints.size();
+  if (count > (SIZE_MAX / memberBytes) - members || !zq::host::Affordable((members + count) * memberBytes)) {
+    Refuse(members + count);
+    return false;
+  }
+  if (memberBytes == kTextMemberBytes)
+    m_texts.reserve(m_texts.size() + count);
+  else
+    m_ints.reserve(m_ints.size() + count);
+  if (members + count >= kIndexFrom) {
+    if (!m_index) IndexMembers();
+    if (memberBytes == kTextMemberBytes)
+      m_index->texts.reserve(m_texts.size() + count);
+    else
+      m_index->ints.reserve(m_ints.size() + count);
+  }
+  return true;
+}
+
+void WJValue::Refuse(std::size_t asked) {
+  MakeEmptySet();
+  m_refused = true;
+  zq::host::NoteRefusedStore(asked);
+}
+
+template <class Change>
+void WJValue::Guarded(Change&& change) {
+  const std::size_t members = m_texts.size() + m_ints.size();
+  try {
+    change();
+  } catch (const std::bad_alloc&) {
+    Refuse(members + 1);
+  } catch (const std::length_error&) {
+    Refuse(members + 1);
+  }
 }
 
 int WJValue::operator>=(const char* text) const {
@@ -117,7 +236,8 @@ int WJValue::operator>=(const char* text) const {
   // An integer set holds a text that spells one of its members.
   char* end = nullptr;
   long v = std::strtol(text, &end, 10);
-  return (end != text && *end == '\0' && HasInteger(static_cast<int>(v))) ? 1 : 0;
+  return (end != text && *end == '\0' && v >= INT_MIN && v <= INT_MAX && HasInteger(static_cast<int>(v))) ? 1
+                                                                                                          : 0;
 }
 
 WJValue WJValue::AsSet() const {
@@ -137,32 +257,34 @@ WJValue& WJValue::operator*=(const WJValue& other) {
     if (m_code != kText && m_code != kInteger) return *this;
     *this = AsSet();
   }
+  if (other.m_refused) {
+    Refuse(0);
+    return *this;
+  }
   const WJValue right = other.AsSet();
-  std::vector<std::string> texts;
-  for (const auto& m : m_texts)
-    if (right.HasText(m.c_str())) texts.push_back(m);
-  std::vector<int> ints;
-  for (int m : m_ints)
-    if (right.HasInteger(m)) ints.push_back(m);
-  m_texts = std::move(texts);
-  m_ints = std::move(ints);
+  m_texts.erase(std::remove_if(m_texts.begin(), m_texts.end(),
+                               [&](const std::string& m) { return !right.HasText(m.c_str()); }),
+                m_texts.end());
+  m_ints.erase(std::remove_if(m_ints.begin(), m_ints.end(), [&](int m) { return !right.HasInteger(m); }),
+               m_ints.end());
+  Reindex();
   return *this;
 }
 
 WJValue& WJValue::operator+=(const char* text) {
   if (!IsSet()) MakeEmptySet();
-  if (text == nullptr || HasText(text)) return *this;
-  m_texts.emplace_back(text);
-  m_code = kSet | kText;
+  if (m_refused || text == nullptr || HasText(text)) return *this;
+  Guarded([&] { AppendText(text); });
+  if (!m_refused) m_code = kSet | kText;
   return *this;
 }
 
 WJValue& WJValue::operator+=(int value) {
   if (!IsSet()) MakeEmptySet();
   if (!m_texts.empty()) return *this += std::to_string(value).c_str();
-  if (HasInteger(value)) return *this;
-  m_ints.push_back(value);
-  m_code = kSet | kInteger;
+  if (m_refused || HasInteger(value)) return *this;
+  Guarded([&] { AppendInteger(value); });
+  if (!m_refused) m_code = kSet | kInteger;
   return *this;
 }
 
@@ -172,21 +294,30 @@ WJValue& WJValue::operator+=(const WJValue& other) {
     if (other.m_code == kInteger) return *this += other.m_int;
     return *this;
   }
+  if (!IsSet()) MakeEmptySet();
+  if (other.m_refused) Refuse(SetSize() + other.SetSize());
+  if (m_refused) return *this;
+  const bool texts = !m_texts.empty() || !other.m_texts.empty();
+  if (!Reserve(other.m_texts.size() + other.m_ints.size(), texts ? kTextMemberBytes : kIntegerMemberBytes))
+    return *this;
   for (const auto& m : other.m_texts) *this += m.c_str();
   for (int m : other.m_ints) *this += m;
   return *this;
 }
 
 WJValue& WJValue::operator-=(const char* text) {
-  if (text == nullptr) return *this;
+  if (text == nullptr || !HasText(text)) return *this;
   m_texts.erase(std::remove_if(m_texts.begin(), m_texts.end(),
                                [&](const std::string& m) { return CompareCI(m.c_str(), text) == 0; }),
                 m_texts.end());
+  if (m_index) m_index->texts.erase(Folded(text));
   return *this;
 }
 
 WJValue& WJValue::operator-=(int value) {
+  if (!HasInteger(value)) return *this;
   m_ints.erase(std::remove(m_ints.begin(), m_ints.end(), value), m_ints.end());
+  if (m_index) m_index->ints.erase(value);
   return *this;
 }
 
@@ -196,8 +327,13 @@ WJValue& WJValue::operator-=(const WJValue& other) {
     if (other.m_code == kInteger) return *this -= other.m_int;
     return *this;
   }
-  for (const auto& m : other.m_texts) *this -= m.c_str();
-  for (int m : other.m_ints) *this -= m;
+  // One pass over the members, whatever the size of either side.
+  m_texts.erase(std::remove_if(m_texts.begin(), m_texts.end(),
+                               [&](const std::string& m) { return other.HasText(m.c_str()); }),
+                m_texts.end());
+  m_ints.erase(std::remove_if(m_ints.begin(), m_ints.end(), [&](int m) { return other.HasInteger(m); }),
+               m_ints.end());
+  Reindex();
   return *this;
 }
 
@@ -294,45 +430,56 @@ ZQ_SetValue& ZQ_SetValue::operator=(const WJValue& value) {
 ZQ_StrSetValue::ZQ_StrSetValue(const char* literal) {
   if (literal == nullptr) return;  // the empty-set idiom
   m_code = kSet | kText;
-  std::string member;
-  for (const char* p = literal; *p != '\0'; ++p) {
-    if (*p == '"') {
-      // Members are kept as written, an empty one included; duplicates are not added twice.
-      if (!HasText(member.c_str())) m_texts.push_back(member);
-      member.clear();
-    } else {
-      member += *p;
+  Guarded([&] {
+    std::string member;
+    for (const char* p = literal; *p != '\0'; ++p) {
+      if (*p == '"') {
+        // Members are kept as written, an empty one included; duplicates are not added twice.
+        if (!HasText(member.c_str())) AppendText(member);
+        member.clear();
+      } else {
+        member += *p;
+      }
     }
-  }
+  });
 }
 
 ZQ_IntSetValue::ZQ_IntSetValue(int first, int last) {
   m_code = kSet | kInteger;
-  for (long v = first; v <= last; ++v) m_ints.push_back(static_cast<int>(v));
+  if (last < first) return;
+  if (!Reserve(static_cast<std::size_t>(std::int64_t{last} - first + 1), kIntegerMemberBytes)) return;
+  Guarded([&] {
+    for (std::int64_t v = first; v <= last; ++v) AppendInteger(static_cast<int>(v));
+  });
 }
 
 ZQ_IntSetValue::ZQ_IntSetValue(const char* literal) {
   m_code = kSet | kInteger;
   if (literal == nullptr) return;
-  std::string token;
-  long previous = 0;
-  bool havePrevious = false;
-  for (const char* p = literal; *p != '\0'; ++p) {
-    if (*p != '"') {
-      token += *p;
-      continue;
+  Guarded([&] {
+    std::string token;
+    int previous = 0;
+    bool havePrevious = false;
+    // Members and range ends read as every integer text does (clamped); a range adds what it lacks.
+    for (const char* p = literal; *p != '\0' && !m_refused; ++p) {
+      if (*p != '"') {
+        token += *p;
+        continue;
+      }
+      if (!token.empty() && token[0] == ':' && havePrevious) {
+        const int last = zq::host::TextToInteger(token.c_str() + 1);
+        if (last > previous &&
+            Reserve(static_cast<std::size_t>(std::int64_t{last} - previous), kIntegerMemberBytes))
+          for (std::int64_t v = std::int64_t{previous} + 1; v <= last; ++v)
+            if (!HasInteger(static_cast<int>(v))) AppendInteger(static_cast<int>(v));
+      } else if (!token.empty()) {
+        previous = zq::host::TextToInteger(token.c_str());
+        havePrevious = true;
+        if (!HasInteger(previous)) AppendInteger(previous);
+      }
+      token.clear();
     }
-    if (!token.empty() && token[0] == ':' && havePrevious) {
-      long last = std::strtol(token.c_str() + 1, nullptr, 10);
-      for (long v = previous + 1; v <= last; ++v)
-        if (!HasInteger(static_cast<int>(v))) m_ints.push_back(static_cast<int>(v));
-    } else if (!token.empty()) {
-      previous = std::strtol(token.c_str(), nullptr, 10);
-      havePrevious = true;
-      if (!HasInteger(static_cast<int>(previous))) m_ints.push_back(static_cast<int>(previous));
-    }
-    token.clear();
-  }
+  });
 }
 
 ZQ_Value::ZQ_Value(WJValue value, unsigned flags) : m_value(std::move(value)), m_flags(flags) {
@@ -376,5 +523,14 @@ ZQ_Concat::ZQ_Concat(const char* first, const char* second)
     : m_text(std::string(first != nullptr ? first : "") + (second != nullptr ? second : "")) {}
 
 namespace zq::host {
+
+int TextToInteger(const char* text) {
+  if (text == nullptr) return 0;
+  const long v = std::strtol(text, nullptr, 10);
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
 void ObserveDefaultValues(ValueObserver observer) { g_observer = observer; }
 }  // namespace zq::host

@@ -1,12 +1,15 @@
 // Values of the host: the general value, set values and their literals, the assignment value object,
 // joined texts and set iterators.
 #pragma once
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 // General value. Sets keep a defined order: literals their written order, `+=` appends, `*=` and `-=` keep
 // the left operand's order. Text members compare without regard to case (ASCII) and keep their first
-// spelling.
+// spelling. A set the host cannot hold (more members than its memory allows) is refused: it reads as empty,
+// says so through Refused(), and an assignment of it changes nothing.
 class WJValue {
  public:
   // Type codes: bit 8 marks a set; a set of texts is 13, of integers 10, an empty set 8.
@@ -17,7 +20,12 @@ class WJValue {
   static constexpr unsigned short kReal = 16;
   static constexpr unsigned short kLogical = 32;
 
-  WJValue() = default;
+  WJValue();
+  WJValue(const WJValue& other);
+  WJValue(WJValue&& other) noexcept;
+  WJValue& operator=(const WJValue& other);
+  WJValue& operator=(WJValue&& other) noexcept;
+  ~WJValue();
   explicit WJValue(double value);
   explicit WJValue(int value);
   explicit WJValue(bool value);
@@ -25,6 +33,7 @@ class WJValue {
 
   unsigned short ValueType() const { return m_code; }
   bool IsSet() const { return (m_code & kSet) != 0; }
+  bool Refused() const { return m_refused; }
 
   // Scalar reads; a set reads through its first member, anything else as 0 / "".
   double AsReal() const;
@@ -54,14 +63,23 @@ class WJValue {
   std::string ToText() const;  // readable form for the journal and the command-line host
 
  protected:
-  void MakeEmptySet() {
-    m_code = kSet;
-    m_texts.clear();
-    m_ints.clear();
-  }
+  void MakeEmptySet();
   WJValue AsSet() const;  // a set as it is; a single text or integer as a one-member set; else empty
   bool HasText(const char* text) const;
   bool HasInteger(int value) const;
+  // Appends members known to be absent.
+  void AppendText(std::string text);
+  void AppendInteger(int value);
+  // Makes room for `count` more members, or refuses the set when the host cannot hold them.
+  bool Reserve(std::size_t count, std::size_t memberBytes);
+  // Rebuilds the member lookup after members were removed; builds it whatever the size.
+  void Reindex();
+  void IndexMembers();
+  // Empties the set and marks it refused (a member could not be stored).
+  void Refuse(std::size_t asked);
+  // Runs a change of the members; a refused allocation refuses the set instead of throwing.
+  template <class Change>
+  void Guarded(Change&& change);
 
   unsigned short m_code = kNone;
   double m_real = 0.0;
@@ -69,6 +87,11 @@ class WJValue {
   std::string m_text;
   std::vector<std::string> m_texts;  // members of a text set
   std::vector<int> m_ints;           // members of an integer set
+  // Lookup of the members once a set is past a few of them, so that building and combining sets stays
+  // near linear; null for scalars and small sets.
+  struct MemberIndex;
+  std::unique_ptr<MemberIndex> m_index;
+  bool m_refused = false;
 };
 
 class ZQ_SetValue : public WJValue {
@@ -189,6 +212,10 @@ class ZQ_IntegerSetIter : public ZQ_SetIter {
 };
 
 namespace zq::host {
+// The integer a text spells, as strtol reads it, clamped to the int range (0 when it spells none). The one
+// rule for every text read as an integer, the host's values and the library's conversions alike.
+int TextToInteger(const char* text);
+
 // Observes the values built by the two-argument (default) forms: called when one is built and destroyed.
 using ValueObserver = void (*)(const ZQ_Value* value, bool built);
 void ObserveDefaultValues(ValueObserver observer);

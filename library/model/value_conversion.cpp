@@ -1,20 +1,9 @@
 #include "library/model/value_conversion.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// As atoi, but defined for every input: digits that overflow clamp to the int range.
-int TextToInteger(const char* text) {
-  if (text == nullptr) return 0;
-  long v = std::strtol(text, nullptr, 10);
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
 
 double TextToReal(const char* text) { return text != nullptr ? std::strtod(text, nullptr) : 0.0; }
 
@@ -35,11 +24,11 @@ Form Classify(const WJValue* value) {
 int ValueToInteger(WJValue* value) {
   switch (Classify(value)) {
     case Form::TextMember:
-      return TextToInteger(value->String(0));
+      return zq::host::TextToInteger(value->String(0));
     case Form::IntegerMember:
       return value->Integer(0);
     case Form::Text:
-      return TextToInteger(value->AsText());
+      return zq::host::TextToInteger(value->AsText());
     case Form::Integer:
       return value->AsInteger();
     case Form::Nothing:

@@ -61,6 +61,26 @@ TEST_F(Array, ARefusedAllocationLeavesTheIndexWithoutAnElement) {
   EXPECT_EQ(zq::host::Allocations().liveBlocks, live + 1);
 }
 
+// An array the host cannot hold keeps the elements it had; the driver reports the refusal.
+TEST_F(Array, AnArrayTooLargeForTheHostStaysAsItWas) {
+  ZQ_INTEGERSET rows, columns;
+  Counting<ZQ_BASE_II> array;
+  array.SetDim(rows, columns);
+  rows.Initialise(ZQ_IntSetValue(1, 2));
+  columns.Initialise(ZQ_IntSetValue(1, 2));
+  ASSERT_EQ(array.ElementCount(), 4);
+  const long before = zq::host::RefusedStores().count;
+  zq::host::SetAllocationBudget(std::size_t{1} << 20);
+  columns.Initialise(ZQ_IntSetValue(1, 10000));
+  zq::host::SetAllocationBudget(0);
+  EXPECT_EQ(columns.v().SetSize(), 10000) << "the set itself fits";
+  EXPECT_EQ(zq::host::RefusedStores().count, before + 1);
+  EXPECT_EQ(zq::host::RefusedStores().last, 20000u);
+  EXPECT_EQ(array.made, 4);
+  EXPECT_EQ(array.ElementCount(), 4);
+  EXPECT_NE(array.Find(2, 2), nullptr);
+}
+
 TEST_F(Array, DeletedElementsReturnTheirBlocks) {
   long live = zq::host::Allocations().liveBlocks;
   {

@@ -75,6 +75,17 @@ TEST_F(Links, GlobalsAreCreatedOnceAndShared) {
   EXPECT_EQ(first.SENSOR.SCALE.get(), nullptr);
 }
 
+TEST_F(Links, AGlobalRefusedAtRegistrationIsCreatedWhenNextAskedFor) {
+  zq::host::FailAllocationsAfter(0);
+  Outer outer;
+  zq::host::FailAllocationsAfter(-1);
+  EXPECT_EQ(zq::host::Flowsheet::Current().Global("SCALE"), nullptr);
+  ZQ_NOTYPE* scale = outer.SENSOR.SCALE.get();
+  ASSERT_NE(scale, nullptr) << "the next run finds it";
+  EXPECT_EQ(zq::host::Flowsheet::Current().Global("SCALE"), scale);
+  EXPECT_EQ(outer.SENSOR.SCALE.get(), scale) << "made once";
+}
+
 TEST_F(Links, AReplaceableMemberFallsBackToItsDefaultType) {
   Outer outer;
   ZQ_WORKPORT* port = outer.PORT.get();

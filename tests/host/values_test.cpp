@@ -1,9 +1,12 @@
 // Set literals and set operations of the stand-in host, which loops, elements and equation order follow.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
+#include "host/framework/allocator.h"
+#include "host/framework/set.h"
 #include "host/framework/value.h"
 
 namespace {
@@ -84,6 +87,110 @@ TEST(SetIterators, VisitMembersInTheSetsOrderFromACopy) {
   EXPECT_EQ(seen, (std::vector<int>{3, 4, 5}));
   EXPECT_EQ(it.Elements(), 3);
   EXPECT_FALSE(it.Next());
+}
+
+// Members past the int range clamp to it, as every integer text reads; a range never runs past it.
+TEST(IntegerLiterals, MembersAndRangeEndsClampToTheIntRange) {
+  struct Case {
+    const char* literal;
+    std::vector<std::string> members;
+  };
+  for (const Case& c : std::vector<Case>{
+           {R"(99999999999999999999":1")", {"2147483647"}},
+           {R"(-99999999999999999999")", {"-2147483648"}},
+           {R"(2147483646":99999999999999999999")", {"2147483646", "2147483647"}},
+           {R"(3":1")", {"3"}},
+           {R"(2"1":3")", {"2", "1", "3"}},
+       })
+    EXPECT_EQ(Members(ZQ_IntSetValue(c.literal)), c.members) << c.literal;
+  ZQ_IntSetValue range(R"(1":100000")");
+  ASSERT_EQ(range.SetSize(), 100000);
+  EXPECT_EQ(range.Integer(99999), 100000);
+}
+
+// One rule for every text read as an integer: strtol's reading, clamped to the int range.
+TEST(TextToInteger, ClampsWhatTheIntRangeCannotHold) {
+  struct Case {
+    const char* text;
+    int integer;
+  };
+  for (const Case& c : std::vector<Case>{{"12", 12},
+                                         {" -7", -7},
+                                         {"99999999999999999999", INT_MAX},
+                                         {"-99999999999999999999", INT_MIN},
+                                         {"4294967297", INT_MAX},
+                                         {"abc", 0},
+                                         {"", 0}}) {
+    EXPECT_EQ(zq::host::TextToInteger(c.text), c.integer) << c.text;
+    EXPECT_EQ(WJValue(c.text).AsInteger(), c.integer) << c.text;
+    ZQ_SetValue set{ZQ_SetValue::kEmptyCode};
+    set += c.text;
+    EXPECT_EQ(set.Integer(0), c.integer) << c.text;
+    EXPECT_EQ(set.AsInteger(), c.integer) << c.text;
+  }
+  EXPECT_FALSE(ZQ_IntSetValue(1, 3) >= "4294967297") << "not the member 1 it truncates to";
+}
+
+// Small sets are searched member by member, large ones through a lookup: both answer alike.
+TEST(SetOperations, AnswerAlikeAtEverySize) {
+  for (int n : {3, 40, 2000}) {
+    SCOPED_TRACE(n);
+    ZQ_SetValue low{ZQ_SetValue::kEmptyCode}, high{ZQ_SetValue::kEmptyCode};
+    for (int i = 1; i <= n; ++i) low += ("M" + std::to_string(i)).c_str();
+    for (int i = n / 2 + 1; i <= n + n / 2; ++i) high += ("m" + std::to_string(i)).c_str();
+    EXPECT_TRUE(low >= ("m" + std::to_string(n)).c_str());
+    EXPECT_FALSE(low >= ("m" + std::to_string(n + 1)).c_str());
+    WJValue both = low;
+    both *= high;
+    EXPECT_EQ(both.SetSize(), n - n / 2);
+    EXPECT_STREQ(both.String(0), ("M" + std::to_string(n / 2 + 1)).c_str()) << "the left operand's spelling";
+    WJValue all = low;
+    all += high;
+    EXPECT_EQ(all.SetSize(), n + n / 2);
+    all -= low;
+    EXPECT_EQ(all.SetSize(), n / 2);
+    EXPECT_FALSE(all >= "M1");
+    all += "M1";
+    EXPECT_TRUE(all >= "m1") << "a member removed and added again";
+    EXPECT_EQ(all.SetSize(), n / 2 + 1);
+    WJValue same = low;
+    same -= "M1";
+    same += "m1";
+    EXPECT_EQ(same, low) << "the same members in another order";
+    WJValue ints = ZQ_IntSetValue(1, n);
+    ints -= ZQ_IntSetValue(2, n);
+    EXPECT_EQ(Members(ints), (std::vector<std::string>{"1"}));
+    ints += n;
+    EXPECT_TRUE(ints >= std::to_string(n).c_str());
+  }
+}
+
+// A set too large for the host is refused: it reads as empty, says so, and assigning it changes nothing.
+TEST(SetOperations, ASetTooLargeForTheHostIsRefused) {
+  struct Budget {
+    Budget() { zq::host::SetAllocationBudget(1 << 20); }
+    ~Budget() { zq::host::SetAllocationBudget(0); }
+  } budget;
+  const long before = zq::host::RefusedStores().count;
+  for (const WJValue& large : {WJValue(ZQ_IntSetValue(1, 1000000)), WJValue(ZQ_IntSetValue(R"(1":1000000")")),
+                               WJValue(ZQ_IntSetValue(INT_MIN, INT_MAX))}) {
+    EXPECT_TRUE(large.Refused());
+    EXPECT_EQ(large.SetSize(), 0);
+    WJValue grown = ZQ_IntSetValue(1, 3);
+    grown += large;
+    EXPECT_TRUE(grown.Refused()) << "what is built from a refused set is refused too";
+  }
+  EXPECT_EQ(zq::host::RefusedStores().count, before + 6);
+  EXPECT_EQ(zq::host::RefusedStores().largest, std::size_t{1} << 32);
+  EXPECT_FALSE(ZQ_IntSetValue(1, 1000).Refused());
+
+  ZQ_INTEGERSET set;
+  set.Initialise(ZQ_IntSetValue(1, 2));
+  ZQ_IntSetValue large(1, 1000000);
+  ZQ_Value value(large, 0, 100, 1);
+  EXPECT_EQ(set.Assign(&value), ZQ_AssignRefused);
+  set.Initialise(large);
+  EXPECT_EQ(set.v().ToText(), "{1, 2}") << "left as it was";
 }
 
 }  // namespace

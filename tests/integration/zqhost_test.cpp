@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,76 @@ TEST(Zqhost, UnknownTypesAndOptionsAreClearErrors) {
     EXPECT_NE(run.status, 0) << arguments;
     EXPECT_FALSE(run.out.empty()) << arguments;
   }
+}
+
+// Input the host cannot take is refused with a message that names what is wrong, before anything runs or,
+// for what only the run can tell, by the run's failure.
+TEST(Zqhost, BadInputIsAClearError) {
+  struct Case {
+    const char* arguments;
+    const char* says;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"show WORKSTREAM --set =5", "--set needs a name before '='"},
+           {"show WORKSTREAM --set IN_WS.=5", "no property 'IN_WS.' to set"},
+           {"show WORKSTREAM --connect ''", "--connect needs a port name"},
+           {"--library '' list", "could not be loaded"},
+           {"--library '' show WORKSTREAM", "could not be loaded"},
+           {"show WORKSTREAM --components A,,B", "--components has an empty entry"},
+           {"show WORKSTREAM --components A,B,", "--components has an empty entry"},
+           {"show WORKSTREAM --components A,a", "--components names 'a' twice"},
+           {"show WORKSTREAM --components 'A\"B'", "holds a double quote"},
+           {"show QXPORT --set PSDNC=3000000000", "'PSDNC' takes an integer from -2147483648 to 2147483647"},
+           {"show QXPORT --set PSDNC=2.5", "'PSDNC' takes an integer"},
+           {"show QXPORT --set T=nan", "'T' takes a finite number"},
+           {"show QXPORT --set NCSOLID=1,x", "'NCSOLID' is a set of integers; 'x' is none"},
+           {"show QXPORT --set T.SPEC=loose", "'T.SPEC' takes free, initial, fixed or rate-initial"},
+           {"show QXPORT --set 'Z(Q)=0.5'", "no property 'Z(Q)' to set, not even after the run"},
+           {"show QXPORT --option =x", "--option needs a name before '='"},
+           {"show QXPORT --option Solids:=x", "--option needs LIST:NAME=VALUE"},
+           {"show QXPORT --set PSDNC=2147483647",
+            "the host could not hold a set or array of 2147483647 members"},
+           {"show SOLIDPORT --set NINTERVALS=2147483647", "the host could not hold a set or array"},
+       }) {
+    ZqhostRun run = RunZqhost(c.arguments);
+    EXPECT_NE(run.status, 0) << c.arguments << "\n" << run.out;
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << c.arguments << "\n" << run.out;
+  }
+}
+
+// Each kind of user value reaches its property: sets, globals, specifications, array elements that exist
+// only once the run has dimensioned them, and component-list options; type names in any case.
+TEST(Zqhost, UserValuesOfEveryKindReachTheirProperties) {
+  struct Case {
+    const char* arguments;
+    std::vector<const char*> shows;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"show workstream", {"ZQ_Eqn1  g+1  W - IN_WS.W"}},
+           {"show QXPORT --set NCSOLID=1,3 --set NINTERVALSNC=3",
+            {"NCSOLID         {1, 3}", "NINTERVALSNC    global 3", "ZQ_PSD_NC_SET2  {1, 2, 3}",
+             "PSD_NC          array of 6"}},
+           {"show QXPORT --set NCSOLID=", {"NCSOLID         {}"}},
+           {"show QXPORT --set 'Z(b)=0.5' --set T.SPEC=fixed",
+            {"    B               0.5 kmol/kmol", "T               25 C  [-253.15, 9726.85]  fixed"}},
+           {"show QXPORT --set NCSOLID=1 --set 'PSD_NC(1,2)=0.25'", {"    1,2             0.25"}},
+           {"show SOLIDPORT --set SUBSTREAMNAME=NC1 --option NC1_PSDNAME=PSD1 --option PSD1_INTERVALS=2",
+            {"INTERVALS1      {1, 2, 3}"}},
+       }) {
+    ZqhostRun run = RunZqhost(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments << "\n" << run.out;
+    for (const char* text : c.shows)
+      EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+  }
+}
+
+// The output separates the assignment rounds and warns of a user value outside what its property admits.
+TEST(Zqhost, ShowsRoundsAndWarnsOfValuesOutsideTheirBounds) {
+  ZqhostRun run = RunZqhost("show QXPORT --set T=-300 --set NCSOLID=1");
+  EXPECT_EQ(run.status, 0) << run.out;
+  for (const char* text : {"\n  round 1\n", "\n  round 2\n",
+                           "warning: the user value T = -300 lies outside its bounds [-253.15, 9726.85]"})
+    EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
 }
 
 TEST(Zqhost, ListsTheExportedTypes) {

@@ -1,44 +1,66 @@
-// The show options that set up the flowsheet and give the root its user input.
+// The show options that set up the flowsheet and give the root its user input: the component list and
+// its options, connected ports and user values.
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
+#include "host/framework/component_list.h"
 #include "host/framework/flowsheet.h"
+#include "host/framework/link.h"
 #include "tools/zqhost/show.h"
 
 namespace zq::zqhost {
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char by) {
-  std::vector<std::string> parts;
-  std::stringstream in(text);
-  for (std::string part; std::getline(in, part, by);)
-    if (!part.empty()) parts.push_back(part);
-  return parts;
+// Every entry between the commas, empty ones included.
+std::vector<std::string> Entries(const std::string& text) {
+  std::vector<std::string> entries;
+  if (text.empty()) return entries;
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
+    entries.push_back(text.substr(start, comma - start));
+  entries.push_back(text.substr(start));
+  return entries;
 }
 
-bool SetValue(ZQ_ModelType& root, const std::string& assignment, std::string* error) {
-  auto eq = assignment.find('=');
+// Names of a list or a set: none empty, none twice (without regard to case), none holding the quote that
+// separates the members of a set literal.
+bool CheckNames(const std::vector<std::string>& names, const std::string& what, std::string* error) {
+  std::set<std::string> seen;
+  for (const std::string& name : names) {
+    if (name.empty()) {
+      *error = what + " has an empty entry";
+      return false;
+    }
+    if (name.find('"') != std::string::npos) {
+      *error = what + ": '" + name + "' holds a double quote, which no name may hold";
+      return false;
+    }
+    if (!seen.insert(zq::host::Fold(name)).second) {
+      *error = what + " names '" + name + "' twice";
+      return false;
+    }
+  }
+  return true;
+}
+
+// Splits NAME=VALUE; the name must not be empty.
+bool Assignment(const std::string& text, const char* option, std::string* name, std::string* value,
+                std::string* error) {
+  auto eq = text.find('=');
   if (eq == std::string::npos) {
-    *error = "--set needs NAME=VALUE, got '" + assignment + "'";
+    *error = std::string(option) + " needs NAME=VALUE, got '" + text + "'";
     return false;
   }
-  std::string name = assignment.substr(0, eq), text = assignment.substr(eq + 1);
-  auto* property = dynamic_cast<ZQ_VarParamProp*>(zq::host::FindPath(root, name));
-  if (property == nullptr) {
-    *error = "no property '" + name + "' to set";
+  *name = text.substr(0, eq);
+  *value = text.substr(eq + 1);
+  if (name->empty()) {
+    *error = std::string(option) + " needs a name before '=', got '" + text + "'";
     return false;
   }
-  if (property->Kind() == WJValue::kText) {
-    property->SetUserValue(WJValue(text.c_str()));
-    return true;
-  }
-  char* end = nullptr;
-  double number = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0') {
-    *error = "'" + name + "' takes a number, got '" + text + "'";
-    return false;
-  }
-  property->SetUserValue(WJValue(number));
   return true;
 }
 
@@ -46,12 +68,54 @@ std::string components = "A,B,C";
 ZQHOST_SHOW_OPTION({
     .declare =
         [](CLI::App& show) {
-          show.add_option("--components", components, "the default component list, comma-separated")
+          show.add_option("--components", components,
+                          "the default component list, comma-separated (empty: no components)")
               ->capture_default_str();
         },
     .prepare =
-        [](Session& session, std::string*) {
-          session.flowsheet.SetComponents("Default", Split(components, ','));
+        [](Session& session, std::string* error) {
+          std::vector<std::string> names = Entries(components);
+          if (!CheckNames(names, "--components", error)) return false;
+          session.flowsheet.SetComponents("Default", names);
+          return true;
+        },
+});
+
+// Component-list options: a text, or a set of texts when the value holds commas.
+std::vector<std::string> options;
+ZQHOST_SHOW_OPTION({
+    .declare =
+        [](CLI::App& show) {
+          show.add_option("--option", options,
+                          "give a component-list option, [LIST:]NAME=VALUE (e.g. NC1_PSDNAME=PSD1, "
+                          "PSD1_INTERVALS=3, Solids:SITES=S1,S2); the default list unless LIST is given; a "
+                          "value with commas is a set of texts; repeatable");
+        },
+    .prepare =
+        [](Session& session, std::string* error) {
+          for (const std::string& option : options) {
+            std::string name, value;
+            if (!Assignment(option, "--option", &name, &value, error)) return false;
+            std::string list = "Default";
+            if (auto colon = name.find(':'); colon != std::string::npos) {
+              list = name.substr(0, colon);
+              name = name.substr(colon + 1);
+              if (list.empty() || name.empty()) {
+                *error = "--option needs LIST:NAME=VALUE, got '" + option + "'";
+                return false;
+              }
+            }
+            ZQ_ComponentListOption& slot = session.flowsheet.List(list).OptionArray()(name.c_str());
+            if (value.find(',') == std::string::npos) {
+              slot.SetText(value.c_str());
+              continue;
+            }
+            std::vector<std::string> members = Entries(value);
+            if (!CheckNames(members, "--option " + name, error)) return false;
+            ZQ_SetValue set{ZQ_SetValue::kEmptyCode};
+            for (const std::string& m : members) set += m.c_str();
+            slot.Set(set);
+          }
           return true;
         },
 });
@@ -67,7 +131,7 @@ ZQHOST_SHOW_OPTION({
           for (const auto& port : connect) {
             auto* p = dynamic_cast<ZQ_PortType*>(zq::host::FindPath(*session.instance, port));
             if (p == nullptr) {
-              *error = "no port '" + port + "' to connect";
+              *error = port.empty() ? "--connect needs a port name" : "no port '" + port + "' to connect";
               return false;
             }
             p->PortConnected.SetUserValue(WJValue(true));
@@ -76,18 +140,173 @@ ZQHOST_SHOW_OPTION({
         },
 });
 
+// The property a path names; a global or an external stands for the property it links to.
+ZQ_VarParamProp* Settable(ZQ_ModelType& root, const std::string& path) {
+  ZQ_Containable* found = zq::host::FindPath(root, path);
+  if (auto* global = dynamic_cast<ZQ_GlobalBase*>(found)) found = global->GlobalLink();
+  if (auto* external = dynamic_cast<ZQ_ExternalBase*>(found)) found = external->ExternalLink();
+  return dynamic_cast<ZQ_VarParamProp*>(found);
+}
+
+bool ParseInteger(const std::string& text, int* value) {
+  errno = 0;
+  char* end = nullptr;
+  long long v = std::strtoll(text.c_str(), &end, 10);
+  if (end == text.c_str() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+  *value = static_cast<int>(v);
+  return true;
+}
+
+// The value `text` gives `property`, in the property's own kind.
+bool Parse(ZQ_VarParamProp& property, const std::string& name, const std::string& text, WJValue* value,
+           std::string* error) {
+  const unsigned short kind = property.Kind();
+  if (kind == WJValue::kText) {
+    *value = WJValue(text.c_str());
+    return true;
+  }
+  if ((kind & WJValue::kSet) != 0) {
+    // Members comma-separated; an integer set takes integers.
+    std::vector<std::string> members = Entries(text);
+    if (!CheckNames(members, "'" + name + "'", error)) return false;
+    const bool integers = dynamic_cast<ZQ_INTEGERSET*>(&property) != nullptr;
+    ZQ_SetValue set{integers ? static_cast<unsigned short>(WJValue::kInteger) : WJValue::kText};
+    for (const std::string& m : members) {
+      int member = 0;
+      if (integers && !ParseInteger(m, &member)) {
+        *error = "'" + name + "' is a set of integers; '" + m + "' is none";
+        return false;
+      }
+      if (integers)
+        set += member;
+      else
+        set += m.c_str();
+    }
+    *value = set;
+    return true;
+  }
+  if (dynamic_cast<ZQ_SpecVarParamProp*>(&property) != nullptr) {
+    for (auto [spec, code] : {std::pair{"free", SpecFree}, std::pair{"initial", SpecInitial},
+                              std::pair{"fixed", SpecFixed}, std::pair{"rate-initial", SpecRateInitial}})
+      if (WJValue::CompareCI(spec, text.c_str()) == 0) {
+        *value = WJValue(static_cast<int>(code));
+        return true;
+      }
+    *error = "'" + name + "' takes free, initial, fixed or rate-initial, got '" + text + "'";
+    return false;
+  }
+  if (kind == WJValue::kInteger) {
+    int integer = 0;
+    if (!ParseInteger(text, &integer)) {
+      *error = "'" + name + "' takes an integer from " + std::to_string(INT_MIN) + " to " +
+               std::to_string(INT_MAX) + ", got '" + text + "'";
+      return false;
+    }
+    *value = WJValue(integer);
+    return true;
+  }
+  if (kind == WJValue::kLogical) {
+    for (auto [word, truth] : {std::pair{"true", true}, std::pair{"yes", true}, std::pair{"1", true},
+                               std::pair{"false", false}, std::pair{"no", false}, std::pair{"0", false}})
+      if (WJValue::CompareCI(word, text.c_str()) == 0) {
+        *value = WJValue(truth);
+        return true;
+      }
+    *error = "'" + name + "' takes true or false, got '" + text + "'";
+    return false;
+  }
+  char* end = nullptr;
+  double number = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(number)) {
+    *error = "'" + name + "' takes a finite number, got '" + text + "'";
+    return false;
+  }
+  *value = WJValue(number);
+  return true;
+}
+
+// Where a value given by the user lies outside what the property admits, empty where it does not.
+std::string Outside(ZQ_VarParamProp& property) {
+  auto bounds = [&](ZQ_VarParamProp& lower, ZQ_VarParamProp& upper) -> std::string {
+    const double v = property.Real();
+    if (v >= lower.Real() && v <= upper.Real()) return "";
+    return "lies outside its bounds [" + lower.Current().ToText() + ", " + upper.Current().ToText() + "]";
+  };
+  if (auto* variable = dynamic_cast<ZQ_Variable*>(&property))
+    return bounds(variable->LOWER(), variable->UPPER());
+  if (auto* real = dynamic_cast<ZQ_REALPARAMETER*>(&property)) return bounds(real->LOWER(), real->UPPER());
+  if (auto* integer = dynamic_cast<ZQ_INTEGERPARAMETER*>(&property))
+    return bounds(integer->LOWER(), integer->UPPER());
+  if (auto* text = dynamic_cast<ZQ_STRINGPARAMETER*>(&property)) {
+    const ZQ_SetValue& valid = text->VALID().v();
+    if (valid.SetSize() > 0 && !(valid >= text->String()))
+      return "is not one of its valid values " + valid.ToText();
+  }
+  return "";
+}
+
+struct UserValue {
+  std::string name;
+  std::string text;
+  ZQ_VarParamProp* property = nullptr;  // once given
+};
 std::vector<std::string> set;
+std::vector<UserValue> userValues;
+
+// Gives every user value whose property exists by now; false with `error` set on a value that does not fit.
+bool GiveUserValues(ZQ_ModelType& root, std::string* error) {
+  for (UserValue& u : userValues) {
+    if (u.property != nullptr) continue;
+    ZQ_VarParamProp* property = Settable(root, u.name);
+    if (property == nullptr) continue;
+    WJValue value;
+    if (!Parse(*property, u.name, u.text, &value, error)) return false;
+    property->SetUserValue(value);
+    u.property = property;
+  }
+  return true;
+}
+
 ZQHOST_SHOW_OPTION({
     .declare =
         [](CLI::App& show) {
           show.add_option("--set", set,
-                          "give a property a user value, NAME=VALUE (e.g. SPEED=1500); repeatable");
+                          "give a property a user value, NAME=VALUE (e.g. SPEED=1500, W.SPEC=fixed, a set "
+                          "RSET=1,2,3, a global NINTERVALSNC=3, an array element Z(A)=0.5, given once "
+                          "the element exists); repeatable");
         },
     .apply =
         [](Session& session, std::string* error) {
-          for (const auto& s : set)
-            if (!SetValue(*session.instance, s, error)) return false;
+          userValues.clear();
+          for (const auto& s : set) {
+            UserValue u;
+            if (!Assignment(s, "--set", &u.name, &u.text, error)) return false;
+            userValues.push_back(u);
+          }
+          if (!GiveUserValues(*session.instance, error)) return false;
+          // Array elements may come only with the drive; anything else must exist now.
+          for (const UserValue& u : userValues)
+            if (u.property == nullptr && u.name.find('(') == std::string::npos) {
+              *error = "no property '" + u.name + "' to set";
+              return false;
+            }
+          session.inputs.push_back(
+              [](ZQ_ModelType& root, std::string* error) { return GiveUserValues(root, error); });
           return true;
+        },
+    .report =
+        [](Session&, std::ostream& out) {
+          bool ok = true;
+          for (const UserValue& u : userValues) {
+            if (u.property == nullptr) {
+              out << "error: no property '" << u.name << "' to set, not even after the run\n";
+              ok = false;
+            } else if (std::string where = Outside(*u.property); !where.empty()) {
+              out << "warning: the user value " << u.name << " = " << u.property->Current().ToText() << " "
+                  << where << "\n";
+            }
+          }
+          return ok;
         },
 });
 

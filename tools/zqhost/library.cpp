@@ -21,6 +21,11 @@ std::string DefaultLibraryPath() {
 }
 
 Library::Library(const std::string& path) {
+  // An empty name would give this program itself.
+  if (path.empty()) {
+    error_ = "no library named";
+    return;
+  }
   handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (handle_ == nullptr) {
     const char* why = dlerror();
@@ -32,11 +37,13 @@ Library::~Library() {
   if (handle_ != nullptr) dlclose(handle_);
 }
 
-void* Library::Symbol(const std::string& name) const { return dlsym(handle_, name.c_str()); }
+void* Library::Symbol(const std::string& name) const {
+  return handle_ != nullptr ? dlsym(handle_, name.c_str()) : nullptr;
+}
 
 bool Load(const Library& library, const std::string& path) {
   if (library.Loaded()) return true;
-  std::cerr << "zqhost: cannot load " << path << ": " << library.Error() << "\n";
+  std::cerr << "zqhost: the library '" << path << "' could not be loaded: " << library.Error() << "\n";
   return false;
 }
 
@@ -51,10 +58,20 @@ Creator FindPortType(const Library& library, const std::string& name) {
   return nullptr;
 }
 
+// Type names are matched without regard to case: the library's table gives the spelling of the factory.
+std::string TopLevelName(const Library& library, const std::string& name) {
+  auto* types = library.Find<const ZQ_TopLevelType*>("zq_TopLevelTypes");
+  auto* count = library.Find<const int*>("zq_TopLevelTypeCount");
+  for (int i = 0; types != nullptr && count != nullptr && i < *count; ++i)
+    if (WJValue::CompareCI(types[i].name, name.c_str()) == 0) return types[i].name;
+  return name;
+}
+
 }  // namespace
 
 TypeCreator FindType(const Library& library, const std::string& name) {
-  TypeCreator found{library.Find<Creator>(name + "Factory"), name + "Factory"};
+  const std::string type = TopLevelName(library, name);
+  TypeCreator found{library.Find<Creator>(type + "Factory"), type + "Factory"};
   if (found.create == nullptr && (found.create = FindPortType(library, name)) != nullptr)
     found.origin = "port type";
   return found;

@@ -1,11 +1,14 @@
 #include "tools/zqhost/print.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "host/framework/expression.h"
 #include "host/framework/journal.h"
+#include "host/framework/link.h"
 #include "tools/zqhost/show.h"
 
 namespace zq::zqhost {
@@ -37,6 +40,31 @@ const char* SpecName(int code) {
   return "?";
 }
 
+// A parameter's bounds where it has them other than the host's defaults, else empty.
+std::string ParameterBounds(ZQ_Containable& p) {
+  auto shown = [](ZQ_VarParamProp& lower, ZQ_VarParamProp& upper, const ZQ_Value* lowest,
+                  const ZQ_Value* highest) -> std::string {
+    if (lower.Real() == lowest->Value().AsReal() && upper.Real() == highest->Value().AsReal()) return "";
+    return "  [" + lower.Current().ToText() + ", " + upper.Current().ToText() + "]";
+  };
+  // The host's own defaults, asked of the host's level of the type.
+  if (auto* real = dynamic_cast<ZQ_REALPARAMETER*>(&p))
+    return shown(real->LOWER(), real->UPPER(), real->ZQ_REALPARAMETER::ZQ_DefaultLOWER(),
+                 real->ZQ_REALPARAMETER::ZQ_DefaultUPPER());
+  if (auto* integer = dynamic_cast<ZQ_INTEGERPARAMETER*>(&p))
+    return shown(integer->LOWER(), integer->UPPER(), integer->ZQ_INTEGERPARAMETER::ZQ_DefaultLOWER(),
+                 integer->ZQ_INTEGERPARAMETER::ZQ_DefaultUPPER());
+  return "";
+}
+
+// The description a property was registered with, or its type's own.
+std::string Description(ZQ_Containable& p) {
+  std::string text = p.Description();
+  if (text.empty())
+    if (auto* type = dynamic_cast<ZQ_Type*>(&p)) text = Shown(type->ZQ_DefaultDESCRIPTION());
+  return text.empty() ? "" : "  -- " + text;
+}
+
 void PrintProperty(ZQ_Containable& p, int indent, std::ostream& out) {
   std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
   char name[64];
@@ -56,16 +84,25 @@ void PrintProperty(ZQ_Containable& p, int indent, std::ostream& out) {
     out << WJValue(variable->Real()).ToText();
     if (!variable->Attributes().unit.empty()) out << " " << variable->Attributes().unit;
     out << "  [" << WJValue(variable->LOWER().Real()).ToText() << ", "
-        << WJValue(variable->UPPER().Real()).ToText() << "]  " << SpecName(variable->SPEC().v()) << "\n";
+        << WJValue(variable->UPPER().Real()).ToText() << "]  " << SpecName(variable->SPEC().v())
+        << Description(p) << "\n";
   } else if (auto* array = dynamic_cast<ZQ_Matrix*>(&p)) {
     out << "array of " << array->ElementCount() << "\n";
     for (int i = 0; i < array->ElementCount(); ++i) PrintProperty(*array->ElementAt(i), indent + 1, out);
   } else if (auto* set = dynamic_cast<ZQ_Set*>(&p)) {
-    out << set->v().ToText() << "\n";
+    out << set->v().ToText() << Description(p) << "\n";
   } else if (auto* value = dynamic_cast<ZQ_VarParamProp*>(&p)) {
-    out << value->Current().ToText() << "\n";
+    out << value->Current().ToText() << ParameterBounds(p) << Description(p) << "\n";
+  } else if (auto* global = dynamic_cast<ZQ_GlobalBase*>(&p)) {
+    // A global stands for the flowsheet's property of its name.
+    auto* linked = dynamic_cast<ZQ_VarParamProp*>(global->GlobalLink());
+    out << "global " << (linked != nullptr ? linked->Current().ToText() : "(none)")
+        << (linked != nullptr ? ParameterBounds(*linked) : "") << Description(p) << "\n";
+  } else if (auto* external = dynamic_cast<ZQ_ExternalBase*>(&p)) {
+    ZQ_Containable* linked = external->ExternalLink();
+    out << "external " << (linked != nullptr ? linked->Path() : "(unresolved)") << Description(p) << "\n";
   } else {
-    out << "link\n";
+    out << "link" << Description(p) << "\n";
   }
 }
 
@@ -99,8 +136,19 @@ void PrintContainer(ZQ_Container& c, int indent, std::ostream& out) {
   for (ZQ_Containable* p : c.Properties()) PrintProperty(*p, indent, out);
 }
 
-void PrintAssignments(std::ostream& out) {
-  for (const auto& e : TheJournal().Entries()) {
+void PrintAssignments(const std::vector<std::size_t>& roundStarts, std::ostream& out) {
+  const auto& entries = TheJournal().Entries();
+  std::size_t shownRound = SIZE_MAX;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto& e = entries[i];
+    if (e.call != Call::Assign && e.call != Call::InitialiseInternalIndexSet) continue;
+    // Each round under its own heading; what comes before the first is the dimensioning's.
+    const auto round = static_cast<std::size_t>(std::upper_bound(roundStarts.begin(), roundStarts.end(), i) -
+                                                roundStarts.begin());
+    if (round != shownRound) {
+      out << (round == 0 ? "  SetDims\n" : "  round " + std::to_string(round) + "\n");
+      shownRound = round;
+    }
     if (e.call == Call::Assign) {
       std::string target = e.name, value = e.value;
       if (target.size() > 5 && target.compare(target.size() - 5, 5, ".SPEC") == 0)

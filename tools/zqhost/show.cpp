@@ -61,7 +61,14 @@ int Show(const Globals& globals, const std::string& type) {
 
   ZQ_ModelType& root = *session.instance;
   zq::host::Driver driver;
-  session.result = driver.Run(root);
+  session.result = driver.Run(root, [&](ZQ_ModelType& tree) {
+    for (auto& input : session.inputs)
+      if (error.empty() && !input(tree, &error)) return;
+  });
+  if (!error.empty()) {
+    std::cerr << "zqhost: " << error << "\n";
+    return 2;
+  }
   const zq::host::DriveResult& result = session.result;
 
   int status = 0;
@@ -69,7 +76,7 @@ int Show(const Globals& globals, const std::string& type) {
   out << Shown(root.ZQ_DefaultDESCRIPTION()) << "  (" << session.creator.origin << ")\n\nProperties\n";
   PrintContainer(root, 1, out);
   out << "\nAssignments\n";
-  PrintAssignments(out);
+  PrintAssignments(result.roundStarts, out);
   out << "\nEquations (group base g = " << result.groupBase << ")\n";
   PrintEquations(root, result.groupBase, out);
   out << "\nSetUpEquations " << result.setUpEquations << ", JacPattern " << result.jacPattern

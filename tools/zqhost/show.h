@@ -21,6 +21,9 @@ struct Session {
   TypeCreator creator;
   zq::host::Flowsheet& flowsheet;
   ZQ_ModelType* instance = nullptr;  // the root, once created
+  // Input given during the drive, after every SetDims (values of elements that exist only then); the
+  // first refusal stops the run once the drive is over.
+  std::vector<std::function<bool(ZQ_ModelType& root, std::string* error)>> inputs;
   zq::host::DriveResult result;
 };
 
