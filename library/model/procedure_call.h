@@ -45,6 +45,12 @@ ArrayArgument<Array, sizeof...(Sets)> each(Array& array, const Sets&... sets) {
   static_assert(sizeof...(Sets) >= 1, "an array runs over at least one set");
   return {&array, {WJValue(sets)...}};
 }
+// An array reached through a link: null while the link is missing, which fails the call at its site.
+template <class Array, class... Sets>
+ArrayArgument<Array, sizeof...(Sets)> each(Array* array, const Sets&... sets) {
+  static_assert(sizeof...(Sets) >= 1, "an array runs over at least one set");
+  return {array, {WJValue(sets)...}};
+}
 
 namespace procedure_args {
 
@@ -73,6 +79,7 @@ bool Complete(const T& arg) {
   if constexpr (std::is_pointer_v<B> && !kConstant<B>) {
     return arg != nullptr;
   } else if constexpr (Dims<B>::value > 0) {
+    if (arg.array == nullptr) return false;
     bool complete = true;
     arg.ForEach([&](auto* element) { complete = complete && element != nullptr; });
     return complete;
