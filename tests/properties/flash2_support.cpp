@@ -1,0 +1,133 @@
+#include "tests/properties/flash2_support.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace zq::test::flash {
+
+void SetOptions(ZQ_ModelType& model, const Options& options) {
+  for (const auto& [name, value] : options) {
+    auto* option = dynamic_cast<ZQ_VarParamProp*>(model.FindProperty(name.c_str()));
+    ASSERT_NE(option, nullptr) << name;
+    option->SetUserValue(WJValue(value.c_str()));
+  }
+}
+
+std::vector<std::string> Expand(const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  for (const std::string& name : names) {
+    const std::size_t star = name.find('*');
+    const int times = star == std::string::npos ? 1 : std::atoi(name.c_str() + star + 1);
+    for (int i = 0; i < times; ++i) out.push_back(name.substr(0, star));
+  }
+  return out;
+}
+
+std::vector<std::string> EmittedNames(const ZQ_ModelType& model) {
+  std::vector<std::string> names;
+  for (const auto& e : model.Emissions())
+    if (e.kind == zq::host::Emitted::Equation) names.push_back(e.name);
+  return names;
+}
+
+std::vector<int> EmittedGroups(const ZQ_ModelType& model, int groupBase) {
+  std::vector<int> groups;
+  for (const auto& e : model.Emissions())
+    if (e.kind == zq::host::Emitted::Equation) groups.push_back(e.group - groupBase);
+  return groups;
+}
+
+std::string Prefix(const ZQ_ModelType& model, const std::string& name) {
+  for (const auto& e : model.Emissions()) {
+    if (e.name != name) continue;
+    std::string text;
+    for (const auto& t : e.tokens) {
+      if (!text.empty()) text += ' ';
+      switch (t.kind) {
+        case zq::host::Token::Op:
+          text += std::to_string(t.code);
+          break;
+        case zq::host::Token::Number:
+          text += WJValue(t.number).ToText();
+          break;
+        case zq::host::Token::Integer:
+          text += "i" + std::to_string(t.integer);
+          break;
+        default:
+          text += t.text;
+      }
+    }
+    return text;
+  }
+  return "(none)";
+}
+
+std::vector<std::string> Statements(std::size_t mark) {
+  std::vector<std::string> out;
+  const auto& entries = zq::host::TheJournal().Entries();
+  for (std::size_t i = mark; i < entries.size(); ++i)
+    if (entries[i].call == zq::host::Call::Assign)
+      out.push_back(std::to_string(entries[i].statement) + " " + entries[i].name);
+  return out;
+}
+
+namespace {
+
+bool Evaluate(ZQ_ModelType& model, std::vector<zq::host::ProcedureCallValues>* calls) {
+  std::string error;
+  const bool ok = zq::host::EvaluateProcedureCalls(model, calls, &error);
+  EXPECT_TRUE(ok) << error;
+  return ok;
+}
+
+bool IsIdentifier(const std::string& path) { return path.rfind("DSID", 0) == 0; }
+
+}  // namespace
+
+void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model) {
+  std::vector<zq::host::ProcedureCallValues> calls;
+  if (!Evaluate(model, &calls)) return;
+  // A fit answers with the number of the coefficient set it made; the solver would take it, so the
+  // identifiers are settled first (the sets live as long as the process, so a default number may name
+  // another test's set).
+  for (const auto& call : calls)
+    for (const auto& eq : call.equations)
+      if (!eq.row.empty() && IsIdentifier(eq.row[0].first))
+        if (auto* id = dynamic_cast<ZQ_VarParam*>(zq::host::FindPath(model, eq.row[0].first)))
+          id->SetCurrentValue(id->Real() - eq.residual);
+  if (!Evaluate(model, &calls)) return;
+  for (std::size_t c = 0; c < calls.size(); ++c) {
+    EXPECT_EQ(calls[c].residualsResult, 0) << calls[c].routine;
+    EXPECT_EQ(calls[c].jacobianResult, 0) << calls[c].routine;
+    for (std::size_t e = 0; e < calls[c].equations.size(); ++e) {
+      const auto& eq = calls[c].equations[e];
+      const std::string what = eq.name + eq.label;
+      EXPECT_TRUE(std::isfinite(eq.residual)) << what;
+      // A fit's output names a coefficient set: it has no neighbourhood to differentiate in, and
+      // neither has an identifier among the inputs.
+      if (eq.row.empty() || IsIdentifier(eq.row[0].first)) continue;
+      // The first entry is the output's own 1; then one entry per solver input.
+      for (std::size_t k = 1; k < eq.row.size(); ++k) {
+        const auto& [path, entry] = eq.row[k];
+        EXPECT_TRUE(std::isfinite(entry)) << what << " " << path;
+        if (IsIdentifier(path)) continue;
+        auto* input = dynamic_cast<ZQ_VarParam*>(zq::host::FindPath(model, path));
+        ASSERT_NE(input, nullptr) << path;
+        const double x0 = input->Real(), h = 1e-6 * std::max(1.0, std::fabs(x0));
+        double side[2];
+        for (int s = 0; s < 2; ++s) {
+          input->SetCurrentValue(s == 0 ? x0 + h : x0 - h);
+          std::vector<zq::host::ProcedureCallValues> moved;
+          if (!Evaluate(model, &moved)) return;
+          side[s] = moved[c].equations[e].residual;
+        }
+        input->SetCurrentValue(x0);
+        const double difference = (side[0] - side[1]) / (2 * h);
+        EXPECT_NEAR(entry, difference, 1e-5 * std::max(1.0, std::fabs(difference))) << what << " in " << path;
+      }
+    }
+  }
+}
+
+}  // namespace zq::test::flash

@@ -1,0 +1,89 @@
+// Over every option the flashes branch on: both walks declare the same equations, and every procedure
+// equation evaluates on the stand-in mixture to a finite residual whose Jacobian row matches differences.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "host/framework/component_list.h"
+#include "library/properties/flash2.h"
+#include "tests/properties/flash2_support.h"
+
+extern "C" ZQ_PROPS_FLASH2* PROPS_FLASH2Factory();
+extern "C" ZQ_PROPS_FLASH2_ENTR* PROPS_FLASH2_ENTRFactory();
+
+namespace {
+
+using zq::test::Instance;
+using zq::test::flash::Options;
+
+const char* const kBases[] = {"Equation",    "SmoothEquation", "Procedure", "ProcedurePH",
+                              "ProcedurePV", "ProcedureTV",    "Sequential"};
+
+// Components, with two polymer segments on the list.
+void UseComponents(const std::vector<std::string>& components) {
+  auto& flowsheet = zq::host::Flowsheet::Current();
+  flowsheet.SetComponents("Default", components);
+  flowsheet.DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
+}
+
+template <class Factory>
+void ForEachType(Factory&& visit) {
+  {
+    Instance flash(PROPS_FLASH2Factory());
+    visit(*flash);
+  }
+  Instance entropy(PROPS_FLASH2_ENTRFactory());
+  visit(*entropy);
+}
+
+using Grid = std::tuple<const char*, const char*, const char*, const char*, const char*, bool>;
+
+class Flash2Walks : public zq::test::HostTest, public ::testing::WithParamInterface<Grid> {};
+
+TEST_P(Flash2Walks, Agree) {
+  const auto& [basis, mode, polymer, efficiency, damping, withComponents] = GetParam();
+  UseComponents(withComponents ? std::vector<std::string>{"A", "B", "C"} : std::vector<std::string>{});
+  ForEachType([&](ZQ_ModelType& model) {
+    SCOPED_TRACE(model.ZQ_DefaultDESCRIPTION());
+    zq::test::flash::SetOptions(model, {{"FLASHBASIS", basis},
+                                        {"PROPMODE", mode},
+                                        {"POLYMERPROP", polymer},
+                                        {"EFFTYPE", efficiency},
+                                        {"PROPDAMPING", damping}});
+    zq::test::ExpectWalksAgree(model);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, Flash2Walks,
+                         ::testing::Combine(::testing::ValuesIn(kBases),
+                                            ::testing::Values("Rigorous", "Local"),
+                                            ::testing::Values("No", "Yes"),
+                                            ::testing::Values("Vaporization", "Murphree"),
+                                            ::testing::Values("Off", "On"), ::testing::Bool()));
+
+using Evaluated = std::tuple<const char*, const char*, const char*, const char*>;
+
+class Flash2Evaluation : public zq::test::HostTest, public ::testing::WithParamInterface<Evaluated> {};
+
+TEST_P(Flash2Evaluation, RowsMatchDifferences) {
+  const auto& [basis, mode, polymer, efficiency] = GetParam();
+  UseComponents({"A", "B"});
+  ForEachType([&](ZQ_ModelType& model) {
+    SCOPED_TRACE(model.ZQ_DefaultDESCRIPTION());
+    zq::test::flash::SetOptions(
+        model,
+        {{"FLASHBASIS", basis}, {"PROPMODE", mode}, {"POLYMERPROP", polymer}, {"EFFTYPE", efficiency}});
+    zq::host::Driver driver;
+    ASSERT_GE(driver.Run(model).jacPattern, 0);
+    zq::test::flash::ExpectProcedureRowsMatchDifferences(model);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, Flash2Evaluation,
+                         ::testing::Combine(::testing::Values("Equation", "SmoothEquation", "Procedure",
+                                                              "ProcedurePH", "ProcedurePV", "ProcedureTV"),
+                                            ::testing::Values("Rigorous", "Local"),
+                                            ::testing::Values("No", "Yes"),
+                                            ::testing::Values("Vaporization", "Murphree")));
+
+}  // namespace
