@@ -1,0 +1,184 @@
+// The two-phase flash with 5, 20 and 80 components: its life from the factory to JacPattern, and one
+// Residuals pass over all its procedure equations at unchanged and at changed inputs.
+//
+// Life reports "exponent", the growth of its time in the number of components against the previous size
+// (log(t_n / t_m) / log(n / m)). The passes report "ratio", their time against the sum of the routine calls
+// a changed pass makes, each timed inside the routine library's own entry (the lower bound: the routines
+// themselves). An unchanged pass calls no routine, so its ratio is the frame's own cost in units of it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/framework/flowsheet.h"
+#include "host/framework/journal.h"
+#include "host/framework/procedure.h"
+#include "host/routines/routine_table.h"
+#include "library/properties/flash2.h"
+
+extern "C" ZQ_PROPS_FLASH2* PROPS_FLASH2Factory();
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void UseComponents(int n) {
+  zq::host::TheJournal().Enable(false);
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back("C" + std::to_string(i + 1));
+  zq::host::Flowsheet::Current().Reset();
+  zq::host::Flowsheet::Current().SetComponents("Default", names);
+}
+
+// Time per iteration of the last run of each benchmark and size.
+std::map<std::pair<std::string, int>, double>& Seconds() {
+  static std::map<std::pair<std::string, int>, double> seconds;
+  return seconds;
+}
+
+void ReportExponent(benchmark::State& state, const std::string& name, double seconds) {
+  const int n = static_cast<int>(state.range(0));
+  auto& all = Seconds();
+  all[{name, n}] = seconds;
+  auto previous = all.lower_bound({name, 0});
+  std::pair<int, double> last{0, 0.0};
+  for (; previous != all.end() && previous->first.first == name && previous->first.second < n; ++previous)
+    last = {previous->first.second, previous->second};
+  if (last.first > 0)
+    state.counters["exponent"] = std::log(seconds / last.second) / std::log(double(n) / last.first);
+}
+
+void Life(benchmark::State& state) {
+  UseComponents(static_cast<int>(state.range(0)));
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    ZQ_PROPS_FLASH2* flash = PROPS_FLASH2Factory();
+    zq::host::Driver driver;
+    benchmark::DoNotOptimize(driver.Run(*flash).jacPattern);
+    flash->Release();
+  }
+  ReportExponent(state, "Life",
+                 std::chrono::duration<double>(Clock::now() - start).count() / state.iterations());
+}
+
+// ---- the lower bound: the routine calls of a changed pass, each timed at the routine's own entry ----------
+
+constexpr int kSlots = 32;
+struct Slot {
+  std::string library, routine;
+  ZQ_RoutineForm14 real = nullptr;
+  double seconds = 0.0;
+};
+std::array<Slot, kSlots> g_slots;
+
+template <int I>
+void Timed(double* a, int* b, double* c, int* d, int* e, int* f, int* g, int* h, double* i, int* j, double* k,
+           int* l, int* m, int* n) {
+  const auto start = Clock::now();
+  g_slots[I].real(a, b, c, d, e, f, g, h, i, j, k, l, m, n);
+  g_slots[I].seconds += std::chrono::duration<double>(Clock::now() - start).count();
+}
+template <std::size_t... I>
+constexpr std::array<ZQ_RoutineForm14, kSlots> TimedForms(std::index_sequence<I...>) {
+  return {&Timed<static_cast<int>(I)>...};
+}
+constexpr std::array<ZQ_RoutineForm14, kSlots> kTimed = TimedForms(std::make_index_sequence<kSlots>{});
+
+// A driven flash and its procedure calls.
+struct Driven {
+  ZQ_PROPS_FLASH2* flash = PROPS_FLASH2Factory();
+  std::vector<double> values;
+  bool up = false;
+
+  Driven() {
+    zq::host::Driver driver;
+    driver.Run(*flash);
+    int outputs = 0;
+    for (const auto& call : flash->ProcedureCalls())
+      outputs += static_cast<int>(call.span.end - call.span.first);
+    values.resize(static_cast<std::size_t>(outputs));
+    Pass();
+  }
+  ~Driven() { flash->Release(); }
+
+  // Moves an input of every call: T, the phase fractions and the first component's fractions.
+  void Change() {
+    up = !up;
+    const double d = up ? 1e-3 : 0.0;
+    flash->T.SetCurrentValue(25.0 + d);
+    flash->LF.SetCurrentValue(0.5 - d);
+    flash->VF.SetCurrentValue(0.5 + d);
+    flash->X("C1").SetCurrentValue(0.1 + d);
+    flash->Y("C1").SetCurrentValue(0.1 - d);
+  }
+  int Pass() {
+    int count = 0, worst = 0;
+    for (const auto& call : flash->ProcedureCalls())
+      if (call.procedure != nullptr) worst = std::min(worst, call.procedure->Residuals(values.data(), count));
+    return worst;
+  }
+};
+
+// Seconds the routines take in one changed pass (the best of several).
+double RoutineSeconds(Driven& driven) {
+  int used = 0;
+  for (const auto& call : driven.flash->ProcedureCalls()) {
+    ZQ_ProcedureType* p = call.procedure;
+    if (p == nullptr) continue;
+    bool known = false;
+    for (int s = 0; s < used; ++s) known = known || (g_slots[s].routine == p->ProcedureName());
+    if (known || used == kSlots) continue;
+    Slot& slot = g_slots[used];
+    slot = Slot{p->DLLName(), p->ProcedureName(), nullptr, 0.0};
+    DLLFunction real;
+    if (!zq::host::routines::Resolve(p->DLLName(), p->ProcedureName(), 2, &real) || real.form14 == nullptr)
+      continue;
+    slot.real = real.form14;
+    zq::host::routines::Register(slot.library.c_str(), slot.routine.c_str(), kTimed[used]);
+    ++used;
+  }
+  double best = 1e300;
+  for (int round = 0; round < 20; ++round) {
+    driven.Change();
+    for (int s = 0; s < used; ++s) g_slots[s].seconds = 0.0;
+    driven.Pass();
+    double sum = 0.0;
+    for (int s = 0; s < used; ++s) sum += g_slots[s].seconds;
+    best = std::min(best, sum);
+  }
+  for (int s = 0; s < used; ++s)
+    zq::host::routines::Unregister(g_slots[s].library.c_str(), g_slots[s].routine.c_str());
+  driven.Pass();  // the procedures resolve the libraries' own entries again
+  return best;
+}
+
+template <bool kChanged>
+void ResidualsPass(benchmark::State& state) {
+  UseComponents(static_cast<int>(state.range(0)));
+  Driven driven;
+  const double bound = RoutineSeconds(driven);
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    if (kChanged) driven.Change();
+    benchmark::DoNotOptimize(driven.Pass());
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+  state.counters["ratio"] = seconds / bound;
+  state.counters["bound ns"] = bound * 1e9;
+  ReportExponent(state, kChanged ? "Changed" : "Unchanged", seconds);
+}
+
+void ResidualsUnchanged(benchmark::State& state) { ResidualsPass<false>(state); }
+void ResidualsChanged(benchmark::State& state) { ResidualsPass<true>(state); }
+
+BENCHMARK(Life)->Arg(5)->Arg(20)->Arg(80);
+BENCHMARK(ResidualsUnchanged)->Arg(5)->Arg(20)->Arg(80);
+BENCHMARK(ResidualsChanged)->Arg(5)->Arg(20)->Arg(80);
+
+}  // namespace
