@@ -7,7 +7,7 @@
 #include "library/procedures/properties/property_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
 #include "library/properties/composition_sum.h"
-#include "library/properties/flash2_call_sites.h"
+#include "library/properties/site_keys.h"
 
 using zq::each;
 
@@ -106,16 +106,12 @@ template class PhasePoint<ZQ_PROPS_DEW2>;
 
 }  // namespace zq::props
 
-#define ZQ_PHASE_POINT_SITE_KEY(Type, Label) .Label = zq::site::Type##_##Label,
-
 ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_BUB2, "Model PROPS_BUB2\tV8.8")
-const zq::props::PhasePointSites ZQ_PROPS_BUB2::kSites{
-    ZQ_PHASE_POINT_SITES(ZQ_PHASE_POINT_SITE_KEY, PROPS_BUB2)};
+const zq::props::PhasePointSites ZQ_PROPS_BUB2::kSites{ZQ_PHASE_POINT_SITES(ZQ_SITE_KEY, PROPS_BUB2)};
 double ZQ_PROPS_BUB2::Sigma120165472() { return zq::props::CompositionSum(*this, &Y); }
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_DEW2, "Model PROPS_DEW2\tV8.8")
-const zq::props::PhasePointSites ZQ_PROPS_DEW2::kSites{
-    ZQ_PHASE_POINT_SITES(ZQ_PHASE_POINT_SITE_KEY, PROPS_DEW2)};
+const zq::props::PhasePointSites ZQ_PROPS_DEW2::kSites{ZQ_PHASE_POINT_SITES(ZQ_SITE_KEY, PROPS_DEW2)};
 double ZQ_PROPS_DEW2::Sigma120173088() { return zq::props::CompositionSum(*this, &X); }
 
 ZQ_EXPORT_TYPE(PROPS_BUB2)

@@ -7,21 +7,20 @@
 // one program.
 #pragma once
 #include "library/properties/property_frame.h"
+#include "library/properties/site_keys.h"
 
 namespace zq::props {
 
-#define ZQ_PHASE_POINT_SITES(X, T)                                                              \
-  X(T, Rig_enth_mol_vap)                                                                        \
-  X(T, Rig_dens_mol_vap) X(T, Rig_dens_mol_liq) X(T, Rig_enth_mol_liq1) X(T, Rig_kvalues)       \
-      X(T, Rig_molweight1) X(T, Rig_molweight2) X(T, Local_flash2_par) X(T, Local_enth_mol_vap) \
-          X(T, Local_dens_mol_vap) X(T, Local_enth_mol_liq1) X(T, Local_dens_mass_liq1)         \
-              X(T, Local_molewt_liq1) X(T, Local_molewt_vap) X(T, Local_kvalues1)
+#define ZQ_PHASE_POINT_SITES(X, T)                                                                           \
+  X(T, Rig_enth_mol_vap)                                                                                     \
+  X(T, Rig_dens_mol_vap)                                                                                     \
+  X(T, Rig_dens_mol_liq) X(T, Rig_enth_mol_liq1) X(T, Rig_kvalues) X(T, Rig_molweight1) X(T, Rig_molweight2) \
+      X(T, Local_flash2_par) X(T, Local_enth_mol_vap) X(T, Local_dens_mol_vap) X(T, Local_enth_mol_liq1)     \
+          X(T, Local_dens_mass_liq1) X(T, Local_molewt_liq1) X(T, Local_molewt_vap) X(T, Local_kvalues1)
 
-#define ZQ_PHASE_POINT_SITE_FIELD(T, Label) int Label = 0;
 struct PhasePointSites {
-  ZQ_PHASE_POINT_SITES(ZQ_PHASE_POINT_SITE_FIELD, _)
+  ZQ_PHASE_POINT_SITES(ZQ_SITE_FIELD, _)
 };
-#undef ZQ_PHASE_POINT_SITE_FIELD
 
 template <class Self>
 class PhasePoint : public Generated<Self, ZQ_GENERICMODEL>, public Limits {

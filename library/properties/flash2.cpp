@@ -11,7 +11,7 @@
 #include "library/procedures/thermal/thermal_procedures.h"
 #include "library/procedures/utility/utility_procedures.h"
 #include "library/properties/composition_sum.h"
-#include "library/properties/flash2_call_sites.h"
+#include "library/properties/site_keys.h"
 
 using zq::each;
 using zq::Sqrt;
@@ -332,8 +332,6 @@ void Flash2Equations(M& m, EqnWalk& w) {
 }  // namespace
 }  // namespace zq::props
 
-#define ZQ_FLASH2_SITE_KEY(Type, Label) .Label = zq::site::Type##_##Label,
-
 // ----------------------------------------------------------------------------------------------------------
 // The plain flash.
 
@@ -367,7 +365,7 @@ const Flash2Variant ZQ_PROPS_FLASH2::kVariant{.numbers = {.propmode = 9,
                                                         .locKvalues = "Loc_kvalues1"},
                                               .flashBlock = 3};
 
-const Flash2Sites ZQ_PROPS_FLASH2::kSites{ZQ_FLASH2_SITES(ZQ_FLASH2_SITE_KEY, PROPS_FLASH2)};
+const Flash2Sites ZQ_PROPS_FLASH2::kSites{ZQ_FLASH2_SITES(ZQ_SITE_KEY, PROPS_FLASH2)};
 
 void ZQ_PROPS_FLASH2::Members(zq::Registrar& r) {
   RegisterFlashGlobals(r);
@@ -448,7 +446,7 @@ const Flash2Variant ZQ_PROPS_FLASH2_EXT::kVariant{.numbers = {.propmode = 9,
                                                             .locKvalues = "Loc_kvalues1"},
                                                   .flashBlock = 3};
 
-const Flash2Sites ZQ_PROPS_FLASH2_EXT::kSites{ZQ_FLASH2_SITES(ZQ_FLASH2_SITE_KEY, PROPS_FLASH2_EXT)};
+const Flash2Sites ZQ_PROPS_FLASH2_EXT::kSites{ZQ_FLASH2_SITES(ZQ_SITE_KEY, PROPS_FLASH2_EXT)};
 
 void ZQ_PROPS_FLASH2_EXT::Members(zq::Registrar& r) {
   RegisterFlashGlobals(r);
@@ -529,8 +527,8 @@ const Flash2Variant ZQ_PROPS_FLASH2_ENTR::kVariant{.numbers = {.propmode = 9,
                                                              .locKvalues = "Loc_kvalues"},
                                                    .flashBlock = 4};
 
-const Flash2Sites ZQ_PROPS_FLASH2_ENTR::kSites{ZQ_FLASH2_SITES(
-    ZQ_FLASH2_SITE_KEY, PROPS_FLASH2_ENTR) ZQ_FLASH2_ENTROPY_SITES(ZQ_FLASH2_SITE_KEY, PROPS_FLASH2_ENTR)};
+const Flash2Sites ZQ_PROPS_FLASH2_ENTR::kSites{ZQ_FLASH2_SITES(ZQ_SITE_KEY, PROPS_FLASH2_ENTR)
+                                                   ZQ_FLASH2_ENTROPY_SITES(ZQ_SITE_KEY, PROPS_FLASH2_ENTR)};
 
 void ZQ_PROPS_FLASH2_ENTR::Members(zq::Registrar& r) {
   RegisterFlashGlobals(r);
