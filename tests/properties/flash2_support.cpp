@@ -81,11 +81,20 @@ bool Evaluate(ZQ_ModelType& model, std::vector<zq::host::ProcedureCallValues>* c
   return ok;
 }
 
-bool IsIdentifier(const std::string& path) { return path.rfind("DSID", 0) == 0; }
+bool IsIdentifier(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  return path.compare(dot == std::string::npos ? 0 : dot + 1, 4, "DSID") == 0;
+}
 
 }  // namespace
 
-void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model) {
+void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model, ZQ_ModelType* root) {
+  // Terms outside the model are named by their path from the top ("/T").
+  auto find = [&](const std::string& path) {
+    const bool outside = !path.empty() && path[0] == '/';
+    ZQ_ModelType& from = outside && root != nullptr ? *root : model;
+    return dynamic_cast<ZQ_VarParam*>(zq::host::FindPath(from, outside ? path.substr(1) : path));
+  };
   std::vector<zq::host::ProcedureCallValues> calls;
   if (!Evaluate(model, &calls)) return;
   // A fit answers with the number of the coefficient set it made; the solver would take it, so the
@@ -94,8 +103,7 @@ void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model) {
   for (const auto& call : calls)
     for (const auto& eq : call.equations)
       if (!eq.row.empty() && IsIdentifier(eq.row[0].first))
-        if (auto* id = dynamic_cast<ZQ_VarParam*>(zq::host::FindPath(model, eq.row[0].first)))
-          id->SetCurrentValue(id->Real() - eq.residual);
+        if (auto* id = find(eq.row[0].first)) id->SetCurrentValue(id->Real() - eq.residual);
   if (!Evaluate(model, &calls)) return;
   for (std::size_t c = 0; c < calls.size(); ++c) {
     EXPECT_EQ(calls[c].residualsResult, 0) << calls[c].routine;
@@ -112,7 +120,7 @@ void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model) {
         const auto& [path, entry] = eq.row[k];
         EXPECT_TRUE(std::isfinite(entry)) << what << " " << path;
         if (IsIdentifier(path)) continue;
-        auto* input = dynamic_cast<ZQ_VarParam*>(zq::host::FindPath(model, path));
+        auto* input = find(path);
         ASSERT_NE(input, nullptr) << path;
         const double x0 = input->Real(), h = 1e-6 * std::max(1.0, std::fabs(x0));
         double side[2];

@@ -36,7 +36,8 @@ std::string Prefix(const ZQ_ModelType& model, const std::string& name);
 std::vector<std::string> Statements(std::size_t mark);
 
 // Every procedure equation of `model` gives a finite residual, and its Jacobian row matches central
-// differences of the residual in each solver input.
-void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model);
+// differences of the residual in each solver input; an input outside the model is found below `root`,
+// the model that holds it.
+void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model, ZQ_ModelType* root = nullptr);
 
 }  // namespace zq::test::flash
