@@ -3,7 +3,6 @@
 // the holder's variables, and fails at the site that needs a link or an element the holder lacks.
 #include <gtest/gtest.h>
 
-#include "library/model/generated.h"
 #include "library/properties/flash2.h"
 #include "tests/properties/flash2_support.h"
 
@@ -13,56 +12,8 @@ namespace {
 
 using zq::test::flash::EmittedNames;
 using zq::test::flash::Expand;
-
-// What the holder offers: everything, no X at all, or X over the first two components only.
-enum class Offer { All, NoX, ShortX };
-
-class Flash2Holder : public zq::Generated<Flash2Holder, ZQ_GENERICMODEL> {
- public:
-  explicit Flash2Holder(Offer offer) : m_offer(offer) { Construct(); }
-  static const char* ZQ_ContainerId() { return "Model FLASH2_HOLDER\tV8.8"; }
-
-  void Members(zq::Registrar& r) {
-    r.add(EFFTYPE, "EFFTYPE");
-    r.add(HL, "HL");
-    r.add(HV, "HV");
-    r.add(LF, "LF");
-    r.add(MWV, "MWV");
-    r.add(P, "P");
-    r.add(RHOV, "RHOV");
-    r.add(T, "T");
-    r.add(VF, "VF");
-    if (m_offer != Offer::NoX) r.add(X, "X");
-    r.add(Y, "Y");
-    r.add(FIRST_TWO, "FIRST_TWO");
-    r.add(FLASH, "FLASH");
-  }
-  void Dims(zq::Dimensions& d) {
-    FIRST_TWO.SetUserValue(ZQ_StrSetValue("A\"B\""));
-    if (m_offer == Offer::ShortX)
-      d.over(X, FIRST_TWO);
-    else
-      d.over(X, *ComponentList());
-    d.over(Y, *ComponentList());
-  }
-
-  ZQ_EFFICTYPE EFFTYPE{true};
-  ZQ_ENTH_MOL_LIQ HL{true};
-  ZQ_ENTH_MOL_VAP HV{true};
-  ZQ_LIQFRACTION LF{true};
-  ZQ_MOLWEIGHT MWV{true};
-  ZQ_PRESSURE P{true};
-  ZQ_DENS_MOL_VAP RHOV{true};
-  ZQ_TEMPERATURE T{true};
-  ZQ_VAPFRACTION VF{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
-  ZQ_STRINGSET FIRST_TWO{true};
-  ZQ_PROPS_FLASH2_EXT FLASH{true};
-
- private:
-  Offer m_offer;
-};
+using zq::test::flash::Flash2Holder;
+using zq::test::flash::Offer;
 
 class Flash2Ext : public zq::test::HostTest {};
 

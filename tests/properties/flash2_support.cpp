@@ -6,9 +6,11 @@
 
 namespace zq::test::flash {
 
-void SetOptions(ZQ_ModelType& model, const Options& options) {
+void SetOptions(ZQ_ModelType& model, const Options& options, ZQ_ModelType* holder) {
   for (const auto& [name, value] : options) {
     auto* option = dynamic_cast<ZQ_VarParamProp*>(model.FindProperty(name.c_str()));
+    if (option == nullptr && holder != nullptr)
+      option = dynamic_cast<ZQ_VarParamProp*>(holder->FindProperty(name.c_str()));
     ASSERT_NE(option, nullptr) << name;
     option->SetUserValue(WJValue(value.c_str()));
   }

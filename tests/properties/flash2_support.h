@@ -10,6 +10,8 @@
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
 #include "host/host.h"
+#include "library/model/generated.h"
+#include "library/properties/flash2.h"
 #include "tests/support/harness.h"
 
 namespace zq::test::flash {
@@ -17,8 +19,9 @@ namespace zq::test::flash {
 // Option values a user gives before the host drives the instance ("" leaves the default).
 using Options = std::vector<std::pair<std::string, std::string>>;
 
-// Gives each named text option of `model` its user value.
-void SetOptions(ZQ_ModelType& model, const Options& options);
+// Gives each named text option of `model` its user value; an option `model` links to its holder is set
+// there.
+void SetOptions(ZQ_ModelType& model, const Options& options, ZQ_ModelType* holder = nullptr);
 
 // "Name*3" stands for three equations of that name.
 std::vector<std::string> Expand(const std::vector<std::string>& names);
@@ -39,5 +42,56 @@ std::vector<std::string> Statements(std::size_t mark);
 // differences of the residual in each solver input; an input outside the model is found below `root`,
 // the model that holds it.
 void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model, ZQ_ModelType* root = nullptr);
+
+// What the holder offers: everything, no X at all, or X over the first two components only.
+enum class Offer { All, NoX, ShortX };
+
+// A model that holds the flash on its own state, as an enclosing model holds it.
+class Flash2Holder : public zq::Generated<Flash2Holder, ZQ_GENERICMODEL> {
+ public:
+  explicit Flash2Holder(Offer offer) : m_offer(offer) { Construct(); }
+  static const char* ZQ_ContainerId() { return "Model FLASH2_HOLDER\tV8.8"; }
+
+  void Members(zq::Registrar& r) {
+    r.add(EFFTYPE, "EFFTYPE");
+    r.add(HL, "HL");
+    r.add(HV, "HV");
+    r.add(LF, "LF");
+    r.add(MWV, "MWV");
+    r.add(P, "P");
+    r.add(RHOV, "RHOV");
+    r.add(T, "T");
+    r.add(VF, "VF");
+    if (m_offer != Offer::NoX) r.add(X, "X");
+    r.add(Y, "Y");
+    r.add(FIRST_TWO, "FIRST_TWO");
+    r.add(FLASH, "FLASH");
+  }
+  void Dims(zq::Dimensions& d) {
+    FIRST_TWO.SetUserValue(ZQ_StrSetValue("A\"B\""));
+    if (m_offer == Offer::ShortX)
+      d.over(X, FIRST_TWO);
+    else
+      d.over(X, *ComponentList());
+    d.over(Y, *ComponentList());
+  }
+
+  ZQ_EFFICTYPE EFFTYPE{true};
+  ZQ_ENTH_MOL_LIQ HL{true};
+  ZQ_ENTH_MOL_VAP HV{true};
+  ZQ_LIQFRACTION LF{true};
+  ZQ_MOLWEIGHT MWV{true};
+  ZQ_PRESSURE P{true};
+  ZQ_DENS_MOL_VAP RHOV{true};
+  ZQ_TEMPERATURE T{true};
+  ZQ_VAPFRACTION VF{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
+  ZQ_STRINGSET FIRST_TWO{true};
+  ZQ_PROPS_FLASH2_EXT FLASH{true};
+
+ private:
+  Offer m_offer;
+};
 
 }  // namespace zq::test::flash

@@ -26,14 +26,20 @@ void UseComponents(const std::vector<std::string>& components) {
   flowsheet.DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
 }
 
-template <class Factory>
-void ForEachType(Factory&& visit) {
+// Each variant, with the model the host drives: the flash itself, or the model that holds the flash on
+// its own state.
+template <class Visit>
+void ForEachType(Visit&& visit) {
   {
     Instance flash(PROPS_FLASH2Factory());
-    visit(*flash);
+    visit(*flash, *flash);
   }
-  Instance entropy(PROPS_FLASH2_ENTRFactory());
-  visit(*entropy);
+  {
+    Instance entropy(PROPS_FLASH2_ENTRFactory());
+    visit(*entropy, *entropy);
+  }
+  zq::test::flash::Flash2Holder holder(zq::test::flash::Offer::All);
+  visit(holder.FLASH, holder);
 }
 
 using Grid = std::tuple<const char*, const char*, const char*, const char*, const char*, bool>;
@@ -43,14 +49,16 @@ class Flash2Walks : public zq::test::HostTest, public ::testing::WithParamInterf
 TEST_P(Flash2Walks, Agree) {
   const auto& [basis, mode, polymer, efficiency, damping, withComponents] = GetParam();
   UseComponents(withComponents ? std::vector<std::string>{"A", "B", "C"} : std::vector<std::string>{});
-  ForEachType([&](ZQ_ModelType& model) {
+  ForEachType([&](ZQ_ModelType& model, ZQ_ModelType& root) {
     SCOPED_TRACE(model.ZQ_DefaultDESCRIPTION());
-    zq::test::flash::SetOptions(model, {{"FLASHBASIS", basis},
-                                        {"PROPMODE", mode},
-                                        {"POLYMERPROP", polymer},
-                                        {"EFFTYPE", efficiency},
-                                        {"PROPDAMPING", damping}});
-    zq::test::ExpectWalksAgree(model);
+    zq::test::flash::SetOptions(model,
+                                {{"FLASHBASIS", basis},
+                                 {"PROPMODE", mode},
+                                 {"POLYMERPROP", polymer},
+                                 {"EFFTYPE", efficiency},
+                                 {"PROPDAMPING", damping}},
+                                &root);
+    zq::test::ExpectWalksAgree(root);
   });
 }
 
@@ -68,14 +76,14 @@ class Flash2Evaluation : public zq::test::HostTest, public ::testing::WithParamI
 TEST_P(Flash2Evaluation, RowsMatchDifferences) {
   const auto& [basis, mode, polymer, efficiency] = GetParam();
   UseComponents({"A", "B"});
-  ForEachType([&](ZQ_ModelType& model) {
+  ForEachType([&](ZQ_ModelType& model, ZQ_ModelType& root) {
     SCOPED_TRACE(model.ZQ_DefaultDESCRIPTION());
     zq::test::flash::SetOptions(
-        model,
-        {{"FLASHBASIS", basis}, {"PROPMODE", mode}, {"POLYMERPROP", polymer}, {"EFFTYPE", efficiency}});
+        model, {{"FLASHBASIS", basis}, {"PROPMODE", mode}, {"POLYMERPROP", polymer}, {"EFFTYPE", efficiency}},
+        &root);
     zq::host::Driver driver;
-    ASSERT_GE(driver.Run(model).jacPattern, 0);
-    zq::test::flash::ExpectProcedureRowsMatchDifferences(model);
+    ASSERT_GE(driver.Run(root).jacPattern, 0);
+    zq::test::flash::ExpectProcedureRowsMatchDifferences(model, &root);
   });
 }
 
