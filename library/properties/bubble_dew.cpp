@@ -4,7 +4,7 @@
 #include "library/frame/wrapper_instances.h"
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
 #include "library/procedures/local_models/local_model_procedures.h"
-#include "library/procedures/properties/property_procedures.h"
+#include "library/procedures/physical/physical_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
 #include "library/properties/composition_sum.h"
 #include "library/properties/site_keys.h"

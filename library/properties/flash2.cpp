@@ -7,7 +7,7 @@
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
 #include "library/procedures/flash/flash_procedures.h"
 #include "library/procedures/local_models/local_model_procedures.h"
-#include "library/procedures/properties/property_procedures.h"
+#include "library/procedures/physical/physical_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
 #include "library/procedures/utility/utility_procedures.h"
 #include "library/properties/composition_sum.h"
