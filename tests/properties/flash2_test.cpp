@@ -551,8 +551,22 @@ TEST_F(Flash2, WrappersNameTheirTypes) {
   EXPECT_EQ(flash->Properties().size(), 43u);
   delete flash;
 
+  // A replaceable member's default is a complete object of its type; over the array, an empty array.
+  ZQ_Virtual<ZQ_PROPS_FLASH2_ENTR> replaceable;
+  ZQ_Type* chosen = replaceable.NewDefaultVirtual();
+  auto* complete = dynamic_cast<ZQ_PROPS_FLASH2_ENTR*>(chosen);
+  ASSERT_NE(complete, nullptr);
+  EXPECT_EQ(complete->Properties().size(), 48u);
+  delete complete;
+  ZQ_Virtual<ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2>> replaceableArray;
+  using Array = ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2>;
+  ZQ_Type* empty = replaceableArray.NewDefaultVirtual();
+  ASSERT_NE(dynamic_cast<Array*>(empty), nullptr);
+  delete empty;
+
   zq::host::FailAllocationsAfter(0);
   EXPECT_EQ(elements.NewElement(), nullptr);
+  EXPECT_EQ(replaceable.NewDefaultVirtual(), nullptr);
   EXPECT_EQ(PROPS_FLASH2Factory(), nullptr);
 }
 
