@@ -2,11 +2,11 @@
 
 #include "library/frame/exports.h"
 #include "library/frame/wrapper_instances.h"
+#include "library/model/set_functions.h"
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
 #include "library/procedures/local_models/local_model_procedures.h"
 #include "library/procedures/physical/physical_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
-#include "library/properties/composition_sum.h"
 #include "library/properties/site_keys.h"
 
 using zq::each;
@@ -106,13 +106,19 @@ template class PhasePoint<ZQ_PROPS_DEW2>;
 
 }  // namespace zq::props
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_BUB2, "Model PROPS_BUB2\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_BUB2, Model, PROPS_BUB2)
 const zq::props::PhasePointSites ZQ_PROPS_BUB2::kSites{ZQ_PHASE_POINT_SITES(ZQ_SITE_KEY, PROPS_BUB2)};
-double ZQ_PROPS_BUB2::Sigma120165472() { return zq::props::CompositionSum(*this, &Y); }
+double ZQ_PROPS_BUB2::Sigma120165472() {
+  return zq::setfn::Sigma(zq::props::Components(*this),
+                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(Y.find(i.v())); });
+}
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_DEW2, "Model PROPS_DEW2\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_DEW2, Model, PROPS_DEW2)
 const zq::props::PhasePointSites ZQ_PROPS_DEW2::kSites{ZQ_PHASE_POINT_SITES(ZQ_SITE_KEY, PROPS_DEW2)};
-double ZQ_PROPS_DEW2::Sigma120173088() { return zq::props::CompositionSum(*this, &X); }
+double ZQ_PROPS_DEW2::Sigma120173088() {
+  return zq::setfn::Sigma(zq::props::Components(*this),
+                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(X.find(i.v())); });
+}
 
 ZQ_EXPORT_TYPE(PROPS_BUB2)
 ZQ_EXPORT_TYPE(PROPS_DEW2)

@@ -4,13 +4,13 @@
 
 #include "library/frame/exports.h"
 #include "library/frame/wrapper_instances.h"
+#include "library/model/set_functions.h"
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
 #include "library/procedures/flash/flash_procedures.h"
 #include "library/procedures/local_models/local_model_procedures.h"
 #include "library/procedures/physical/physical_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
 #include "library/procedures/utility/utility_procedures.h"
-#include "library/properties/composition_sum.h"
 #include "library/properties/site_keys.h"
 
 using zq::each;
@@ -335,7 +335,7 @@ void Flash2Equations(M& m, EqnWalk& w) {
 // ----------------------------------------------------------------------------------------------------------
 // The plain flash.
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_FLASH2, "Model PROPS_FLASH2\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_FLASH2, Model, PROPS_FLASH2)
 
 const Flash2Variant ZQ_PROPS_FLASH2::kVariant{.numbers = {.propmode = 9,
                                                           .efftype = 10,
@@ -410,13 +410,19 @@ void ZQ_PROPS_FLASH2::Dims(zq::Dimensions& d) { Flash2Dims(*this, d); }
 void ZQ_PROPS_FLASH2::GlobalDefaults(zq::Statements& s) { FlashGlobalDefaults(s); }
 void ZQ_PROPS_FLASH2::Statements(zq::Statements& s) { Flash2Statements(*this, s); }
 void ZQ_PROPS_FLASH2::Equations(zq::EqnWalk& w) { Flash2Equations(*this, w); }
-double ZQ_PROPS_FLASH2::Sigma118335992() { return CompositionSum(*this, &Y); }
-double ZQ_PROPS_FLASH2::Sigma118336056() { return CompositionSum(*this, &X); }
+double ZQ_PROPS_FLASH2::Sigma118335992() {
+  return zq::setfn::Sigma(Components(*this),
+                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(At(&Y, i.v())); });
+}
+double ZQ_PROPS_FLASH2::Sigma118336056() {
+  return zq::setfn::Sigma(Components(*this),
+                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(At(&X, i.v())); });
+}
 
 // ----------------------------------------------------------------------------------------------------------
 // The flash on the enclosing model's state and results.
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_FLASH2_EXT, "Model PROPS_FLASH2_EXT\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_FLASH2_EXT, Model, PROPS_FLASH2_EXT)
 
 const Flash2Variant ZQ_PROPS_FLASH2_EXT::kVariant{.numbers = {.propmode = 9,
                                                               .efftype = 0,
@@ -491,13 +497,19 @@ void ZQ_PROPS_FLASH2_EXT::Dims(zq::Dimensions& d) { Flash2Dims(*this, d); }
 void ZQ_PROPS_FLASH2_EXT::GlobalDefaults(zq::Statements& s) { FlashGlobalDefaults(s); }
 void ZQ_PROPS_FLASH2_EXT::Statements(zq::Statements& s) { Flash2Statements(*this, s); }
 void ZQ_PROPS_FLASH2_EXT::Equations(zq::EqnWalk& w) { Flash2Equations(*this, w); }
-double ZQ_PROPS_FLASH2_EXT::Sigma116842792() { return CompositionSum(*this, X.get()); }
-double ZQ_PROPS_FLASH2_EXT::Sigma118363288() { return CompositionSum(*this, Y.get()); }
+double ZQ_PROPS_FLASH2_EXT::Sigma116842792() {
+  return zq::setfn::Sigma(Components(*this),
+                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(At(X.get(), i.v())); });
+}
+double ZQ_PROPS_FLASH2_EXT::Sigma118363288() {
+  return zq::setfn::Sigma(Components(*this),
+                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(At(Y.get(), i.v())); });
+}
 
 // ----------------------------------------------------------------------------------------------------------
 // The flash with the phase and mixture entropies.
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_FLASH2_ENTR, "Model PROPS_FLASH2_ENTR\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_FLASH2_ENTR, Model, PROPS_FLASH2_ENTR)
 
 const Flash2Variant ZQ_PROPS_FLASH2_ENTR::kVariant{.numbers = {.propmode = 9,
                                                                .efftype = 10,
@@ -578,8 +590,14 @@ void ZQ_PROPS_FLASH2_ENTR::Dims(zq::Dimensions& d) { Flash2Dims(*this, d); }
 void ZQ_PROPS_FLASH2_ENTR::GlobalDefaults(zq::Statements& s) { FlashGlobalDefaults(s); }
 void ZQ_PROPS_FLASH2_ENTR::Statements(zq::Statements& s) { Flash2Statements(*this, s); }
 void ZQ_PROPS_FLASH2_ENTR::Equations(zq::EqnWalk& w) { Flash2Equations(*this, w); }
-double ZQ_PROPS_FLASH2_ENTR::Sigma119030200() { return CompositionSum(*this, &Y); }
-double ZQ_PROPS_FLASH2_ENTR::Sigma119030424() { return CompositionSum(*this, &X); }
+double ZQ_PROPS_FLASH2_ENTR::Sigma119030200() {
+  return zq::setfn::Sigma(Components(*this),
+                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(At(&Y, i.v())); });
+}
+double ZQ_PROPS_FLASH2_ENTR::Sigma119030424() {
+  return zq::setfn::Sigma(Components(*this),
+                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(At(&X, i.v())); });
+}
 
 ZQ_EXPORT_TYPE(PROPS_FLASH2)
 ZQ_EXPORT_TYPE(PROPS_FLASH2_EXT)

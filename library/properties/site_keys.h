@@ -4,12 +4,7 @@
 //   struct MySites { ZQ_MY_SITES(ZQ_SITE_FIELD, _) };
 //   const MySites ZQ_MYTYPE::kSites{ZQ_MY_SITES(ZQ_SITE_KEY, MYTYPE)};
 #pragma once
-
-namespace zq::site {
-#define ZQ_CALL_SITE(Type, Label, Key) inline constexpr int Type##_##Label = Key;
-#include "library/properties/flash2_call_sites.def"
-#undef ZQ_CALL_SITE
-}  // namespace zq::site
+#include "library/model/call_sites.h"
 
 #define ZQ_SITE_FIELD(Type, Label) int Label = 0;
 #define ZQ_SITE_KEY(Type, Label) .Label = zq::site::Type##_##Label,
