@@ -11,12 +11,13 @@
 
 namespace zq::props {
 
-#define ZQ_PHASE_POINT_SITES(X, T)                                                                           \
-  X(T, Rig_enth_mol_vap)                                                                                     \
-  X(T, Rig_dens_mol_vap)                                                                                     \
-  X(T, Rig_dens_mol_liq) X(T, Rig_enth_mol_liq1) X(T, Rig_kvalues) X(T, Rig_molweight1) X(T, Rig_molweight2) \
-      X(T, Local_flash2_par) X(T, Local_enth_mol_vap) X(T, Local_dens_mol_vap) X(T, Local_enth_mol_liq1)     \
-          X(T, Local_dens_mass_liq1) X(T, Local_molewt_liq1) X(T, Local_molewt_vap) X(T, Local_kvalues1)
+// clang-format off
+#define ZQ_PHASE_POINT_SITES(X, T) \
+  X(T, Rig_enth_mol_vap) X(T, Rig_dens_mol_vap) X(T, Rig_dens_mol_liq) X(T, Rig_enth_mol_liq1) \
+  X(T, Rig_kvalues) X(T, Rig_molweight1) X(T, Rig_molweight2) X(T, Local_flash2_par) \
+  X(T, Local_enth_mol_vap) X(T, Local_dens_mol_vap) X(T, Local_enth_mol_liq1) X(T, Local_dens_mass_liq1) \
+  X(T, Local_molewt_liq1) X(T, Local_molewt_vap) X(T, Local_kvalues1)
+// clang-format on
 
 struct PhasePointSites {
   ZQ_PHASE_POINT_SITES(ZQ_SITE_FIELD, _)

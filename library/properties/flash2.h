@@ -51,26 +51,24 @@ struct Flash2Names {
 };
 
 // One call-site key per procedure site; the entropy sites are walked by the entropy variant only.
-#define ZQ_FLASH2_SITES(X, T)                                                                               \
-  X(T, Equilibrium3)                                                                                        \
-  X(T, Equilibrium4)                                                                                        \
-  X(T, Rig_enth_mol_vap) X(T, Rig_dens_mol_vap) X(T, Rig_MW_liq) X(T, Rig_MW_vap) X(T, Rig_enth_mol_liq)    \
-      X(T, Rig_dens_mol_liq) X(T, Rig_Equilibrium1a) X(T, Rig_Equilibrium1b) X(T, Rig_enth_mol_liq_pol)     \
-          X(T, Rig_dens_mol_liq_pol) X(T, Rig_kvalues_pol) X(T, Rig_Equilibrium1a_pol) X(T, Loc_flash2_par) \
-              X(T, Loc_flash2_par_damped) X(T, Loc_Equilibrium1a) X(T, Loc_Equilibrium1b)                   \
-                  X(T, Loc_enth_mol_vap) X(T, Loc_dens_mol_vap) X(T, Loc_enth_mol_liq)                      \
-                      X(T, Loc_dens_mass_liq) X(T, Loc_MW_liq) X(T, Loc_MW_vap) X(T, Loc_kvalues)           \
-                          X(T, Proc_Equilibrium3) X(T, Proc_Equilibrium4) X(T, Proc_flashPH)                \
-                              X(T, Proc_flashPHPol) X(T, Proc_flashPV) X(T, Proc_flashPVOL)                 \
-                                  X(T, Proc_flashTV) X(T, Proc_flashTVOL) X(T, Proc_flash)                  \
-                                      X(T, Proc_flashPol) X(T, Proc_dens_mol_liq) X(T, Proc_kvalues)        \
-                                          X(T, Proc_dens_mol_liqPol) X(T, Proc_kvaluesPol)                  \
-                                              X(T, Proc_dens_mol_vap) X(T, Proc_MW_liq) X(T, Proc_MW_vap)
-#define ZQ_FLASH2_ENTROPY_SITES(X, T)                                                             \
-  X(T, Rig_entr_mol_vap)                                                                          \
-  X(T, Rig_entr_mol_liq)                                                                          \
-  X(T, Rig_entr_mol_liq_pol) X(T, Loc_entr_liq_par) X(T, Loc_entr_vap_par) X(T, Loc_entr_mol_vap) \
-      X(T, Loc_entr_mol_liq) X(T, Proc_entr_mol_liq) X(T, Proc_entr_mol_pol) X(T, Proc_entr_mol_vap)
+// clang-format off
+#define ZQ_FLASH2_SITES(X, T) \
+  X(T, Equilibrium3) X(T, Equilibrium4) X(T, Rig_enth_mol_vap) X(T, Rig_dens_mol_vap) \
+  X(T, Rig_MW_liq) X(T, Rig_MW_vap) X(T, Rig_enth_mol_liq) X(T, Rig_dens_mol_liq) \
+  X(T, Rig_Equilibrium1a) X(T, Rig_Equilibrium1b) X(T, Rig_enth_mol_liq_pol) X(T, Rig_dens_mol_liq_pol) \
+  X(T, Rig_kvalues_pol) X(T, Rig_Equilibrium1a_pol) X(T, Loc_flash2_par) X(T, Loc_flash2_par_damped) \
+  X(T, Loc_Equilibrium1a) X(T, Loc_Equilibrium1b) X(T, Loc_enth_mol_vap) X(T, Loc_dens_mol_vap) \
+  X(T, Loc_enth_mol_liq) X(T, Loc_dens_mass_liq) X(T, Loc_MW_liq) X(T, Loc_MW_vap) \
+  X(T, Loc_kvalues) X(T, Proc_Equilibrium3) X(T, Proc_Equilibrium4) X(T, Proc_flashPH) \
+  X(T, Proc_flashPHPol) X(T, Proc_flashPV) X(T, Proc_flashPVOL) X(T, Proc_flashTV) \
+  X(T, Proc_flashTVOL) X(T, Proc_flash) X(T, Proc_flashPol) X(T, Proc_dens_mol_liq) \
+  X(T, Proc_kvalues) X(T, Proc_dens_mol_liqPol) X(T, Proc_kvaluesPol) X(T, Proc_dens_mol_vap) \
+  X(T, Proc_MW_liq) X(T, Proc_MW_vap)
+#define ZQ_FLASH2_ENTROPY_SITES(X, T) \
+  X(T, Rig_entr_mol_vap) X(T, Rig_entr_mol_liq) X(T, Rig_entr_mol_liq_pol) X(T, Loc_entr_liq_par) \
+  X(T, Loc_entr_vap_par) X(T, Loc_entr_mol_vap) X(T, Loc_entr_mol_liq) X(T, Proc_entr_mol_liq) \
+  X(T, Proc_entr_mol_pol) X(T, Proc_entr_mol_vap)
+// clang-format on
 
 struct Flash2Sites {
   ZQ_FLASH2_SITES(ZQ_SITE_FIELD, _)
