@@ -26,17 +26,16 @@ std::vector<std::string> Expand(const std::vector<std::string>& names) {
   return out;
 }
 
-std::vector<std::string> EmittedNames(const ZQ_ModelType& model) {
+std::vector<std::string> EmittedNames(ZQ_ModelType& model) {
   std::vector<std::string> names;
-  for (const auto& e : model.Emissions())
-    if (e.kind == zq::host::Emitted::Equation) names.push_back(e.name);
+  for (const std::string& line : zq::test::Equations(model)) names.push_back(line.substr(0, line.find('@')));
   return names;
 }
 
-std::vector<int> EmittedGroups(const ZQ_ModelType& model, int groupBase) {
+std::vector<int> EmittedGroups(ZQ_ModelType& model, int groupBase) {
   std::vector<int> groups;
-  for (const auto& e : model.Emissions())
-    if (e.kind == zq::host::Emitted::Equation) groups.push_back(e.group - groupBase);
+  for (const std::string& line : zq::test::Equations(model))
+    groups.push_back(std::atoi(line.c_str() + line.find('@') + 1) - groupBase);
   return groups;
 }
 
@@ -67,10 +66,10 @@ std::string Prefix(const ZQ_ModelType& model, const std::string& name) {
 
 std::vector<std::string> Statements(std::size_t mark) {
   std::vector<std::string> out;
-  const auto& entries = zq::host::TheJournal().Entries();
-  for (std::size_t i = mark; i < entries.size(); ++i)
-    if (entries[i].call == zq::host::Call::Assign)
-      out.push_back(std::to_string(entries[i].statement) + " " + entries[i].name);
+  for (const std::string& line : zq::test::Statements(mark)) {
+    const std::size_t from = line.find(' ') + 1;  // after "stmt"
+    out.push_back(line.substr(from, line.find(" := ") - from));
+  }
   return out;
 }
 

@@ -12,6 +12,7 @@
 #include "host/host.h"
 #include "library/model/generated.h"
 #include "library/properties/flash2.h"
+#include "tests/properties/property_fixture.h"
 #include "tests/support/harness.h"
 
 namespace zq::test::flash {
@@ -27,10 +28,10 @@ void SetOptions(ZQ_ModelType& model, const Options& options, ZQ_ModelType* holde
 std::vector<std::string> Expand(const std::vector<std::string>& names);
 
 // The names of the equations `model` handed over in its last JacPattern, in order.
-std::vector<std::string> EmittedNames(const ZQ_ModelType& model);
+std::vector<std::string> EmittedNames(ZQ_ModelType& model);
 
 // The group of each handed-over equation, relative to the group base.
-std::vector<int> EmittedGroups(const ZQ_ModelType& model, int groupBase);
+std::vector<int> EmittedGroups(ZQ_ModelType& model, int groupBase);
 
 // The prefix tree of the first handed-over equation named `name`: operator codes and term paths.
 std::string Prefix(const ZQ_ModelType& model, const std::string& name);

@@ -434,6 +434,77 @@ INSTANTIATE_TEST_SUITE_P(
                      "Proc_MW_vap", "Proc_entr_mol_vap"}}),
     [](const ::testing::TestParamInfo<EntropyCase>& info) { return std::string(info.param.what); });
 
+// Every site hands its objects the mode, the component list (or none) and the equation flag of its row.
+TEST_F(Flash2, SitesCarryTheirModeListAndFlag) {
+  zq::host::Flowsheet::Current().SetComponents("Default", {"A"});
+  struct Case {
+    bool entropy;
+    Options options;
+    std::vector<std::string> sites;  // each procedure call once, in order
+  } cases[] = {
+      {false,
+       {},
+       {"Equilibrium3@3 WJ55IF_spphasef mode 20 nolist flag 0",
+        "Equilibrium4@3 WJ55IF_spphasef mode 20 nolist flag 0",
+        "Rig_enth_mol_vap@3 WJ55IF_gpidvhx mode 0 list flag 0",
+        "Rig_dens_mol_vap@3 WJ55IF_gpidvmx mode 0 list flag 0",
+        "Rig_MW_liq@3 WJ55IF_gpi0wx mode 0 list flag 0", "Rig_MW_vap@3 WJ55IF_gpi0wx mode 0 list flag 0",
+        "Rig_enth_mol_liq@3 WJ55IF_gpidlhx mode 0 list flag 0",
+        "Rig_dens_mol_liq@3 WJ55IF_gpidlmx mode 0 list flag 0",
+        "Rig_Equilibrium1a@3 WJ55IF_spykxD mode 0 list flag 0"}},
+      {false,
+       {{"PROPMODE", "Local"}, {"EFFTYPE", "Murphree"}},
+       {"Equilibrium3@3 WJ55IF_spphasef mode 20 nolist flag 0",
+        "Equilibrium4@3 WJ55IF_spphasef mode 20 nolist flag 0",
+        "Loc_flash2_par@3 WJ55IF_gpl2pf mode 10 list flag 1",
+        "Loc_Equilibrium1b@3 WJ55IF_spykx_murphreel mode 0 list flag 0",
+        "Loc_enth_mol_vap@3 WJ55IF_wvqvex mode 0 nolist flag 0",
+        "Loc_dens_mol_vap@3 WJ55IF_wvqvmx mode 0 nolist flag 0",
+        "Loc_enth_mol_liq@3 WJ55IF_wvqlex mode 0 nolist flag 0",
+        "Loc_dens_mass_liq@3 WJ55IF_wvqldx mode 0 nolist flag 0",
+        "Loc_MW_liq1@3 WJ55IF_wvq0wx mode 0 nolist flag 0", "Loc_MW_vap@3 WJ55IF_wvq0wx mode 0 nolist flag 0",
+        "Loc_kvalues1@3 WJ55IF_wvq0kx mode 0 nolist flag 0"}},
+      {false,
+       {{"FLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "Yes"}},
+       {"Equilibrium3@3 WJ55IF_spphasef mode 20 nolist flag 0",
+        "Equilibrium4@3 WJ55IF_spphasef mode 20 nolist flag 0",
+        "Proc_flashPHPol@3 WJ55IF_gpip2ph mode 100 list flag 0",
+        "Proc_dens_mol_liqPol@3 WJ55IF_gpipden mode 0 list flag 0",
+        "Proc_kvaluesPol@3 WJ55IF_gpipkvl mode 0 list flag 0",
+        "Proc_dens_mol_vap@3 WJ55IF_gpidvmx mode 0 list flag 0",
+        "Proc_MW_liq@3 WJ55IF_gpi0wx mode 0 list flag 0", "Proc_MW_vap@3 WJ55IF_gpi0wx mode 0 list flag 0"}},
+      {true,
+       {{"PROPMODE", "Local"}},
+       {"Equilibrium3@4 WJ55IF_spphasef mode 20 nolist flag 0",
+        "Equilibrium4@4 WJ55IF_spphasef mode 20 nolist flag 0",
+        "Loc_flash2_par@4 WJ55IF_gpl2pf mode 10 list flag 1",
+        "Loc_Equilibrium1a@4 WJ55IF_spykxl mode 0 list flag 0",
+        "Loc_enth_mol_vap@4 WJ55IF_wvqvex mode 0 nolist flag 0",
+        "Loc_dens_mol_vap@4 WJ55IF_wvqvmx mode 0 nolist flag 0",
+        "Loc_enth_mol_liq@4 WJ55IF_wvqlex mode 0 nolist flag 0",
+        "Loc_dens_mass_liq@4 WJ55IF_wvqldx mode 0 nolist flag 0",
+        "Loc_MW_liq@4 WJ55IF_wvq0wx mode 0 nolist flag 0", "Loc_MW_vap@4 WJ55IF_wvq0wx mode 0 nolist flag 0",
+        "Loc_kvalues@4 WJ55IF_wvq0kx mode 0 nolist flag 0",
+        "Loc_entr_liq_par@4 WJ55IF_gpllsp mode 5 list flag 1",
+        "Loc_entr_vap_par@4 WJ55IF_gplvsp mode 5 list flag 1",
+        "Loc_entr_mol_vap@4 WJ55IF_wvqvsx mode 0 nolist flag 0",
+        "Loc_entr_mol_liq@4 WJ55IF_wvqlsx mode 0 nolist flag 0"}},
+  };
+  for (const Case& c : cases) {
+    Instance flash(PROPS_FLASH2Factory());
+    Instance entropy(PROPS_FLASH2_ENTRFactory());
+    ZQ_ModelType& model =
+        c.entropy ? static_cast<ZQ_ModelType&>(*entropy) : static_cast<ZQ_ModelType&>(*flash);
+    ZQ_ModelType::m_stLastGroup = 0;
+    Drive(model, c.options);
+    std::vector<std::string> sites;
+    for (const std::string& line : zq::test::Equations(model))
+      if (line.find(" WJ55IF_") != std::string::npos && (sites.empty() || sites.back() != line))
+        sites.push_back(line);
+    EXPECT_EQ(sites, c.sites);
+  }
+}
+
 // The trees whose infix could be read two ways, and the sums over an empty component set.
 TEST_F(Flash2, TreesKeepTheirShape) {
   zq::host::Flowsheet::Current().SetComponents("Default", {"A"});
