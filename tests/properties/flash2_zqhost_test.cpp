@@ -11,6 +11,7 @@ TEST(Flash2Zqhost, ShowsEveryTypeWithFiniteResiduals) {
       "show PROPS_FLASH2 --components A,B,C --eval",
       "show PROPS_FLASH2 --components A,B --set FLASHBASIS=ProcedurePH --eval",
       "show PROPS_FLASH2_ENTR --components A,B,C --set PROPMODE=Local --eval",
+      "show PROPS_FLASH2_EXT --components A,B,C --eval",
       "show PROPS_BUB2 --components A,B,C --eval",
       "show PROPS_DEW2 --components A,B,C --set PROPMODE=Local --eval",
   };
@@ -20,7 +21,7 @@ TEST(Flash2Zqhost, ShowsEveryTypeWithFiniteResiduals) {
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("Procedure equations on the current values"), std::string::npos);
     EXPECT_NE(run.out.find("Residuals 0, Jacobian 0"), std::string::npos);
-    for (const char* bad : {"nan", "inf", "Residuals -", "Jacobian -"})
+    for (const char* bad : {"nan", "inf", "Residuals -", "Jacobian -", "unresolved"})
       EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
   }
 }
