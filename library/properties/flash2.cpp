@@ -412,11 +412,11 @@ void ZQ_PROPS_FLASH2::Statements(zq::Statements& s) { Flash2Statements(*this, s)
 void ZQ_PROPS_FLASH2::Equations(zq::EqnWalk& w) { Flash2Equations(*this, w); }
 double ZQ_PROPS_FLASH2::Sigma118335992() {
   return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(At(&Y, i.v())); });
+                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(&Y, i.v())); });
 }
 double ZQ_PROPS_FLASH2::Sigma118336056() {
   return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(At(&X, i.v())); });
+                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(&X, i.v())); });
 }
 
 // ----------------------------------------------------------------------------------------------------------
@@ -499,11 +499,11 @@ void ZQ_PROPS_FLASH2_EXT::Statements(zq::Statements& s) { Flash2Statements(*this
 void ZQ_PROPS_FLASH2_EXT::Equations(zq::EqnWalk& w) { Flash2Equations(*this, w); }
 double ZQ_PROPS_FLASH2_EXT::Sigma116842792() {
   return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(At(X.get(), i.v())); });
+                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(X.get(), i.v())); });
 }
 double ZQ_PROPS_FLASH2_EXT::Sigma118363288() {
   return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(At(Y.get(), i.v())); });
+                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(Y.get(), i.v())); });
 }
 
 // ----------------------------------------------------------------------------------------------------------
@@ -592,11 +592,11 @@ void ZQ_PROPS_FLASH2_ENTR::Statements(zq::Statements& s) { Flash2Statements(*thi
 void ZQ_PROPS_FLASH2_ENTR::Equations(zq::EqnWalk& w) { Flash2Equations(*this, w); }
 double ZQ_PROPS_FLASH2_ENTR::Sigma119030200() {
   return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(At(&Y, i.v())); });
+                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(&Y, i.v())); });
 }
 double ZQ_PROPS_FLASH2_ENTR::Sigma119030424() {
   return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::setfn::Get& get) { return get(At(&X, i.v())); });
+                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(&X, i.v())); });
 }
 
 ZQ_EXPORT_TYPE(PROPS_FLASH2)
