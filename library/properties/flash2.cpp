@@ -4,6 +4,7 @@
 
 #include "library/frame/exports.h"
 #include "library/frame/wrapper_instances.h"
+#include "library/model/elements.h"
 #include "library/model/set_functions.h"
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
 #include "library/procedures/flash/flash_procedures.h"
@@ -42,12 +43,6 @@ auto* At(Array* array, const char* member) {
   return array != nullptr ? array->find(member) : nullptr;
 }
 
-// Every element of an array over the component set gets one numbered statement.
-template <class Array, class Assign>
-void OverComponents(ZQ_ModelType& model, Array& array, Assign&& assign) {
-  for (ZQ_StringSetIter c(Components(model)); c.Next();) assign(array.find(c.v()));
-}
-
 template <class M>
 void Flash2Dims(M& m, Dimensions& d) {
   auto& comps = *m.ComponentList();
@@ -80,12 +75,14 @@ void Flash2Statements(M& m, Statements& s) {
   if (n.z != 0) EvenComposition(s, n.z, &m.Z, m);
   s.lower(n.vfrLower, m.VFR, -1);
   s.upper(n.vfrUpper, m.VFR, 2);
-  OverComponents(m, m.EFF, [&](auto* e) { s.spec(n.effSpec, e, SpecFixed); });
-  OverComponents(m, m.EFF, [&](auto* e) { s.value(n.eff, e, 1.0); });
+  const ZQ_SetValue& comps = Components(m);
+  for (auto& e : Elements(m.EFF, comps)) s.spec(n.effSpec, e, SpecFixed);
+  for (auto& e : Elements(m.EFF, comps)) s.value(n.eff, e, 1.0);
   if (n.yin != 0) EvenComposition(s, n.yin, &m.YIN, m);
-  if (n.yinSpec != 0) OverComponents(m, m.YIN, [&](auto* e) { s.spec(n.yinSpec, e, SpecFixed); });
-  OverComponents(m, m.RESID, [&](auto* e) { s.spec(n.residSpec, e, SpecFixed); });
-  OverComponents(m, m.RESID, [&](auto* e) { s.value(n.resid, e, 0.0); });
+  if (n.yinSpec != 0)
+    for (auto& e : Elements(m.YIN, comps)) s.spec(n.yinSpec, e, SpecFixed);
+  for (auto& e : Elements(m.RESID, comps)) s.spec(n.residSpec, e, SpecFixed);
+  for (auto& e : Elements(m.RESID, comps)) s.value(n.resid, e, 0.0);
   PolymerDefaults(s, n.polymer, m.POLYMERPROP, m.SEGMENTS, m);
   if (!validPhasesFirst) s.value(n.validphases, m.VALIDPHASES, "Vapor-Liquid");
   RigorousForPolymer(s, n.rigorous, m.PROPMODE, m.POLYMERPROP);
