@@ -4,7 +4,7 @@
 #include "library/frame/exports.h"
 #include "library/frame/wrapper_instances.h"
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_LOGICCOMPARE, "Model LOGICCOMPARE\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_LOGICCOMPARE, Model, LOGICCOMPARE)
 
 void ZQ_LOGICCOMPARE::Members(zq::Registrar& r) {
   r.add(LOGICCOMP, "LOGICCOMP", "Logic comparison type");

@@ -3,8 +3,9 @@
 #include "library/control/control_frame.h"
 #include "library/frame/exports.h"
 #include "library/frame/wrapper_instances.h"
+#include "library/model/set_functions.h"
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_LOGICGATE, "Model LOGICGATE\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_LOGICGATE, Model, LOGICGATE)
 
 void ZQ_LOGICGATE::Members(zq::Registrar& r) {
   r.add(GLOBALTIMESCALER, "GLOBALTIMESCALER", "Seconds per model time unit");
@@ -111,6 +112,40 @@ void ZQ_LOGICGATE::Equations(zq::EqnWalk& w) {
         [&] { w.eq(1, "ZQ_Eqn13", EqualsZero(DEFAULT.DERIVATIVE())); });
     w.eq(1, "ZQ_Eqn14", OUTPUT_ - Latch(DEFAULT));
   }
+}
+
+namespace {
+
+// The value of each input of 1 to NINPUTS; an input the array does not hold is left out.
+auto Inputs(ZQ_ARRAY_I<ZQ_CONTROL_SIGNAL, ZQ_CONTROL_SIGNAL>& inputs) {
+  return [&inputs](ZQ_IntegerSetIter& i, zq::setfn::Get& get) { return get(inputs.find(i.v())); };
+}
+
+}  // namespace
+
+double ZQ_LOGICGATE::Min121126208(int k, double x) {
+  return zq::setfn::Min(ZQ_IntSetValue(1, NINPUTS.v()), k, x, Inputs(INPUT_));
+}
+double ZQ_LOGICGATE::Max121126560(int k, double x) {
+  return zq::setfn::Max(ZQ_IntSetValue(1, NINPUTS.v()), k, x, Inputs(INPUT_));
+}
+double ZQ_LOGICGATE::Min121126912(int k, double x) {
+  return zq::setfn::Min(ZQ_IntSetValue(1, NINPUTS.v()), k, x, Inputs(INPUT_));
+}
+double ZQ_LOGICGATE::Max121127200(int k, double x) {
+  return zq::setfn::Max(ZQ_IntSetValue(1, NINPUTS.v()), k, x, Inputs(INPUT_));
+}
+double ZQ_LOGICGATE::Min121127232(int k, double x) {
+  return zq::setfn::Min(ZQ_IntSetValue(1, NINPUTS.v()), k, x, Inputs(INPUT_));
+}
+double ZQ_LOGICGATE::Max121127264(int k, double x) {
+  return zq::setfn::Max(ZQ_IntSetValue(1, NINPUTS.v()), k, x, Inputs(INPUT_));
+}
+double ZQ_LOGICGATE::Max121128064(int k, double x) {
+  return zq::setfn::Max(ZQ_IntSetValue(1, NINPUTS.v()), k, x, Inputs(INPUT_));
+}
+double ZQ_LOGICGATE::Min121128128(int k, double x) {
+  return zq::setfn::Min(ZQ_IntSetValue(1, NINPUTS.v()), k, x, Inputs(INPUT_));
 }
 
 const char* ZQ_LOGICGATE::ScriptTable[] = {

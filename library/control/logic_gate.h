@@ -24,6 +24,17 @@ class ZQ_LOGICGATE : public zq::Generated<ZQ_LOGICGATE, ZQ_GENERICMODEL> {
   void Statements(zq::Statements& s);
   void Equations(zq::EqnWalk& w);
 
+  // The list minima and maxima of the equations as set functions over the inputs 1 to NINPUTS: with k = -1
+  // the extreme, otherwise 1.0 when input k (from 0) equals x, else 0.0.
+  double Min121126208(int k, double x);
+  double Max121126560(int k, double x);
+  double Min121126912(int k, double x);
+  double Max121127200(int k, double x);
+  double Min121127232(int k, double x);
+  double Max121127264(int k, double x);
+  double Max121128064(int k, double x);
+  double Min121128128(int k, double x);
+
   ZQ_Global<ZQ_TIMESCALERPARAMETER> GLOBALTIMESCALER;
   ZQ_LOGICGATYPE_LOGICGATE LOGICGA{true};
   ZQ_TIMESCALERPARAMETER TIMESCALER{true};

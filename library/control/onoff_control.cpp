@@ -4,7 +4,7 @@
 #include "library/frame/exports.h"
 #include "library/frame/wrapper_instances.h"
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_ONOFFCONTROL, "Model ONOFFCONTROL\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_ONOFFCONTROL, Model, ONOFFCONTROL)
 
 void ZQ_ONOFFCONTROL::Members(zq::Registrar& r) {
   r.add(GLOBALTIMESCALER, "GLOBALTIMESCALER", "Seconds per model time unit");

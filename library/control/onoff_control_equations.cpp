@@ -2,13 +2,15 @@
 // and the on/off logic of the output, run-time IFs nested up to four deep within one position.
 #include "library/control/control_frame.h"
 #include "library/control/onoff_control.h"
+#include "library/model/call_sites.h"
 #include "library/model/procedure_call.h"
 #include "library/procedures/utility/utility_procedures.h"
 
 void ZQ_ONOFFCONTROL::Equations(zq::EqnWalk& w) {
   using namespace zq;
-  w.call<ZQProc_PSOLMODE>(1, "ZQ_Eqn1", {.callSiteId = 121025944, .mode = 0, .list = &ComponentList()},
-                          SOLMODE);
+  w.call<ZQProc_PSOLMODE>(
+      1, "ZQ_Eqn1", {.callSiteId = zq::site::ZQ_ONOFFCONTROL_ZQ_Eqn1, .mode = 0, .list = &ComponentList()},
+      SOLMODE);
 
   // Solution mode 1 holds while SOLMODE lies within TOL of 1.
   auto notModeOne = Greater(Abs(-1.0 + SOLMODE), TOL);

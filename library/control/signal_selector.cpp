@@ -2,8 +2,9 @@
 
 #include "library/frame/exports.h"
 #include "library/frame/wrapper_instances.h"
+#include "library/model/set_functions.h"
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_SIGNALSELECTOR, "Model SIGNALSELECTOR\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_SIGNALSELECTOR, Model, SIGNALSELECTOR)
 
 void ZQ_SIGNALSELECTOR::Members(zq::Registrar& r) {
   r.add(NSIGNAL, "NSIGNAL", "Number of input signals");
@@ -49,6 +50,11 @@ void ZQ_SIGNALSELECTOR::Equations(zq::EqnWalk& w) {
         [&] { w.eq(1, "ZQ_Eqn2", EqualsZero(sig(i))); });
   });
   w.eq(2, "ZQ_Eqn3", OUTPUT_ - Sigma(ZQ_IntSetValue(1, n), sig));
+}
+
+double ZQ_SIGNALSELECTOR::Sigma121601616() {
+  return zq::setfn::Sigma(ZQ_IntSetValue(1, NSIGNAL.v()),
+                          [&](ZQ_IntegerSetIter& i, zq::setfn::Get& get) { return get(SIG.find(i.v())); });
 }
 
 const char* ZQ_SIGNALSELECTOR::ScriptTable[] = {

@@ -21,6 +21,9 @@ class ZQ_SIGNALSELECTOR : public zq::Generated<ZQ_SIGNALSELECTOR, ZQ_GENERICMODE
   void Statements(zq::Statements& s);
   void Equations(zq::EqnWalk& w);
 
+  // The sum of SIG(i) over 1 to NSIGNAL.
+  double Sigma121601616();
+
   ZQ_INTEGERPARAMETER NSIGNAL{true};
   ZQ_POSITIVE SELSIG{true};
   ZQ_ARRAY_I<ZQ_CONTROL_SIGNAL, ZQ_CONTROL_SIGNAL> INPUT_;

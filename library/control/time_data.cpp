@@ -1,13 +1,15 @@
 #include "library/control/time_data.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "library/control/control_frame.h"
 #include "library/frame/exports.h"
 #include "library/frame/wrapper_instances.h"
+#include "library/model/set_functions.h"
 #include "library/ports/psd_intervals.h"
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_TIMEDATA, "Model TIMEDATA\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_TIMEDATA, Model, TIMEDATA)
 
 void ZQ_TIMEDATA::Members(zq::Registrar& r) {
   r.add(GLOBALTIMESCALER, "GLOBALTIMESCALER", "Seconds per model time unit");
@@ -30,31 +32,37 @@ void ZQ_TIMEDATA::Members(zq::Registrar& r) {
 
 namespace {
 
-// The set {i × sample} for i from 0 to count − 1, built into `result`.
-ZQ_SetValue& TimesOfPoints(ZQ_SetValue& result, std::int64_t count, std::int64_t sample) {
-  result.Clear(0);
-  bool first = true;
-  for (ZQ_IntegerSetIter i(ZQ_IntSetValue(0, zq::ClampedCount(count - 1))); i.Next();) {
-    ZQ_SetValue member(zq::ClampedCount(i.v() * sample));
-    if (first)
-      result = member;
-    else
-      result += member;
-    first = false;
-  }
-  return result;
-}
+// The time of point i: i × SAMPLE_TIME seconds, formed in 64 bits.
+int PointTime(std::int64_t i, const ZQ_INTEGERPARAMETER& sample) { return zq::ClampedCount(i * sample.v()); }
 
 }  // namespace
 
 ZQ_SetValue& ZQ_TIMEDATA::UnionFn112413072() {
-  static ZQ_SetValue result(static_cast<unsigned short>(8));
-  return TimesOfPoints(result, NPTS.v(), SAMPLE_TIME.v());
+  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  return zq::setfn::Union(result, ZQ_IntSetValue(0, NPTS.v() - 1),
+                          [&](ZQ_IntegerSetIter& i) { return PointTime(i.v(), SAMPLE_TIME); });
 }
 
 ZQ_SetValue& ZQ_TIMEDATA::UnionFn112413712() {
-  static ZQ_SetValue result(static_cast<unsigned short>(8));
-  return TimesOfPoints(result, std::int64_t{NPTS.v()} - 1, SAMPLE_TIME.v());
+  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  return zq::setfn::Union(result, ZQ_IntSetValue(0, NPTS.v() - 2),
+                          [&](ZQ_IntegerSetIter& i) { return PointTime(i.v(), SAMPLE_TIME); });
+}
+
+double ZQ_TIMEDATA::Sigma120687864() {
+  return zq::setfn::Sigma(TIMESET2.v(), [&](ZQ_IntegerSetIter& i, zq::setfn::Get& get) {
+    const double starts = std::fabs(i.v() - TIME1.v()) < 0.1 * SAMPLE_TIME.v() ? 1.0 : 0.0;
+    return starts * get(X.find(i.v()));
+  });
+}
+
+double ZQ_TIMEDATA::Sigma120688744() {
+  return zq::setfn::Sigma(TIMESET2.v(), [&](ZQ_IntegerSetIter& i, zq::setfn::Get& get) {
+    const double starts = std::fabs(i.v() - TIME1.v()) < 0.1 * SAMPLE_TIME.v() ? 1.0 : 0.0;
+    const double passed = TIME2.v() / SAMPLE_TIME.v();
+    return starts * ((1 - passed) * get(X.find(i.v())) +
+                     passed * get(X.find(zq::ClampedCount(std::int64_t{i.v()} + SAMPLE_TIME.v()))));
+  });
 }
 
 void ZQ_TIMEDATA::Dims(zq::Dimensions& d) { d.over(X, TIMESET); }

@@ -25,6 +25,9 @@ class ZQ_TIMEDATA : public zq::Generated<ZQ_TIMEDATA, ZQ_GENERICMODEL> {
   // between them (i up to NPTS − 2); each in one static set shared by every instance, refilled per call.
   ZQ_SetValue& UnionFn112413072();
   ZQ_SetValue& UnionFn112413712();
+  // The sums of "ZQ_Eqn6" and "ZQ_Eqn7" without their last term, on current values.
+  double Sigma120687864();
+  double Sigma120688744();
 
   ZQ_Global<ZQ_TIMESCALERPARAMETER> GLOBALTIMESCALER;
   ZQ_INTEGERPARAMETER SAMPLE_TIME{true};

@@ -164,3 +164,41 @@ TEST_F(ControlEvaluation, SensorPassesItsInputThroughByDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+// The union functions refill one static set per function, shared by every instance; the sums add the
+// terms of the output equations but their last, on current values.
+TEST_F(ControlEvaluation, TimeDataSetFunctions) {
+  Instance<ZQ_TIMEDATA> data(TIMEDATAFactory());
+  SetUser(*data, "NPTS", WJValue(3));
+  SetUser(*data, "SAMPLE_TIME", WJValue(10));
+  zq::host::Driver driver;
+  driver.Run(*data);
+  ZQ_SetValue& times = data->UnionFn112413072();
+  EXPECT_EQ(times.ToText(), "{0, 10, 20}");
+  EXPECT_EQ(data->UnionFn112413712().ToText(), "{0, 10}");
+  Instance<ZQ_TIMEDATA> other(TIMEDATAFactory());
+  SetUser(*other, "NPTS", WJValue(1));
+  SetUser(*other, "SAMPLE_TIME", WJValue(10));
+  EXPECT_EQ(&other->UnionFn112413072(), &times);
+  EXPECT_EQ(times.ToText(), "{0}") << "the second call rebuilt the shared set";
+  EXPECT_EQ(other->UnionFn112413712().ToText(), "{}");
+
+  for (const auto& [path, value] :
+       Values{{"X(0)", 10}, {"X(10)", 20}, {"X(20)", 30}, {"TIME1", 10}, {"TIME2", 5}})
+    SetCurrent(*data, path, value);
+  EXPECT_EQ(data->Sigma120687864(), 20.0);
+  EXPECT_EQ(data->Sigma120688744(), 25.0);
+}
+
+TEST_F(ControlEvaluation, SelectorSumOfContributions) {
+  Instance<ZQ_SIGNALSELECTOR> selector(SIGNALSELECTORFactory());
+  zq::host::Driver driver;
+  driver.Run(*selector);
+  SetCurrent(*selector, "SIG(1)", 0);
+  SetCurrent(*selector, "SIG(2)", 9);
+  EXPECT_EQ(selector->Sigma121601616(), 9.0);
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 // the kinds matched without regard to case.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "library/frame/helpers.h"
 #include "tests/control/control_fixture.h"
 
 namespace {
@@ -128,6 +131,49 @@ TEST_F(LogicGate, InputLoopsSeeTheNumberBeforeTheKindChangesIt) {
     if (line.find(" INPUT_(") != std::string::npos) inputs.push_back(line);
   EXPECT_EQ(inputs, (Lines{"5 INPUT_(1).SPEC := 4 spec", "5 INPUT_(2).SPEC := 4 spec",
                            "6 INPUT_(1).RECORD := true logical", "6 INPUT_(2).RECORD := true logical"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The gate's set functions over inputs 1 to NINPUTS (values 0.5, 1 and 0): the extreme with k = -1, the
+// comparison of input k (from 0) with x otherwise, the start value for a k outside the inputs.
+TEST_F(LogicGate, SetFunctionsFoldOrSelectTheInputs) {
+  zq::test::Instance<ZQ_LOGICGATE> gate(LOGICGATEFactory());
+  SetUser(*gate, "NINPUTS", WJValue(3));
+  zq::host::Driver driver;
+  driver.Run(*gate);
+  zq::test::SetCurrent(*gate, "INPUT_(1)", 0.5);
+  zq::test::SetCurrent(*gate, "INPUT_(2)", 1.0);
+  zq::test::SetCurrent(*gate, "INPUT_(3)", 0.0);
+  constexpr double kHuge = 1.7976931348623157e308;
+  struct Row {
+    int k;
+    double x, min, max;
+  };
+  for (const Row& row : {Row{-1, 0.0, 0.0, 1.0}, Row{0, 0.5, 1.0, 1.0}, Row{1, 0.5, 0.0, 0.0},
+                         Row{3, 0.0, kHuge, -kHuge}, Row{-2, 0.0, kHuge, -kHuge}}) {
+    SCOPED_TRACE(row.k);
+    for (double value : {gate->Min121126208(row.k, row.x), gate->Min121126912(row.k, row.x),
+                         gate->Min121127232(row.k, row.x), gate->Min121128128(row.k, row.x)})
+      EXPECT_EQ(value, row.min);
+    for (double value : {gate->Max121126560(row.k, row.x), gate->Max121127200(row.k, row.x),
+                         gate->Max121127264(row.k, row.x), gate->Max121128064(row.k, row.x)})
+      EXPECT_EQ(value, row.max);
+  }
+  // NINPUTS raised past the inputs the array holds: the missing ones are left out.
+  SetUser(*gate, "NINPUTS", WJValue(5));
+  EXPECT_EQ(gate->Min121126208(-1, 0.0), 0.0);
+  EXPECT_EQ(gate->Max121126560(-1, 0.0), 1.0);
+}
+
+// The minimum keeps the running value unless the term is below it: a NaN on either side gives the second.
+TEST(MinOfTwo, ReturnsTheFirstWhenLessOrEqualElseTheSecond) {
+  EXPECT_TRUE(std::signbit(MinOfTwo(-0.0, 0.0)));
+  EXPECT_EQ(MinOfTwo(2.0, 1.0), 1.0);
+  EXPECT_EQ(MinOfTwo(std::nan(""), 1.0), 1.0);
+  EXPECT_TRUE(std::isnan(MinOfTwo(1.0, std::nan(""))));
 }
 
 }  // namespace
