@@ -8,9 +8,8 @@
 
 void ZQ_ONOFFCONTROL::Equations(zq::EqnWalk& w) {
   using namespace zq;
-  w.call<ZQProc_PSOLMODE>(
-      1, "ZQ_Eqn1", {.callSiteId = zq::site::ZQ_ONOFFCONTROL_ZQ_Eqn1, .mode = 0, .list = &ComponentList()},
-      SOLMODE);
+  w.call<ZQProc_PSOLMODE>(1, "ZQ_Eqn1", {.callSiteId = zq::site::ZQ_ONOFFCONTROL_ZQ_Eqn1, .mode = 0},
+                          SOLMODE);
 
   // Solution mode 1 holds while SOLMODE lies within TOL of 1.
   auto notModeOne = Greater(Abs(-1.0 + SOLMODE), TOL);

@@ -68,8 +68,7 @@ void ZQ_SENSOR::Statements(zq::Statements& s) {
 
 void ZQ_SENSOR::Equations(zq::EqnWalk& w) {
   using namespace zq;
-  w.call<ZQProc_PGAUSS>(1, "ZQ_Eqn1",
-                        {.callSiteId = zq::site::ZQ_SENSOR_ZQ_Eqn1, .mode = 0, .list = &ComponentList()},
+  w.call<ZQProc_PGAUSS>(1, "ZQ_Eqn1", {.callSiteId = zq::site::ZQ_SENSOR_ZQ_Eqn1, .mode = 0},
                         ZQ_Variable::Time(), NOISE);
   w.eq(2, "ZQ_Eqn2", SIG1 - (INPUT_ + NOISESTDDEV * NOISE));
   w.eq(3, "ZQ_Eqn3", SIG2 - (GAIN * SIG1 + OFFSET));
@@ -87,9 +86,8 @@ void ZQ_SENSOR::Equations(zq::EqnWalk& w) {
         w.eq(5, "ZQ_Eqn7", EqualsZero(INTERVALS));
         w.eq(5, "ZQ_Eqn8", SIG4 - Delay(SIG3, DEADTIME / (0.016666666666666666 * TIMESCALER)));
       });
-  w.call<ZQProc_PINT>(6, "ZQ_Eqn9",
-                      {.callSiteId = zq::site::ZQ_SENSOR_ZQ_Eqn9, .mode = 0, .list = &ComponentList()},
-                      INTERVALS, INTERVALSINT);
+  w.call<ZQProc_PINT>(6, "ZQ_Eqn9", {.callSiteId = zq::site::ZQ_SENSOR_ZQ_Eqn9, .mode = 0}, INTERVALS,
+                      INTERVALSINT);
   if (control::Is(w.read(CLIPPING), "Yes"))
     w.eq(7, "ZQ_Eqn10", SIG5 - Max(OPMIN, Min(SIG4, OPMAX)));
   else
