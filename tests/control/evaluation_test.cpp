@@ -163,6 +163,26 @@ TEST_F(ControlEvaluation, SensorPassesItsInputThroughByDefault) {
                                             "ZQ_Eqn11=0", "ZQ_Eqn12=0"}));
 }
 
+// The latch hands out DEFAULT as an on/off value; DEFAULT follows input 1 only while input 2 is 1.
+TEST_F(ControlEvaluation, LatchHoldsItsTrackedValueAsOnOrOff) {
+  struct Row {
+    double in2, held, output;
+    Lines active;
+  };
+  const std::vector<Row> rows = {
+      {1, 1, 1, {"ZQ_Eqn12=0", "ZQ_Eqn14=0"}},
+      {0, 1, 1, {"ZQ_Eqn13=0", "ZQ_Eqn14=0"}},
+      {0, 0.2, 0, {"ZQ_Eqn13=0", "ZQ_Eqn14=0"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.in2);
+    Instance block(Build(
+        "LOGICGATE", {{"LOGICGA", WJValue("Latch")}},
+        {{"INPUT_(1)", row.held}, {"INPUT_(2)", row.in2}, {"DEFAULT", row.held}, {"OUTPUT_", row.output}}));
+    EXPECT_EQ(ActiveResiduals(*block), row.active);
+  }
+}
+
 }  // namespace
 
 namespace {
