@@ -118,7 +118,7 @@ namespace {
 
 // The value of each input of 1 to NINPUTS; an input the array does not hold is left out.
 auto Inputs(ZQ_ARRAY_I<ZQ_CONTROL_SIGNAL, ZQ_CONTROL_SIGNAL>& inputs) {
-  return [&inputs](ZQ_IntegerSetIter& i, zq::setfn::Get& get) { return get(inputs.find(i.v())); };
+  return [&inputs](ZQ_IntegerSetIter& i, zq::Get& get) { return get(inputs.find(i.v())); };
 }
 
 }  // namespace

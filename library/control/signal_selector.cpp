@@ -54,7 +54,7 @@ void ZQ_SIGNALSELECTOR::Equations(zq::EqnWalk& w) {
 
 double ZQ_SIGNALSELECTOR::Sigma121601616() {
   return zq::setfn::Sigma(ZQ_IntSetValue(1, NSIGNAL.v()),
-                          [&](ZQ_IntegerSetIter& i, zq::setfn::Get& get) { return get(SIG.find(i.v())); });
+                          [&](ZQ_IntegerSetIter& i, zq::Get& get) { return get(SIG.find(i.v())); });
 }
 
 const char* ZQ_SIGNALSELECTOR::ScriptTable[] = {

@@ -50,14 +50,14 @@ ZQ_SetValue& ZQ_TIMEDATA::UnionFn112413712() {
 }
 
 double ZQ_TIMEDATA::Sigma120687864() {
-  return zq::setfn::Sigma(TIMESET2.v(), [&](ZQ_IntegerSetIter& i, zq::setfn::Get& get) {
+  return zq::setfn::Sigma(TIMESET2.v(), [&](ZQ_IntegerSetIter& i, zq::Get& get) {
     const double starts = std::fabs(i.v() - TIME1.v()) < 0.1 * SAMPLE_TIME.v() ? 1.0 : 0.0;
     return starts * get(X.find(i.v()));
   });
 }
 
 double ZQ_TIMEDATA::Sigma120688744() {
-  return zq::setfn::Sigma(TIMESET2.v(), [&](ZQ_IntegerSetIter& i, zq::setfn::Get& get) {
+  return zq::setfn::Sigma(TIMESET2.v(), [&](ZQ_IntegerSetIter& i, zq::Get& get) {
     const double starts = std::fabs(i.v() - TIME1.v()) < 0.1 * SAMPLE_TIME.v() ? 1.0 : 0.0;
     const double passed = TIME2.v() / SAMPLE_TIME.v();
     return starts * ((1 - passed) * get(X.find(i.v())) +
