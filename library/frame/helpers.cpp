@@ -17,3 +17,5 @@ int TruncateToInt(double value) {
 }
 
 double MaxOfTwo(double a, double b) { return a >= b ? a : b; }
+
+double MinOfTwo(double a, double b) { return a <= b ? a : b; }

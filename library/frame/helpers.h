@@ -10,3 +10,5 @@ int SizeOfSet(WJValue& set);
 int TruncateToInt(double value);
 // a when a >= b, else b (so a NaN on either side gives b).
 double MaxOfTwo(double a, double b);
+// a when a <= b, else b (so a NaN on either side gives b).
+double MinOfTwo(double a, double b);

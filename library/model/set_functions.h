@@ -180,7 +180,7 @@ double Max(const SetOrSets& set, int k, double x, Term term) {
 // The minimum: the running value is kept when it is not above the term; an unordered pair takes the term.
 template <class SetOrSets, class Term>
 double Min(const SetOrSets& set, int k, double x, Term term) {
-  return detail::Extreme(set, k, x, term, kMinStart, [](double acc, double t) { return acc <= t ? acc : t; });
+  return detail::Extreme(set, k, x, term, kMinStart, [](double acc, double t) { return MinOfTwo(acc, t); });
 }
 
 // The union of the terms (integers, texts or sets) into `result`, which is cleared first.

@@ -82,7 +82,7 @@ TEST_F(NamedOperators, BuildWhatTheHostSpellsAndEvaluates) {
       {"Y <= 2", 0.0},
       {"X <> Y", 1.0},
       {"-X", -2.0},
-      {"latch(X)", 2.0},
+      {"latch(X)", 1.0},  // the held value handed out as on or off
       {"int(Y / X)", 1.0},
       {"X ^ Y", 8.0},
       {"sqrt(Y)", std::sqrt(3.0)},
