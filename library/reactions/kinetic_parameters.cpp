@@ -76,12 +76,12 @@ void AdsorptionTermDefaults(zq::Statements& s, T& t, bool coefficientBounds) {
 
 }  // namespace
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_POWERLAWRXNPARAM, "Structure POWERLAWRXNPARAM\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_POWERLAWRXNPARAM, Structure, POWERLAWRXNPARAM)
 
 void ZQ_POWERLAWRXNPARAM::Members(zq::Registrar& r) { RegisterDrivingForce(r, *this); }
 void ZQ_POWERLAWRXNPARAM::Statements(zq::Statements& s) { DrivingForceDefaults(s, *this, 1); }
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_LHHWRXNPARAM, "Structure LHHWRXNPARAM\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_LHHWRXNPARAM, Structure, LHHWRXNPARAM)
 
 void ZQ_LHHWRXNPARAM::Members(zq::Registrar& r) {
   r.add(NADSTERM, "NADSTERM", "Number of term in the Adsoprtion expression");
@@ -105,12 +105,12 @@ void ZQ_LHHWRXNPARAM::Statements(zq::Statements& s) {
   DrivingForceDefaults(s, *this, 12);
 }
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_GLHHWRXNPARAM, "Structure GLHHWRXNPARAM\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_GLHHWRXNPARAM, Structure, GLHHWRXNPARAM)
 
 void ZQ_GLHHWRXNPARAM::Members(zq::Registrar& r) { RegisterDrivingForce(r, *this); }
 void ZQ_GLHHWRXNPARAM::Statements(zq::Statements& s) { DrivingForceDefaults(s, *this, 1); }
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_GLHHWCLSPARAM, "Structure GLHHWCLSPARAM\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_GLHHWCLSPARAM, Structure, GLHHWCLSPARAM)
 
 void ZQ_GLHHWCLSPARAM::Members(zq::Registrar& r) {
   r.add(PHASE, "PHASE");

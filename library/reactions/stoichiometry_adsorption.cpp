@@ -3,7 +3,7 @@
 #include "library/frame/exports.h"
 #include "library/frame/wrapper_instances.h"
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_CSTOICHPARAM, "Structure CSTOICHPARAM\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_CSTOICHPARAM, Structure, CSTOICHPARAM)
 
 void ZQ_CSTOICHPARAM::Members(zq::Registrar& r) {
   r.add(ACTIVERXN, "ACTIVERXN", "Reactions in which component participates");
@@ -17,7 +17,7 @@ void ZQ_CSTOICHPARAM::Statements(zq::Statements& s) {
   for (ZQ_StringSetIter r(ACTIVERXN.v()); r.Next();) s.spec(1, COEF.find(r.v()), SpecFixed);
 }
 
-ZQ_GENERATED_TYPE_BASICS(ZQ_ADSPARAM, "Structure ADSPARAM\tV8.8")
+ZQ_GENERATED_TYPE_BASICS(ZQ_ADSPARAM, Structure, ADSPARAM)
 
 void ZQ_ADSPARAM::Members(zq::Registrar& r) {
   r.add(ACTIVECOMPS, "ACTIVECOMPS", "Active adsorption component");

@@ -199,6 +199,7 @@ struct VariableKind {
   const char* type;
   StatementRow units;
 };
+void PrintTo(const VariableKind& c, std::ostream* out) { *out << c.type; }
 
 class CustomVariables : public ParameterDefaults, public ::testing::WithParamInterface<VariableKind> {};
 

@@ -34,6 +34,7 @@ struct Alternatives {
   const char* rxnclass;
   std::vector<int> counts;
 };
+void PrintTo(const Alternatives& c, std::ostream* out) { *out << c.rxnclass; }
 
 class ReactionAlternatives : public Unions, public ::testing::WithParamInterface<Alternatives> {};
 
@@ -131,6 +132,10 @@ struct Equilibrium {
   int keqcoef;             // elements of KEQCOEF
   bool unionOfComponents;  // statement 26 runs
 };
+void PrintTo(const Equilibrium& c, std::ostream* out) {
+  *out << c.rxnclass << " " << c.reversible << " " << c.revparamcalc << " " << c.keqmethod << " "
+       << c.propoption;
+}
 
 class EquilibriumArrays : public Unions, public ::testing::WithParamInterface<Equilibrium> {};
 
@@ -209,6 +214,7 @@ struct ReferencePhase {
   std::vector<int> statements;  // of PHASE_DH
   const char* result;
 };
+void PrintTo(const ReferencePhase& c, std::ostream* out) { *out << c.phase; }
 
 class ReferencePhases : public Unions, public ::testing::WithParamInterface<ReferencePhase> {};
 
@@ -248,6 +254,7 @@ struct ClassCase {
   int glhhw;
   int equil;
 };
+void PrintTo(const ClassCase& c, std::ostream* out) { *out << c.rxnclass; }
 
 class ClassAlternatives : public Unions, public ::testing::WithParamInterface<ClassCase> {};
 

@@ -42,6 +42,7 @@ struct PressureCase {
   double factor;
   bool gauge;
 };
+void PrintTo(const PressureCase& c, std::ostream* out) { *out << c.unit; }
 
 class PressureUnits : public zq::test::HostTest, public ::testing::WithParamInterface<PressureCase> {
  protected:
@@ -119,6 +120,7 @@ struct RateCase {
   const char* kind;
   double factor;
 };
+void PrintTo(const RateCase& c, std::ostream* out) { *out << c.basis << " " << c.unit; }
 
 class RateUnits : public zq::test::HostTest, public ::testing::WithParamInterface<RateCase> {};
 
