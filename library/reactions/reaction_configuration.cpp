@@ -111,7 +111,7 @@ template <class Block>
 ZQ_SetValue& AdsorbingComponents(ZQ_SetValue& result, Block* block) {
   static const ZQ_IntSetValue none;
   return zq::setfn::Union(result, block != nullptr ? block->ADSTERMSET.v() : none,
-                          [&](ZQ_IntegerSetIter& t, zq::setfn::Get& get) {
+                          [&](ZQ_IntegerSetIter& t, zq::Get& get) {
                             ZQ_ADSPARAM* term = block->ADSPARAM.find(t.v());
                             return get(term != nullptr ? &term->ACTIVECOMPS : nullptr);
                           });
@@ -134,7 +134,7 @@ ZQ_SetValue& ZQ_KVXRXNCFG::UnionFn103716488(ZQ_IntegerSetIter& k, ZQ_IntegerSetI
 
 ZQ_SetValue& ZQ_KVXRXNCFG::UnionFn103718208() {
   static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
-  return zq::setfn::Union(result, RXNSET.v(), [&](ZQ_StringSetIter& r, zq::setfn::Get& get) {
+  return zq::setfn::Union(result, RXNSET.v(), [&](ZQ_StringSetIter& r, zq::Get& get) {
     ZQ_KVXRXNPARAMUNION* p = RXNPARAM.find(r.v());
     return get(p != nullptr ? &p->PHASE : nullptr);
   });
