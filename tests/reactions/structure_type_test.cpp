@@ -57,6 +57,7 @@ struct BaseAnswer {
   int base;      // what the generic base answers from SetUpEquations and JacPattern
   int expected;  // what each level hands back
 };
+void PrintTo(const BaseAnswer& c, std::ostream* out) { *out << "base " << c.base; }
 
 class StructureEquations : public StructureType, public ::testing::WithParamInterface<BaseAnswer> {};
 
@@ -98,6 +99,11 @@ struct Derivation {
   const char* id;
   bool expected;
 };
+void PrintTo(const Derivation& c, std::ostream* out) {
+  std::string id = c.id;
+  if (std::size_t tab = id.find('\t'); tab != std::string::npos) id.replace(tab, 1, "\\t");
+  *out << (c.definition ? "definition asked " : "root asked ") << id;
+}
 
 class Identifiers : public StructureType, public ::testing::WithParamInterface<Derivation> {};
 
@@ -150,6 +156,9 @@ struct Reference {
   bool wantRoot;      // a reference to the root type (else to the class definition)
   const char* found;  // "definition", "root" or "dummy"
 };
+void PrintTo(const Reference& c, std::ostream* out) {
+  *out << (c.wantRoot ? "root" : "definition") << " named '" << c.name << "'";
+}
 
 class StructureReferences : public StructureType, public ::testing::WithParamInterface<Reference> {};
 

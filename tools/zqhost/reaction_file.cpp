@@ -1,0 +1,284 @@
+#include "tools/zqhost/reaction_file.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+namespace zq::zqhost {
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Names become array indices and path parts: no blanks, quotes, commas, dots or parentheses.
+bool IsName(const std::string& word) {
+  if (word.empty() || word.size() > 40) return false;
+  for (char c : word)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '+') return false;
+  return true;
+}
+
+bool Number(const std::string& word, double* value) {
+  char* end = nullptr;
+  *value = std::strtod(word.c_str(), &end);
+  return end != word.c_str() && *end == '\0' && std::isfinite(*value);
+}
+
+const char* const kClasses[] = {"PowerLaw", "LHHW", "GLHHW", "Equil", "Custom"};
+const char* const kPhases[] = {"Liquid", "Liquid1", "Liquid2", "Vapor"};
+
+// The spelling of `word` in `choices`, compared without regard to case, or empty.
+template <std::size_t N>
+std::string OneOf(const std::string& word, const char* const (&choices)[N]) {
+  for (const char* choice : choices)
+    if (Lower(word) == Lower(choice)) return choice;
+  return "";
+}
+
+class Parser {
+ public:
+  Parser(const std::string& source, ReactionFile* file, std::string* error)
+      : m_source(source), m_file(file), m_error(error) {}
+
+  bool Line(const std::vector<std::string>& words, int line) {
+    m_line = line;
+    const std::string directive = Lower(words[0]);
+    if (directive == "components") return Components(words);
+    if (directive == "set")
+      return Set(words, m_reaction != nullptr ? m_reaction->settings : m_file->settings);
+    if (directive == "reaction") return StartReaction(words);
+    if (m_reaction == nullptr)
+      return Fail("'" + words[0] + "' belongs to a reaction; start one with 'reaction'");
+    if (directive == "phase") return Phase(words);
+    if (directive == "stoich") return Terms(words, 1, m_reaction->stoich, "coefficient");
+    if (directive == "exponent") return Terms(words, 1, m_reaction->exponents, "exponent");
+    if (directive == "reverse-exponent") return Terms(words, 1, m_reaction->reverseExponents, "exponent");
+    if (directive == "reversible") return Reversible(words);
+    if (directive == "adsorption") return Adsorption(words);
+    return Fail("unknown directive '" + words[0] + "'");
+  }
+
+  bool Finish() {
+    if (m_file->reactions.empty()) return Fail("no reaction");
+    if (m_file->components.empty()) return true;
+    // Every component a reaction names must be one of the list.
+    for (const auto& r : m_file->reactions) {
+      m_line = r.line;
+      std::vector<const ReactionFile::Terms*> all = {&r.stoich, &r.exponents, &r.reverseExponents};
+      for (const auto& [t, terms] : r.adsorption) all.push_back(&terms);
+      for (const ReactionFile::Terms* terms : all)
+        for (const auto& [component, value] : *terms)
+          if (!Listed(component))
+            return Fail("reaction " + r.name + " names '" + component + "', which is not a component");
+    }
+    return true;
+  }
+
+ private:
+  bool Fail(const std::string& what) {
+    *m_error = m_source + ":" + std::to_string(m_line) + ": " + what;
+    return false;
+  }
+
+  bool Components(const std::vector<std::string>& words) {
+    if (!m_file->components.empty()) return Fail("the components are given twice");
+    if (words.size() < 2) return Fail("'components' needs at least one name");
+    std::set<std::string> seen;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      if (!IsName(words[i])) return Fail("'" + words[i] + "' is not a component name");
+      if (!seen.insert(Lower(words[i])).second) return Fail("component '" + words[i] + "' is given twice");
+      m_file->components.push_back(words[i]);
+    }
+    return true;
+  }
+
+  bool Listed(const std::string& component) const {
+    for (const auto& c : m_file->components)
+      if (Lower(c) == Lower(component)) return true;
+    return false;
+  }
+
+  bool Set(const std::vector<std::string>& words, std::vector<ReactionFile::Setting>& into) {
+    if (words.size() < 3) return Fail("'set' needs a property and a value");
+    into.push_back({words[1], {words.begin() + 2, words.end()}, m_line});
+    return true;
+  }
+
+  bool StartReaction(const std::vector<std::string>& words) {
+    if (words.size() < 3 || words.size() > 4)
+      return Fail("'reaction' needs a name, a class and at most a subclass");
+    if (!IsName(words[1])) return Fail("'" + words[1] + "' is not a reaction name");
+    if (!m_names.insert(Lower(words[1])).second) return Fail("reaction '" + words[1] + "' is given twice");
+    ReactionFile::Reaction reaction;
+    reaction.name = words[1];
+    reaction.rxnclass = OneOf(words[2], kClasses);
+    if (reaction.rxnclass.empty())
+      return Fail("'" + words[2] + "' is not a reaction class (PowerLaw, LHHW, GLHHW, Equil or Custom)");
+    if (words.size() == 4 && !Count(words[3], &reaction.subclass))
+      return Fail("the subclass is a positive integer");
+    reaction.line = m_line;
+    m_file->reactions.push_back(reaction);
+    m_reaction = &m_file->reactions.back();
+    return true;
+  }
+
+  bool Count(const std::string& word, int* value) {
+    double number = 0.0;
+    if (!Number(word, &number) || number < 1 || number > 1000 || number != std::floor(number)) return false;
+    *value = static_cast<int>(number);
+    return true;
+  }
+
+  bool Phase(const std::vector<std::string>& words) {
+    if (words.size() != 2) return Fail("'phase' needs one phase");
+    m_reaction->phase = OneOf(words[1], kPhases);
+    if (m_reaction->phase.empty())
+      return Fail("'" + words[1] + "' is not a phase (Liquid, Liquid1, Liquid2 or Vapor)");
+    return true;
+  }
+
+  bool Reversible(const std::vector<std::string>& words) {
+    const std::string answer = words.size() == 2 ? Lower(words[1]) : "";
+    if (answer != "yes" && answer != "no") return Fail("'reversible' takes Yes or No");
+    m_reaction->reversible = answer == "yes" ? "Yes" : "No";
+    return true;
+  }
+
+  // Pairs of a component and a number from words[first] on; a component given twice is refused.
+  bool Terms(const std::vector<std::string>& words, std::size_t first, ReactionFile::Terms& into,
+             const char* what) {
+    if (words.size() <= first || (words.size() - first) % 2 != 0)
+      return Fail("'" + words[0] + "' needs pairs of a component and a " + what);
+    for (std::size_t i = first; i < words.size(); i += 2) {
+      if (!IsName(words[i])) return Fail("'" + words[i] + "' is not a component name");
+      for (const auto& [component, value] : into)
+        if (Lower(component) == Lower(words[i])) return Fail("component '" + words[i] + "' is given twice");
+      double value = 0.0;
+      if (!Number(words[i + 1], &value)) return Fail("'" + words[i + 1] + "' is not a " + what);
+      into.emplace_back(words[i], value);
+    }
+    return true;
+  }
+
+  bool Adsorption(const std::vector<std::string>& words) {
+    int term = 0;
+    if (words.size() < 2 || !Count(words[1], &term)) return Fail("'adsorption' needs a term number from 1");
+    if (m_reaction->adsorption.count(term) != 0)
+      return Fail("adsorption term " + words[1] + " is given twice");
+    return Terms(words, 2, m_reaction->adsorption[term], "exponent");
+  }
+
+  std::string m_source;
+  ReactionFile* m_file;
+  std::string* m_error;
+  int m_line = 0;
+  ReactionFile::Reaction* m_reaction = nullptr;
+  std::set<std::string> m_names;
+};
+
+std::string Index(const std::string& a, const std::string& b) { return "(" + a + "," + b + ")"; }
+std::string Text(double value) {
+  std::ostringstream out;
+  out.precision(17);
+  out << value;
+  return out.str();
+}
+
+}  // namespace
+
+bool ParseReactionFile(std::istream& in, const std::string& source, ReactionFile* file, std::string* error) {
+  Parser parser(source, file, error);
+  std::string text;
+  for (int line = 1; std::getline(in, text); ++line) {
+    if (text.find('\0') != std::string::npos) {
+      *error = source + ":" + std::to_string(line) + ": not a text line";
+      return false;
+    }
+    text = text.substr(0, text.find('#'));
+    std::istringstream words(text);
+    std::vector<std::string> list;
+    for (std::string word; words >> word;) list.push_back(word);
+    if (!list.empty() && !parser.Line(list, line)) return false;
+  }
+  if (in.bad()) {
+    *error = source + ": could not be read";
+    return false;
+  }
+  return parser.Finish();
+}
+
+std::vector<ReactionFile::Setting> ConfigurationSettings(const ReactionFile& file) {
+  std::vector<ReactionFile::Setting> out;
+  auto add = [&out](std::string path, std::vector<std::string> words, int line) {
+    out.push_back({std::move(path), std::move(words), line});
+  };
+  auto names = [](const ReactionFile::Terms& terms, bool negative, bool positive) {
+    std::vector<std::string> list;
+    for (const auto& [component, value] : terms)
+      if ((negative && value < 0) || (positive && value > 0)) list.push_back(component);
+    return list;
+  };
+
+  // The classes in the order the reactions first name them.
+  std::vector<std::string> classes;
+  std::vector<std::string> reactionNames;
+  for (const auto& r : file.reactions) {
+    reactionNames.push_back(r.name);
+    bool known = false;
+    for (const auto& c : classes) known |= c == r.rxnclass;
+    if (!known) classes.push_back(r.rxnclass);
+  }
+  add("RXNSET", reactionNames, 0);
+  for (std::size_t k = 0; k < reactionNames.size(); ++k)
+    add("RXNLIST(" + std::to_string(k + 1) + ")", {reactionNames[k]}, 0);
+  add("NCLS", {std::to_string(classes.size())}, 0);
+  for (std::size_t j = 0; j < classes.size(); ++j)
+    add("ACTIVECLS(" + std::to_string(j + 1) + ")", {classes[j]}, 0);
+
+  // Per phase and component, the reactions it takes part in and its coefficient in each.
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> takesPart;
+  for (const auto& r : file.reactions) {
+    std::size_t j = 0;
+    while (classes[j] != r.rxnclass) ++j;
+    add("RXNCLS" + Index(r.name, "1"), {std::to_string(j + 1)}, r.line);
+    add("RXNCLS" + Index(r.name, "2"), {std::to_string(r.subclass)}, r.line);
+    const std::string p = "RXNPARAM(" + r.name + ").";
+    add(p + "PHASE", {r.phase}, r.line);
+    if (!r.reversible.empty()) add(p + "REVERSIBLE", {r.reversible}, r.line);
+    add(p + "REACTANTS", names(r.stoich, true, false), r.line);
+    add(p + "PRODUCTS", names(r.stoich, false, true), r.line);
+    add(p + "ACTIVECOMPS", names(r.exponents, true, true), r.line);
+    for (const auto& [c, e] : r.exponents) add(p + "EXPONENT(" + c + ")", {Text(e)}, r.line);
+    if (!r.reverseExponents.empty()) {
+      add(p + "ACTIVECOMPSREV", names(r.reverseExponents, true, true), r.line);
+      for (const auto& [c, e] : r.reverseExponents) add(p + "EXPONENTREV(" + c + ")", {Text(e)}, r.line);
+    }
+    if (!r.adsorption.empty()) {
+      add(p + "LHHW(1).NADSTERM", {std::to_string(r.adsorption.rbegin()->first)}, r.line);
+      for (const auto& [t, terms] : r.adsorption) {
+        const std::string a = p + "LHHW(1).ADSPARAM(" + std::to_string(t) + ").";
+        std::vector<std::string> adsorbing;
+        for (const auto& [c, e] : terms) adsorbing.push_back(c);
+        add(a + "ACTIVECOMPS", adsorbing, r.line);
+        for (const auto& [c, e] : terms) add(a + "EXPONENT(" + c + ")", {Text(e)}, r.line);
+      }
+    }
+    for (const auto& [c, nu] : r.stoich) takesPart[{r.phase, c}].push_back(r.name);
+  }
+  for (const auto& [key, reactions] : takesPart)
+    add("CSTOICH" + Index(key.first, key.second) + ".ACTIVERXN", reactions, 0);
+  for (const auto& r : file.reactions)
+    for (const auto& [c, nu] : r.stoich)
+      add("CSTOICH" + Index(r.phase, c) + ".COEF(" + r.name + ")", {Text(nu)}, r.line);
+  for (const auto& s : file.settings) out.push_back(s);
+  for (const auto& r : file.reactions)
+    for (const auto& s : r.settings) add("RXNPARAM(" + r.name + ")." + s.path, s.words, s.line);
+  return out;
+}
+
+}  // namespace zq::zqhost
