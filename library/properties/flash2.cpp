@@ -21,27 +21,29 @@ using namespace zq::props;
 
 namespace zq::props {
 
-void FlashGlobals::RegisterFlashGlobals(Registrar& r) {
+void FlashGlobals::RegisterFlashOptions(Registrar& r) {
   r.add(GLOBALFLASHBASIS, "GLOBALFLASHBASIS", "Global flash calculation method");
   r.add(GLOBALFLASHSMOOTHTOL, "GLOBALFLASHSMOOTHTOL", "Global tolerance for SmoothEquation flash");
   r.add(GLOBALPROPDAMPING, "GLOBALPROPDAMPING", "Flag for damping local property coefficients");
+}
+
+void FlashGlobals::FlashOptionDefaults(Statements& s) {
+  s.value(1, GLOBALFLASHBASIS.get(), "Equation");
+  s.value(2, GLOBALFLASHSMOOTHTOL.get(), 1e-06);
+  s.value(3, GLOBALPROPDAMPING.get(), "Off");
+}
+
+void FlashGlobals::RegisterFlashGlobals(Registrar& r) {
+  RegisterFlashOptions(r);
   RegisterLimits(r);
 }
 
 void FlashGlobals::FlashGlobalDefaults(Statements& s) {
-  s.value(1, GLOBALFLASHBASIS.get(), "Equation");
-  s.value(2, GLOBALFLASHSMOOTHTOL.get(), 1e-06);
-  s.value(3, GLOBALPROPDAMPING.get(), "Off");
+  FlashOptionDefaults(s);
   LimitDefaults(s, 4);
 }
 
 namespace {
-
-// An element of an array that may be a missing link; null when either is missing.
-template <class Array>
-auto* At(Array* array, const char* member) {
-  return array != nullptr ? array->find(member) : nullptr;
-}
 
 template <class M>
 void Flash2Dims(M& m, Dimensions& d) {
@@ -121,21 +123,13 @@ void Flash2Equations(M& m, EqnWalk& w) {
 
   // Sites by kind: a flash procedure, a rigorous property procedure, a local fit, a local procedure, and
   // the phase factor.
-  auto flash = [&](int key) { return ProcedureSite{key, 100, &m.ComponentList(), 0}; };
+  auto flash = [&](int key) { return FlashSite(m, key); };
   auto rig = [&](int key) { return Rigorous(m, key); };
   auto fit = [&](int key, int mode) { return Fit(m, key, mode); };
-  auto phaseFactor = [](int key) { return ProcedureSite{key, 20, nullptr, 0}; };
+  auto phaseFactor = [](int key) { return PhaseFactor(key); };
 
-  // The efficiency type is the enclosing model's in the external variant: a missing link fails the
-  // walk where the test is made.
-  auto vaporization = [&] {
-    ZQ_STRINGPARAMETER* effType = Linked(m.EFFTYPE);
-    if (effType == nullptr) {
-      w.fail();
-      return true;
-    }
-    return Is(w, *effType, "Vaporization");
-  };
+  // The efficiency type is the enclosing model's in the external variant.
+  auto vaporization = [&] { return IsVaporization(w, Linked(m.EFFTYPE)); };
 
   w.eq(1, "Phase_fractions", 1.0 - (vf + lf));
   w.eq(2, "Required_VF", m.VFR - ((vf - m.VFACTOR) + m.LFACTOR));

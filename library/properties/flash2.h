@@ -25,6 +25,9 @@ struct FlashGlobals : Limits {
   // GLOBALFLASHBASIS := "Equation", GLOBALFLASHSMOOTHTOL := 1e-06, GLOBALPROPDAMPING := "Off", then the
   // limits' defaults: statements 1 to 8.
   void FlashGlobalDefaults(Statements& s);
+  // The three flash options' globals alone: registered, and given their defaults as statements 1 to 3.
+  void RegisterFlashOptions(Registrar& r);
+  void FlashOptionDefaults(Statements& s);
 };
 
 // The statement numbers of a variant; 0 for a statement it does not have. A statement over an array

@@ -2,20 +2,22 @@
 
 namespace zq::props {
 
-void Limits::RegisterLimits(Registrar& r) {
-  r.add(GLOBALPROPMODE, "GLOBALPROPMODE", "Global property mode");
+void Limits::RegisterMode(Registrar& r) { r.add(GLOBALPROPMODE, "GLOBALPROPMODE", "Global property mode"); }
+
+void Limits::RegisterBounds(Registrar& r) {
   r.add(P_MAX, "P_MAX", "Pressure upper limit (bar)");
   r.add(P_MIN, "P_MIN", "Pressure lower limit (bar)");
   r.add(T_MAX, "T_MAX", "Temperature upper limit (C)");
   r.add(T_MIN, "T_MIN", "Temperature lower limit (C)");
 }
 
-void Limits::LimitDefaults(Statements& s, int first) {
-  s.value(first, GLOBALPROPMODE.get(), "Rigorous");
-  s.value(first + 1, P_MAX.get(), 500.0);
-  s.value(first + 2, P_MIN.get(), 1e-05);
-  s.value(first + 3, T_MAX.get(), 9726.85);
-  s.value(first + 4, T_MIN.get(), -253.15);
+void Limits::ModeDefault(Statements& s, int n) { s.value(n, GLOBALPROPMODE.get(), "Rigorous"); }
+
+void Limits::BoundDefaults(Statements& s, int first) {
+  s.value(first, P_MAX.get(), 500.0);
+  s.value(first + 1, P_MIN.get(), 1e-05);
+  s.value(first + 2, T_MAX.get(), 9726.85);
+  s.value(first + 3, T_MIN.get(), -253.15);
 }
 
 void Limits::ModeFromGlobal(Statements& s, int n, ZQ_STRINGPARAMETER& mode) {

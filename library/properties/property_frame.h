@@ -25,10 +25,22 @@ struct Limits {
   ZQ_Global<ZQ_REALPARAMETER> T_MAX;
   ZQ_Global<ZQ_REALPARAMETER> T_MIN;
 
-  void RegisterLimits(Registrar& r);
+  void RegisterLimits(Registrar& r) {
+    RegisterMode(r);
+    RegisterBounds(r);
+  }
   // GLOBALPROPMODE := "Rigorous", P_MAX := 500.0, P_MIN := 1e-05, T_MAX := 9726.85, T_MIN := -253.15,
   // numbered first to first + 4, on the linked globals.
-  void LimitDefaults(Statements& s, int first);
+  void LimitDefaults(Statements& s, int first) {
+    ModeDefault(s, first);
+    BoundDefaults(s, first + 1);
+  }
+  // The same in two halves, for a submodel that links a global of its own between them: GLOBALPROPMODE,
+  // then P_MAX, P_MIN, T_MAX, T_MIN (the bound defaults numbered first to first + 3).
+  void RegisterMode(Registrar& r);
+  void RegisterBounds(Registrar& r);
+  void ModeDefault(Statements& s, int n);
+  void BoundDefaults(Statements& s, int first);
   // PROPMODE := the text of GLOBALPROPMODE.
   void ModeFromGlobal(Statements& s, int n, ZQ_STRINGPARAMETER& mode);
   // T.LOWER := T_MIN, T.UPPER := T_MAX, P.LOWER := P_MIN, P.UPPER := P_MAX, numbered first to first + 3.
@@ -72,6 +84,9 @@ inline ProcedureSite Fit(ZQ_ModelType& model, int key, int mode) {
   return {key, mode, &model.ComponentList(), 1};
 }
 inline ProcedureSite Local(int key) { return {key, 0, nullptr, 0}; }
+// The flash sites: a flash procedure (the component list, mode 100) and a phase factor (no list, mode 20).
+inline ProcedureSite FlashSite(ZQ_ModelType& model, int key) { return {key, 100, &model.ComponentList(), 0}; }
+inline ProcedureSite PhaseFactor(int key) { return {key, 20, nullptr, 0}; }
 
 // A member that is either the submodel's own property or a link to the enclosing model's: null when the
 // link is unresolved.
@@ -82,6 +97,22 @@ T* Linked(T& own) {
 template <class T>
 T* Linked(ZQ_External<T>& link) {
   return link.get();
+}
+
+// An element of an array that may be a missing link; null when either is missing.
+template <class Array>
+auto* At(Array* array, const char* member) {
+  return array != nullptr ? array->find(member) : nullptr;
+}
+
+// Whether the efficiency type, the submodel's own or its enclosing model's, reads "Vaporization"; a
+// missing link fails the walk where the test is made.
+inline bool IsVaporization(EqnWalk& w, ZQ_STRINGPARAMETER* effType) {
+  if (effType == nullptr) {
+    w.fail();
+    return true;
+  }
+  return Is(w, *effType, "Vaporization");
 }
 
 }  // namespace zq::props
