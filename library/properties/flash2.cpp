@@ -356,7 +356,7 @@ const Flash2Variant ZQ_PROPS_FLASH2::kVariant{.numbers = {.propmode = 9,
                                                         .locKvalues = "Loc_kvalues1"},
                                               .flashBlock = 3};
 
-const Flash2Sites ZQ_PROPS_FLASH2::kSites{ZQ_FLASH2_SITES(ZQ_SITE_KEY, PROPS_FLASH2)};
+const Flash2Sites ZQ_PROPS_FLASH2::kSites{ZQ_FLASH2_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2)};
 
 void ZQ_PROPS_FLASH2::Members(zq::Registrar& r) {
   RegisterFlashGlobals(r);
@@ -443,7 +443,7 @@ const Flash2Variant ZQ_PROPS_FLASH2_EXT::kVariant{.numbers = {.propmode = 9,
                                                             .locKvalues = "Loc_kvalues1"},
                                                   .flashBlock = 3};
 
-const Flash2Sites ZQ_PROPS_FLASH2_EXT::kSites{ZQ_FLASH2_SITES(ZQ_SITE_KEY, PROPS_FLASH2_EXT)};
+const Flash2Sites ZQ_PROPS_FLASH2_EXT::kSites{ZQ_FLASH2_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2_EXT)};
 
 void ZQ_PROPS_FLASH2_EXT::Members(zq::Registrar& r) {
   RegisterFlashGlobals(r);
@@ -530,8 +530,8 @@ const Flash2Variant ZQ_PROPS_FLASH2_ENTR::kVariant{.numbers = {.propmode = 9,
                                                              .locKvalues = "Loc_kvalues"},
                                                    .flashBlock = 4};
 
-const Flash2Sites ZQ_PROPS_FLASH2_ENTR::kSites{ZQ_FLASH2_SITES(ZQ_SITE_KEY, PROPS_FLASH2_ENTR)
-                                                   ZQ_FLASH2_ENTROPY_SITES(ZQ_SITE_KEY, PROPS_FLASH2_ENTR)};
+const Flash2Sites ZQ_PROPS_FLASH2_ENTR::kSites{ZQ_FLASH2_SITES(
+    ZQ_SITE_KEY, ZQ_PROPS_FLASH2_ENTR) ZQ_FLASH2_ENTROPY_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2_ENTR)};
 
 void ZQ_PROPS_FLASH2_ENTR::Members(zq::Registrar& r) {
   RegisterFlashGlobals(r);

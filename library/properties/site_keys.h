@@ -2,7 +2,7 @@
 // site's key from a struct of the variant's keys, one field per site label, filled from the key table.
 //   #define ZQ_MY_SITES(X, T) X(T, Rig_enth_mol_vap) X(T, Rig_dens_mol_vap) ...
 //   struct MySites { ZQ_MY_SITES(ZQ_SITE_FIELD, _) };
-//   const MySites ZQ_MYTYPE::kSites{ZQ_MY_SITES(ZQ_SITE_KEY, MYTYPE)};
+//   const MySites ZQ_MYTYPE::kSites{ZQ_MY_SITES(ZQ_SITE_KEY, ZQ_MYTYPE)};
 #pragma once
 #include "library/model/call_sites.h"
 

@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Options, Flash2Walks,
                                             ::testing::Values("Rigorous", "Local"),
                                             ::testing::Values("No", "Yes"),
                                             ::testing::Values("Vaporization", "Murphree"),
-                                            ::testing::Values("Off", "On"), ::testing::Bool()));
+                                            ::testing::Values("Off", "On"), ::testing::Bool()),
+                         zq::test::GridName());
 
 using Evaluated = std::tuple<const char*, const char*, const char*, const char*>;
 
@@ -92,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Options, Flash2Evaluation,
                                                               "ProcedurePH", "ProcedurePV", "ProcedureTV"),
                                             ::testing::Values("Rigorous", "Local"),
                                             ::testing::Values("No", "Yes"),
-                                            ::testing::Values("Vaporization", "Murphree")));
+                                            ::testing::Values("Vaporization", "Murphree")),
+                         zq::test::GridName());
 
 }  // namespace

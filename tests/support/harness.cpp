@@ -1,6 +1,7 @@
 #include "tests/support/harness.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace zq::test {
 
@@ -55,6 +56,12 @@ void ExpectWalksAgree(ZQ_ModelType& model) {
       EXPECT_EQ(error, "") << m.Path() << ": " << e.name;
     }
   });
+}
+
+std::string GridName::Cell(const char* text) {
+  std::string cell;
+  for (const char* c = text; *c != '\0'; ++c) cell += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return cell.empty() ? "empty" : cell;
 }
 
 }  // namespace zq::test

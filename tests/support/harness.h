@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/framework/flowsheet.h"
@@ -44,5 +45,21 @@ int JacPattern(ZQ_ModelType& model);
 // is one declared instance, its non-zeros counted in total), the counts of the two calls are equal, and no
 // recorded residual tree is malformed.
 void ExpectWalksAgree(ZQ_ModelType& model);
+
+// Names a grid cell of texts and flags by its values ("Procedure_Local_No_1"), so that a failing cell reads
+// as its options rather than as pointers.
+struct GridName {
+  template <class... T>
+  std::string operator()(const ::testing::TestParamInfo<std::tuple<T...>>& info) const {
+    std::string name;
+    std::apply([&](const auto&... cell) { ((name += (name.empty() ? "" : "_") + Cell(cell)), ...); },
+               info.param);
+    return name;
+  }
+
+ private:
+  static std::string Cell(const char* text);
+  static std::string Cell(bool flag) { return flag ? "1" : "0"; }
+};
 
 }  // namespace zq::test
