@@ -23,8 +23,9 @@ std::string Fold(const std::string& text) {
 void Flowsheet::Deleter::operator()(ZQ_Type* object) const { delete object; }
 
 Flowsheet& Flowsheet::Current() {
-  static Flowsheet flowsheet;
-  return flowsheet;
+  // Never destroyed: objects that outlive main still find it when they go.
+  static Flowsheet* flowsheet = new Flowsheet;
+  return *flowsheet;
 }
 
 ZQ_ComponentList& Flowsheet::List(const std::string& name) {
@@ -51,13 +52,72 @@ void Flowsheet::AdoptGlobal(const std::string& name, ZQ_Type* object) {
   m_globals[Fold(name)] = std::unique_ptr<ZQ_Type, Deleter>(object);
 }
 
+ZQ_ModelType* Flowsheet::CreateStructure(const std::string& name, const TypeFactory& factory) {
+  ZQ_Type* created = factory ? factory() : nullptr;
+  if (created == nullptr) return nullptr;
+  auto* structure = dynamic_cast<ZQ_ModelType*>(created);
+  if (structure == nullptr) {
+    created->Release();
+    return nullptr;
+  }
+  structure->SetIdentity(nullptr, name.c_str(), nullptr, ZQ_DirectionNone);
+  AddStructure(name, structure);
+  m_structures.back().owned = true;
+  return structure;
+}
+
 void Flowsheet::AddStructure(const std::string& name, ZQ_ModelType* structure) {
-  m_structures[Fold(name)] = structure;
+  const std::string key = Fold(name);
+  for (auto it = m_structures.begin(); it != m_structures.end(); ++it)
+    if (Fold(it->name) == key) {
+      DropStructure(it);
+      break;
+    }
+  m_structures.push_back({name, structure, false});
+}
+
+void Flowsheet::DropStructure(std::list<NamedStructure>::iterator at) {
+  // Unlinked first: a structure going away may ask the flowsheet for names.
+  NamedStructure gone = *at;
+  m_structures.erase(at);
+  if (gone.owned && gone.object != nullptr) gone.object->Release();
+}
+
+void Flowsheet::Dereferenced(const ZQ_ModelType* structure, ZQ_GlobalStructureRefBase* by) {
+  m_lastReference[structure] = by;
+}
+
+ZQ_GlobalStructureRefBase* Flowsheet::LastReference(const ZQ_ModelType* structure) const {
+  auto it = m_lastReference.find(structure);
+  return it == m_lastReference.end() ? nullptr : it->second;
+}
+
+void Flowsheet::Forget(const void* object) {
+  if (object == nullptr) return;
+  for (auto it = m_lastReference.begin(); it != m_lastReference.end();)
+    it = (it->first == object || it->second == object) ? m_lastReference.erase(it) : std::next(it);
+  // An owned structure is unlinked before it is released, so only one the caller owned is left here.
+  m_structures.remove_if([&](const NamedStructure& s) { return s.object == object; });
 }
 
 ZQ_ModelType* Flowsheet::Structure(const std::string& name) const {
-  auto it = m_structures.find(Fold(name));
-  return it == m_structures.end() ? nullptr : it->second;
+  const std::string key = Fold(name);
+  for (const auto& s : m_structures)
+    if (Fold(s.name) == key) return s.object;
+  return nullptr;
+}
+
+const char* Flowsheet::StructureName(const ZQ_ModelType* structure) const {
+  if (structure == nullptr) return nullptr;
+  for (const auto& s : m_structures)
+    if (s.object == structure) return s.name.c_str();
+  return nullptr;
+}
+
+std::vector<ZQ_ModelType*> Flowsheet::Structures() const {
+  std::vector<ZQ_ModelType*> out;
+  for (const auto& s : m_structures) out.push_back(s.object);
+  return out;
 }
 
 void Flowsheet::RegisterType(const std::string& name, TypeFactory factory) {
@@ -71,7 +131,7 @@ const TypeFactory* Flowsheet::FindType(const std::string& name) const {
 
 void Flowsheet::Reset() {
   m_globals.clear();
-  m_structures.clear();
+  while (!m_structures.empty()) DropStructure(m_structures.begin());
   m_types.clear();
   m_lists.clear();
   faults = Faults{};
@@ -124,12 +184,17 @@ void Driver::SetDims(ZQ_ModelType& root) {
 
 namespace {
 
-// Everything that decides the shape of the tree: set contents and element counts.
+// Everything that decides the shape of the tree: set contents, element counts, and the structures the
+// references name (a model sizes its arrays over a structure's sets).
 std::string Shape(ZQ_ModelType& root) {
   std::string shape;
+  const Flowsheet& flowsheet = Flowsheet::Current();
   Driver::Walk(root, [&](ZQ_ModelType& m, int) {
     for (ZQ_Containable* p : m.Properties()) {
-      if (auto* set = dynamic_cast<ZQ_Set*>(p))
+      if (auto* reference = dynamic_cast<ZQ_GlobalStructureRefBase*>(p)) {
+        const char* name = reference->v() != nullptr ? reference->v() : "";
+        shape += reference->Path() + "->" + (flowsheet.Structure(name) != nullptr ? name : "") + ";";
+      } else if (auto* set = dynamic_cast<ZQ_Set*>(p))
         shape += set->Path() + "=" + set->v().ToText() + ";";
       else if (auto* array = dynamic_cast<ZQ_Matrix*>(p))
         shape += array->Path() + "#" + std::to_string(array->ElementCount()) + ";";
@@ -206,9 +271,19 @@ int Driver::JacPattern(ZQ_ModelType& root) {
   }
 }
 
+void Driver::SetUpStructures(const ZQ_ModelType* except) {
+  for (ZQ_ModelType* structure : Flowsheet::Current().Structures()) {
+    if (structure == nullptr || structure == except) continue;
+    ClearProvenance(*structure);
+    SetDims(*structure);
+    Assign(*structure, nullptr, nullptr);
+  }
+}
+
 DriveResult Driver::Run(ZQ_ModelType& root, const Input& input) {
   DriveResult out;
   const long refusedBefore = RefusedStores().count;
+  SetUpStructures(&root);
   ZQ_ModelType::m_stLastGroup = 0;  // each build numbers its groups afresh
   ClearProvenance(root);
   SetDims(root);

@@ -3,6 +3,7 @@
 // its life the way the host does.
 #pragma once
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 class ZQ_ComponentList;
 class ZQ_Containable;
+class ZQ_GlobalStructureRefBase;
 class ZQ_ModelType;
 class ZQ_Type;
 
@@ -42,9 +44,22 @@ class Flowsheet {
   ZQ_Type* Global(const std::string& name) const;
   void AdoptGlobal(const std::string& name, ZQ_Type* object);
 
-  // Named global structures (not owned).
+  // Named global structures, found by name without regard to case. CreateStructure makes one through
+  // its factory and owns it (released when the name is given to another or at Reset); null when the
+  // factory fails or makes no model. AddStructure names one the caller owns. A name given again
+  // replaces the structure it named.
+  ZQ_ModelType* CreateStructure(const std::string& name, const TypeFactory& factory);
   void AddStructure(const std::string& name, ZQ_ModelType* structure);
   ZQ_ModelType* Structure(const std::string& name) const;
+  // The name a structure is known by, as it was given; null for one the flowsheet does not name.
+  const char* StructureName(const ZQ_ModelType* structure) const;
+  // The named structures in the order they were named.
+  std::vector<ZQ_ModelType*> Structures() const;
+  // The reference that dereferenced a structure last: ZQ_StructureType::Assign rebinds it.
+  void Dereferenced(const ZQ_ModelType* structure, ZQ_GlobalStructureRefBase* by);
+  ZQ_GlobalStructureRefBase* LastReference(const ZQ_ModelType* structure) const;
+  // A structure or reference going away: no name or reference is left pointing at it.
+  void Forget(const void* object);
 
   // Types the host can create by name (replaceable members).
   void RegisterType(const std::string& name, TypeFactory factory);
@@ -61,7 +76,14 @@ class Flowsheet {
   };
   std::map<std::string, std::unique_ptr<ZQ_ComponentList>> m_lists;
   std::map<std::string, std::unique_ptr<ZQ_Type, Deleter>> m_globals;
-  std::map<std::string, ZQ_ModelType*> m_structures;
+  struct NamedStructure {
+    std::string name;
+    ZQ_ModelType* object;
+    bool owned;
+  };
+  void DropStructure(std::list<NamedStructure>::iterator at);
+  std::list<NamedStructure> m_structures;  // a list: names stay where StructureName handed them out
+  std::map<const ZQ_ModelType*, ZQ_GlobalStructureRefBase*> m_lastReference;
   std::map<std::string, TypeFactory> m_types;
 };
 
@@ -107,6 +129,9 @@ class Driver {
   // that changed the tree), so that a user's values reach elements as soon as they exist.
   using Input = std::function<void(ZQ_ModelType& root)>;
   DriveResult Run(ZQ_ModelType& root, const Input& input = {});
+  // Sizes the flowsheet's named structures and runs their assignments (Run does so first), so that a
+  // model reading a structure's sets through a reference finds them filled when it is dimensioned.
+  void SetUpStructures(const ZQ_ModelType* except = nullptr);
   void SetDims(ZQ_ModelType& root);
   long Assign(ZQ_ModelType& root, int* rounds, std::string* error, const Input& input = {},
               std::vector<std::size_t>* roundStarts = nullptr);

@@ -120,19 +120,28 @@ ZQ_GlobalStructureRefBase& ZQ_GlobalStructureRefBase::operator=(const ZQ_GlobalS
   ZQ_STRINGPARAMETER::operator=(other);
   return *this;
 }
-ZQ_GlobalStructureRefBase::~ZQ_GlobalStructureRefBase() { delete m_dummy; }
+ZQ_GlobalStructureRefBase::~ZQ_GlobalStructureRefBase() {
+  delete m_dummy;
+  zq::host::Flowsheet::Current().Forget(this);
+}
 
 ZQ_ModelType* ZQ_GlobalStructureRefBase::Dereference() {
   auto& flowsheet = zq::host::Flowsheet::Current();
   if (flowsheet.faults.unresolvedLinks) return nullptr;
+  ZQ_ModelType* found = nullptr;
   const char* name = v();
   if (name != nullptr && *name != '\0') {
     ZQ_ModelType* named = flowsheet.Structure(name);
-    if (named != nullptr && CheckCompatibleStructureType(named)) return named;
+    if (named != nullptr && CheckCompatibleStructureType(named)) found = named;
   }
-  if (m_dummy == nullptr) {
-    m_dummy = CreateDummyInstance();
-    if (m_dummy != nullptr) m_dummy->SetIdentity(Holder(), Name(), nullptr, ZQ_DirectionNone);
+  if (found == nullptr) {
+    if (m_dummy == nullptr) {
+      m_dummy = CreateDummyInstance();
+      if (m_dummy != nullptr) m_dummy->SetIdentity(Holder(), Name(), nullptr, ZQ_DirectionNone);
+    }
+    found = m_dummy;
   }
-  return m_dummy;
+  // A name handed to the structure next (ZQ_StructureType::Assign) is meant for this reference.
+  if (found != nullptr) flowsheet.Dereferenced(found, this);
+  return found;
 }

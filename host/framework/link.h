@@ -64,7 +64,9 @@ class ZQ_VirtualBase : public ZQ_STRINGPARAMETER {
   std::string m_chosen;
 };
 
-// A string parameter naming a global structure instance; unnamed or unknown names give a dummy.
+// A string parameter naming a global structure instance of the flowsheet; an unnamed, unknown or
+// incompatible name gives the reference's own dummy (ZQ_StructureType::v is "" for it). Assign on the
+// structure a reference dereferenced last rebinds that reference.
 class ZQ_GlobalStructureRefBase : public ZQ_STRINGPARAMETER {
  public:
   explicit ZQ_GlobalStructureRefBase(ZQ_ModelType* owner);

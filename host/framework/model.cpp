@@ -5,6 +5,7 @@
 
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
+#include "host/framework/link.h"
 #include "host/framework/procedure.h"
 #include "host/framework/set.h"
 
@@ -50,7 +51,10 @@ ZQ_ModelType& ZQ_ModelType::operator=(const ZQ_ModelType& other) {
   return *this;
 }
 
-ZQ_ModelType::~ZQ_ModelType() { ReleaseEquations(); }
+ZQ_ModelType::~ZQ_ModelType() {
+  ReleaseEquations();
+  zq::host::Flowsheet::Current().Forget(this);
+}
 
 void ZQ_ModelType::ReleaseEquations() {
   for (Emitted& e : m_emitted)
@@ -285,6 +289,17 @@ void ZQ_ModelTypeEx::AddProcCall(ZQ_ProcedureType* procedure, int group) {
                     .name = procedure != nullptr ? procedure->ProcedureName() : "",
                     .code = group});
   RegisterProcedureCall(procedure, group);
+}
+
+const char* ZQ_StructureType::v() const {
+  const char* name = zq::host::Flowsheet::Current().StructureName(this);
+  return name != nullptr ? name : "";
+}
+
+ZQ_AssignStatus ZQ_StructureType::Assign(ZQ_Value* value) {
+  ZQ_GlobalStructureRefBase* reference = zq::host::Flowsheet::Current().LastReference(this);
+  if (reference == nullptr) return ZQ_AssignRefused;
+  return reference->Assign(value);
 }
 
 void ZQ_StructureTypeEx::AddProcCall(ZQ_ProcedureType* procedure, int group) {

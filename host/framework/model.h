@@ -206,9 +206,15 @@ class ZQ_ModelTypeEx2 : public ZQ_ModelTypeEx, public ZQ_ModelExtensions2 {
   explicit ZQ_ModelTypeEx2(bool complete = true) : ZQ_ModelTypeEx(complete) {}
 };
 
+// Structures are reached by name through references (ZQ_GlobalStructureRefBase).
 class ZQ_StructureType : public ZQ_ModelType {
  public:
   explicit ZQ_StructureType(bool complete = true) : ZQ_ModelType(complete) {}
+  // The name the flowsheet knows this structure by; "" for one it does not name (a dummy).
+  const char* v() const;
+  // Hands a name to the reference that dereferenced this structure last, which then names the structure
+  // of that name; refused when no reference reached it. Ranked like any statement on that reference.
+  ZQ_AssignStatus Assign(ZQ_Value* value);
 };
 
 class ZQ_StructureTypeEx : public ZQ_StructureType, public ZQ_ModelExtensions, public ZQ_ModelDiscontinuity {

@@ -114,12 +114,19 @@ class Statements {
     if (parameter != nullptr) valid(n, *parameter, v);
   }
 
+  // Hands a name to the structure a reference yielded (ZQ_StructureType::Assign): that reference then
+  // names the structure of that name.
+  template <StatementOperand V>
+  void structureName(int n, ZQ_StructureType* structure, V v) {
+    Assign(n, structure, v);
+  }
+
   unsigned a() const { return m_a; }
   unsigned b() const { return m_b; }
 
  private:
-  template <class V>
-  void Assign(int n, ZQ_VarParamProp* target, const V& v) {
+  template <class Target, class V>
+  void Assign(int n, Target* target, const V& v) {
     if (target == nullptr) return;
     if constexpr (StatementValue<V>) {
       ZQ_Value value(v, m_b, m_a, n);

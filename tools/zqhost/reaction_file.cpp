@@ -193,22 +193,10 @@ std::string Text(double value) {
 
 bool ParseReactionFile(std::istream& in, const std::string& source, ReactionFile* file, std::string* error) {
   Parser parser(source, file, error);
-  std::string text;
-  for (int line = 1; std::getline(in, text); ++line) {
-    if (text.find('\0') != std::string::npos) {
-      *error = source + ":" + std::to_string(line) + ": not a text line";
-      return false;
-    }
-    text = text.substr(0, text.find('#'));
-    std::istringstream words(text);
-    std::vector<std::string> list;
-    for (std::string word; words >> word;) list.push_back(word);
-    if (!list.empty() && !parser.Line(list, line)) return false;
-  }
-  if (in.bad()) {
-    *error = source + ": could not be read";
+  if (!ReadWordLines(
+          in, source,
+          [&](const std::vector<std::string>& words, int line) { return parser.Line(words, line); }, error))
     return false;
-  }
   return parser.Finish();
 }
 

@@ -19,15 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "tools/zqhost/structure_input.h"
+
 namespace zq::zqhost {
 
 struct ReactionFile {
   using Terms = std::vector<std::pair<std::string, double>>;  // component and number, in the order given
-  struct Setting {
-    std::string path;
-    std::vector<std::string> words;
-    int line = 0;
-  };
+  using Setting = StructureSetting;
   struct Reaction {
     std::string name, rxnclass;
     int subclass = 1;

@@ -1,0 +1,53 @@
+// User input to a structure a show needs (a reaction configuration, a chemistry), read from a file of
+// zqhost's own line format: the values given as the structure's properties come to exist, and the
+// structure itself the shown type when it is one, else a named global one of the flowsheet that the shown
+// model is pointed at.
+#pragma once
+#include <functional>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "tools/zqhost/show.h"
+
+namespace zq::zqhost {
+
+// A user value: a property below the structure by dotted path, and its words.
+struct StructureSetting {
+  std::string path;
+  std::vector<std::string> words;
+  int line = 0;
+};
+
+// Reads a file of word lines ('#' starts a comment); `line` gets the words of every line that has any.
+// False with `error` ("SOURCE:LINE: what") for a line that is not text, a refusal of `line` (which sets
+// `error` itself) or a read failure.
+bool ReadWordLines(std::istream& in, const std::string& source,
+                   const std::function<bool(const std::vector<std::string>& words, int line)>& line,
+                   std::string* error);
+
+// Gives one property its user value from the words of a setting, by the kind of the property.
+bool GiveSetting(ZQ_Containable* target, const StructureSetting& setting, std::string* error);
+
+// Gives `structure` the settings, each as soon as its property exists: every round lets the host size
+// the arrays over the sets given so far and run the defaults, which create what the next settings reach.
+// `source` names the file and `noun` the structure in the error about a property it never gets.
+bool FillStructure(ZQ_ModelType& structure, const std::vector<StructureSetting>& settings,
+                   const std::string& source, const char* noun, std::string* error);
+
+// The structure of a show: a root of kind `containerId` is filled itself; for a root with the property
+// `reference`, a global structure named `name` is created through the library's `type` factory, filled,
+// and named in that property. Any other root is refused with `refusal`.
+struct StructureRequest {
+  std::string type;         // e.g. "CHEMISTRY"
+  const char* containerId;  // e.g. "Structure CHEMISTRY\tV8.8"
+  std::string name;         // the global structure's name
+  const char* reference;    // the root's property that names it, e.g. "CHEMISTRYNAME"
+  const char* refusal;      // the error for any other root
+  const char* noun;         // what the structure is called in errors, e.g. "chemistry"
+};
+bool ProvideStructure(Session& session, const StructureRequest& request,
+                      const std::vector<StructureSetting>& settings, const std::string& source,
+                      std::string* error);
+
+}  // namespace zq::zqhost
