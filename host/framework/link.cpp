@@ -137,7 +137,18 @@ ZQ_ModelType* ZQ_GlobalStructureRefBase::Dereference() {
   if (found == nullptr) {
     if (m_dummy == nullptr) {
       m_dummy = CreateDummyInstance();
-      if (m_dummy != nullptr) m_dummy->SetIdentity(Holder(), Name(), nullptr, ZQ_DirectionNone);
+      if (m_dummy != nullptr) {
+        m_dummy->SetIdentity(Holder(), Name(), nullptr, ZQ_DirectionNone);
+        // A complete structure with its defaults, set up quietly: a model that reads it before a name is
+        // handed down finds its sets empty, not missing.
+        auto& journal = zq::host::TheJournal();
+        const bool recording = journal.Enabled();
+        journal.Enable(false);
+        zq::host::Driver driver;
+        driver.SetDims(*m_dummy);
+        driver.Assign(*m_dummy, nullptr, nullptr);
+        journal.Enable(recording);
+      }
     }
     found = m_dummy;
   }

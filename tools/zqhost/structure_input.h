@@ -39,12 +39,13 @@ bool FillStructure(ZQ_ModelType& structure, const std::vector<StructureSetting>&
 // `reference`, a global structure named `name` is created through the library's `type` factory, filled,
 // and named in that property. Any other root is refused with `refusal`.
 struct StructureRequest {
-  std::string type;         // e.g. "CHEMISTRY"
-  const char* containerId;  // e.g. "Structure CHEMISTRY\tV8.8"
-  std::string name;         // the global structure's name
-  const char* reference;    // the root's property that names it, e.g. "CHEMISTRYNAME"
-  const char* refusal;      // the error for any other root
-  const char* noun;         // what the structure is called in errors, e.g. "chemistry"
+  std::string type;                // e.g. "CHEMISTRY"
+  const char* containerId;         // e.g. "Structure CHEMISTRY\tV8.8"
+  std::string name;                // the global structure's name
+  const char* reference;           // the root's property that names it, e.g. "CHEMISTRYNAME"
+  const char* refusal;             // the error for any other root
+  const char* noun;                // what the structure is called in errors, e.g. "chemistry"
+  std::string componentList = "";  // the structure's own component list, when not the default one
 };
 bool ProvideStructure(Session& session, const StructureRequest& request,
                       const std::vector<StructureSetting>& settings, const std::string& source,

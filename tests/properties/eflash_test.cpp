@@ -1,0 +1,425 @@
+// The electrolyte flash on a named chemistry: what it registers and assigns, its local reactions and salt
+// slacks, its equation system over the options, a chemistry whose component list differs from its own,
+// the variant on the enclosing model's properties, and the faults it reports instead of crashing.
+#include "library/properties/eflash.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/properties/chemistry_support.h"
+#include "tests/properties/flash2_support.h"
+
+extern "C" ZQ_PROPS_EFLASH* PROPS_EFLASHFactory();
+
+namespace {
+
+using zq::test::ChemistrySpec;
+using zq::test::Instance;
+using zq::test::MakeChemistry;
+using zq::test::flash::EmittedGroups;
+using zq::test::flash::EmittedNames;
+using zq::test::flash::Expand;
+using zq::test::flash::Options;
+using zq::test::flash::Prefix;
+using zq::test::flash::SetOptions;
+
+// Sodium chloride dissolving, and water dissociating into ions the flash's list lacks.
+ChemistrySpec Brine(const std::string& list = "") {
+  ChemistrySpec spec{{{"H2O", "VLE"}, {"NaCl", "Salt"}, {"Na+", "Ion"}, {"Cl-", "Ion"}},
+                     {{1, "Salt", {{"NaCl", -1}, {"Na+", 1}, {"Cl-", 1}}},
+                      {2, "Equil", {{"H2O", -1}, {"H+", 1}, {"OH-", 1}}}},
+                     list};
+  if (!list.empty()) {
+    spec.components.push_back({"H+", "Ion"});
+    spec.components.push_back({"OH-", "Ion"});
+  }
+  return spec;
+}
+
+class Eflash : public zq::test::PropertyTest {
+ protected:
+  // The flash on the components H2O, NaCl, Na+, Cl-, over the chemistry "Brine".
+  // A flash from its factory (one reference: the caller's Instance releases it).
+  ZQ_PROPS_EFLASH* Flash(const ChemistrySpec& spec = Brine(), const Options& options = {}) {
+    Components({"H2O", "NaCl", "Na+", "Cl-"});
+    MakeChemistry("Brine", spec);
+    Components({"H2O", "NaCl", "Na+", "Cl-"});
+    ZQ_PROPS_EFLASH* flash = PROPS_EFLASHFactory();
+    flash->CHEMISTRYNAME.SetUserValue(WJValue("Brine"));
+    SetOptions(*flash, options);
+    return flash;
+  }
+  zq::host::DriveResult Drive(ZQ_ModelType& model) {
+    zq::host::Driver driver;
+    return driver.Run(model);
+  }
+  static std::string Set(const ZQ_Set& set) { return set.v().ToText(); }
+};
+
+TEST_F(Eflash, RegistersItsPropertiesInOrder) {
+  Instance flash(PROPS_EFLASHFactory());
+  std::vector<std::string> names;
+  for (const ZQ_Containable* p : flash->Properties()) names.push_back(p->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"GLOBALFLASHBASIS",
+                                             "GLOBALFLASHSMOOTHTOL",
+                                             "P_MAX",
+                                             "P_MIN",
+                                             "T_MAX",
+                                             "T_MIN",
+                                             "CHEMISTRYNAME",
+                                             "CHEM",
+                                             "NRXN",
+                                             "NSRXN",
+                                             "VALIDPHASES",
+                                             "FLASHSMOOTHTOL",
+                                             "EFFTYPE",
+                                             "FLASHBASIS",
+                                             "METHOD",
+                                             "T_25",
+                                             "P_1",
+                                             "APPROXSOLIDDEN",
+                                             "ENTROPYCALCULATION",
+                                             "MATERIALBALANCE",
+                                             "ENERGYBALANCE",
+                                             "TCRXNS",
+                                             "FF",
+                                             "ZF",
+                                             "HF",
+                                             "LSF",
+                                             "XS",
+                                             "HLS",
+                                             "SLS",
+                                             "RHOLS",
+                                             "RHOMLS",
+                                             "MWLS",
+                                             "LF",
+                                             "X",
+                                             "XT",
+                                             "XLOG",
+                                             "HL",
+                                             "SL",
+                                             "RHOL",
+                                             "RHOML",
+                                             "MWL",
+                                             "VF",
+                                             "VFR",
+                                             "Y",
+                                             "HV",
+                                             "SV",
+                                             "RHOV",
+                                             "MWV",
+                                             "TF",
+                                             "ZT",
+                                             "HT",
+                                             "ST",
+                                             "W",
+                                             "HS",
+                                             "SS",
+                                             "RHOS",
+                                             "RHOMS",
+                                             "MWS",
+                                             "SF",
+                                             "SFACTOR",
+                                             "SFACTORLOG",
+                                             "VF1",
+                                             "LF1",
+                                             "VFACTOR",
+                                             "LFACTOR",
+                                             "ZFACTOR",
+                                             "GEN",
+                                             "KVLE",
+                                             "EFF",
+                                             "YIN",
+                                             "RESID",
+                                             "KTOL",
+                                             "EQRESID",
+                                             "EXT",
+                                             "T",
+                                             "P",
+                                             "PT",
+                                             "XSALT",
+                                             "XIONPROD"}));
+  EXPECT_STREQ(flash->ZQ_DefaultDESCRIPTION(), "Model PROPS_EFLASH\tV8.8");
+}
+
+TEST_F(Eflash, TakesTheReactionsThatLieInItsListAndSetsItsPhasesFromTheChemistry) {
+  Instance flash(Flash());
+  const zq::host::DriveResult result = Drive(*flash);
+  EXPECT_EQ(result.error, "");
+  ASSERT_EQ(flash->CHEM.get(), zq::host::Flowsheet::Current().Structure("Brine"))
+      << "the name was handed down";
+  EXPECT_EQ(Set(flash->NRXN), "{1}") << "reaction 2 names ions the list lacks";
+  EXPECT_EQ(Set(flash->NSRXN), "{1}");
+  EXPECT_EQ(flash->XIONPROD.find(1)->v(), 0.25 * 0.25) << "the ion product of Na+ and Cl-, 1/N each";
+  EXPECT_EQ(flash->X.find("NaCl")->v(), 0.0) << "a salt is no liquid species";
+  EXPECT_EQ(flash->X.find("Na+")->v(), 0.25);
+  EXPECT_EQ(flash->Y.find("Na+")->v(), 0.0) << "nor is an ion in the vapour";
+  EXPECT_EQ(flash->W.find(1, "NaCl")->v(), 1.0);
+  EXPECT_EQ(flash->W.find(1, "Cl-")->v(), 0.0);
+  EXPECT_EQ(flash->XSALT.find(1)->v(), 0.25);
+  EXPECT_EQ(flash->SFACTOR.find(1)->v(), 0.0) << "XS(NaCl) is above 1e-5";
+  EXPECT_EQ(flash->EXT.ElementCount(), 2) << "sized over the chemistry's reactions";
+  EXPECT_STREQ(flash->METHOD.v(), "NoLog");
+  EXPECT_EQ(flash->VFR.LOWER().Real(), -1.0);
+  EXPECT_EQ(flash->VFR.UPPER().Real(), 2.0);
+}
+
+struct Slack {
+  double xsSalt, xIon;
+  double sfactor;
+  int statement;
+};
+void PrintTo(const Slack& c, std::ostream* out) { *out << "XS " << c.xsSalt << " X " << c.xIon; }
+
+class SaltSlack : public Eflash, public ::testing::WithParamInterface<Slack> {};
+
+TEST_P(SaltSlack, StartsFromTheSaltFractionAndTheIonProduct) {
+  Instance flash(Flash());
+  zq::host::Driver driver;
+  driver.Run(*flash, [&](ZQ_ModelType&) {
+    if (auto* xs = flash->XS.find("NaCl")) xs->SetUserValue(WJValue(GetParam().xsSalt));
+    for (const char* ion : {"Na+", "Cl-"})
+      if (auto* x = flash->X.find(ion)) x->SetUserValue(WJValue(GetParam().xIon));
+  });
+  EXPECT_EQ(flash->SFACTOR.find(1)->v(), GetParam().sfactor);
+  int statement = 0;
+  for (const auto& e : zq::host::TheJournal().Entries())
+    if (e.call == zq::host::Call::Assign && e.name == "SFACTOR(1)" && e.statement >= 80)
+      statement = e.statement;
+  EXPECT_EQ(statement, GetParam().statement);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fractions, SaltSlack,
+                         ::testing::Values(Slack{0.5, 0.25, 0.0, 80}, Slack{1e-5, 0.25, 0.1, 82},
+                                           Slack{1e-6, 1e-6, 1.0, 81}));
+
+TEST_F(Eflash, DeclaresItsEquationSystemOnTheChemistry) {
+  Instance flash(Flash());
+  const zq::host::DriveResult result = Drive(*flash);
+  ASSERT_GE(result.jacPattern, 0) << result.error;
+  EXPECT_EQ(EmittedNames(*flash), Expand({"True_Fix",
+                                          "True_mole",
+                                          "True_enth",
+                                          "True_comp",
+                                          "True_comp_salt",
+                                          "True_comp*2",
+                                          "Mole_liq_salt",
+                                          "Rig_enth_mol_liq_salt",
+                                          "Rig_dens_mol_liq_salt",
+                                          "Rig_dens_mas_liq_salt",
+                                          "Rig_MW_liq_salt",
+                                          "Liq_salt_comp*4",
+                                          "Rig_enth_mol_liq",
+                                          "Rig_dens_mol_liq",
+                                          "Rig_dens_mas_liq",
+                                          "Rig_MW_liq",
+                                          "Rig_enth_mol_vap",
+                                          "Rig_dens_mol_vap",
+                                          "Rig_MW_vap",
+                                          "ZQ_Eqn35",
+                                          "ZQ_Eqn36",
+                                          "Salt_comp_zero",
+                                          "Salt_comp_one",
+                                          "Salt_comp_zero*2",
+                                          "Rig_enth_mol_salt",
+                                          "Rig_dens_mol_salt",
+                                          "Rig_dens_mas_salt",
+                                          "Rig_MW_sol",
+                                          "Required_VF",
+                                          "Vapor_Fraction",
+                                          "Liquid_Fraction",
+                                          "LFactorEq",
+                                          "VFactorEq",
+                                          "Flash",
+                                          "VLE*4",
+                                          "Salt_comp",
+                                          "SaltEquilibrium",
+                                          "Extent*4"}));
+  EXPECT_EQ(Prefix(*flash, "True_comp_salt"), "20 21 TF ZT(NaCl) 19 19 21 VF Y(NaCl) 21 LF X(NaCl) SF(1)");
+  // The extent of water sums over its reactions, reaction 2 among them though it is not local.
+  EXPECT_EQ(Prefix(*flash, "Extent"), "20 GEN(H2O) 44 21 STOIC(2,H2O) EXT(2) 0");
+  zq::test::ExpectWalksAgree(*flash);
+}
+
+TEST_F(Eflash, OverAChemistryWithALongerListItsReactionsTakeTheChemistrysTypes) {
+  Instance flash(Flash(Brine("BrineList")));
+  const zq::host::DriveResult result = Drive(*flash);
+  ASSERT_GE(result.jacPattern, 0) << result.error;
+  ZQ_CHEMISTRY* chem = flash->CHEM.get();
+  EXPECT_EQ(chem->CTYPE.ElementCount(), 6);
+  EXPECT_EQ(Set(flash->NRXN), "{1}") << "reaction 2 lies in the chemistry's list, not in the flash's";
+  const auto names = EmittedNames(*flash);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "SaltEquilibrium"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Equilibrium"), 0);
+  // Away from the corner of the salt phase's complementarity, where it has no derivative.
+  flash->SF.find(1)->SetCurrentValue(0.3);
+  flash->SFACTOR.find(1)->SetCurrentValue(0.2);
+  zq::test::flash::ExpectProcedureRowsMatchDifferences(*flash);
+}
+
+using Grid = std::tuple<const char*, const char*, const char*, const char*, const char*, const char*>;
+class EflashOptions : public Eflash, public ::testing::WithParamInterface<Grid> {};
+
+TEST_P(EflashOptions, WalkTheSameEquationsTwice) {
+  const auto& [phases, basis, entropy, reactions, efftype, solid] = GetParam();
+  Instance flash(Flash(Brine(), {{"VALIDPHASES", phases},
+                                 {"FLASHBASIS", basis},
+                                 {"ENTROPYCALCULATION", entropy},
+                                 {"TCRXNS", reactions},
+                                 {"EFFTYPE", efftype},
+                                 {"APPROXSOLIDDEN", solid},
+                                 {"MATERIALBALANCE", "Yes"},
+                                 {"ENERGYBALANCE", "Yes"}}));
+  const zq::host::DriveResult result = Drive(*flash);
+  ASSERT_GE(result.jacPattern, 0) << result.error;
+  zq::test::ExpectWalksAgree(*flash);
+  const auto names = EmittedNames(*flash);
+  const bool vaporOnly = std::string(phases) == "Vapor-Only";
+  EXPECT_EQ(std::count(names.begin(), names.end(), "ZQ_Eqn63") != 0,
+            !vaporOnly && std::string(reactions) == "No");
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Extent") != 0,
+            !vaporOnly && std::string(reactions) == "yes");
+  const auto groups = EmittedGroups(*flash, result.groupBase);
+  EXPECT_TRUE(std::is_sorted(groups.begin(), groups.end())) << "blocks in order";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, EflashOptions,
+    ::testing::Combine(::testing::Values("Vapor-Liquid", "Liquid-Only", "Vapor-Only", "Solid-Only"),
+                       ::testing::Values("Equation", "SmoothEquation"), ::testing::Values("No", "Yes"),
+                       ::testing::Values("yes", "No"), ::testing::Values("Vaporization", "Murphree"),
+                       ::testing::Values("No", "Yes")),
+    zq::test::GridName{});
+
+TEST_F(Eflash, AReactionThatIsOffSetsItsExtentToZeroAndCallsNoRoutine) {
+  ChemistrySpec spec = Brine();
+  spec.reactions[0].status = "Off";
+  Instance flash(Flash(spec));
+  ASSERT_GE(Drive(*flash).jacPattern, 0);
+  const auto names = EmittedNames(*flash);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "SaltEquilibrium"), 0);
+  EXPECT_EQ(Prefix(*flash, "Equilibrium_off"), "1 EXT(1)");
+}
+
+// Faults: what the flash cannot reach fails its walks at that site; its assignments skip what they cannot
+// reach and still return the base's result.
+TEST_F(Eflash, AnUnresolvedChemistryFailsTheEquationsWithoutACrash) {
+  Components({"H2O", "NaCl"});
+  Instance flash(PROPS_EFLASHFactory());
+  zq::host::Flowsheet::Current().faults.unresolvedLinks = true;
+  const zq::host::DriveResult result = Drive(*flash);
+  EXPECT_EQ(result.assignments, 0);
+  EXPECT_LT(result.setUpEquations, 0);
+  EXPECT_LT(result.jacPattern, 0);
+}
+
+TEST_F(Eflash, ASaltWithoutASaltReactionFailsWhereItsSaltPhaseIsNeeded) {
+  ChemistrySpec spec = Brine();
+  spec.reactions.erase(spec.reactions.begin());  // NaCl stays a salt, CSALT 0
+  Instance flash(Flash(spec));
+  const zq::host::DriveResult result = Drive(*flash);
+  EXPECT_LT(result.setUpEquations, 0);
+  EXPECT_LT(result.jacPattern, 0);
+  EXPECT_EQ(result.assignments, 0);
+}
+
+TEST_F(Eflash, AComponentTheChemistryLacksFailsWhereItsTypeIsNeeded) {
+  ChemistrySpec spec = Brine();
+  spec.components.pop_back();  // the chemistry has no Cl-
+  spec.list = "Short";
+  Instance flash(Flash(spec));
+  const zq::host::DriveResult result = Drive(*flash);
+  EXPECT_EQ(Set(flash->NRXN), "{1}") << "its reactants and products lie in the flash's list";
+  EXPECT_LT(result.setUpEquations, 0);
+  EXPECT_LT(result.jacPattern, 0);
+}
+
+TEST_F(Eflash, ANegativeBaseResultIsReturnedWithNothingDeclared) {
+  Instance flash(Flash());
+  Drive(*flash);
+  auto& faults = zq::host::Flowsheet::Current().faults;
+  faults.baseSetUpEquations = faults.baseJacPattern = true;
+  faults.setUpEquationsResult = faults.jacPatternResult = -7;
+  EXPECT_EQ(flash->SetUpEquations(), -7);
+  EXPECT_EQ(zq::test::JacPattern(*flash), -7);
+  EXPECT_TRUE(EmittedNames(*flash).empty());
+}
+
+// ----------------------------------------------------------------------------------------------------------
+// The variant on its enclosing model's properties.
+
+class EflashHolder : public zq::Generated<EflashHolder, ZQ_GENERICMODEL> {
+ public:
+  EflashHolder() { Construct(); }
+  static const char* ZQ_ContainerId() { return "Model EFLASH_HOLDER\tV8.8"; }
+  void Members(zq::Registrar& r) {
+    r.add(EFFTYPE, "EFFTYPE");
+    r.add(GEN, "GEN");
+    r.add(HLS, "HLS");
+    r.add(HV, "HV");
+    r.add(LSF, "LSF");
+    r.add(MWV, "MWV");
+    r.add(P, "P");
+    r.add(RHOV, "RHOV");
+    r.add(T, "T");
+    r.add(VF, "VF");
+    r.add(XS, "XS");
+    r.add(Y, "Y");
+    r.add(FLASH, "FLASH");
+  }
+  void Dims(zq::Dimensions& d) {
+    d.over(GEN, *ComponentList());
+    d.over(XS, *ComponentList());
+    d.over(Y, *ComponentList());
+  }
+  ZQ_EFFICTYPE EFFTYPE{true};
+  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> GEN;
+  ZQ_ENTH_MOL HLS{true};
+  ZQ_ENTH_MOL_VAP HV{true};
+  ZQ_LIQFRACTION LSF{true};
+  ZQ_MOLWEIGHT MWV{true};
+  ZQ_PRESSURE P{true};
+  ZQ_DENS_MOL_VAP RHOV{true};
+  ZQ_TEMPERATURE T{true};
+  ZQ_VAPFRACTION VF{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> XS;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
+  ZQ_PROPS_EFLASH_EXT FLASH{true};
+};
+
+TEST_F(Eflash, TheExternalVariantWorksOnItsHoldersProperties) {
+  Components({"H2O", "NaCl", "Na+", "Cl-"});
+  MakeChemistry("Brine", Brine());
+  Components({"H2O", "NaCl", "Na+", "Cl-"});
+  EflashHolder holder;
+  holder.FLASH.CHEMISTRYNAME.SetUserValue(WJValue("Brine"));
+  holder.FLASH.TCRXNS.SetUserValue(WJValue("No"));
+  const zq::host::DriveResult result = Drive(holder);
+  ASSERT_GE(result.jacPattern, 0) << result.error;
+  std::vector<std::string> names;
+  for (const ZQ_Containable* p : holder.FLASH.Properties()) names.push_back(p->Name());
+  EXPECT_EQ(names.size(), 83u);
+  EXPECT_EQ(std::vector<std::string>(names.begin() + 6, names.begin() + 20),
+            (std::vector<std::string>{"EFFTYPE", "GEN", "HLS", "HV", "LSF", "MWV", "P", "RHOV", "T", "VF",
+                                      "XS", "Y", "CHEMISTRYNAME", "CHEM"}));
+  EXPECT_EQ(holder.XS.find("Na+")->v(), 0.25) << "statement 24 on the holder's XS";
+  EXPECT_EQ(holder.Y.find("Cl-")->v(), 0.0) << "statement 79 on the holder's Y";
+  EXPECT_EQ(holder.T.LOWER().Real(), -253.15);
+  EXPECT_EQ(holder.FLASH.ACTC.find("H2O")->UPPER().Real(), 1e30);
+  std::vector<std::string> numbered;
+  for (const std::string& s : zq::test::flash::Statements(result.roundStarts.back()))
+    if (s.rfind("29 ", 0) == 0 || s.rfind("31 ", 0) == 0 || s.rfind("84 ", 0) == 0 || s.rfind("85 ", 0) == 0)
+      numbered.push_back(s);
+  EXPECT_EQ(numbered,
+            (std::vector<std::string>{"29 FLASH.ACTC(H2O)", "29 FLASH.ACTC(NaCl)", "29 FLASH.ACTC(Na+)",
+                                      "29 FLASH.ACTC(Cl-)", "31 VF", "85 FLASH.W(1,H2O)", "85 FLASH.W(1,Na+)",
+                                      "85 FLASH.W(1,Cl-)"}))
+      << "no initial extents";
+  const auto emitted = EmittedNames(holder.FLASH);
+  EXPECT_EQ(std::count(emitted.begin(), emitted.end(), "ZQ_Eqn62"), 4);
+  EXPECT_EQ(std::count(emitted.begin(), emitted.end(), "ZQ_Eqn34"), 1);
+  EXPECT_EQ(std::count(emitted.begin(), emitted.end(), "ZQ_Eqn35"), 1);
+  EXPECT_EQ(Prefix(holder.FLASH, "ZQ_Eqn62"), "1 /GEN(H2O)");
+  zq::test::ExpectWalksAgree(holder);
+}
+
+}  // namespace

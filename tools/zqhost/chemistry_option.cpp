@@ -1,0 +1,70 @@
+// The --chemistry option of show: an electrolyte chemistry built from a file of zqhost's own format
+// (chemistry_file.h), given as user values to the shown CHEMISTRY, or to a global chemistry named after
+// the file that the shown model's CHEMISTRYNAME names. The file's components form the chemistry's own
+// list (named after the file), which may differ from the model's.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "host/framework/component_list.h"
+#include "tools/zqhost/chemistry_file.h"
+#include "tools/zqhost/show.h"
+#include "tools/zqhost/structure_input.h"
+
+namespace zq::zqhost {
+namespace {
+
+std::string path;
+std::shared_ptr<ChemistryFile> file;
+
+// The chemistry's component list: its own when the file gives components, else the default list.
+std::vector<std::string> ListOf(Session& session, const std::string& name) {
+  if (!file->components.empty()) {
+    session.flowsheet.SetComponents(name, file->components);
+    return file->components;
+  }
+  std::vector<std::string> names;
+  for (ZQ_StringSetIter c(session.flowsheet.DefaultList().v()); c.Next();) names.push_back(c.v());
+  return names;
+}
+
+ZQHOST_SHOW_OPTION({
+    .declare =
+        [](CLI::App& show) {
+          show.add_option(
+              "--chemistry", path,
+              "build an electrolyte chemistry from FILE (examples/ has one): the shown CHEMISTRY, "
+              "or a global one named after the file that the shown model's CHEMISTRYNAME names");
+        },
+    .prepare =
+        [](Session&, std::string* error) {
+          if (path.empty()) return true;
+          std::ifstream in(path);
+          if (!in) {
+            *error = "cannot read the chemistry file '" + path + "'";
+            return false;
+          }
+          file = std::make_shared<ChemistryFile>();
+          return ParseChemistryFile(in, path, file.get(), error);
+        },
+    .apply =
+        [](Session& session, std::string* error) {
+          if (path.empty()) return true;
+          const std::string name = std::filesystem::path(path).stem().string();
+          const std::vector<std::string> components = ListOf(session, name);
+          const std::vector<StructureSetting> settings = ChemistrySettings(*file, components);
+          const StructureRequest request{
+              .type = "CHEMISTRY",
+              .containerId = "Structure CHEMISTRY\tV8.8",
+              .name = name,
+              .reference = "CHEMISTRYNAME",
+              .refusal =
+                  "--chemistry fills an electrolyte chemistry: show CHEMISTRY or a model with CHEMISTRYNAME",
+              .noun = "chemistry",
+              .componentList = file->components.empty() ? "" : name};
+          return ProvideStructure(session, request, settings, path, error);
+        },
+});
+
+}  // namespace
+}  // namespace zq::zqhost
