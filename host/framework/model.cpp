@@ -15,6 +15,16 @@ using zq::host::Emitted;
 using zq::host::TheJournal;
 using zq::host::Token;
 
+namespace {
+
+// A term as the journal names it: by its path from the model; a flowsheet global, which has no holder
+// and hence no path, by its name.
+std::string TermPath(const ZQ_Containable& term, const ZQ_Containable* from) {
+  return term.Holder() != nullptr ? term.PathFrom(from) : std::string(term.Name());
+}
+
+}  // namespace
+
 ZQ_EquationType::~ZQ_EquationType() = default;
 
 void ZQ_Container::InitialiseInternalIndexSet(ZQ_Set& set, ZQ_Value* value, int pass) {
@@ -109,7 +119,7 @@ void ZQ_ModelType::SetGroupLimits(int group) {
 
 void ZQ_ModelType::AddNonZero(ZQ_VarParam& term) {
   if (!m_declared.empty()) m_declared.back().nonZeros.push_back(&term);
-  TheJournal().Add({.call = Call::AddNonZero, .object = Path(), .name = term.PathFrom(this)});
+  TheJournal().Add({.call = Call::AddNonZero, .object = Path(), .name = TermPath(term, this)});
 }
 
 void ZQ_ModelType::AddNonZero(ZQ_SetIter& term) {
@@ -220,7 +230,7 @@ void ZQ_ModelExtensions::Pattern(int*& rows, int*& cols, int position, int colum
 }
 
 void ZQ_ModelExtensions::AddTerm(ZQ_VarParam& term, int*& rows, int*& cols, int position) {
-  std::string path = term.PathFrom(m_owner);
+  std::string path = TermPath(term, m_owner);
   TheJournal().Add(
       {.call = Call::AddTermVariable, .object = m_owner->Path(), .name = path, .position = position});
   Pattern(rows, cols, position, term.Id());

@@ -33,6 +33,9 @@ class LoadedLibrary : public zq::test::HostTest {
 };
 
 TEST_F(LoadedLibrary, EveryBuiltTypeIsFoundByNameAndWorks) {
+  // The list holds the flowsheet's water component (WATERID "Water"), which the submodels with a free-water
+  // phase need in order to declare their equations.
+  zq::host::Flowsheet::Current().SetComponents("Default", {"A", "B", "C", "Water"});
   auto* types = static_cast<const ZQ_TopLevelType*>(Find("zq_TopLevelTypes"));
   auto* count = static_cast<const int*>(Find("zq_TopLevelTypeCount"));
   ASSERT_NE(types, nullptr);

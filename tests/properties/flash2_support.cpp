@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tests/support/zqhost.h"
+
 namespace zq::test::flash {
 
 void SetOptions(ZQ_ModelType& model, const Options& options, ZQ_ModelType* holder) {
@@ -39,7 +41,8 @@ std::vector<int> EmittedGroups(ZQ_ModelType& model, int groupBase) {
   return groups;
 }
 
-std::string Prefix(const ZQ_ModelType& model, const std::string& name) {
+std::vector<std::string> Prefixes(const ZQ_ModelType& model, const std::string& name) {
+  std::vector<std::string> trees;
   for (const auto& e : model.Emissions()) {
     if (e.name != name) continue;
     std::string text;
@@ -59,9 +62,14 @@ std::string Prefix(const ZQ_ModelType& model, const std::string& name) {
           text += t.text;
       }
     }
-    return text;
+    trees.push_back(text);
   }
-  return "(none)";
+  return trees;
+}
+
+std::string Prefix(const ZQ_ModelType& model, const std::string& name) {
+  const std::vector<std::string> trees = Prefixes(model, name);
+  return trees.empty() ? "(none)" : trees.front();
 }
 
 std::vector<std::string> Statements(std::size_t mark) {
@@ -137,6 +145,34 @@ void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model, ZQ_ModelType* root
       }
     }
   }
+}
+
+void ExpectANegativeBaseResultDeclaresNothing(ZQ_ModelType& model) {
+  using zq::host::Call;
+  auto& faults = zq::host::Flowsheet::Current().faults;
+  faults.baseSetUpEquations = true;
+  faults.setUpEquationsResult = -3;
+  std::size_t mark = zq::test::JournalMark();
+  EXPECT_EQ(model.SetUpEquations(), -3);
+  EXPECT_TRUE(zq::test::Trace(mark, {Call::SetGroupLimits, Call::AddNonZero}).empty());
+
+  faults.setUpEquationsResult = 0;
+  ASSERT_GE(model.SetUpEquations(), 0);
+  faults.baseJacPattern = true;
+  faults.jacPatternResult = -7;
+  mark = zq::test::JournalMark();
+  EXPECT_EQ(zq::test::JacPattern(model), -7);
+  EXPECT_TRUE(zq::test::Trace(mark, {Call::AddEquation, Call::AddOp, Call::AddTermVariable}).empty());
+}
+
+void ExpectShownWithFiniteResiduals(const std::string& arguments) {
+  SCOPED_TRACE(arguments);
+  const zq::test::ZqhostRun run = zq::test::RunZqhost(arguments);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("Procedure equations on the current values"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Residuals 0, Jacobian 0"), std::string::npos);
+  for (const char* bad : {"nan", "inf", "Residuals -", "Jacobian -", "unresolved"})
+    EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
 }
 
 }  // namespace zq::test::flash

@@ -35,6 +35,8 @@ std::vector<int> EmittedGroups(ZQ_ModelType& model, int groupBase);
 
 // The prefix tree of the first handed-over equation named `name`: operator codes and term paths.
 std::string Prefix(const ZQ_ModelType& model, const std::string& name);
+// The prefix trees of every handed-over equation named `name`, in order.
+std::vector<std::string> Prefixes(const ZQ_ModelType& model, const std::string& name);
 
 // The statement numbers and targets of the assignments recorded from `mark` on, one "n target" each.
 std::vector<std::string> Statements(std::size_t mark);
@@ -43,6 +45,14 @@ std::vector<std::string> Statements(std::size_t mark);
 // differences of the residual in each solver input; an input outside the model is found below `root`,
 // the model that holds it.
 void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model, ZQ_ModelType* root = nullptr);
+
+// zqhost shows the type the arguments name and evaluates every procedure equation of it to a finite
+// residual, every call's Residuals and Jacobian succeeding, its links resolved.
+void ExpectShownWithFiniteResiduals(const std::string& arguments);
+
+// A negative result of the generic base, once from SetUpEquations and once from JacPattern, is returned
+// unchanged with nothing declared; `model` has been dimensioned and assigned.
+void ExpectANegativeBaseResultDeclaresNothing(ZQ_ModelType& model);
 
 // What the holder offers: everything, no X at all, or X over the first two components only.
 enum class Offer { All, NoX, ShortX };

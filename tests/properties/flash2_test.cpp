@@ -649,20 +649,7 @@ TEST_F(Flash2, ANegativeBaseResultIsReturnedWithNothingDeclared) {
   zq::host::Driver driver;
   driver.SetDims(*flash);
   flash->ExecuteAssignments(100, 0);
-  auto& faults = zq::host::Flowsheet::Current().faults;
-  faults.baseSetUpEquations = true;
-  faults.setUpEquationsResult = -3;
-  std::size_t mark = zq::test::JournalMark();
-  EXPECT_EQ(flash->SetUpEquations(), -3);
-  EXPECT_TRUE(zq::test::Trace(mark, {Call::SetGroupLimits, Call::AddNonZero}).empty());
-
-  faults.setUpEquationsResult = 0;
-  ASSERT_GE(flash->SetUpEquations(), 0);
-  faults.baseJacPattern = true;
-  faults.jacPatternResult = -7;
-  mark = zq::test::JournalMark();
-  EXPECT_EQ(zq::test::JacPattern(*flash), -7);
-  EXPECT_TRUE(zq::test::Trace(mark, {Call::AddEquation, Call::AddOp, Call::AddTermVariable}).empty());
+  zq::test::flash::ExpectANegativeBaseResultDeclaresNothing(*flash);
 }
 
 // A procedure object that cannot be created fails JacPattern at its site: nothing from that site on is

@@ -60,6 +60,7 @@ struct GridName {
  private:
   static std::string Cell(const char* text);
   static std::string Cell(bool flag) { return flag ? "1" : "0"; }
+  static std::string Cell(int n) { return std::to_string(n); }
 };
 
 }  // namespace zq::test

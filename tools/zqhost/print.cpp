@@ -184,6 +184,10 @@ bool PrintProcedureValues(ZQ_ModelType& root, int groupBase, std::ostream& out) 
   bool ok = true;
   out << "\nProcedure equations on the current values (residual = output - routine value)\n";
   zq::host::Driver::Walk(root, [&](ZQ_ModelType& model, int) {
+    // As the host does before it evaluates: every pre-call first, so that the local-model fits have made
+    // their coefficient sets whatever their place among the equations.
+    for (const auto& call : model.ProcedureCalls())
+      if (call.procedure != nullptr) call.procedure->Precall(true);
     std::vector<zq::host::ProcedureCallValues> calls;
     std::string error;
     if (!zq::host::EvaluateProcedureCalls(model, &calls, &error)) {

@@ -1,0 +1,332 @@
+// The free-water flash submodels: a feed Z at T and P split into a vapour Y (VF), an organic liquid X1
+// (LF1) and a free-water liquid X2 (LF2) that holds the water component alone, with the phase enthalpies,
+// densities, molar weights and K values. The flash is written out as balances, summations, phase factors
+// and the two equilibria (every component with the organic liquid, the water with the free water) in the
+// "Equation" and "SmoothEquation" bases, or handed to a three-phase flash procedure on one of four pairs
+// of specified quantities.
+//
+// Three variants share one statement program and one equation program: the plain flash, the flash that
+// works on fourteen properties of its enclosing model and has no polymer properties, and the flash that
+// also yields the phase and mixture entropies. What differs between them is data: the statement numbers,
+// the order of the statements of the property branches, the names of the unnamed statements, the blocks,
+// and the call-site keys.
+#pragma once
+#include <span>
+
+#include "library/properties/flash2.h"
+#include "library/properties/property_frame.h"
+#include "library/properties/site_keys.h"
+
+namespace zq::props {
+
+// The globals of the free-water flash: the flash options', the property mode, the molar weight of water
+// MWW, the limits and the name of the water component WATERID, registered in the order of their names.
+struct FreeWaterGlobals : FlashGlobals {
+  ZQ_Global<ZQ_REALPARAMETER> MWW;
+  ZQ_Global<ZQ_STRINGPARAMETER> WATERID;
+
+  void RegisterFreeWaterGlobals(Registrar& r);
+  // The defaults of the ten globals, statements 1 to 10; WATERID := "Water".
+  void FreeWaterGlobalDefaults(Statements& s);
+};
+
+// The statement numbers of a variant; 0 for a statement it does not have. A statement over an array keeps
+// its one number for every element.
+struct Flash2WNumbers {
+  int propmode, efftype, flashbasis, rigor, propdamping, smoothtol;
+  int bounds;  // T.LOWER, T.UPPER, P.LOWER, P.UPPER from here on
+  int x1, x2, y, z;
+  int vfrLower, vfrUpper, mwl2;
+  int eff1Spec, eff1, eff2Spec, eff2, residSpec, resid;
+  int polymer, rigorous;
+};
+
+// The statements of the rigorous branch and of the common tail of the procedure bases, each named for
+// what it determines. `Split` is the test on POLYMERPROP: the variant's `split` list follows it, with the
+// ordinary procedures or, when POLYMERPROP is not "No", their polymer forms.
+enum class Flash2WStep {
+  DensVap,       // RHOV
+  DensLiq1,      // RHOL1
+  DensLiq2,      // RHOL2
+  MoleDensLiq1,  // RHOML1 to RHOL1 through MWL1
+  MoleDensLiq2,  // RHOML2 to RHOL2 through MWW
+  MwLiq1,        // MWL1
+  MwVap,         // MWV
+  EnthVap,       // HV
+  EnthLiq1,      // HL1
+  EnthLiq2,      // HL2
+  EntrVap,       // SV
+  EntrLiq1,      // SL1
+  EntrLiq2,      // SL2
+  Kvalues1,      // K1
+  Kvalues2,      // K1W, K2W
+  Equilibrium,   // the organic-liquid and free-water equilibria, by EFFTYPE
+  Split,
+};
+
+// An order of statements: those before the POLYMERPROP test, and those after it.
+struct Flash2WOrder {
+  std::span<const Flash2WStep> steps;
+  std::span<const Flash2WStep> split;
+};
+
+// The names that depend on the variant: the unnamed statements take their position among all the
+// statements of the type.
+struct Flash2WNames {
+  const char* mww;  // MWW = MWL2
+  const char* flashPH;
+  const char* flash;
+  // The polymer forms of the rigorous branch.
+  const char *densLiq1Pol, *enthLiq1Pol, *kvalues1Pol, *kvalues2Pol, *entrLiq1Pol;
+  const char *equilibrium1aPol, *equilibrium2aPol, *equilibrium1bPol, *equilibrium2bPol;
+  // The polymer forms of the procedure bases' tail.
+  const char *procDensLiq1Pol, *procKvalues1Pol, *procKvalues2Pol, *procEntrLiq1Pol;
+};
+
+// One call-site key per procedure site. The external variant has the first list only; the plain flash
+// the first two; the entropy variant all three.
+// clang-format off
+#define ZQ_FLASH2W_SITES(X, T) \
+  X(T, Equilibrium5) X(T, Equilibrium6) X(T, Equilibrium7) \
+  X(T, Rig_dens_mol_vap) X(T, Rig_dens_mol_liq1) X(T, Rig_dens_mol_liq2) X(T, Rig_MW_liq1) X(T, Rig_MW_vap) \
+  X(T, Rig_enth_mol_vap) X(T, Rig_enth_mol_liq1) X(T, Rig_enth_mol_liq2) X(T, Rig_kvalues1) \
+  X(T, Rig_kvalues2) X(T, Rig_Equilibrium1a) X(T, Rig_Equilibrium1b) \
+  X(T, Loc_Equilibrium1a) X(T, Loc_Equilibrium1b) X(T, Loc_flash2w_par) X(T, Loc_enth_mol_vap) \
+  X(T, Loc_dens_mol_vap) X(T, Loc_enth_mol_liq1) X(T, Loc_dens_mass_liq1) X(T, Loc_molewt_liq1) \
+  X(T, Loc_enth_mol_liq2) X(T, Loc_dens_mass_liq2) X(T, Loc_molewt_vap) X(T, Loc_kvalues1) \
+  X(T, Loc_kvalues2) \
+  X(T, Proc_Equilibrium5) X(T, Proc_Equilibrium6) X(T, Proc_Equilibrium7) X(T, Proc_flashPH) \
+  X(T, Proc_flashPV) X(T, Proc_flashTV) X(T, Proc_flash) X(T, Proc_dens_mol_vap) X(T, Proc_dens_mol_liq1) \
+  X(T, Proc_dens_mol_liq2) X(T, Proc_MW_liq1) X(T, Proc_MW_vap) X(T, Proc_kvalues1) X(T, Proc_kvalues2)
+#define ZQ_FLASH2W_POLYMER_SITES(X, T) \
+  X(T, Rig_dens_mol_liq1_pol) X(T, Rig_enth_mol_liq1_pol) X(T, Rig_kvalues1_pol) X(T, Rig_kvalues2_pol) \
+  X(T, Proc_flashPHPol) X(T, Proc_flashPVPol) X(T, Proc_flashTVPol) X(T, Proc_flashPol) \
+  X(T, Proc_dens_mol_liq1_pol) X(T, Proc_kvalues1_pol) X(T, Proc_kvalues2_pol)
+#define ZQ_FLASH2W_ENTROPY_SITES(X, T) \
+  X(T, Rig_entr_mol_vap) X(T, Rig_entr_mol_liq2) X(T, Rig_entr_mol_liq1) X(T, Rig_entr_mol_liq1_pol) \
+  X(T, Proc_entr_mol_vap) X(T, Proc_entr_mol_liq2) X(T, Proc_entr_mol_liq1) X(T, Proc_entr_mol_liq1_pol)
+// clang-format on
+
+struct Flash2WSites {
+  ZQ_FLASH2W_SITES(ZQ_SITE_FIELD, _)
+  ZQ_FLASH2W_POLYMER_SITES(ZQ_SITE_FIELD, _)
+  ZQ_FLASH2W_ENTROPY_SITES(ZQ_SITE_FIELD, _)
+};
+
+// Everything a variant's statements and equations take from the variant.
+struct Flash2WVariant {
+  Flash2WNumbers numbers;
+  Flash2WNames names;
+  int mwwBlock;    // the block of MWW = MWL2
+  int flashBlock;  // the block that holds the flash basis decision
+  Flash2WOrder rigorous;
+  Flash2WOrder procedureTail;
+};
+
+}  // namespace zq::props
+
+class ZQ_PROPS_FLASH2W : public zq::Generated<ZQ_PROPS_FLASH2W, ZQ_GENERICMODEL>,
+                         public zq::props::FreeWaterGlobals {
+ public:
+  explicit ZQ_PROPS_FLASH2W(bool complete = true);
+  ~ZQ_PROPS_FLASH2W() override;
+  ZQ_PROPS_FLASH2W& operator=(const ZQ_PROPS_FLASH2W& other);
+  static const char* ZQ_ContainerId();
+  static const zq::props::Flash2WVariant kVariant;
+  static const zq::props::Flash2WSites kSites;
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
+
+  double Sigma119444456();
+  double Sigma119444840();
+  double Sigma119445288();
+  double Sigma119445640();
+
+  ZQ_PROPERTYMODE PROPMODE{true};
+  ZQ_EFFICTYPE EFFTYPE{true};
+  ZQ_FLASHMODE FLASHBASIS{true};
+  ZQ_STRINGPARAMETER RIGOR{true};
+  ZQ_ONOFF PROPDAMPING{true};
+  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
+  ZQ_TEMPERATURE T{true};
+  ZQ_PRESSURE P{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
+  ZQ_LIQFRACTION LF1{true};
+  ZQ_LIQFRACTION LF2{true};
+  ZQ_VAPFRACTION VF{true};
+  ZQ_VAPFRACTION_WIDE VFR{true};
+  ZQ_ENTH_MOL H{true};
+  ZQ_ENTH_MOL_LIQ HL1{true};
+  ZQ_ENTH_MOL_LIQ HL2{true};
+  ZQ_ENTH_MOL_VAP HV{true};
+  ZQ_DENS_MOL_LIQ RHOL1{true};
+  ZQ_DENS_MOL_LIQ RHOL2{true};
+  ZQ_DENS_MOL_VAP RHOV{true};
+  ZQ_MOLWEIGHT MWL1{true};
+  ZQ_MOLWEIGHT MWL2{true};
+  ZQ_MOLWEIGHT MWV{true};
+  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF1;
+  ZQ_POS_SMALL EFF2{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
+  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
+  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K1;
+  ZQ_K_VALUE K1W{true};
+  ZQ_K_VALUE K2W{true};
+  ZQ_DENS_MASS_LIQ RHOML1{true};
+  ZQ_DENS_MASS_LIQ RHOML2{true};
+  ZQ_PHASEFACTOR VFACTOR{true};
+  ZQ_PHASEFACTOR L1FACTOR{true};
+  ZQ_PHASEFACTOR L2FACTOR{true};
+  ZQ_NOTYPE ZFACTOR{true};
+  ZQ_NOTYPE DSID{true};
+  ZQ_YESNO POLYMERPROP{true};
+  ZQ_STRINGSET SEGMENTS{true};
+  ZQ_ZMOM_MASS ZMOMC{true};
+  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
+  ZQ_SMOM_MASS SMOMC{true};
+};
+
+class ZQ_PROPS_FLASH2W_EXT : public zq::Generated<ZQ_PROPS_FLASH2W_EXT, ZQ_GENERICMODEL>,
+                             public zq::props::FreeWaterGlobals {
+ public:
+  explicit ZQ_PROPS_FLASH2W_EXT(bool complete = true);
+  ~ZQ_PROPS_FLASH2W_EXT() override;
+  ZQ_PROPS_FLASH2W_EXT& operator=(const ZQ_PROPS_FLASH2W_EXT& other);
+  static const char* ZQ_ContainerId();
+  static const zq::props::Flash2WVariant kVariant;
+  static const zq::props::Flash2WSites kSites;
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
+
+  double Sigma119483432();
+  double Sigma119483912();
+  double Sigma119484104();
+  double Sigma119484328();
+
+  ZQ_External<ZQ_EFFICTYPE> EFFTYPE;
+  ZQ_External<ZQ_ENTH_MOL_LIQ> HL1;
+  ZQ_External<ZQ_ENTH_MOL_LIQ> HL2;
+  ZQ_External<ZQ_ENTH_MOL_VAP> HV;
+  ZQ_External<ZQ_LIQFRACTION> LF1;
+  ZQ_External<ZQ_LIQFRACTION> LF2;
+  ZQ_External<ZQ_MOLWEIGHT> MWV;
+  ZQ_External<ZQ_PRESSURE> P;
+  ZQ_External<ZQ_DENS_MOL_VAP> RHOV;
+  ZQ_External<ZQ_TEMPERATURE> T;
+  ZQ_External<ZQ_VAPFRACTION> VF;
+  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X1;
+  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X2;
+  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> Y;
+  ZQ_PROPERTYMODE PROPMODE{true};
+  ZQ_FLASHMODE FLASHBASIS{true};
+  ZQ_STRINGPARAMETER RIGOR{true};
+  ZQ_ONOFF PROPDAMPING{true};
+  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
+  ZQ_VAPFRACTION_WIDE VFR{true};
+  ZQ_ENTH_MOL H{true};
+  ZQ_DENS_MOL_LIQ RHOL1{true};
+  ZQ_DENS_MOL_LIQ RHOL2{true};
+  ZQ_MOLWEIGHT MWL1{true};
+  ZQ_MOLWEIGHT MWL2{true};
+  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF1;
+  ZQ_POS_SMALL EFF2{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
+  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
+  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K1;
+  ZQ_K_VALUE K1W{true};
+  ZQ_K_VALUE K2W{true};
+  ZQ_DENS_MASS_LIQ RHOML1{true};
+  ZQ_DENS_MASS_LIQ RHOML2{true};
+  ZQ_PHASEFACTOR VFACTOR{true};
+  ZQ_PHASEFACTOR L1FACTOR{true};
+  ZQ_PHASEFACTOR L2FACTOR{true};
+  ZQ_NOTYPE ZFACTOR{true};
+  ZQ_NOTYPE DSID{true};
+};
+
+class ZQ_PROPS_FLASH2W_ENTR : public zq::Generated<ZQ_PROPS_FLASH2W_ENTR, ZQ_GENERICMODEL>,
+                              public zq::props::FreeWaterGlobals {
+ public:
+  explicit ZQ_PROPS_FLASH2W_ENTR(bool complete = true);
+  ~ZQ_PROPS_FLASH2W_ENTR() override;
+  ZQ_PROPS_FLASH2W_ENTR& operator=(const ZQ_PROPS_FLASH2W_ENTR& other);
+  static const char* ZQ_ContainerId();
+  static const zq::props::Flash2WVariant kVariant;
+  static const zq::props::Flash2WSites kSites;
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
+
+  double Sigma119685936();
+  double Sigma119686032();
+  double Sigma119686480();
+  double Sigma119686512();
+
+  ZQ_PROPERTYMODE PROPMODE{true};
+  ZQ_EFFICTYPE EFFTYPE{true};
+  ZQ_FLASHMODE FLASHBASIS{true};
+  ZQ_STRINGPARAMETER RIGOR{true};
+  ZQ_ONOFF PROPDAMPING{true};
+  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
+  ZQ_TEMPERATURE T{true};
+  ZQ_PRESSURE P{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
+  ZQ_LIQFRACTION LF1{true};
+  ZQ_LIQFRACTION LF2{true};
+  ZQ_VAPFRACTION VF{true};
+  ZQ_VAPFRACTION_WIDE VFR{true};
+  ZQ_ENTR_MOL S{true};
+  ZQ_ENTR_MOL_LIQ SL1{true};
+  ZQ_ENTR_MOL_LIQ SL2{true};
+  ZQ_ENTR_MOL_VAP SV{true};
+  ZQ_ENTH_MOL H{true};
+  ZQ_ENTH_MOL_LIQ HL1{true};
+  ZQ_ENTH_MOL_LIQ HL2{true};
+  ZQ_ENTH_MOL_VAP HV{true};
+  ZQ_DENS_MOL_LIQ RHOL1{true};
+  ZQ_DENS_MOL_LIQ RHOL2{true};
+  ZQ_DENS_MOL_VAP RHOV{true};
+  ZQ_MOLWEIGHT MWL1{true};
+  ZQ_MOLWEIGHT MWL2{true};
+  ZQ_MOLWEIGHT MWV{true};
+  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF1;
+  ZQ_POS_SMALL EFF2{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
+  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
+  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K1;
+  ZQ_K_VALUE K1W{true};
+  ZQ_K_VALUE K2W{true};
+  ZQ_DENS_MASS_LIQ RHOML1{true};
+  ZQ_DENS_MASS_LIQ RHOML2{true};
+  ZQ_PHASEFACTOR VFACTOR{true};
+  ZQ_PHASEFACTOR L1FACTOR{true};
+  ZQ_PHASEFACTOR L2FACTOR{true};
+  ZQ_NOTYPE ZFACTOR{true};
+  ZQ_NOTYPE DSID{true};
+  ZQ_NOTYPE DSID_ENTR_VAP{true};
+  ZQ_NOTYPE DSID_ENTR_LIQ1{true};
+  ZQ_NOTYPE DSID_ENTR_WAT{true};
+  ZQ_YESNO POLYMERPROP{true};
+  ZQ_STRINGSET SEGMENTS{true};
+  ZQ_ZMOM_MASS ZMOMC{true};
+  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
+  ZQ_SMOM_MASS SMOMC{true};
+};
