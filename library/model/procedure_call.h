@@ -52,12 +52,33 @@ ArrayArgument<Array, sizeof...(Sets)> each(Array* array, const Sets&... sets) {
   return {array, {WJValue(sets)...}};
 }
 
+// One row of a two-index array: the elements at a fixed first index over the members of a set, handed
+// over as a vector.
+template <class Array, class First>
+struct RowArgument {
+  Array* array;
+  First first;
+  std::array<WJValue, 1> sets;
+
+  template <class Fn>
+  void ForEach(Fn&& fn) const {
+    for (int i = 0; i < sets[0].SetSize(); ++i) fn(array->find(first, SetMember{&sets[0], i}));
+  }
+};
+
+template <class Array, class First, class Set>
+RowArgument<Array, First> row(Array& array, First first, const Set& set) {
+  return {&array, first, {WJValue(set)}};
+}
+
 namespace procedure_args {
 
 template <class T>
 struct Dims : std::integral_constant<int, 0> {};
 template <class Array, std::size_t N>
 struct Dims<ArrayArgument<Array, N>> : std::integral_constant<int, static_cast<int>(N)> {};
+template <class Array, class First>
+struct Dims<RowArgument<Array, First>> : std::integral_constant<int, 1> {};
 
 template <class T>
 constexpr bool kConstant =

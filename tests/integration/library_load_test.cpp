@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/framework/link.h"
 #include "library/frame/exports.h"
 #include "library/frame/resource.h"
 #include "tests/support/harness.h"
@@ -82,7 +83,20 @@ TEST_F(LoadedLibrary, EveryBuiltTypeIsFoundByNameAndWorks) {
       holder->SetDims();
       first->AddProperty(holder, name.c_str(), nullptr, ZQ_DirectionNone, false);
     }
-    zq::test::ExpectWalksAgree(*first);
+    // A type whose links reach a holder it does not have here (the reaction family's submodels) fails
+    // both walks alike, declaring nothing, where an equation needs what a link would give.
+    bool unresolved = false;
+    for (ZQ_Containable* p : first->Properties())
+      if (auto* link = dynamic_cast<ZQ_ExternalBase*>(p); link != nullptr && link->ExternalLink() == nullptr)
+        unresolved = true;
+    zq::host::Driver driver;
+    const zq::host::DriveResult alone = driver.Run(*first);
+    if (unresolved && alone.setUpEquations < 0) {
+      EXPECT_LT(alone.jacPattern, 0);
+      EXPECT_TRUE(first->Emissions().empty());
+    } else {
+      zq::test::ExpectWalksAgree(*first);
+    }
     first.object->Release();
     first.object = nullptr;
     if (holder != nullptr) holder->Release();
