@@ -13,12 +13,13 @@ namespace zq::test {
 
 void ReactionTest::SetUp() {
   HostTest::SetUp();
-  cfg = KVXRXNCFGFactory();
-  zq::host::Flowsheet::Current().AddStructure("KVX", cfg);
+  cfg = dynamic_cast<ZQ_KVXRXNCFG*>(zq::host::Flowsheet::Current().CreateStructure(
+      "KVX", [] { return static_cast<ZQ_Type*>(KVXRXNCFGFactory()); }));
+  ASSERT_NE(cfg, nullptr);
 }
 
 void ReactionTest::TearDown() {
-  cfg->Release();
+  cfg = nullptr;  // the flowsheet owns it
   HostTest::TearDown();
 }
 
@@ -103,9 +104,12 @@ void ReactionTest::Configure(const std::vector<std::string>& components,
 }
 
 zq::host::DriveResult ReactionTest::Drive(ZQ_ModelType& root, std::size_t* mark) {
-  if (mark != nullptr) *mark = JournalMark();
   zq::host::Driver driver;
-  return driver.Run(root);
+  const std::size_t before = JournalMark();
+  zq::host::DriveResult result = driver.Run(root);
+  // The configuration is set up first; the root's own statements start with its first round.
+  if (mark != nullptr) *mark = result.roundStarts.empty() ? before : result.roundStarts.front();
+  return result;
 }
 
 Lines Handed(const ZQ_ModelType& model) {

@@ -64,9 +64,8 @@ struct ReactionPoint : zq::Generated<ReactionPoint<Sub>, ZQ_GENERICMODEL> {
   void Statements(zq::Statements& s) {
     ZQ_KVXRXNCFG* cfg = IRXNCFG.get();
     if (cfg == nullptr) return;
-    const char* name = IRXNCFG.v();
     s.value(2, ICFG, 1);
-    if (auto* model = IRXNCFGMODEL.find(1)) s.value(3, model->IRXNCFG, name);
+    if (auto* model = IRXNCFGMODEL.find(1)) s.structureName(3, model->IRXNCFG.get(), cfg);
     for (ZQ_IntegerSetIter i(cfg->CONCTYPESET.v()); i.Next();) {
       ZQ_MF2CONC* converter = DRVFORCE.find(i.v());
       if (converter == nullptr) continue;
@@ -76,11 +75,11 @@ struct ReactionPoint : zq::Generated<ReactionPoint<Sub>, ZQ_GENERICMODEL> {
     for (ZQ_IntegerSetIter j(cfg->CLSSET.v()); j.Next();) {
       ZQ_KVXCLSDISTUNION* cls = CLSDIST.find(j.v());
       if (cls == nullptr) continue;
-      s.value(6, cls->IRXNCFG, name);
+      s.structureName(6, cls->IRXNCFG.get(), cfg);
       s.value(7, cls->ICLS, j.v());
       s.value(8, cls->ICLSCONCTYPE, cfg->CLSCONCTYPE.find(j.v()));
     }
-    if constexpr (requires { SUB.IRXNCFG; }) s.value(9, SUB.IRXNCFG, name);
+    if constexpr (requires { SUB.IRXNCFG; }) s.structureName(9, SUB.IRXNCFG.get(), cfg);
   }
 
   ZQ_GLOBALSTRUCTUREREFNAME<ZQ_KVXRXNCFG> IRXNCFG;
@@ -134,7 +133,7 @@ class ReactionTest : public HostTest {
                  const std::vector<std::pair<std::string, std::string>>& concentrationTypes,
                  std::vector<Setting> settings = {});
 
-  // Drives `root` (and what it holds) as the host does; the journal from the start of its drive.
+  // Drives `root` (and what it holds) as the host does; `mark` is where the root's own statements start.
   zq::host::DriveResult Drive(ZQ_ModelType& root, std::size_t* mark = nullptr);
 
   ZQ_KVXRXNCFG* cfg = nullptr;
