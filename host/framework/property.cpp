@@ -59,8 +59,6 @@ std::string ZQ_Containable::Path() const {
 
 std::string ZQ_Containable::PathFrom(const ZQ_Containable* root) const {
   std::string mine = Path();
-  // A flowsheet global has no holder: it is named by its own name.
-  if (mine.empty() && m_holder == nullptr) return "/" + m_name;
   if (root == nullptr) return mine;
   std::string base = root->Path();
   if (base.empty()) return mine;

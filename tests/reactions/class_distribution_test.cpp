@@ -121,11 +121,11 @@ TEST_F(ClassDistribution, DeclaresConstantsConcentrationsPowersAndTheExpression)
   ZQ_GLHHWCLSDIST& m = Subclass(point);
   const std::string cp = "/CLSPARAM(1).GLHHW(1).";
   const Lines expected = {
-      "LnKadsTerm: LNKADS(1) - (" + cp + "KADSCOEF(1,1) + " + cp + "KADSCOEF(1,2) / (/T + /C_TO_K) + (" + cp +
-          "KADSCOEF(1,3) * ln(/T + /C_TO_K) + " + cp + "KADSCOEF(1,4) * (/T + /C_TO_K)))",
+      "LnKadsTerm: LNKADS(1) - (" + cp + "KADSCOEF(1,1) + " + cp + "KADSCOEF(1,2) / (/T + C_TO_K) + (" + cp +
+          "KADSCOEF(1,3) * ln(/T + C_TO_K) + " + cp + "KADSCOEF(1,4) * (/T + C_TO_K)))",
       "KadsTerm: KADS(1) - exp(LNKADS(1))",
-      "LnKadsTerm: LNKADS(2) - (" + cp + "KADSCOEF(2,1) + " + cp + "KADSCOEF(2,2) / (/T + /C_TO_K) + (" + cp +
-          "KADSCOEF(2,3) * ln(/T + /C_TO_K) + " + cp + "KADSCOEF(2,4) * (/T + /C_TO_K)))",
+      "LnKadsTerm: LNKADS(2) - (" + cp + "KADSCOEF(2,1) + " + cp + "KADSCOEF(2,2) / (/T + C_TO_K) + (" + cp +
+          "KADSCOEF(2,3) * ln(/T + C_TO_K) + " + cp + "KADSCOEF(2,4) * (/T + C_TO_K)))",
       "KadsTerm: KADS(2) - exp(LNKADS(2))",
       "ZQ_Eqn3: CONCUSER(A) - (/DRVFORCE(2).CONC(A) - " + cp + "CONCUNITCONV2) / " + cp + "CONCUNITCONV1",
       "ZQ_Eqn3: CONCUSER(B) - (/DRVFORCE(2).CONC(B) - " + cp + "CONCUNITCONV2) / " + cp + "CONCUNITCONV1",

@@ -103,11 +103,11 @@ TEST_F(Converter, WritesEachBasisAsItsTree) {
       {"Mole fraction", "Vapor", "ZQ_Eqn1: CONC(A) - Z(A)"},
       {"Mass fraction", "Vapor", "ZQ_Eqn2: CONC(A) - Z(A) * /IRXNCFGMODEL(1).MWS(A) / MW"},
       {"Molarity", "Vapor", "ZQ_Eqn3: CONC(A) - Z(A) * RHO"},
-      {"Partial pressure", "Vapor", "ZQ_Eqn6: CONC(A) - Z(A) * /P * /BAR_TO_N_M2"},
+      {"Partial pressure", "Vapor", "ZQ_Eqn6: CONC(A) - Z(A) * /P * BAR_TO_N_M2"},
       {"Mass concentration", "Vapor", "ZQ_Eqn7: CONC(A) - Z(A) * RHO * /IRXNCFGMODEL(1).MWS(A)"},
       {"Mole gamma", "Liquid1", "ZQ_Eqn9: CONC(A) - Z(A) * GAMMA(A)"},
-      {"Fugacity", "Vapor", "ZQ_Eqn14: CONC(A) - FUGA_COEFF_VAP(A) * /P * (Z(A) * /BAR_TO_N_M2)"},
-      {"Fugacity", "Liquid1", "ZQ_Eqn16: CONC(A) - FUGA_COEFF_LIQ(A) * Z(A) * (/P * /BAR_TO_N_M2)"},
+      {"Fugacity", "Vapor", "ZQ_Eqn14: CONC(A) - FUGA_COEFF_VAP(A) * /P * (Z(A) * BAR_TO_N_M2)"},
+      {"Fugacity", "Liquid1", "ZQ_Eqn16: CONC(A) - FUGA_COEFF_LIQ(A) * Z(A) * (/P * BAR_TO_N_M2)"},
       {"Activity", "Vapor", "ZQ_Eqn18: CONC(A) - FUGA_COEFF_VAP(A) * /P * Z(A) / P_REF"},
       {"Activity", "Liquid1", "ZQ_Eqn20: CONC(A) - FUGA_COEFF_LIQ(A) * Z(A) * /P / P_REF"},
   };
@@ -131,7 +131,7 @@ TEST_F(Converter, MolalBasesSwitchOnTheWaterFraction) {
   molality.sub().CBASIS.SetUserValue(WJValue("Molality"));
   Drive(*molality.object);
   const Lines expected = {
-      "ZQ_Eqn4: CONC(A) - Z(A) * /KMOLE_TO_MOLE / (Z(Water) * /IRXNCFGMODEL(1).MWS(Water))", "|",
+      "ZQ_Eqn4: CONC(A) - Z(A) * KMOLE_TO_MOLE / (Z(Water) * /IRXNCFGMODEL(1).MWS(Water))", "|",
       "ZQ_If5: Z(Water) > 0", "ZQ_Eqn5: CONC(A) - Z(A) * RHO", "|"};
   const Lines handed = zq::test::Handed(molality.sub());
   ASSERT_GE(handed.size(), expected.size());
@@ -143,7 +143,7 @@ TEST_F(Converter, MolalBasesSwitchOnTheWaterFraction) {
   const Lines molal = zq::test::Handed(gamma.sub());
   ASSERT_GE(molal.size(), 7u);
   EXPECT_EQ(molal[2],
-            "ZQ_Eqn11: CONC(A) - GAMMA(A) * (Z(A) * /KMOLE_TO_MOLE) / (Z(Water) * "
+            "ZQ_Eqn11: CONC(A) - GAMMA(A) * (Z(A) * KMOLE_TO_MOLE) / (Z(Water) * "
             "/IRXNCFGMODEL(1).MWS(Water))");
   EXPECT_EQ(molal[4], "ZQ_If10: Z(Water) > 0");
   EXPECT_EQ(molal[5], "ZQ_Eqn12: CONC(A) - Z(A) * GAMMA(A)");

@@ -84,7 +84,7 @@ TEST_F(EquilibriumConstant, CorrelationCapsLnKAndK) {
   Point point;
   Drive(*point.object);
   const std::string p = "/RXNPARAM(R1).";
-  const std::string tk = "(TEQ + /C_TO_K)";
+  const std::string tk = "(TEQ + C_TO_K)";
   EXPECT_EQ(zq::test::Handed(point.sub()),
             (Lines{"ZQ_Eqn1: TEQ - (/T + " + p + "DTEQ(1))",
                    "LnKeqTermCorr: /LNKEQ(R1) - min(" + p + "KEQCOEF(1,1) + " + p + "KEQCOEF(1,2) / " + tk +
@@ -103,7 +103,7 @@ TEST_F(EquilibriumConstant, IdealGasSumsTheGibbsEnergiesOfTheReactionsComponents
   EXPECT_EQ(handed, (Lines{"ZQ_Eqn1: TEQ - (/T + /RXNPARAM(R1).DTEQ(1))",
                            "ZQ_Eqn5: DG_0 - sigma(G_0(A) * " + s + "A).COEF(R1), G_0(B) * " + s +
                                "B).COEF(R1), G_0(C) * " + s + "C).COEF(R1))",
-                           "LnKeqTermRig: /LNKEQ(R1) - min(-(DG_0 * /GJ_TO_KJ / (/R * (TEQ + /C_TO_K))), 35)",
+                           "LnKeqTermRig: /LNKEQ(R1) - min(-(DG_0 * GJ_TO_KJ / (R * (TEQ + C_TO_K))), 35)",
                            "ZQ_Eqn10: /KEQ(R1) - min(exp(/LNKEQ(R1)), 1e15)"}));
 }
 
