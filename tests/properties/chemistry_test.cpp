@@ -50,13 +50,14 @@ TEST_F(Chemistry, RegistersItsPropertiesInOrderAndAssignsItsDefaults) {
   EXPECT_EQ(result.setUpEquations, 0);
   EXPECT_EQ(result.jacPattern, 0);
   EXPECT_TRUE(chem->Emissions().empty()) << "a structure declares no equation";
-  EXPECT_EQ(zq::test::Statements(mark),
-            (std::vector<std::string>{
-                "stmt 1 NRXN := {}", "stmt 2 NSRXN := {}", "stmt 3 METHOD.VALID := {\"Log\", \"NoLog\"}",
-                "stmt 4 METHOD := \"NoLog\"", "stmt 5 CSALT(A) := 0", "stmt 5 CSALT(B) := 0", "stmt 9 ESCALE := 1",
-                "stmt 10 XTOL := 1e-30", "stmt 11 XTOL2 := 1.0000000000000001e-60", "stmt 12 STOL := 0.001",
-                "stmt 13 ALOG := -69.07755278982137", "stmt 14 DLOG := 9.999999999999999e29",
-                "stmt 29 RXNSET(A) := {}", "stmt 29 RXNSET(B) := {}"}))
+  EXPECT_EQ(
+      zq::test::Statements(mark),
+      (std::vector<std::string>{
+          "stmt 1 NRXN := {}", "stmt 2 NSRXN := {}", "stmt 3 METHOD.VALID := {\"Log\", \"NoLog\"}",
+          "stmt 4 METHOD := \"NoLog\"", "stmt 5 CSALT(A) := 0", "stmt 5 CSALT(B) := 0", "stmt 9 ESCALE := 1",
+          "stmt 10 XTOL := 1e-30", "stmt 11 XTOL2 := 1.0000000000000001e-60", "stmt 12 STOL := 0.001",
+          "stmt 13 ALOG := -69.07755278982137", "stmt 14 DLOG := 9.999999999999999e29",
+          "stmt 29 RXNSET(A) := {}", "stmt 29 RXNSET(B) := {}"}))
       << "an empty NRXN: no reaction statement, empty reaction sets of every component";
   EXPECT_EQ(chem->XTOL2.v(), 1e-30 * 1e-30);
   EXPECT_EQ(chem->DLOG.v(), 1 / 1e-30);
