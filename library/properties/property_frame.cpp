@@ -45,4 +45,19 @@ void RigorousForPolymer(Statements& s, int n, ZQ_STRINGPARAMETER& mode, ZQ_STRIN
   if (WJValue::CompareCI("Yes", polymerProp.v()) == 0) s.value(n, mode, "Rigorous");
 }
 
+ZQ_StrSetValue KeyComponentSet(const WJValue& keyComponents) {
+  ZQ_StrSetValue set("0\"");
+  set += keyComponents;
+  return set;
+}
+
+void KeyComponentIndexSet(InternalSets& sets, int n, ZQ_STRINGSET& indexSet, ZQ_STRINGSET& keyComponents) {
+  sets.set(n, indexSet, KeyComponentSet(keyComponents.v()));
+}
+
+void KeyComponentDefaults(Statements& s, int n, ZQ_STRINGSET& keyComponents, KeyComponentArray& keyArray) {
+  s.value(n, keyComponents, ZQ_SetValue(ZQ_SetValue::kEmptyCode));
+  for (ZQ_StringSetIter k(keyComponents.v()); k.Next();) s.value(n + 1, keyArray.find(k.v()), k.v());
+}
+
 }  // namespace zq::props

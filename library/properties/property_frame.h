@@ -66,6 +66,17 @@ void PolymerDefaults(Statements& s, int n, ZQ_STRINGPARAMETER& polymerProp, ZQ_S
 // PROPMODE := "Rigorous" when POLYMERPROP, as the host now holds it, reads "Yes" in any case.
 void RigorousForPolymer(Statements& s, int n, ZQ_STRINGPARAMETER& mode, ZQ_STRINGPARAMETER& polymerProp);
 
+// The key components of the submodels that tell two liquids apart: the set of the text "0" united with the
+// current members of KEYCOMPS, built anew at each use. It sizes KEYCOMPSA (through an internal index set)
+// and is the set over which KEYCOMPSA is handed to procedures.
+using KeyComponentArray = ZQ_ARRAY_S<ZQ_STRINGPARAMETER, ZQ_STRINGPARAMETER>;
+ZQ_StrSetValue KeyComponentSet(const WJValue& keyComponents);
+// The internal index set := the key-component set, statement n, in both passes.
+void KeyComponentIndexSet(InternalSets& sets, int n, ZQ_STRINGSET& indexSet, ZQ_STRINGSET& keyComponents);
+// KEYCOMPS := the empty set (statement n), then KEYCOMPSA(k) := the text k for each member k that KEYCOMPS
+// then holds (statement n + 1).
+void KeyComponentDefaults(Statements& s, int n, ZQ_STRINGSET& keyComponents, KeyComponentArray& keyArray);
+
 // Option tests of the equation sections, without regard to case, read through the walker.
 inline bool Is(const EqnWalk& w, ZQ_STRINGPARAMETER& option, const char* text) {
   return WJValue::CompareCI(text, w.read(option)) == 0;

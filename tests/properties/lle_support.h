@@ -1,0 +1,48 @@
+// What the tests of the liquid-liquid split share: a model that holds the external-state split on its own
+// liquid state, as an enclosing model holds it.
+#pragma once
+#include "library/model/generated.h"
+#include "library/properties/lle.h"
+#include "tests/properties/flash2_support.h"
+
+namespace zq::test::lle {
+
+// What the holder offers: everything, or no liquid-2 composition.
+enum class Offer { All, NoX2 };
+
+class LleHolder : public zq::Generated<LleHolder, ZQ_GENERICMODEL> {
+ public:
+  explicit LleHolder(Offer offer = Offer::All) : m_offer(offer) { Construct(); }
+  static const char* ZQ_ContainerId() { return "Model LLE_HOLDER\tV8.8"; }
+
+  void Members(zq::Registrar& r) {
+    r.add(HL1, "HL1");
+    r.add(HL2, "HL2");
+    r.add(LF1, "LF1");
+    r.add(LF2, "LF2");
+    r.add(P, "P");
+    r.add(T, "T");
+    r.add(X1, "X1");
+    if (m_offer != Offer::NoX2) r.add(X2, "X2");
+    r.add(SPLIT, "SPLIT");
+  }
+  void Dims(zq::Dimensions& d) {
+    d.over(X1, *ComponentList());
+    d.over(X2, *ComponentList());
+  }
+
+  ZQ_ENTH_MOL_LIQ HL1{true};
+  ZQ_ENTH_MOL_LIQ HL2{true};
+  ZQ_FRACTION LF1{true};
+  ZQ_FRACTION LF2{true};
+  ZQ_PRESSURE P{true};
+  ZQ_TEMPERATURE T{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
+  ZQ_PROPS_LLE_EXT SPLIT{true};
+
+ private:
+  Offer m_offer;
+};
+
+}  // namespace zq::test::lle
