@@ -283,13 +283,8 @@ void LleEquations(M& m, EqnWalk& w) {
     correlation();
 }
 
-// The set functions: sums over the component list of a composition, or of a composition weighted by a
-// component array; a missing link or element leaves its term out.
-template <class M, class X>
-double Sum(M& m, X* x) {
-  return zq::setfn::Sigma(Components(m),
-                          [&](ZQ_StringSetIter& c, zq::Get& get) { return get(At(x, c.v())); });
-}
+// The weighted set functions: the sum over the component list of a composition times a component array; a
+// missing link or element leaves its term out.
 template <class M, class X, class W>
 double WeightedSum(M& m, X* x, W& weight) {
   return zq::setfn::Sigma(Components(m), [&](ZQ_StringSetIter& c, zq::Get& get) {
@@ -334,8 +329,8 @@ double ZQ_PROPS_LLE::Sigma119561640(ZQ_StringSetIter&) { return WeightedSum(*thi
 double ZQ_PROPS_LLE::Sigma119563080(ZQ_StringSetIter&) { return WeightedSum(*this, &X2, MWC); }
 double ZQ_PROPS_LLE::Sigma119564920(ZQ_StringSetIter&) { return WeightedSum(*this, &X1, VLSTDC); }
 double ZQ_PROPS_LLE::Sigma119566440(ZQ_StringSetIter&) { return WeightedSum(*this, &X2, VLSTDC); }
-double ZQ_PROPS_LLE::Sigma119937040() { return Sum(*this, &X1); }
-double ZQ_PROPS_LLE::Sigma119937072() { return Sum(*this, &X2); }
+double ZQ_PROPS_LLE::Sigma119937040() { return CompositionSum(*this, &X1); }
+double ZQ_PROPS_LLE::Sigma119937072() { return CompositionSum(*this, &X2); }
 
 // ----------------------------------------------------------------------------------------------------------
 // The split on the enclosing model's state and liquid results.
@@ -371,8 +366,8 @@ double ZQ_PROPS_LLE_EXT::Sigma119569840(ZQ_StringSetIter&) { return WeightedSum(
 double ZQ_PROPS_LLE_EXT::Sigma119571720(ZQ_StringSetIter&) { return WeightedSum(*this, X2.get(), MWC); }
 double ZQ_PROPS_LLE_EXT::Sigma119572040(ZQ_StringSetIter&) { return WeightedSum(*this, X1.get(), VLSTDC); }
 double ZQ_PROPS_LLE_EXT::Sigma119573840(ZQ_StringSetIter&) { return WeightedSum(*this, X2.get(), VLSTDC); }
-double ZQ_PROPS_LLE_EXT::Sigma119958256() { return Sum(*this, X2.get()); }
-double ZQ_PROPS_LLE_EXT::Sigma119958480() { return Sum(*this, X1.get()); }
+double ZQ_PROPS_LLE_EXT::Sigma119958256() { return CompositionSum(*this, X2.get()); }
+double ZQ_PROPS_LLE_EXT::Sigma119958480() { return CompositionSum(*this, X1.get()); }
 
 ZQ_EXPORT_TYPE(PROPS_LLE)
 ZQ_EXPORT_TYPE(PROPS_LLE_EXT)

@@ -12,6 +12,7 @@
 #include "library/model/call_sites.h"
 #include "library/model/generated.h"
 #include "library/model/procedure_call.h"
+#include "library/model/set_functions.h"
 #include "library/types/parameters/parameter_types.h"
 #include "library/types/variables/variable_types.h"
 
@@ -124,6 +125,13 @@ inline bool IsVaporization(EqnWalk& w, ZQ_STRINGPARAMETER* effType) {
     return true;
   }
   return Is(w, *effType, "Vaporization");
+}
+
+// The sum of a composition's current values over the component set, in its order; a missing link or
+// element leaves its term out.
+template <class Array>
+double CompositionSum(ZQ_ModelType& model, Array* x) {
+  return setfn::Sigma(Components(model), [&](ZQ_StringSetIter& c, Get& get) { return get(At(x, c.v())); });
 }
 
 }  // namespace zq::props

@@ -1,8 +1,9 @@
-// What the tests of the liquid-liquid split share: a model that holds the external-state split on its own
-// liquid state, as an enclosing model holds it.
+// What the tests of the two-liquid splits share: a model that holds an external-state split (liquid-liquid
+// or liquid-free-water) on its own liquid state, as an enclosing model holds it.
 #pragma once
 #include "library/model/generated.h"
 #include "library/properties/lle.h"
+#include "library/properties/lwe.h"
 #include "tests/properties/flash2_support.h"
 
 namespace zq::test::lle {
@@ -10,10 +11,11 @@ namespace zq::test::lle {
 // What the holder offers: everything, or no liquid-2 composition.
 enum class Offer { All, NoX2 };
 
-class LleHolder : public zq::Generated<LleHolder, ZQ_GENERICMODEL> {
+template <class Split>
+class LiquidsHolder : public zq::Generated<LiquidsHolder<Split>, ZQ_GENERICMODEL> {
  public:
-  explicit LleHolder(Offer offer = Offer::All) : m_offer(offer) { Construct(); }
-  static const char* ZQ_ContainerId() { return "Model LLE_HOLDER\tV8.8"; }
+  explicit LiquidsHolder(Offer offer = Offer::All) : m_offer(offer) { this->Construct(); }
+  static const char* ZQ_ContainerId() { return "Model LIQUIDS_HOLDER\tV8.8"; }
 
   void Members(zq::Registrar& r) {
     r.add(HL1, "HL1");
@@ -27,8 +29,8 @@ class LleHolder : public zq::Generated<LleHolder, ZQ_GENERICMODEL> {
     r.add(SPLIT, "SPLIT");
   }
   void Dims(zq::Dimensions& d) {
-    d.over(X1, *ComponentList());
-    d.over(X2, *ComponentList());
+    d.over(X1, *this->ComponentList());
+    d.over(X2, *this->ComponentList());
   }
 
   ZQ_ENTH_MOL_LIQ HL1{true};
@@ -39,10 +41,13 @@ class LleHolder : public zq::Generated<LleHolder, ZQ_GENERICMODEL> {
   ZQ_TEMPERATURE T{true};
   ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
   ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
-  ZQ_PROPS_LLE_EXT SPLIT{true};
+  Split SPLIT{true};
 
  private:
   Offer m_offer;
 };
+
+using LleHolder = LiquidsHolder<ZQ_PROPS_LLE_EXT>;
+using LweHolder = LiquidsHolder<ZQ_PROPS_LWE_EXT>;
 
 }  // namespace zq::test::lle

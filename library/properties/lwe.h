@@ -1,0 +1,140 @@
+// The liquid-free-water split submodels: a liquid feed Z at T and P split into a hydrocarbon liquid (X1,
+// LF1) and a free-water liquid (X2, LF2) that holds the water component alone, with the enthalpies,
+// densities and molar weights of both liquids. The water's split is one distribution coefficient KLW times
+// the efficiency EFF; the free water takes the flowsheet's water molar weight MWW.
+//
+// Two variants share one statement program and one equation program: the plain split, which the streams
+// hold in their submodel arrays, and the split that works on eight properties of its enclosing model (HL1,
+// HL2, LF1, LF2, P, T, X1, X2). They differ only in their members and their call-site keys.
+#pragma once
+#include "library/properties/property_frame.h"
+#include "library/properties/site_keys.h"
+
+namespace zq::props {
+
+// The globals of the free-water split, declared and registered in the order of their names.
+struct LweGlobals : Limits {
+  ZQ_Global<ZQ_FLASHMODE> GLOBALFLASHBASIS;
+  ZQ_Global<ZQ_FLASHSMOOTHTOL> GLOBALFLASHSMOOTHTOL;
+  ZQ_Global<ZQ_REALPARAMETER> MWW;
+  ZQ_Global<ZQ_STRINGPARAMETER> WATERID;
+
+  void RegisterLweGlobals(Registrar& r);
+  // GLOBALFLASHBASIS := "Equation", GLOBALFLASHSMOOTHTOL := 1e-06, GLOBALPROPMODE := "Rigorous",
+  // MWW := 18.01528, the bounds' limits, WATERID := "Water": statements 1 to 9.
+  void LweGlobalDefaults(Statements& s);
+};
+
+// One call-site key per procedure site.
+// clang-format off
+#define ZQ_LWE_SITES(X, T) \
+  X(T, Equilibrium3) X(T, Equilibrium4) X(T, Rig_enth_mol_liq2) X(T, Rig_dens_mol_liq2) X(T, Rig_molweight1) \
+  X(T, Rig_enth_mol_liq1) X(T, Rig_dens_mol_liq1) X(T, Rig_klwvalues) X(T, ZQ_Eqn21) X(T, ZQ_Eqn22) \
+  X(T, ZQ_Eqn23) X(T, Loc_lwe_par) X(T, Loc_enth_mol_liq1) X(T, Loc_dens_mass_liq1) X(T, Loc_molewt_liq1) \
+  X(T, Loc_enth_mol_liq2) X(T, Loc_dens_mass_liq2) X(T, Loc_klwvalues)
+// clang-format on
+
+struct LweSites {
+  ZQ_LWE_SITES(ZQ_SITE_FIELD, _)
+};
+
+}  // namespace zq::props
+
+class ZQ_PROPS_LWE : public zq::Generated<ZQ_PROPS_LWE, ZQ_GENERICMODEL>, public zq::props::LweGlobals {
+ public:
+  explicit ZQ_PROPS_LWE(bool complete = true);
+  ~ZQ_PROPS_LWE() override;
+  ZQ_PROPS_LWE& operator=(const ZQ_PROPS_LWE& other);
+  static const char* ZQ_ContainerId();
+  static const zq::props::LweSites kSites;
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
+
+  double Sigma119660784();
+  double Sigma119662320();
+
+  ZQ_PROPERTYMODE PROPMODE{true};
+  ZQ_FLASHMODE FLASHBASIS{true};
+  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
+  ZQ_TEMPERATURE T{true};
+  ZQ_PRESSURE P{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
+  ZQ_FRACTION LF1{true};
+  ZQ_FRACTION LF2{true};
+  ZQ_ENTH_MOL H{true};
+  ZQ_ENTH_MOL_LIQ HL1{true};
+  ZQ_ENTH_MOL_LIQ HL2{true};
+  ZQ_DENS_MOL_LIQ RHOL1{true};
+  ZQ_DENS_MOL_LIQ RHOL2{true};
+  ZQ_MOLWEIGHT MWL1{true};
+  ZQ_MOLWEIGHT MWL2{true};
+  ZQ_POS_SMALL EFF{true};
+  ZQ_K_VALUE KLW{true};
+  ZQ_DENS_MASS_LIQ RHOML1{true};
+  ZQ_DENS_MASS_LIQ RHOML2{true};
+  ZQ_PHASEFACTOR L1FACTOR{true};
+  ZQ_PHASEFACTOR L2FACTOR{true};
+  ZQ_NOTYPE ZFACTOR{true};
+  ZQ_NOTYPE DSID{true};
+  ZQ_YESNO POLYMERPROP{true};
+  ZQ_STRINGSET SEGMENTS{true};
+  ZQ_ZMOM_MASS ZMOMC{true};
+  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
+  ZQ_SMOM_MASS SMOMC{true};
+};
+
+class ZQ_PROPS_LWE_EXT : public zq::Generated<ZQ_PROPS_LWE_EXT, ZQ_GENERICMODEL>,
+                         public zq::props::LweGlobals {
+ public:
+  explicit ZQ_PROPS_LWE_EXT(bool complete = true);
+  ~ZQ_PROPS_LWE_EXT() override;
+  ZQ_PROPS_LWE_EXT& operator=(const ZQ_PROPS_LWE_EXT& other);
+  static const char* ZQ_ContainerId();
+  static const zq::props::LweSites kSites;
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
+
+  double Sigma119987088();
+  double Sigma119986576();
+
+  ZQ_External<ZQ_ENTH_MOL_LIQ> HL1;
+  ZQ_External<ZQ_ENTH_MOL_LIQ> HL2;
+  ZQ_External<ZQ_FRACTION> LF1;
+  ZQ_External<ZQ_FRACTION> LF2;
+  ZQ_External<ZQ_PRESSURE> P;
+  ZQ_External<ZQ_TEMPERATURE> T;
+  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X1;
+  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X2;
+  ZQ_PROPERTYMODE PROPMODE{true};
+  ZQ_FLASHMODE FLASHBASIS{true};
+  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
+  ZQ_ENTH_MOL H{true};
+  ZQ_DENS_MOL_LIQ RHOL1{true};
+  ZQ_DENS_MOL_LIQ RHOL2{true};
+  ZQ_MOLWEIGHT MWL1{true};
+  ZQ_MOLWEIGHT MWL2{true};
+  ZQ_POS_SMALL EFF{true};
+  ZQ_K_VALUE KLW{true};
+  ZQ_DENS_MASS_LIQ RHOML1{true};
+  ZQ_DENS_MASS_LIQ RHOML2{true};
+  ZQ_PHASEFACTOR L1FACTOR{true};
+  ZQ_PHASEFACTOR L2FACTOR{true};
+  ZQ_NOTYPE ZFACTOR{true};
+  ZQ_NOTYPE DSID{true};
+  ZQ_YESNO POLYMERPROP{true};
+  ZQ_STRINGSET SEGMENTS{true};
+  ZQ_ZMOM_MASS ZMOMC{true};
+  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
+  ZQ_SMOM_MASS SMOMC{true};
+};
