@@ -186,7 +186,8 @@ void LweEquations(M& m, EqnWalk& w) {
                              m.MWL1);
   w.eq(9, "Loc_mole_dens_liq1", (0.05 * m.RHOML1) / m.MWL1 - 0.05 * m.RHOL1);
   w.call<ZQProc_PENTH_MOL_WATL>(9, "Loc_enth_mol_liq2", Local(site.Loc_enth_mol_liq2), T, m.DSID, HL2);
-  w.call<ZQProc_PDENS_MASS_WATL>(9, "Loc_dens_mass_liq2", Local(site.Loc_dens_mass_liq2), T, m.DSID, m.RHOML2);
+  w.call<ZQProc_PDENS_MASS_WATL>(9, "Loc_dens_mass_liq2", Local(site.Loc_dens_mass_liq2), T, m.DSID,
+                                 m.RHOML2);
   w.eq(9, "Loc_mole_dens_liq2", (0.05 * m.RHOML2) / Node(MWW) - 0.05 * m.RHOL2);
   w.call<ZQProc_PKLWVALUEL>(9, "Loc_klwvalues", Local(site.Loc_klwvalues), T, m.DSID, m.KLW);
 }

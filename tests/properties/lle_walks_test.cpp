@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values("Rigorous", "Local"), ::testing::Values("No", "Yes"),
                        ::testing::Values("On", "Off"),
                        ::testing::Values("Property method", "Property method, rigorous", "KLL correlation"),
-                       ::testing::Values("Mole", "Mass", "StdVol", "Volume"), ::testing::Bool()));
+                       ::testing::Values("Mole", "Mass", "StdVol", "Volume"), ::testing::Bool()),
+    zq::test::GridName());
 
 using Evaluated = std::tuple<const char*, const char*, const char*>;
 
@@ -83,6 +84,7 @@ TEST_P(LleEvaluation, RowsMatchDifferences) {
 INSTANTIATE_TEST_SUITE_P(
     Options, LleEvaluation,
     ::testing::Combine(::testing::Values("Rigorous", "Local"), ::testing::Values("No", "Yes"),
-                       ::testing::Values("Property method", "Property method, rigorous")));
+                       ::testing::Values("Property method", "Property method, rigorous")),
+    zq::test::GridName());
 
 }  // namespace

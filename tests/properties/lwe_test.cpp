@@ -37,7 +37,8 @@ class Lwe : public zq::test::PropertyTest {
     m_water = water;
   }
   // Drives `model` (held by `root`) with the water named by the user.
-  static zq::host::DriveResult Drive(ZQ_ModelType& model, const Options& options, ZQ_ModelType* root = nullptr) {
+  static zq::host::DriveResult Drive(ZQ_ModelType& model, const Options& options,
+                                     ZQ_ModelType* root = nullptr) {
     SetOptions(model, options);
     zq::host::Driver driver;
     ZQ_ModelType& top = root != nullptr ? *root : model;
@@ -56,34 +57,100 @@ std::vector<std::string> Registered(const ZQ_ModelType& model) {
 
 TEST_F(Lwe, RegistersItsPropertiesInOrder) {
   Instance split(PROPS_LWEFactory());
-  EXPECT_EQ(Registered(*split),
-            (std::vector<std::string>{"GLOBALFLASHBASIS", "GLOBALFLASHSMOOTHTOL", "GLOBALPROPMODE", "MWW", "P_MAX",
-                                      "P_MIN", "T_MAX", "T_MIN", "WATERID", "PROPMODE", "FLASHBASIS",
-                                      "FLASHSMOOTHTOL", "T", "P", "X1", "X2", "Z", "LF1", "LF2", "H", "HL1", "HL2",
-                                      "RHOL1", "RHOL2", "MWL1", "MWL2", "EFF", "KLW", "RHOML1", "RHOML2",
-                                      "L1FACTOR", "L2FACTOR", "ZFACTOR", "DSID", "POLYMERPROP", "SEGMENTS",
-                                      "ZMOMC", "SFLOWC", "SMOMC"}));
+  EXPECT_EQ(Registered(*split), (std::vector<std::string>{"GLOBALFLASHBASIS",
+                                                          "GLOBALFLASHSMOOTHTOL",
+                                                          "GLOBALPROPMODE",
+                                                          "MWW",
+                                                          "P_MAX",
+                                                          "P_MIN",
+                                                          "T_MAX",
+                                                          "T_MIN",
+                                                          "WATERID",
+                                                          "PROPMODE",
+                                                          "FLASHBASIS",
+                                                          "FLASHSMOOTHTOL",
+                                                          "T",
+                                                          "P",
+                                                          "X1",
+                                                          "X2",
+                                                          "Z",
+                                                          "LF1",
+                                                          "LF2",
+                                                          "H",
+                                                          "HL1",
+                                                          "HL2",
+                                                          "RHOL1",
+                                                          "RHOL2",
+                                                          "MWL1",
+                                                          "MWL2",
+                                                          "EFF",
+                                                          "KLW",
+                                                          "RHOML1",
+                                                          "RHOML2",
+                                                          "L1FACTOR",
+                                                          "L2FACTOR",
+                                                          "ZFACTOR",
+                                                          "DSID",
+                                                          "POLYMERPROP",
+                                                          "SEGMENTS",
+                                                          "ZMOMC",
+                                                          "SFLOWC",
+                                                          "SMOMC"}));
   Instance ext(PROPS_LWE_EXTFactory());
-  EXPECT_EQ(Registered(*ext),
-            (std::vector<std::string>{"GLOBALFLASHBASIS", "GLOBALFLASHSMOOTHTOL", "GLOBALPROPMODE", "MWW", "P_MAX",
-                                      "P_MIN", "T_MAX", "T_MIN", "WATERID", "HL1", "HL2", "LF1", "LF2", "P", "T",
-                                      "X1", "X2", "PROPMODE", "FLASHBASIS", "FLASHSMOOTHTOL", "Z", "H", "RHOL1",
-                                      "RHOL2", "MWL1", "MWL2", "EFF", "KLW", "RHOML1", "RHOML2", "L1FACTOR",
-                                      "L2FACTOR", "ZFACTOR", "DSID", "POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC",
-                                      "SMOMC"}));
+  EXPECT_EQ(Registered(*ext), (std::vector<std::string>{"GLOBALFLASHBASIS",
+                                                        "GLOBALFLASHSMOOTHTOL",
+                                                        "GLOBALPROPMODE",
+                                                        "MWW",
+                                                        "P_MAX",
+                                                        "P_MIN",
+                                                        "T_MAX",
+                                                        "T_MIN",
+                                                        "WATERID",
+                                                        "HL1",
+                                                        "HL2",
+                                                        "LF1",
+                                                        "LF2",
+                                                        "P",
+                                                        "T",
+                                                        "X1",
+                                                        "X2",
+                                                        "PROPMODE",
+                                                        "FLASHBASIS",
+                                                        "FLASHSMOOTHTOL",
+                                                        "Z",
+                                                        "H",
+                                                        "RHOL1",
+                                                        "RHOL2",
+                                                        "MWL1",
+                                                        "MWL2",
+                                                        "EFF",
+                                                        "KLW",
+                                                        "RHOML1",
+                                                        "RHOML2",
+                                                        "L1FACTOR",
+                                                        "L2FACTOR",
+                                                        "ZFACTOR",
+                                                        "DSID",
+                                                        "POLYMERPROP",
+                                                        "SEGMENTS",
+                                                        "ZMOMC",
+                                                        "SFLOWC",
+                                                        "SMOMC"}));
   // The two descriptions of the type agree: the members that are not links come in the plain split's order
   // with its descriptions.
   auto unlinked = [](const ZQ_ModelType& m) {
     std::vector<std::pair<std::string, std::string>> out;
     for (const ZQ_Containable* p : m.Properties())
       if (dynamic_cast<const ZQ_ExternalBase*>(p) == nullptr &&
-          std::string("HL1 HL2 LF1 LF2 P T X1 X2").find(p->Name()) == std::string::npos)
+          std::string(" HL1 HL2 LF1 LF2 P T X1 X2 ").find(" " + std::string(p->Name()) + " ") ==
+              std::string::npos)
         out.emplace_back(p->Name(), p->Description() == nullptr ? "" : p->Description());
     return out;
   };
   EXPECT_EQ(unlinked(*ext), unlinked(*split));
   EXPECT_EQ(unlinked(*split).size(), 31u);
-  std::map<std::string, std::string> described(unlinked(*split).begin(), unlinked(*split).end());
+  const auto own = unlinked(*split);
+  std::map<std::string, std::string> described(own.begin(), own.end());
   EXPECT_EQ(described["WATERID"], "Water component ID");
   EXPECT_EQ(described["MWW"], "");
   EXPECT_EQ(described["EFF"], "Water equilibrium efficiency");
@@ -91,12 +158,25 @@ TEST_F(Lwe, RegistersItsPropertiesInOrder) {
 
 TEST_F(Lwe, DefaultAssignmentsFollowTheStatementTable) {
   Components({"A", "B", "C", "D"});
-  std::vector<std::string> expected{"1 GLOBALFLASHBASIS", "2 GLOBALFLASHSMOOTHTOL", "3 GLOBALPROPMODE", "4 MWW",
-                                    "5 P_MAX",           "6 P_MIN",                "7 T_MAX",           "8 T_MIN",
-                                    "9 WATERID",         "10 PROPMODE",            "11 FLASHBASIS",     "12 FLASHSMOOTHTOL",
-                                    "13 T.LOWER",        "14 T.UPPER",             "15 P.LOWER",        "16 P.UPPER"};
+  std::vector<std::string> expected{"1 GLOBALFLASHBASIS",
+                                    "2 GLOBALFLASHSMOOTHTOL",
+                                    "3 GLOBALPROPMODE",
+                                    "4 MWW",
+                                    "5 P_MAX",
+                                    "6 P_MIN",
+                                    "7 T_MAX",
+                                    "8 T_MIN",
+                                    "9 WATERID",
+                                    "10 PROPMODE",
+                                    "11 FLASHBASIS",
+                                    "12 FLASHSMOOTHTOL",
+                                    "13 T.LOWER",
+                                    "14 T.UPPER",
+                                    "15 P.LOWER",
+                                    "16 P.UPPER"};
   for (const auto& [n, array] : std::vector<std::pair<int, std::string>>{{17, "X1"}, {18, "X2"}, {19, "Z"}})
-    for (const char* c : {"A", "B", "C", "D"}) expected.push_back(std::to_string(n) + " " + array + "(" + c + ")");
+    for (const char* c : {"A", "B", "C", "D"})
+      expected.push_back(std::to_string(n) + " " + array + "(" + c + ")");
   for (const char* s : {"20 MWL2", "21 EFF.SPEC", "22 EFF", "23 POLYMERPROP"}) expected.push_back(s);
 
   Instance split(PROPS_LWEFactory());
@@ -141,7 +221,8 @@ TEST_F(Lwe, AnEmptyComponentListAssignsNoElement) {
   split->SetDims();
   const std::size_t mark = zq::test::JournalMark();
   split->ExecuteAssignments(100, 0);
-  for (const std::string& s : zq::test::flash::Statements(mark)) EXPECT_EQ(s.find('('), std::string::npos) << s;
+  for (const std::string& s : zq::test::flash::Statements(mark))
+    EXPECT_EQ(s.find('('), std::string::npos) << s;
 }
 
 // The external-state split writes the bounds and compositions of its holder's liquid state.
@@ -156,9 +237,9 @@ TEST_F(Lwe, TheExternalStateSplitAssignsThroughItsLinks) {
         s.find("_M") == std::string::npos && s.find("MWW") == std::string::npos &&
         s.find("WATERID") == std::string::npos)
       onHolder.push_back(s);
-  EXPECT_EQ(onHolder, (std::vector<std::string>{"13 T.LOWER", "14 T.UPPER", "15 P.LOWER", "16 P.UPPER",
-                                                "17 X1(A)", "17 X1(B)", "17 X1(W)", "18 X2(A)", "18 X2(B)",
-                                                "18 X2(W)"}));
+  EXPECT_EQ(onHolder,
+            (std::vector<std::string>{"13 T.LOWER", "14 T.UPPER", "15 P.LOWER", "16 P.UPPER", "17 X1(A)",
+                                      "17 X1(B)", "17 X1(W)", "18 X2(A)", "18 X2(B)", "18 X2(W)"}));
   EXPECT_EQ(holder.X1("W").Real(), 1.0 / 3);
   EXPECT_EQ(holder.SPLIT.Z("W").Real(), 1.0 / 3);
 }
@@ -176,13 +257,13 @@ struct EquationCase {
 
 const std::vector<std::string> kProcedureFactors{"Equilibrium3", "Equilibrium4", "Equilibrium5"};
 const std::vector<std::string> kSmoothFactors{"Equilibrium3", "Equilibrium4"};
-const std::vector<std::string> kRigorous{"Rig_enth_mol_liq2",  "Rig_dens_mol_liq2", "Rig_molweight1",
+const std::vector<std::string> kRigorous{"Rig_enth_mol_liq2",  "Rig_dens_mol_liq2",  "Rig_molweight1",
                                          "Rig_mole_dens_liq1", "Rig_mole_dens_liq2", "Rig_enth_mol_liq1",
                                          "Rig_dens_mol_liq1",  "Rig_klwvalues"};
-const std::vector<std::string> kPolymer{"Rig_enth_mol_liq2",  "Rig_dens_mol_liq2", "Rig_molweight1",
-                                        "Rig_mole_dens_liq1", "Rig_mole_dens_liq2", "ZQ_Eqn21",
-                                        "ZQ_Eqn22",           "ZQ_Eqn23"};
-const std::vector<std::string> kLocal{"Loc_lwe_par",        "Loc_enth_mol_liq1", "Loc_dens_mass_liq1",
+const std::vector<std::string> kPolymer{
+    "Rig_enth_mol_liq2",  "Rig_dens_mol_liq2", "Rig_molweight1", "Rig_mole_dens_liq1",
+    "Rig_mole_dens_liq2", "ZQ_Eqn21",          "ZQ_Eqn22",       "ZQ_Eqn23"};
+const std::vector<std::string> kLocal{"Loc_lwe_par",        "Loc_enth_mol_liq1",  "Loc_dens_mass_liq1",
                                       "Loc_molewt_liq1",    "Loc_mole_dens_liq1", "Loc_enth_mol_liq2",
                                       "Loc_dens_mass_liq2", "Loc_mole_dens_liq2", "Loc_klwvalues"};
 
@@ -212,7 +293,8 @@ TEST_P(LweEquations, DeclareTheRowsOfTheirBranch) {
     UseComponents(components);
     std::vector<std::string> names{"ZQ_Eqn1"};
     names.insert(names.end(), static_cast<std::size_t>(n), "Comp_constraint");
-    for (const char* s : {"Enth_constraint", "Phase_fractions", "Equilibrium1", "Equilibrium2"}) names.push_back(s);
+    for (const char* s : {"Enth_constraint", "Phase_fractions", "Equilibrium1", "Equilibrium2"})
+      names.push_back(s);
     names.insert(names.end(), c.block7.begin(), c.block7.end());
     names.insert(names.end(), static_cast<std::size_t>(n - 1), "FW_constraint");
     names.insert(names.end(), c.block9.begin(), c.block9.end());
@@ -393,7 +475,8 @@ TEST_F(Lwe, ContainerIdentityWrappersAndTheStreamsArray) {
   Instance ext(PROPS_LWE_EXTFactory());
   EXPECT_STREQ(split->ZQ_DefaultDESCRIPTION(), "Model PROPS_LWE\tV8.8");
   EXPECT_TRUE(split->ContainerDerivesFrom("model props_lwe\tv8.8"));
-  EXPECT_FALSE(ext->ContainerDerivesFrom("Model PROPS_LWE\tV8.8")) << "the external-state split is no plain split";
+  EXPECT_FALSE(ext->ContainerDerivesFrom("Model PROPS_LWE\tV8.8"))
+      << "the external-state split is no plain split";
   EXPECT_TRUE(ext->ContainerDerivesFrom("Model PROPS_LWE_EXT\tV8.8"));
 
   ZQ_External<ZQ_PROPS_LWE_EXT> link;
@@ -479,9 +562,9 @@ TEST_F(Lwe, ARefusedProcedureObjectFailsThePatternAtItsSite) {
   zq::host::FailAllocationsAfter(0);
   EXPECT_LT(zq::test::JacPattern(*split), 0);
   zq::host::FailAllocationsAfter(-1);
-  EXPECT_EQ(EmittedNames(*split), (std::vector<std::string>{"ZQ_Eqn1", "Comp_constraint", "Comp_constraint",
-                                                            "Enth_constraint", "Phase_fractions", "Equilibrium1",
-                                                            "Equilibrium2"}));
+  EXPECT_EQ(EmittedNames(*split),
+            (std::vector<std::string>{"ZQ_Eqn1", "Comp_constraint", "Comp_constraint", "Enth_constraint",
+                                      "Phase_fractions", "Equilibrium1", "Equilibrium2"}));
   EXPECT_EQ(zq::test::JacPattern(*split), declared) << "a healthy allocator declares everything again";
 }
 
@@ -496,22 +579,23 @@ TEST_F(Lwe, AMissingLinkFailsTheWalkAtItsSite) {
   driver.Assign(holder, &rounds, &error);
   EXPECT_EQ(holder.SPLIT.SetUpEquations(), zq::kFail);
   EXPECT_EQ(zq::test::JacPattern(holder.SPLIT), zq::kFail);
-  EXPECT_EQ(EmittedNames(holder.SPLIT), (std::vector<std::string>{"ZQ_Eqn1"})) << "the first balance needs X2";
+  EXPECT_EQ(EmittedNames(holder.SPLIT), (std::vector<std::string>{"ZQ_Eqn1"}))
+      << "the first balance needs X2";
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Over every option the splits branch on, with the water first, last or alone: both walks agree, and every
 // procedure equation evaluates to a finite residual whose row matches differences.
 
-using Grid = std::tuple<const char*, const char*, const char*, int>;
+using Grid = std::tuple<const char*, const char*, const char*, const char*>;
 
 class LweWalks : public Lwe, public ::testing::WithParamInterface<Grid> {};
 
-const std::vector<std::string> kLists[] = {{"W", "A", "B"}, {"A", "B", "W"}, {"W"}};
-
 TEST_P(LweWalks, Agree) {
   const auto& [basis, mode, polymer, list] = GetParam();
-  UseComponents(kLists[list]);
+  std::vector<std::string> components;
+  for (const char* c = list; *c != '\0'; ++c) components.push_back(std::string(1, *c));
+  UseComponents(components);
   const Options options{{"FLASHBASIS", basis}, {"PROPMODE", mode}, {"POLYMERPROP", polymer}};
   {
     Instance split(PROPS_LWEFactory());
@@ -531,8 +615,10 @@ TEST_P(LweWalks, Agree) {
 
 INSTANTIATE_TEST_SUITE_P(Options, LweWalks,
                          ::testing::Combine(::testing::Values("Equation", "SmoothEquation", "Procedure"),
-                                            ::testing::Values("Rigorous", "Local"), ::testing::Values("No", "Yes"),
-                                            ::testing::Range(0, 3)));
+                                            ::testing::Values("Rigorous", "Local"),
+                                            ::testing::Values("No", "Yes"),
+                                            ::testing::Values("WAB", "ABW", "W")),
+                         zq::test::GridName());
 
 using Evaluated = std::tuple<const char*, const char*>;
 
@@ -553,6 +639,8 @@ TEST_P(LweEvaluation, RowsMatchDifferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, LweEvaluation,
-                         ::testing::Combine(::testing::Values("Rigorous", "Local"), ::testing::Values("No", "Yes")));
+                         ::testing::Combine(::testing::Values("Rigorous", "Local"),
+                                            ::testing::Values("No", "Yes")),
+                         zq::test::GridName());
 
 }  // namespace
