@@ -305,16 +305,7 @@ const LleSites ZQ_PROPS_LLE::kSites{ZQ_LLE_SITES(ZQ_SITE_KEY, ZQ_PROPS_LLE)};
 void ZQ_PROPS_LLE::Members(zq::Registrar& r) {
   RegisterLleGlobals(r);
   RegisterOptions(*this, r);
-  r.add(T, "T");
-  r.add(P, "P");
-  r.add(X1, "X1");
-  r.add(X2, "X2");
-  r.add(Z, "Z");
-  r.add(LF1, "LF1");
-  r.add(LF2, "LF2");
-  r.add(H, "H");
-  r.add(HL1, "HL1");
-  r.add(HL2, "HL2");
+  RegisterLiquidState(*this, r);
   RegisterLiquidData(*this, r);
 }
 
@@ -341,14 +332,7 @@ const LleSites ZQ_PROPS_LLE_EXT::kSites{ZQ_LLE_SITES(ZQ_SITE_KEY, ZQ_PROPS_LLE_E
 
 void ZQ_PROPS_LLE_EXT::Members(zq::Registrar& r) {
   RegisterLleGlobals(r);
-  r.add(HL1, "HL1");
-  r.add(HL2, "HL2");
-  r.add(LF1, "LF1");
-  r.add(LF2, "LF2");
-  r.add(P, "P");
-  r.add(T, "T");
-  r.add(X1, "X1");
-  r.add(X2, "X2");
+  RegisterLiquidLinks(*this, r);
   RegisterOptions(*this, r);
   r.add(Z, "Z");
   r.add(H, "H");

@@ -205,16 +205,7 @@ const LweSites ZQ_PROPS_LWE::kSites{ZQ_LWE_SITES(ZQ_SITE_KEY, ZQ_PROPS_LWE)};
 void ZQ_PROPS_LWE::Members(zq::Registrar& r) {
   RegisterLweGlobals(r);
   RegisterOptions(*this, r);
-  r.add(T, "T");
-  r.add(P, "P");
-  r.add(X1, "X1");
-  r.add(X2, "X2");
-  r.add(Z, "Z");
-  r.add(LF1, "LF1");
-  r.add(LF2, "LF2");
-  r.add(H, "H");
-  r.add(HL1, "HL1");
-  r.add(HL2, "HL2");
+  RegisterLiquidState(*this, r);
   RegisterLiquidData(*this, r);
 }
 
@@ -234,14 +225,7 @@ const LweSites ZQ_PROPS_LWE_EXT::kSites{ZQ_LWE_SITES(ZQ_SITE_KEY, ZQ_PROPS_LWE_E
 
 void ZQ_PROPS_LWE_EXT::Members(zq::Registrar& r) {
   RegisterLweGlobals(r);
-  r.add(HL1, "HL1");
-  r.add(HL2, "HL2");
-  r.add(LF1, "LF1");
-  r.add(LF2, "LF2");
-  r.add(P, "P");
-  r.add(T, "T");
-  r.add(X1, "X1");
-  r.add(X2, "X2");
+  RegisterLiquidLinks(*this, r);
   RegisterOptions(*this, r);
   r.add(Z, "Z");
   r.add(H, "H");

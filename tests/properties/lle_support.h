@@ -5,6 +5,7 @@
 #include "library/properties/lle.h"
 #include "library/properties/lwe.h"
 #include "tests/properties/flash2_support.h"
+#include "tests/support/zqhost.h"
 
 namespace zq::test::lle {
 
@@ -46,6 +47,43 @@ class LiquidsHolder : public zq::Generated<LiquidsHolder<Split>, ZQ_GENERICMODEL
  private:
   Offer m_offer;
 };
+
+// The names of the properties `model` registered, in order.
+inline std::vector<std::string> Registered(const ZQ_ModelType& model) {
+  std::vector<std::string> names;
+  for (const ZQ_Containable* p : model.Properties()) names.push_back(p->Name());
+  return names;
+}
+
+// Each procedure call once, as its first equation was handed over: "label@group routine mode M list flag F
+// key" (the group relative to `groupBase`, "nolist" for an object without a component list).
+inline std::vector<std::string> Sites(ZQ_ModelType& model, int groupBase) {
+  std::vector<std::string> out;
+  std::string last;
+  for (const zq::host::Emitted& e : model.Emissions()) {
+    auto* equation = dynamic_cast<const ZQ_ProcedureEquationType*>(e.procedure);
+    if (equation == nullptr || equation->Procedure() == nullptr) continue;
+    ZQ_ProcedureType* p = equation->Procedure();
+    const std::string line =
+        e.name + "@" + std::to_string(e.group - groupBase) + " " + p->ProcedureName() + " mode " +
+        std::to_string(p->Mode()) + (p->ComponentListName() != nullptr ? " list" : " nolist") + " flag " +
+        std::to_string(equation->ProcEquationFlag()) + " " + std::to_string(equation->CallSiteId());
+    if (line != last) out.push_back(line);
+    last = line;
+  }
+  return out;
+}
+
+// zqhost shows the type as the arguments ask, and every procedure equation evaluates to a finite residual.
+inline void ExpectShownInFull(const char* arguments) {
+  SCOPED_TRACE(arguments);
+  const zq::test::ZqhostRun run = zq::test::RunZqhost(arguments);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("Procedure equations on the current values"), std::string::npos);
+  EXPECT_NE(run.out.find("Residuals 0, Jacobian 0"), std::string::npos);
+  for (const char* bad : {"nan", "inf", "Residuals -", "Jacobian -", "unresolved"})
+    EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
+}
 
 using LleHolder = LiquidsHolder<ZQ_PROPS_LLE_EXT>;
 using LweHolder = LiquidsHolder<ZQ_PROPS_LWE_EXT>;

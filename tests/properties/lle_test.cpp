@@ -27,6 +27,8 @@ using zq::test::flash::Prefix;
 using zq::test::flash::SetOptions;
 using zq::test::lle::LleHolder;
 using zq::test::lle::Offer;
+using zq::test::lle::Registered;
+using zq::test::lle::Sites;
 
 class Lle : public zq::test::HostTest {
  protected:
@@ -41,12 +43,6 @@ class Lle : public zq::test::HostTest {
     return driver.Run(model);
   }
 };
-
-std::vector<std::string> Registered(const ZQ_ModelType& model) {
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : model.Properties()) names.push_back(p->Name());
-  return names;
-}
 
 // "Name(i)" once per component, in list order.
 std::vector<std::string> PerComponent(const std::string& name, int n) {
@@ -570,22 +566,6 @@ TEST_F(Lle, SitesCarryTheirModeListFlagAndKey) {
         "Rig_kllvalues@7 WJ55IF_gpidkll mode 0 list flag 0 119727032 119734968"}},
   };
   // Each procedure call once: its first equation's line with the key it was given.
-  auto sites = [](ZQ_ModelType& model, int groupBase) {
-    std::vector<std::string> out;
-    std::string last;
-    for (const zq::host::Emitted& e : model.Emissions()) {
-      auto* equation = dynamic_cast<const ZQ_ProcedureEquationType*>(e.procedure);
-      if (equation == nullptr || equation->Procedure() == nullptr) continue;
-      ZQ_ProcedureType* p = equation->Procedure();
-      const std::string line =
-          e.name + "@" + std::to_string(e.group - groupBase) + " " + p->ProcedureName() + " mode " +
-          std::to_string(p->Mode()) + (p->ComponentListName() != nullptr ? " list" : " nolist") + " flag " +
-          std::to_string(equation->ProcEquationFlag()) + " " + std::to_string(equation->CallSiteId());
-      if (line != last) out.push_back(line);
-      last = line;
-    }
-    return out;
-  };
   for (const Case& c : cases) {
     std::vector<std::string> plain, external;
     for (const std::string& s : c.sites) {
@@ -595,13 +575,13 @@ TEST_F(Lle, SitesCarryTheirModeListFlagAndKey) {
     }
     Instance split(PROPS_LLEFactory());
     const zq::host::DriveResult result = Drive(*split, c.options);
-    EXPECT_EQ(sites(*split, result.groupBase), plain);
+    EXPECT_EQ(Sites(*split, result.groupBase), plain);
 
     LleHolder holder;
     SetOptions(holder.SPLIT, c.options);
     zq::host::Driver driver;
     driver.Run(holder);
-    EXPECT_EQ(sites(holder.SPLIT, holder.SPLIT.GroupBase()), external);
+    EXPECT_EQ(Sites(holder.SPLIT, holder.SPLIT.GroupBase()), external);
   }
 }
 

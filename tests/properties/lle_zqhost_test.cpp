@@ -2,6 +2,7 @@
 // whose liquid state its links resolve to, and evaluates every procedure equation to finite residuals.
 #include <gtest/gtest.h>
 
+#include "tests/properties/lle_support.h"
 #include "tests/support/zqhost.h"
 
 namespace {
@@ -15,15 +16,7 @@ TEST(LleZqhost, ShowsEveryTypeWithFiniteResiduals) {
       "show PROPS_LLE_EXT --components A,B --set FLASHBASIS=SmoothEquation --set KLLSPEC=\"KLL correlation\" "
       "--eval",
   };
-  for (const char* arguments : shows) {
-    SCOPED_TRACE(arguments);
-    const zq::test::ZqhostRun run = zq::test::RunZqhost(arguments);
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Procedure equations on the current values"), std::string::npos);
-    EXPECT_NE(run.out.find("Residuals 0, Jacobian 0"), std::string::npos);
-    for (const char* bad : {"nan", "inf", "Residuals -", "Jacobian -", "unresolved"})
-      EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
-  }
+  for (const char* arguments : shows) zq::test::lle::ExpectShownInFull(arguments);
   const zq::test::ZqhostRun inside = zq::test::RunZqhost("show PROPS_LLE_EXT --components A,B --eval");
   EXPECT_NE(inside.out.find("X2 -> "), std::string::npos) << inside.out;
 }

@@ -27,6 +27,8 @@ using zq::test::flash::Prefix;
 using zq::test::flash::SetOptions;
 using zq::test::lle::LweHolder;
 using zq::test::lle::Offer;
+using zq::test::lle::Registered;
+using zq::test::lle::Sites;
 
 class Lwe : public zq::test::PropertyTest {
  protected:
@@ -48,12 +50,6 @@ class Lwe : public zq::test::PropertyTest {
   }
   static inline const char* m_water = "W";
 };
-
-std::vector<std::string> Registered(const ZQ_ModelType& model) {
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : model.Properties()) names.push_back(p->Name());
-  return names;
-}
 
 TEST_F(Lwe, RegistersItsPropertiesInOrder) {
   Instance split(PROPS_LWEFactory());
@@ -406,19 +402,6 @@ TEST_F(Lwe, SitesCarryTheirModeListFlagAndKey) {
         "Loc_dens_mass_liq2@9 WJ55IF_wvqwdx mode 0 nolist flag 0 119843256 119850552",
         "Loc_klwvalues@9 WJ55IF_wvqklw mode 0 nolist flag 0 119844344 119850296"}},
   };
-  auto sites = [](ZQ_ModelType& model, int groupBase) {
-    std::vector<std::string> out;
-    for (const zq::host::Emitted& e : model.Emissions()) {
-      auto* equation = dynamic_cast<const ZQ_ProcedureEquationType*>(e.procedure);
-      if (equation == nullptr || equation->Procedure() == nullptr) continue;
-      ZQ_ProcedureType* p = equation->Procedure();
-      out.push_back(e.name + "@" + std::to_string(e.group - groupBase) + " " + p->ProcedureName() + " mode " +
-                    std::to_string(p->Mode()) + (p->ComponentListName() != nullptr ? " list" : " nolist") +
-                    " flag " + std::to_string(equation->ProcEquationFlag()) + " " +
-                    std::to_string(equation->CallSiteId()));
-    }
-    return out;
-  };
   for (const Case& c : cases) {
     std::vector<std::string> plain, external;
     for (const std::string& s : c.sites) {
@@ -428,11 +411,11 @@ TEST_F(Lwe, SitesCarryTheirModeListFlagAndKey) {
     }
     Instance split(PROPS_LWEFactory());
     const zq::host::DriveResult result = Drive(*split, c.options);
-    EXPECT_EQ(sites(*split, result.groupBase), plain);
+    EXPECT_EQ(Sites(*split, result.groupBase), plain);
 
     LweHolder holder;
     Drive(holder.SPLIT, c.options, &holder);
-    EXPECT_EQ(sites(holder.SPLIT, holder.SPLIT.GroupBase()), external);
+    EXPECT_EQ(Sites(holder.SPLIT, holder.SPLIT.GroupBase()), external);
   }
 }
 

@@ -2,6 +2,7 @@
 // split whose liquid state its links resolve to, and evaluates every procedure equation to finite residuals.
 #include <gtest/gtest.h>
 
+#include "tests/properties/lle_support.h"
 #include "tests/support/zqhost.h"
 
 namespace {
@@ -14,15 +15,7 @@ TEST(LweZqhost, ShowsEveryTypeWithFiniteResiduals) {
       "show PROPS_LWE_EXT --components A,B,Water --eval",
       "show PROPS_LWE_EXT --components A,Water --set PROPMODE=Local --eval",
   };
-  for (const char* arguments : shows) {
-    SCOPED_TRACE(arguments);
-    const zq::test::ZqhostRun run = zq::test::RunZqhost(arguments);
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Procedure equations on the current values"), std::string::npos);
-    EXPECT_NE(run.out.find("Residuals 0, Jacobian 0"), std::string::npos);
-    for (const char* bad : {"nan", "inf", "Residuals -", "Jacobian -", "unresolved"})
-      EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
-  }
+  for (const char* arguments : shows) zq::test::lle::ExpectShownInFull(arguments);
   const zq::test::ZqhostRun inside = zq::test::RunZqhost("show PROPS_LWE_EXT --components A,Water --eval");
   EXPECT_NE(inside.out.find("X2 -> X2 of Model PROPS_LWE"), std::string::npos) << inside.out;
   EXPECT_NE(inside.out.find("FW_constraint"), std::string::npos) << inside.out;
