@@ -59,8 +59,6 @@ std::string ZQ_Containable::Path() const {
 
 std::string ZQ_Containable::PathFrom(const ZQ_Containable* root) const {
   std::string mine = Path();
-  // A global hangs from the flowsheet, not from a model: it is named from the top.
-  if (mine.empty() && this != root && Name() != nullptr && *Name() != '\0') return "/" + std::string(Name());
   if (root == nullptr) return mine;
   std::string base = root->Path();
   if (base.empty()) return mine;

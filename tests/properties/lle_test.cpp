@@ -488,8 +488,8 @@ TEST_F(Lle, TreesKeepTheirShape) {
       {{{"PROPMODE", "Local"}}, "Loc_mole_dens_liq2", "20 22 21 0.05 RHOML2 MWL2 21 0.05 RHOL2"},
       {{{"KLLSPEC", "KLL correlation"}},
        "Poly_kllvalues",
-       "20 K(A) 36 19 19 KLL_A(A) 22 KLL_B(A) 19 T /C_TO_K 19 21 KLL_C(A) 37 19 T /C_TO_K 21 KLL_D(A) 19 T "
-       "/C_TO_K"},
+       "20 K(A) 36 19 19 KLL_A(A) 22 KLL_B(A) 19 T C_TO_K 19 21 KLL_C(A) 37 19 T C_TO_K 21 KLL_D(A) 19 T "
+       "C_TO_K"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -331,7 +331,7 @@ TEST_F(Lwe, TreesKeepTheirShape) {
     const char* name;
     const char* prefix;
   } cases[] = {
-      {{}, "ZQ_Eqn1", "20 /MWW MWL2"},
+      {{}, "ZQ_Eqn1", "20 MWW MWL2"},
       {{}, "Comp_constraint", "20 Z(A) 19 21 LF1 X1(A) 21 LF2 X2(A)"},
       {{}, "Enth_constraint", "20 H 19 21 LF1 HL1 21 LF2 HL2"},
       {{}, "Phase_fractions", "20 1 19 LF1 LF2"},
@@ -343,8 +343,8 @@ TEST_F(Lwe, TreesKeepTheirShape) {
       {{}, "Equilibrium5", "19 -1 ZFACTOR"},
       {{}, "FW_constraint", "1 X2(A)"},
       {{}, "Rig_mole_dens_liq1", "20 22 21 0.05 RHOML1 MWL1 21 0.05 RHOL1"},
-      {{}, "Rig_mole_dens_liq2", "20 22 21 0.05 RHOML2 /MWW 21 0.05 RHOL2"},
-      {{{"PROPMODE", "Local"}}, "Loc_mole_dens_liq2", "20 22 21 0.05 RHOML2 /MWW 21 0.05 RHOL2"},
+      {{}, "Rig_mole_dens_liq2", "20 22 21 0.05 RHOML2 MWW 21 0.05 RHOL2"},
+      {{{"PROPMODE", "Local"}}, "Loc_mole_dens_liq2", "20 22 21 0.05 RHOML2 MWW 21 0.05 RHOL2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
