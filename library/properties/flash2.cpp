@@ -21,26 +21,31 @@ using namespace zq::props;
 
 namespace zq::props {
 
-void FlashGlobals::RegisterFlashOptions(Registrar& r) {
+void FlashGlobals::RegisterFlashOptions(Registrar& r, ZQ_Global<ZQ_ONOFF>* stabilityCheck) {
   r.add(GLOBALFLASHBASIS, "GLOBALFLASHBASIS", "Global flash calculation method");
   r.add(GLOBALFLASHSMOOTHTOL, "GLOBALFLASHSMOOTHTOL", "Global tolerance for SmoothEquation flash");
+  if (stabilityCheck != nullptr)
+    r.add(*stabilityCheck, "GLOBALLLSTABILITYCHECK",
+          "Check for liquid-liquid stability - requires tearing = Update");
   r.add(GLOBALPROPDAMPING, "GLOBALPROPDAMPING", "Flag for damping local property coefficients");
 }
 
-void FlashGlobals::FlashOptionDefaults(Statements& s) {
+int FlashGlobals::FlashOptionDefaults(Statements& s, ZQ_Global<ZQ_ONOFF>* stabilityCheck) {
   s.value(1, GLOBALFLASHBASIS.get(), "Equation");
   s.value(2, GLOBALFLASHSMOOTHTOL.get(), 1e-06);
-  s.value(3, GLOBALPROPDAMPING.get(), "Off");
+  int n = 3;
+  if (stabilityCheck != nullptr) s.value(n++, stabilityCheck->get(), "On");
+  s.value(n, GLOBALPROPDAMPING.get(), "Off");
+  return n + 1;
 }
 
-void FlashGlobals::RegisterFlashGlobals(Registrar& r) {
-  RegisterFlashOptions(r);
+void FlashGlobals::RegisterFlashGlobals(Registrar& r, ZQ_Global<ZQ_ONOFF>* stabilityCheck) {
+  RegisterFlashOptions(r, stabilityCheck);
   RegisterLimits(r);
 }
 
-void FlashGlobals::FlashGlobalDefaults(Statements& s) {
-  FlashOptionDefaults(s);
-  LimitDefaults(s, 4);
+void FlashGlobals::FlashGlobalDefaults(Statements& s, ZQ_Global<ZQ_ONOFF>* stabilityCheck) {
+  LimitDefaults(s, FlashOptionDefaults(s, stabilityCheck));
 }
 
 namespace {

@@ -21,13 +21,16 @@ struct FlashGlobals : Limits {
   ZQ_Global<ZQ_FLASHSMOOTHTOL> GLOBALFLASHSMOOTHTOL;
   ZQ_Global<ZQ_ONOFF> GLOBALPROPDAMPING;
 
-  void RegisterFlashGlobals(Registrar& r);
-  // GLOBALFLASHBASIS := "Equation", GLOBALFLASHSMOOTHTOL := 1e-06, GLOBALPROPDAMPING := "Off", then the
-  // limits' defaults: statements 1 to 8.
-  void FlashGlobalDefaults(Statements& s);
-  // The three flash options' globals alone: registered, and given their defaults as statements 1 to 3.
-  void RegisterFlashOptions(Registrar& r);
-  void FlashOptionDefaults(Statements& s);
+  // A flash with two liquids also links the liquid-liquid stability check, which sorts between the
+  // smoothing tolerance and the damping flag (and takes statement 3, the later ones one more).
+  void RegisterFlashGlobals(Registrar& r, ZQ_Global<ZQ_ONOFF>* stabilityCheck = nullptr);
+  // GLOBALFLASHBASIS := "Equation", GLOBALFLASHSMOOTHTOL := 1e-06, [GLOBALLLSTABILITYCHECK := "On",]
+  // GLOBALPROPDAMPING := "Off", then the limits' defaults: statements 1 to 8 (9 with the check).
+  void FlashGlobalDefaults(Statements& s, ZQ_Global<ZQ_ONOFF>* stabilityCheck = nullptr);
+  // The flash options' globals alone: registered, and given their defaults as statements 1 to 3 (4 with
+  // the check); returns the number of the next statement.
+  void RegisterFlashOptions(Registrar& r, ZQ_Global<ZQ_ONOFF>* stabilityCheck = nullptr);
+  int FlashOptionDefaults(Statements& s, ZQ_Global<ZQ_ONOFF>* stabilityCheck = nullptr);
 };
 
 // The statement numbers of a variant; 0 for a statement it does not have. A statement over an array

@@ -1,0 +1,340 @@
+// The three-phase flash submodels: a feed Z at T and P split into a vapour Y and two liquids X1 and X2
+// with the phase fractions VF, LF1 and LF2, each phase's enthalpy, density and molar weight, the K values
+// of both liquids and the liquid-liquid stability locks LOCK1 and LOCK2. The two liquids are told apart
+// by density or by key components (LIQIDMETHOD, KEYCOMPS); the flash is written out as balances, phase
+// factors and equilibria ("Equation", "SmoothEquation"), or handed to a key-component flash procedure on
+// one of four pairs of specified quantities.
+//
+// Three variants share one statement program and one equation program: the plain flash (held by the
+// streams), the flash that also yields the phase and mixture entropies, and the flash that works on
+// fourteen properties of its enclosing model (EFFTYPE, HL1, HL2, HV, LF1, LF2, MWV, P, RHOV, T, VF, X1, X2,
+// Y) and has no polymer options. What differs between them is data: the statement numbers, the generated
+// equation names, the block that holds the flash, the call-site keys, whether the entropy and polymer
+// sites are walked, and the order in which the external variant declares its property sites.
+#pragma once
+#include "library/properties/flash2.h"
+#include "library/properties/property_frame.h"
+#include "library/properties/site_keys.h"
+
+namespace zq::props {
+
+// The statement numbers of a variant; 0 for a statement it does not have. A statement over an array
+// keeps its one number for every element.
+struct Flash3Numbers {
+  int keySet;  // the internal set, in both passes
+  int propmode, efftype, flashbasis, rigor, propdamping, smoothtol, stability,
+      keycomps;  // keycomps: KEYCOMPS, then KEYCOMPSA
+  int validphases;
+  int bounds;        // T.LOWER, T.UPPER, P.LOWER, P.UPPER from here on
+  int compositions;  // X1, X2, Y, Z from here on
+  int vfr;           // VFR.LOWER, VFR.UPPER
+  int eff;           // EFF1.SPEC, EFF1, EFF2.SPEC, EFF2, RESID.SPEC, RESID from here on
+  int polymer;       // POLYMERPROP := "No"
+  int rigorous;      // PROPMODE := "Rigorous" for a polymer
+};
+
+// The generated names, which take the statement's position among all the statements of the type.
+struct Flash3Names {
+  const char* lock1;
+  const char* lock2;
+  // The rigorous polymer sites and the written-out polymer Murphree equations.
+  const char* enthLiq1Pol;
+  const char* entrLiq1Pol;  // the entropy variant only
+  const char* densLiq1Pol;
+  const char* enthLiq2Pol;
+  const char* entrLiq2Pol;
+  const char* densLiq2Pol;
+  const char* kvalues1Pol;
+  const char* kvalues2Pol;
+  const char* murphree1Pol;
+  const char* murphree2Pol;
+  // The procedure bases: the key-component flashes, then the polymer property sites.
+  const char* flashPH;
+  const char* flashPV;
+  const char* flashTV;
+  const char* flash;
+  const char* procDensLiq1Pol;
+  const char* procKvalues1Pol;
+  const char* procEntrLiq1Pol;
+  const char* procDensLiq2Pol;
+  const char* procKvalues2Pol;
+  const char* procEntrLiq2Pol;
+};
+
+// One call-site key per procedure site; the polymer sites are walked by the variants with polymer
+// options, the entropy sites by the entropy variant only.
+// clang-format off
+#define ZQ_FLASH3_SITES(X, T) \
+  X(T, Equilibrium5) X(T, Equilibrium6) X(T, Equilibrium7) \
+  X(T, Rig_flash3_par) X(T, Rig_flash3_par_damped) X(T, Rig_enth_mol_vap) X(T, Rig_dens_mol_vap) \
+  X(T, Rig_MW_liq1) X(T, Rig_MW_liq2) X(T, Rig_MW_vap) X(T, Rig_enth_mol_liq1) X(T, Rig_dens_mol_liq1) \
+  X(T, Rig_enth_mol_liq2) X(T, Rig_dens_mol_liq2) X(T, Rig_kvalues1) X(T, Rig_kvalues2) \
+  X(T, Rig_Equilibrium1a) X(T, Rig_Equilibrium2a) X(T, Rig_Equilibrium1b) X(T, Rig_Equilibrium2b) \
+  X(T, Loc_flash3_par) X(T, Loc_flash3_par_damped) X(T, Loc_Equilibrium1a) X(T, Loc_Equilibrium2a) \
+  X(T, Loc_Equilibrium1b) X(T, Loc_Equilibrium2b) X(T, Loc_enth_mol_vap) X(T, Loc_dens_mol_vap) \
+  X(T, Loc_enth_mol_liq1) X(T, Loc_dens_mass_liq1) X(T, Loc_MW_liq1) X(T, Loc_enth_mol_liq2) \
+  X(T, Loc_dens_mass_liq2) X(T, Loc_MW_liq2) X(T, Loc_MW_vap) X(T, Loc_kvalues1) X(T, Loc_kvalues2) \
+  X(T, Proc_Equilibrium5) X(T, Proc_Equilibrium6) X(T, Proc_Equilibrium7) X(T, Proc_flashPH) \
+  X(T, Proc_flashPV) X(T, Proc_flashTV) X(T, Proc_flash) X(T, Proc_dens_mol_liq1) X(T, Proc_kvalues1) \
+  X(T, Proc_dens_mol_liq2) X(T, Proc_kvalues2) X(T, Proc_dens_mol_vap) X(T, Proc_MW_liq1) \
+  X(T, Proc_MW_liq2) X(T, Proc_MW_vap)
+#define ZQ_FLASH3_POLYMER_SITES(X, T) \
+  X(T, Rig_enth_mol_liq1_pol) X(T, Rig_dens_mol_liq1_pol) X(T, Rig_enth_mol_liq2_pol) \
+  X(T, Rig_dens_mol_liq2_pol) X(T, Rig_kvalues1_pol) X(T, Rig_kvalues2_pol) X(T, Rig_Equilibrium1a_pol) \
+  X(T, Rig_Equilibrium2a_pol) X(T, Proc_flashPHPol) X(T, Proc_flashPVPol) X(T, Proc_flashTVPol) \
+  X(T, Proc_flashPol) X(T, Proc_dens_mol_liq1_pol) X(T, Proc_kvalues1_pol) X(T, Proc_dens_mol_liq2_pol) \
+  X(T, Proc_kvalues2_pol)
+#define ZQ_FLASH3_ENTROPY_SITES(X, T) \
+  X(T, Rig_entr_mol_vap) X(T, Rig_entr_mol_liq1) X(T, Rig_entr_mol_liq2) X(T, Rig_entr_mol_liq1_pol) \
+  X(T, Rig_entr_mol_liq2_pol) X(T, Loc_entr_liq1_par) X(T, Loc_entr_liq2_par) X(T, Loc_entr_vap_par) \
+  X(T, Loc_entr_mol_vap) X(T, Loc_entr_mol_liq1) X(T, Loc_entr_mol_liq2) X(T, Proc_entr_mol_liq1) \
+  X(T, Proc_entr_mol_liq2) X(T, Proc_entr_mol_liq1_pol) X(T, Proc_entr_mol_liq2_pol) X(T, Proc_entr_mol_vap)
+// clang-format on
+
+struct Flash3Sites {
+  ZQ_FLASH3_SITES(ZQ_SITE_FIELD, _)
+  ZQ_FLASH3_POLYMER_SITES(ZQ_SITE_FIELD, _)
+  ZQ_FLASH3_ENTROPY_SITES(ZQ_SITE_FIELD, _)
+};
+
+// Everything a variant's equations and statements take from the variant.
+struct Flash3Variant {
+  Flash3Numbers numbers;
+  Flash3Names names;
+  int flashBlock;  // the block that holds the flash basis decision
+};
+
+}  // namespace zq::props
+
+class ZQ_PROPS_FLASH3 : public zq::Generated<ZQ_PROPS_FLASH3, ZQ_GENERICMODEL>,
+                        public zq::props::FlashGlobals {
+ public:
+  explicit ZQ_PROPS_FLASH3(bool complete = true);
+  ~ZQ_PROPS_FLASH3() override;
+  ZQ_PROPS_FLASH3& operator=(const ZQ_PROPS_FLASH3& other);
+  static const char* ZQ_ContainerId();
+  static const zq::props::Flash3Variant kVariant;
+  static const zq::props::Flash3Sites kSites;
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void InternalSets(zq::InternalSets& s);
+  void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
+
+  double Sigma119063416();
+  double Sigma119063928();
+  double Sigma119064056();
+  double Sigma119064280();
+
+  ZQ_Global<ZQ_ONOFF> GLOBALLLSTABILITYCHECK;
+  ZQ_PROPERTYMODE PROPMODE{true};
+  ZQ_EFFICTYPE EFFTYPE{true};
+  ZQ_FLASHMODE FLASHBASIS{true};
+  ZQ_STRINGPARAMETER RIGOR{true};
+  ZQ_ONOFF PROPDAMPING{true};
+  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
+  ZQ_ONOFF LLSTABILITYCHECK{true};
+  ZQ_STRINGSET KEYCOMPS{true};
+  zq::props::KeyComponentArray KEYCOMPSA;
+  ZQ_STRINGSET ZQ_KEYCOMPSA_SET1{true};
+  ZQ_LIQIDMETHODPARAM LIQIDMETHOD{true};
+  ZQ_STRINGPARAMETER VALIDPHASES{true};
+  ZQ_TEMPERATURE T{true};
+  ZQ_PRESSURE P{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
+  ZQ_LIQFRACTION LF1{true};
+  ZQ_LIQFRACTION LF2{true};
+  ZQ_VAPFRACTION VF{true};
+  ZQ_VAPFRACTION_WIDE VFR{true};
+  ZQ_ENTH_MOL H{true};
+  ZQ_ENTH_MOL_LIQ HL1{true};
+  ZQ_ENTH_MOL_LIQ HL2{true};
+  ZQ_ENTH_MOL_VAP HV{true};
+  ZQ_DENS_MOL_LIQ RHOL1{true};
+  ZQ_DENS_MOL_LIQ RHOL2{true};
+  ZQ_DENS_MOL_VAP RHOV{true};
+  ZQ_MOLWEIGHT MWL1{true};
+  ZQ_MOLWEIGHT MWL2{true};
+  ZQ_MOLWEIGHT MWV{true};
+  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF1;
+  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF2;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
+  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
+  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K1;
+  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K2;
+  ZQ_DENS_MASS_LIQ RHOML1{true};
+  ZQ_DENS_MASS_LIQ RHOML2{true};
+  ZQ_NOTYPE LOCK1{true};
+  ZQ_NOTYPE LOCK2{true};
+  ZQ_PHASEFACTOR VFACTOR{true};
+  ZQ_PHASEFACTOR L1FACTOR{true};
+  ZQ_PHASEFACTOR L2FACTOR{true};
+  ZQ_NOTYPE ZFACTOR{true};
+  ZQ_NOTYPE DSID{true};
+  ZQ_YESNO POLYMERPROP{true};
+  ZQ_STRINGSET SEGMENTS{true};
+  ZQ_ZMOM_MASS ZMOMC{true};
+  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
+  ZQ_SMOM_MASS SMOMC{true};
+};
+
+class ZQ_PROPS_FLASH3_ENTR : public zq::Generated<ZQ_PROPS_FLASH3_ENTR, ZQ_GENERICMODEL>,
+                             public zq::props::FlashGlobals {
+ public:
+  explicit ZQ_PROPS_FLASH3_ENTR(bool complete = true);
+  ~ZQ_PROPS_FLASH3_ENTR() override;
+  ZQ_PROPS_FLASH3_ENTR& operator=(const ZQ_PROPS_FLASH3_ENTR& other);
+  static const char* ZQ_ContainerId();
+  static const zq::props::Flash3Variant kVariant;
+  static const zq::props::Flash3Sites kSites;
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void InternalSets(zq::InternalSets& s);
+  void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
+
+  double Sigma119315760();
+  double Sigma119315984();
+  double Sigma119316144();
+  double Sigma119316336();
+
+  ZQ_Global<ZQ_ONOFF> GLOBALLLSTABILITYCHECK;
+  ZQ_PROPERTYMODE PROPMODE{true};
+  ZQ_EFFICTYPE EFFTYPE{true};
+  ZQ_FLASHMODE FLASHBASIS{true};
+  ZQ_STRINGPARAMETER RIGOR{true};
+  ZQ_ONOFF PROPDAMPING{true};
+  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
+  ZQ_ONOFF LLSTABILITYCHECK{true};
+  ZQ_STRINGSET KEYCOMPS{true};
+  zq::props::KeyComponentArray KEYCOMPSA;
+  ZQ_STRINGSET ZQ_KEYCOMPSA_SET1{true};
+  ZQ_LIQIDMETHODPARAM LIQIDMETHOD{true};
+  ZQ_STRINGPARAMETER VALIDPHASES{true};
+  ZQ_TEMPERATURE T{true};
+  ZQ_PRESSURE P{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
+  ZQ_LIQFRACTION LF1{true};
+  ZQ_LIQFRACTION LF2{true};
+  ZQ_VAPFRACTION VF{true};
+  ZQ_VAPFRACTION_WIDE VFR{true};
+  ZQ_ENTR_MOL S{true};
+  ZQ_ENTR_MOL_LIQ SL1{true};
+  ZQ_ENTR_MOL_LIQ SL2{true};
+  ZQ_ENTR_MOL_VAP SV{true};
+  ZQ_ENTH_MOL H{true};
+  ZQ_ENTH_MOL_LIQ HL1{true};
+  ZQ_ENTH_MOL_LIQ HL2{true};
+  ZQ_ENTH_MOL_VAP HV{true};
+  ZQ_DENS_MOL_LIQ RHOL1{true};
+  ZQ_DENS_MOL_LIQ RHOL2{true};
+  ZQ_DENS_MOL_VAP RHOV{true};
+  ZQ_MOLWEIGHT MWL1{true};
+  ZQ_MOLWEIGHT MWL2{true};
+  ZQ_MOLWEIGHT MWV{true};
+  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF1;
+  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF2;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
+  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
+  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K1;
+  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K2;
+  ZQ_DENS_MASS_LIQ RHOML1{true};
+  ZQ_DENS_MASS_LIQ RHOML2{true};
+  ZQ_NOTYPE LOCK1{true};
+  ZQ_NOTYPE LOCK2{true};
+  ZQ_PHASEFACTOR VFACTOR{true};
+  ZQ_PHASEFACTOR L1FACTOR{true};
+  ZQ_PHASEFACTOR L2FACTOR{true};
+  ZQ_NOTYPE ZFACTOR{true};
+  ZQ_NOTYPE DSID{true};
+  ZQ_NOTYPE DSID_ENTR_VAP{true};
+  ZQ_NOTYPE DSID_ENTR_LIQ1{true};
+  ZQ_NOTYPE DSID_ENTR_LIQ2{true};
+  ZQ_YESNO POLYMERPROP{true};
+  ZQ_STRINGSET SEGMENTS{true};
+  ZQ_ZMOM_MASS ZMOMC{true};
+  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
+  ZQ_SMOM_MASS SMOMC{true};
+};
+
+class ZQ_PROPS_FLASH3_EXT : public zq::Generated<ZQ_PROPS_FLASH3_EXT, ZQ_GENERICMODEL>,
+                            public zq::props::FlashGlobals {
+ public:
+  explicit ZQ_PROPS_FLASH3_EXT(bool complete = true);
+  ~ZQ_PROPS_FLASH3_EXT() override;
+  ZQ_PROPS_FLASH3_EXT& operator=(const ZQ_PROPS_FLASH3_EXT& other);
+  static const char* ZQ_ContainerId();
+  static const zq::props::Flash3Variant kVariant;
+  static const zq::props::Flash3Sites kSites;
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void InternalSets(zq::InternalSets& s);
+  void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
+
+  double Sigma119189960();
+  double Sigma119190056();
+  double Sigma119190600();
+  double Sigma119190632();
+
+  ZQ_Global<ZQ_ONOFF> GLOBALLLSTABILITYCHECK;
+  ZQ_External<ZQ_EFFICTYPE> EFFTYPE;
+  ZQ_External<ZQ_ENTH_MOL_LIQ> HL1;
+  ZQ_External<ZQ_ENTH_MOL_LIQ> HL2;
+  ZQ_External<ZQ_ENTH_MOL_VAP> HV;
+  ZQ_External<ZQ_LIQFRACTION> LF1;
+  ZQ_External<ZQ_LIQFRACTION> LF2;
+  ZQ_External<ZQ_MOLWEIGHT> MWV;
+  ZQ_External<ZQ_PRESSURE> P;
+  ZQ_External<ZQ_DENS_MOL_VAP> RHOV;
+  ZQ_External<ZQ_TEMPERATURE> T;
+  ZQ_External<ZQ_VAPFRACTION> VF;
+  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X1;
+  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X2;
+  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> Y;
+  ZQ_PROPERTYMODE PROPMODE{true};
+  ZQ_FLASHMODE FLASHBASIS{true};
+  ZQ_STRINGPARAMETER RIGOR{true};
+  ZQ_ONOFF PROPDAMPING{true};
+  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
+  ZQ_ONOFF LLSTABILITYCHECK{true};
+  ZQ_STRINGSET KEYCOMPS{true};
+  zq::props::KeyComponentArray KEYCOMPSA;
+  ZQ_STRINGSET ZQ_KEYCOMPSA_SET1{true};
+  ZQ_LIQIDMETHODPARAM LIQIDMETHOD{true};
+  ZQ_STRINGPARAMETER VALIDPHASES{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
+  ZQ_VAPFRACTION_WIDE VFR{true};
+  ZQ_ENTH_MOL H{true};
+  ZQ_DENS_MOL_LIQ RHOL1{true};
+  ZQ_DENS_MOL_LIQ RHOL2{true};
+  ZQ_MOLWEIGHT MWL1{true};
+  ZQ_MOLWEIGHT MWL2{true};
+  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF1;
+  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF2;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
+  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
+  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K1;
+  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K2;
+  ZQ_DENS_MASS_LIQ RHOML1{true};
+  ZQ_DENS_MASS_LIQ RHOML2{true};
+  ZQ_NOTYPE LOCK1{true};
+  ZQ_NOTYPE LOCK2{true};
+  ZQ_PHASEFACTOR VFACTOR{true};
+  ZQ_PHASEFACTOR L1FACTOR{true};
+  ZQ_PHASEFACTOR L2FACTOR{true};
+  ZQ_NOTYPE ZFACTOR{true};
+  ZQ_NOTYPE DSID{true};
+};
