@@ -340,3 +340,25 @@ TEST_F(ElectrolyteEdges, PrecallOnceInARow) {
 }
 
 }  // namespace
+
+// Copies of an object that has differenced its Jacobian (and so owns its saved outputs) evaluate alike on
+// their own; every object is destroyed without freeing another's arrays.
+TEST_F(ElectrolyteEdges, CopiesEvaluateOnTheirOwn) {
+  Bench<ZQProc_PREACTIONPIO_MOL> bench(
+      "r:60 r:1 R2:0.5 R1x2:0.4 R1x1x2:0.3 R2x1:0.6 S1:A O2:0 O1x2:0 O1x1x2:0 O2x1:0");
+  bench.Build();
+  const zq::test::Evaluation original = bench.Evaluate();
+  ASSERT_GE(original.jacobianResult, 0);
+  ZQProc_PREACTIONPIO_MOL copy(bench.Procedure());
+  ZQProc_PREACTIONPIO_MOL assigned(false, 0, nullptr);
+  assigned = bench.Procedure();
+  for (ZQProc_PREACTIONPIO_MOL* p : {&copy, &assigned}) {
+    std::vector<double> residuals(original.residuals.size()), jacobian(original.jacobian.size());
+    int count = 0;
+    ASSERT_GE(p->Residuals(residuals.data(), count), 0);
+    EXPECT_EQ(residuals, original.residuals);
+    count = 0;
+    ASSERT_GE(p->Jacobian(jacobian.data(), count), 0);
+    EXPECT_EQ(jacobian, original.jacobian);
+  }
+}
