@@ -11,41 +11,10 @@
 #include "host/framework/flowsheet.h"
 #include "host/framework/link.h"
 #include "tools/zqhost/show.h"
+#include "tools/zqhost/user_value.h"
 
 namespace zq::zqhost {
 namespace {
-
-// Every entry between the commas, empty ones included.
-std::vector<std::string> Entries(const std::string& text) {
-  std::vector<std::string> entries;
-  if (text.empty()) return entries;
-  std::size_t start = 0;
-  for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
-    entries.push_back(text.substr(start, comma - start));
-  entries.push_back(text.substr(start));
-  return entries;
-}
-
-// Names of a list or a set: none empty, none twice (without regard to case), none holding the quote that
-// separates the members of a set literal.
-bool CheckNames(const std::vector<std::string>& names, const std::string& what, std::string* error) {
-  std::set<std::string> seen;
-  for (const std::string& name : names) {
-    if (name.empty()) {
-      *error = what + " has an empty entry";
-      return false;
-    }
-    if (name.find('"') != std::string::npos) {
-      *error = what + ": '" + name + "' holds a double quote, which no name may hold";
-      return false;
-    }
-    if (!seen.insert(zq::host::Fold(name)).second) {
-      *error = what + " names '" + name + "' twice";
-      return false;
-    }
-  }
-  return true;
-}
 
 // Splits NAME=VALUE; the name must not be empty.
 bool Assignment(const std::string& text, const char* option, std::string* name, std::string* value,
@@ -148,83 +117,6 @@ ZQ_VarParamProp* Settable(ZQ_ModelType& root, const std::string& path) {
   return dynamic_cast<ZQ_VarParamProp*>(found);
 }
 
-bool ParseInteger(const std::string& text, int* value) {
-  errno = 0;
-  char* end = nullptr;
-  long long v = std::strtoll(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
-  *value = static_cast<int>(v);
-  return true;
-}
-
-// The value `text` gives `property`, in the property's own kind.
-bool Parse(ZQ_VarParamProp& property, const std::string& name, const std::string& text, WJValue* value,
-           std::string* error) {
-  const unsigned short kind = property.Kind();
-  if (kind == WJValue::kText) {
-    *value = WJValue(text.c_str());
-    return true;
-  }
-  if ((kind & WJValue::kSet) != 0) {
-    // Members comma-separated; an integer set takes integers.
-    std::vector<std::string> members = Entries(text);
-    if (!CheckNames(members, "'" + name + "'", error)) return false;
-    const bool integers = dynamic_cast<ZQ_INTEGERSET*>(&property) != nullptr;
-    ZQ_SetValue set{integers ? static_cast<unsigned short>(WJValue::kInteger) : WJValue::kText};
-    for (const std::string& m : members) {
-      int member = 0;
-      if (integers && !ParseInteger(m, &member)) {
-        *error = "'" + name + "' is a set of integers; '" + m + "' is none";
-        return false;
-      }
-      if (integers)
-        set += member;
-      else
-        set += m.c_str();
-    }
-    *value = set;
-    return true;
-  }
-  if (dynamic_cast<ZQ_SpecVarParamProp*>(&property) != nullptr) {
-    for (auto [spec, code] : {std::pair{"free", SpecFree}, std::pair{"initial", SpecInitial},
-                              std::pair{"fixed", SpecFixed}, std::pair{"rate-initial", SpecRateInitial}})
-      if (WJValue::CompareCI(spec, text.c_str()) == 0) {
-        *value = WJValue(static_cast<int>(code));
-        return true;
-      }
-    *error = "'" + name + "' takes free, initial, fixed or rate-initial, got '" + text + "'";
-    return false;
-  }
-  if (kind == WJValue::kInteger) {
-    int integer = 0;
-    if (!ParseInteger(text, &integer)) {
-      *error = "'" + name + "' takes an integer from " + std::to_string(INT_MIN) + " to " +
-               std::to_string(INT_MAX) + ", got '" + text + "'";
-      return false;
-    }
-    *value = WJValue(integer);
-    return true;
-  }
-  if (kind == WJValue::kLogical) {
-    for (auto [word, truth] : {std::pair{"true", true}, std::pair{"yes", true}, std::pair{"1", true},
-                               std::pair{"false", false}, std::pair{"no", false}, std::pair{"0", false}})
-      if (WJValue::CompareCI(word, text.c_str()) == 0) {
-        *value = WJValue(truth);
-        return true;
-      }
-    *error = "'" + name + "' takes true or false, got '" + text + "'";
-    return false;
-  }
-  char* end = nullptr;
-  double number = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0' || !std::isfinite(number)) {
-    *error = "'" + name + "' takes a finite number, got '" + text + "'";
-    return false;
-  }
-  *value = WJValue(number);
-  return true;
-}
-
 // Where a value given by the user lies outside what the property admits, empty where it does not.
 std::string Outside(ZQ_VarParamProp& property) {
   auto bounds = [&](ZQ_VarParamProp& lower, ZQ_VarParamProp& upper) -> std::string {
@@ -260,7 +152,7 @@ bool GiveUserValues(ZQ_ModelType& root, std::string* error) {
     ZQ_VarParamProp* property = Settable(root, u.name);
     if (property == nullptr) continue;
     WJValue value;
-    if (!Parse(*property, u.name, u.text, &value, error)) return false;
+    if (!ParseUserValue(*property, u.name, u.text, &value, error)) return false;
     property->SetUserValue(value);
     u.property = property;
   }

@@ -258,6 +258,31 @@ std::vector<ReactionFile::Setting> ConfigurationSettings(const ReactionFile& fil
     }
     for (const auto& [c, nu] : r.stoich) takesPart[{r.phase, c}].push_back(r.name);
   }
+  // One concentration type per reacting phase and concentration basis, in the order the reactions first
+  // name them (the basis as the reaction's settings give it, else its parameters' default).
+  std::vector<std::pair<std::string, std::string>> types;
+  std::vector<std::size_t> typeOf;
+  for (const auto& r : file.reactions) {
+    std::string basis = "Molarity";
+    for (const auto& s : r.settings)
+      if (Lower(s.path) == "cbasis") {
+        basis.clear();
+        for (const auto& w : s.words) basis += (basis.empty() ? "" : " ") + w;
+      }
+    std::size_t j = 0;
+    while (j < types.size() &&
+           !(Lower(types[j].first) == Lower(r.phase) && Lower(types[j].second) == Lower(basis)))
+      ++j;
+    if (j == types.size()) types.emplace_back(r.phase, basis);
+    typeOf.push_back(j + 1);
+  }
+  add("NCONCTYPE", {std::to_string(types.size())}, 0);
+  for (std::size_t j = 0; j < types.size(); ++j) {
+    add("ACTIVECONCTYPE" + Index(std::to_string(j + 1), "1"), {types[j].first}, 0);
+    add("ACTIVECONCTYPE" + Index(std::to_string(j + 1), "2"), {types[j].second}, 0);
+  }
+  for (std::size_t k = 0; k < file.reactions.size(); ++k)
+    add("RXNCONCTYPE(" + file.reactions[k].name + ")", {std::to_string(typeOf[k])}, file.reactions[k].line);
   for (const auto& [key, reactions] : takesPart)
     add("CSTOICH" + Index(key.first, key.second) + ".ACTIVERXN", reactions, 0);
   for (const auto& r : file.reactions)

@@ -8,28 +8,9 @@
 
 #include "host/framework/journal.h"
 #include "host/framework/set.h"
+#include "tools/zqhost/user_value.h"
 
 namespace zq::zqhost {
-namespace {
-
-std::string Joined(const std::vector<std::string>& words) {
-  std::string text;
-  for (const auto& w : words) text += (text.empty() ? "" : " ") + w;
-  return text;
-}
-
-bool Integer(const std::string& word, int* value) {
-  errno = 0;
-  char* end = nullptr;
-  long n = std::strtol(word.c_str(), &end, 10);
-  if (end == word.c_str() || *end != '\0' || errno != 0 || n < std::numeric_limits<int>::min() ||
-      n > std::numeric_limits<int>::max())
-    return false;
-  *value = static_cast<int>(n);
-  return true;
-}
-
-}  // namespace
 
 bool ReadWordLines(std::istream& in, const std::string& source,
                    const std::function<bool(const std::vector<std::string>& words, int line)>& line,
@@ -53,58 +34,33 @@ bool ReadWordLines(std::istream& in, const std::string& source,
   return true;
 }
 
+// A set takes one member per word, a text all its words, anything else one word, each read as --set reads
+// it (user_value.h); a text parameter takes only one of its valid values.
 bool GiveSetting(ZQ_Containable* target, const StructureSetting& s, std::string* error) {
   auto fail = [&](const std::string& what) {
-    *error = (s.line > 0 ? "line " + std::to_string(s.line) + ": " : "") + s.path + " " + what;
+    *error = (s.line > 0 ? "line " + std::to_string(s.line) + ": " : "") + what;
     return false;
   };
-  if (auto* set = dynamic_cast<ZQ_INTEGERSET*>(target)) {
-    ZQ_IntSetValue value;
-    for (const auto& w : s.words) {
-      int n = 0;
-      if (!Integer(w, &n)) return fail("holds integers, not '" + w + "'");
-      value += n;
-    }
-    set->SetUserValue(value);
-    return true;
-  }
-  if (auto* set = dynamic_cast<ZQ_Set*>(target)) {
-    ZQ_StrSetValue value(nullptr);
-    for (const auto& w : s.words) value += w.c_str();
-    set->SetUserValue(value);
-    return true;
-  }
   auto* property = dynamic_cast<ZQ_VarParamProp*>(target);
-  if (property == nullptr) return fail("is not a value that can be set");
-  if (property->Kind() == WJValue::kText) {
-    const std::string text = Joined(s.words);
-    if (auto* parameter = dynamic_cast<ZQ_STRINGPARAMETER*>(target)) {
-      const ZQ_SetValue& valid = parameter->ZQ_VALIDValue();
-      if (valid.SetSize() > 0 && !(valid >= text.c_str()))
-        return fail("takes one of " + valid.ToText() + ", not '" + text + "'");
-    }
-    property->SetUserValue(WJValue(text.c_str()));
-    return true;
+  if (property == nullptr) return fail(s.path + " is not a value that can be set");
+  std::string text;
+  const bool set = (property->Kind() & WJValue::kSet) != 0;
+  if (set || property->Kind() == WJValue::kText) {
+    for (const auto& w : s.words) text += (text.empty() ? "" : set ? "," : " ") + w;
+  } else if (s.words.size() != 1) {
+    return fail(s.path + " takes one value");
+  } else {
+    text = s.words.front();
   }
-  if (s.words.size() != 1) return fail("takes one value");
-  const std::string& word = s.words.front();
-  if (property->Kind() == WJValue::kLogical) {
-    const std::string w = zq::host::Fold(word);
-    if (w != "true" && w != "false" && w != "yes" && w != "no") return fail("takes true or false");
-    property->SetUserValue(WJValue(w == "true" || w == "yes"));
-    return true;
+  WJValue value;
+  std::string why;
+  if (!ParseUserValue(*property, s.path, text, &value, &why)) return fail(why);
+  if (auto* parameter = dynamic_cast<ZQ_STRINGPARAMETER*>(target); parameter != nullptr && !set) {
+    const ZQ_SetValue& valid = parameter->ZQ_VALIDValue();
+    if (valid.SetSize() > 0 && !(valid >= text.c_str()))
+      return fail(s.path + " takes one of " + valid.ToText() + ", not '" + text + "'");
   }
-  if (property->Kind() == WJValue::kInteger) {
-    int n = 0;
-    if (!Integer(word, &n)) return fail("takes an integer, not '" + word + "'");
-    property->SetUserValue(WJValue(n));
-    return true;
-  }
-  char* end = nullptr;
-  double number = std::strtod(word.c_str(), &end);
-  if (end == word.c_str() || *end != '\0' || !std::isfinite(number))
-    return fail("takes a number, not '" + word + "'");
-  property->SetUserValue(WJValue(number));
+  property->SetUserValue(value);
   return true;
 }
 
@@ -141,12 +97,8 @@ bool ProvideStructure(Session& session, const StructureRequest& request,
                       const std::vector<StructureSetting>& settings, const std::string& source,
                       std::string* error) {
   ZQ_ModelType& root = *session.instance;
-  auto fill = [&](ZQ_ModelType& structure) {
-    if (!request.componentList.empty())
-      structure.ComponentList().SetUserValue(WJValue(request.componentList.c_str()));
-    return FillStructure(structure, settings, source, request.noun, error);
-  };
-  if (root.ContainerDerivesFrom(request.containerId)) return fill(root);
+  if (root.ContainerDerivesFrom(request.containerId))
+    return FillStructure(root, settings, source, request.noun, error);
   auto* reference = dynamic_cast<ZQ_VarParamProp*>(root.FindProperty(request.reference));
   if (reference == nullptr || reference->Kind() != WJValue::kText) {
     *error = request.refusal;
@@ -163,7 +115,7 @@ bool ProvideStructure(Session& session, const StructureRequest& request,
     *error = "creating the " + request.type + " '" + request.name + "' returned null";
     return false;
   }
-  if (!fill(*structure)) return false;
+  if (!FillStructure(*structure, settings, source, request.noun, error)) return false;
   reference->SetUserValue(WJValue(request.name.c_str()));
   return true;
 }
