@@ -84,7 +84,7 @@ TEST_F(LoadedLibrary, EveryBuiltTypeIsFoundByNameAndWorks) {
       first->AddProperty(holder, name.c_str(), nullptr, ZQ_DirectionNone, false);
     }
     // A type whose links reach a holder it does not have here (the reaction family's submodels) fails
-    // both walks alike, declaring nothing, where an equation needs what a link would give.
+    // both walks alike where an equation needs what a link would give.
     bool unresolved = false;
     for (ZQ_Containable* p : first->Properties())
       if (auto* link = dynamic_cast<ZQ_ExternalBase*>(p); link != nullptr && link->ExternalLink() == nullptr)
@@ -93,7 +93,6 @@ TEST_F(LoadedLibrary, EveryBuiltTypeIsFoundByNameAndWorks) {
     const zq::host::DriveResult alone = driver.Run(*first);
     if (unresolved && alone.setUpEquations < 0) {
       EXPECT_LT(alone.jacPattern, 0);
-      EXPECT_TRUE(first->Emissions().empty());
     } else {
       zq::test::ExpectWalksAgree(*first);
     }

@@ -97,8 +97,12 @@ bool ProvideStructure(Session& session, const StructureRequest& request,
                       const std::vector<StructureSetting>& settings, const std::string& source,
                       std::string* error) {
   ZQ_ModelType& root = *session.instance;
-  if (root.ContainerDerivesFrom(request.containerId))
-    return FillStructure(root, settings, source, request.noun, error);
+  auto fill = [&](ZQ_ModelType& structure) {
+    if (!request.componentList.empty())
+      structure.ComponentList().SetUserValue(WJValue(request.componentList.c_str()));
+    return FillStructure(structure, settings, source, request.noun, error);
+  };
+  if (root.ContainerDerivesFrom(request.containerId)) return fill(root);
   auto* reference = dynamic_cast<ZQ_VarParamProp*>(root.FindProperty(request.reference));
   if (reference == nullptr || reference->Kind() != WJValue::kText) {
     *error = request.refusal;
@@ -115,7 +119,7 @@ bool ProvideStructure(Session& session, const StructureRequest& request,
     *error = "creating the " + request.type + " '" + request.name + "' returned null";
     return false;
   }
-  if (!FillStructure(*structure, settings, source, request.noun, error)) return false;
+  if (!fill(*structure)) return false;
   reference->SetUserValue(WJValue(request.name.c_str()));
   return true;
 }

@@ -1,0 +1,185 @@
+// The power-law rate law inside a configuration: which equations it declares for each configuration its
+// reaction may have, that both walks agree over its options, the start values it computes from the state
+// as its statements write them, and what it does when a link or an element is missing.
+#include "library/reactions/power_law_rate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/framework/flowsheet.h"
+#include "library/frame/allocation.h"
+#include "tests/reactions/rate_law_bench.h"
+#include "tests/reactions/statement_rows.h"
+
+namespace {
+
+using zq::test::RateLawBench;
+using zq::test::rates::Names;
+using zq::test::rates::Reaction;
+
+ZQ_POWERLAWRXNRATE* NewLaw() {
+  auto* law = zq::New<ZQ_POWERLAWRXNRATE>(true);
+  law->AddRef();
+  return law;
+}
+
+class PowerLaw : public zq::test::HostTest {};
+
+struct Case {
+  const char* name;
+  std::string settings;  // lines added to reaction R1
+  std::string global;    // lines before the reaction
+  std::string exponents;
+  std::vector<std::string> equations;
+};
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class PowerLawDeclarations : public zq::test::HostTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(PowerLawDeclarations, DeclaresTheEquationsOfItsConfiguration) {
+  const Case& c = GetParam();
+  ZQ_POWERLAWRXNRATE* law = NewLaw();
+  RateLawBench bench(c.global + Reaction("PowerLaw", c.settings, c.exponents), "R1", law);
+  bench.Drive();
+  zq::test::ExpectWalksAgree(*law);
+  EXPECT_EQ(Names(*law, law->GroupBase()), c.equations);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configurations, PowerLawDeclarations,
+    ::testing::Values(
+        Case{"Forward",
+             "",
+             "",
+             "  exponent A 1 B 2\n",
+             {"RateConstant@1", "ZQ_Eqn6@2", "ZQ_Eqn6@2", "ZQ_Eqn8@3", "ZQ_Eqn8@3", "DFTerm@4", "ZQ_Eqn20@5",
+              "ZQ_Eqn21@5", "ZQ_Eqn22@5", "ReactionRate@6"}},
+        Case{"ForwardOnPartialPressures",
+             "  set CBASIS Partial pressure\n",
+             "",
+             "  exponent A 1 B 2\n",
+             {"RateConstantP@1", "ZQ_Eqn6@2", "ZQ_Eqn6@2", "ZQ_Eqn7@3", "ZQ_Eqn7@3", "DFTerm@4", "ZQ_Eqn20@5",
+              "ZQ_Eqn21@5", "ZQ_Eqn22@5", "ReactionRate@6"}},
+        Case{"PartialPressuresInBar",
+             "  set CBASIS Partial pressure\n  set PRESUNIT bar\n  set KMETHOD Reference\n",
+             "",
+             "  exponent A 1 B 2\n",
+             {"RateConstant@1", "ZQ_Eqn6@2", "ZQ_Eqn6@2", "ZQ_Eqn7@3", "ZQ_Eqn7@3", "DFTerm@4", "ZQ_Eqn20@5",
+              "ZQ_Eqn21@5", "ZQ_Eqn22@5", "ReactionRate@6"}},
+        Case{"ReverseFromEquilibrium",
+             "  reversible Yes\n",
+             "",
+             "  exponent A 1 B 2\n",
+             {"RateConstant@1", "ZQ_Eqn6@2", "ZQ_Eqn6@2", "ZQ_Eqn6@2", "ZQ_Eqn8@3", "ZQ_Eqn8@3", "DFTerm@4",
+              "ZQ_Eqn14@5", "ZQ_Eqn15@5", "ZQ_Eqn16@5", "ZQ_Eqn17@5", "ZQ_Eqn17@5", "ZQ_Eqn17@5",
+              "DFTermrev@5", "ReactionRate@6"}},
+        Case{"ReverseGivenByTheUser",
+             "  reversible Yes\n  reverse-exponent C 1\n  set REVPARAMCALC User-Specified\n",
+             "",
+             "  exponent A 1 B 2\n",
+             {"RateConstant@1", "ZQ_Eqn6@2", "ZQ_Eqn6@2", "ZQ_Eqn6@2", "ZQ_Eqn8@3", "ZQ_Eqn8@3", "DFTerm@4",
+              "DFConst@5", "DFConstRev@5", "RateConstantRev@5", "ZQ_Eqn17@5", "DFTermrev@5",
+              "ReactionRate@6"}},
+        Case{"PowersByProcedureOnACatalyst",
+             "  reversible Yes\n  reverse-exponent C 1\n  set RBASIS Cat-Wt\n",
+             "set POWMETHOD Procedure\n",
+             "  exponent A 1 B 2\n",
+             {"RateConstant@1", "ZQ_Eqn6@2", "ZQ_Eqn6@2", "ZQ_Eqn6@2", "ZQ_Eqn9@3", "ZQ_Eqn9@3", "DFTerm@4",
+              "ZQ_Eqn14@5", "ZQ_Eqn15@5", "ZQ_Eqn16@5", "ZQ_Eqn18@5", "DFTermrev@5", "ReactionRate@6"}},
+        Case{"NoComponentsInTheDrivingForce",
+             "  set KMETHOD Reference\n",
+             "",
+             "",
+             {"RateConstant@1", "DFTerm@4", "ZQ_Eqn20@5", "ZQ_Eqn21@5", "ZQ_Eqn22@5", "ReactionRate@6"}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The start values follow the statements as written: the concentration powers add 1e-35 to the
+// concentration (a zero concentration gives 1e-35 raised to the exponent, not 0), the scale on partial
+// pressures in N/sqm is 100000 raised to the sum of the forward exponents, and the rate multiplies the
+// constant, the driving forces and the unit factors in the statements' order.
+TEST_F(PowerLaw, StartValuesFollowTheStatementsAsWritten) {
+  ZQ_POWERLAWRXNRATE* law = NewLaw();
+  RateLawBench bench(Reaction("PowerLaw", "  set CBASIS Partial pressure\n  set ACT_ENERGY 0.01\n"), "R1",
+                     law);
+  bench.Set("T", WJValue(100.0));
+  bench.Drive();
+  bench.Set("DRVFORCE(1).CONC(A)", WJValue(20000.0));
+  bench.Set("DRVFORCE(1).CONC(B)", WJValue(0.0));
+  bench.Drive();
+  ZQ_KVXRXNPARAMUNION* p = bench.cfg->RXNPARAM.find("R1");
+  ASSERT_NE(p, nullptr);
+  const double c1 = p->CONCUNITCONV1.Real(), c2 = p->CONCUNITCONV2.Real();
+  const double ta = 100.0 + 273.15;
+  const double k = 1000.0 * std::pow(ta, 0.0) * std::exp((0.01 * -1000000) / (8.31433 * ta));
+  EXPECT_DOUBLE_EQ(bench.Value("K(R1)"), k);
+  const double userA = (20000.0 - c2) / c1, userB = (0.0 - c2) / c1;
+  EXPECT_EQ(bench.Value("LAW.CONCUSER(A)"), userA);
+  const double factorA = std::pow(userA + 1e-35, 1.0), factorB = std::pow(userB + 1e-35, 2.0);
+  EXPECT_EQ(bench.Value("LAW.COMPDRVFORCETERM(A)"), factorA);
+  EXPECT_EQ(bench.Value("LAW.COMPDRVFORCETERM(B)"), factorB);
+  EXPECT_GT(factorB, 0.0) << "a zero concentration enters as 1e-35 raised to its exponent";
+  EXPECT_EQ(bench.Value("LAW.DRVSCALE"), 1e15);
+  const double force = 1 / 1e15 * 1.0 * (factorB * (factorA * 1.0));
+  EXPECT_DOUBLE_EQ(bench.Value("DRVFORCETERM(R1)"), force);
+  EXPECT_EQ(bench.Value("KREV(R1)"), 0.0);
+  EXPECT_EQ(bench.Value("DRVFORCETERMREV(R1)"), 0.0);
+  EXPECT_DOUBLE_EQ(bench.Value("RATE(R1)"), 3600 * p->RATEUNITCONV.Real() * (1e15 * (k * force - 0.0 * 0.0)));
+}
+
+// With the reverse parameters from equilibrium, the reverse rate constant divides by KEQ + 1e-5 and the
+// reaction gets one equilibrium-constant submodel naming the configuration.
+TEST_F(PowerLaw, AReverseFromEquilibriumDividesByTheGuardedConstant) {
+  ZQ_POWERLAWRXNRATE* law = NewLaw();
+  RateLawBench bench(Reaction("PowerLaw", "  reversible Yes\n"), "R1", law);
+  bench.Drive();
+  bench.Set("KEQ(R1)", WJValue(0.0));
+  bench.Drive();
+  EXPECT_DOUBLE_EQ(bench.Value("KREV(R1)"), bench.Value("K(R1)") / (0.0 + 1e-5));
+  EXPECT_EQ(law->EQUILCALC.ElementCount(), 1);
+  EXPECT_EQ(bench.Value("LAW.DFC"), 1.0);
+  EXPECT_EQ(bench.Value("LAW.DFCREV"), 1.0);
+}
+
+// A reaction the configuration does not hold: the statements that need it are not carried out and both
+// walks fail at their first site, with nothing declared and nothing dereferenced.
+TEST_F(PowerLaw, AReactionTheConfigurationLacksFailsBothWalks) {
+  ZQ_POWERLAWRXNRATE* law = NewLaw();
+  RateLawBench bench(Reaction("PowerLaw", ""), "R9", law);
+  const std::size_t mark = zq::test::JournalMark();
+  bench.Drive();
+  for (const auto& row : zq::test::StatementRows(mark))
+    if (row.target.rfind("LAW.", 0) == 0 && row.target != "LAW.IRXNCFG") {
+      EXPECT_LE(row.statement, 7) << row;
+    }
+  zq::host::Driver driver;
+  const zq::host::DriveResult result = driver.Run(*law);
+  EXPECT_LT(result.setUpEquations, 0);
+  EXPECT_LT(result.jacPattern, 0);
+  EXPECT_TRUE(Names(*law, law->GroupBase()).empty());
+}
+
+// A procedure object that cannot be created fails the pattern at its site rather than giving a shorter
+// success.
+TEST_F(PowerLaw, ARefusedProcedureObjectFailsThePattern) {
+  ZQ_POWERLAWRXNRATE* law = NewLaw();
+  RateLawBench bench(Reaction("PowerLaw", ""), "R1", law);
+  bench.Drive();
+  bench.Set("IRXNCFGMODEL(1).POWMETHOD", WJValue("Procedure"));
+  bench.Drive();
+  zq::host::Driver driver;
+  ASSERT_GT(driver.SetUpEquations(*law), 0);
+  zq::host::FailAllocationsAfter(0);
+  EXPECT_LT(zq::test::JacPattern(*law), 0);
+  zq::host::FailAllocationsAfter(-1);
+  EXPECT_EQ(Names(*law, law->GroupBase()),
+            (std::vector<std::string>{"RateConstant@1", "ZQ_Eqn6@2", "ZQ_Eqn6@2"}));
+}
+
+}  // namespace
