@@ -65,6 +65,8 @@ TEST(Zqhost, BadInputIsAClearError) {
            {"show QXPORT --set PSDNC=2147483647",
             "the host could not hold a set or array of 2147483647 members"},
            {"show SOLIDPORT --set NINTERVALS=2147483647", "the host could not hold a set or array"},
+           // No water among the components: the free-water flash cannot set up its equations.
+           {"show PROPS_FLASH2W --components A,B", "the equations could not be set up"},
        }) {
     ZqhostRun run = RunZqhost(c.arguments);
     EXPECT_NE(run.status, 0) << c.arguments << "\n" << run.out;

@@ -81,6 +81,12 @@ int Show(const Globals& globals, const std::string& type) {
   PrintEquations(root, result.groupBase, out);
   out << "\nSetUpEquations " << result.setUpEquations << ", JacPattern " << result.jacPattern
       << ", ExecuteAssignments " << result.assignments << "\n";
+  // A walk that fails hands the host no usable equations: a show of them is no success.
+  if (result.setUpEquations < 0 || result.jacPattern < 0) {
+    out << "error: the equations could not be set up (a link, element or structure they need is missing "
+           "here, or the host refused what they asked)\n";
+    status = 1;
+  }
   std::string why;
   if (!zq::host::WalksAgree(root, &why)) {
     out << "the two walks disagree: " << why << "\n";
