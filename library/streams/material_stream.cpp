@@ -1,0 +1,753 @@
+#include "library/streams/material_stream.h"
+
+#include "library/frame/exports.h"
+#include "library/frame/helpers.h"
+#include "library/frame/wrapper_instances.h"
+#include "library/model/elements.h"
+#include "library/ports/solid_attributes.h"
+#include "library/properties/property_frame.h"
+
+using zq::props::Components;
+using namespace zq::streams;
+
+namespace zq::streams {
+
+const SubmodelRow kSubmodelRows[kSubmodelSetCount] = {
+    {30, "solid-Only", Side::Forward, Switch::None},
+    {31, "Vapor-Only", Side::Forward, Switch::EflashNo},
+    {32, "Vapor-Only", Side::Forward, Switch::EflashYes},
+    {33, "Liquid-Only", Side::Forward, Switch::TrueCompsNo},
+    {34, "Liquid-Only", Side::Forward, Switch::TrueCompsYes},
+    {35, "Liquid-FreeWater", Side::Forward, Switch::None},
+    {36, "Vapor-Liquid", Side::Forward, Switch::TrueCompsNo},
+    {37, "Vapor-Liquid", Side::Forward, Switch::TrueCompsYes},
+    {38, "Vapor-Liquid-FreeWater", Side::Forward, Switch::None},
+    {39, "Vapor-Liquid-Liquid", Side::Forward, Switch::None},
+    {40, "Solid-Only", Side::Reverse, Switch::None},
+    {41, "Vapor-Only", Side::Reverse, Switch::EflashNo},
+    {42, "Vapor-Only", Side::Reverse, Switch::EflashYes},
+    {43, "Liquid-Only", Side::Reverse, Switch::TrueCompsNo},
+    {44, "Liquid-Only", Side::Reverse, Switch::TrueCompsYes},
+    {45, "Liquid-FreeWater", Side::Reverse, Switch::None},
+    {46, "Vapor-Liquid", Side::Reverse, Switch::TrueCompsNo},
+    {47, "Vapor-Liquid", Side::Reverse, Switch::TrueCompsYes},
+    {48, "Vapor-Liquid-FreeWater", Side::Reverse, Switch::None},
+    {49, "Vapor-Liquid-Liquid", Side::Reverse, Switch::None},
+    {50, nullptr, Side::Sensor, Switch::None},
+};
+
+}  // namespace zq::streams
+
+namespace {
+
+bool Is(ZQ_STRINGPARAMETER& option, const char* text) { return WJValue::CompareCI(text, option.v()) == 0; }
+bool Connected(ZQ_PortType& port) { return (*port.PortConnected).v(); }
+ZQ_SetValue Empty() { return ZQ_SetValue(ZQ_SetValue::kEmptyCode); }
+
+// The one element of a submodel array when its row holds now; none otherwise, or when the host has not
+// created it yet (it comes with the set, in the next round).
+template <class Array>
+auto Element(Array& array, bool holds) {
+  return zq::Elements(array, ZQ_IntSetValue(1, holds ? 1 : 0));
+}
+
+}  // namespace
+
+ZQ_GENERATED_TYPE_BASICS(ZQ_MATERIALSTREAM, Model, MATERIALSTREAM)
+
+bool ZQ_MATERIALSTREAM::Holds(SubmodelSet set) {
+  return Holds(set, [](auto& p) { return p.v(); });
+}
+
+void ZQ_MATERIALSTREAM::Members(zq::Registrar& r) {
+  r.add(CAUSR1COMPS, "CAUSR1COMPS", "Components with CAUSR1 attribute");
+  r.add(CAUSR2COMPS, "CAUSR2COMPS", "Components with CAUSR2 attribute");
+  r.add(CAUSR3COMPS, "CAUSR3COMPS", "Components with CAUSR3 attribute");
+  r.add(CAUSR4COMPS, "CAUSR4COMPS", "Components with CAUSR4 attribute");
+  r.add(CAUSR5COMPS, "CAUSR5COMPS", "Components with CAUSR5 attribute");
+  r.add(CAUSRACOMPS, "CAUSRACOMPS", "Components with CAUSRA attribute");
+  r.add(CAUSRATTS, "CAUSRATTS");
+  r.add(CAUSRBCOMPS, "CAUSRBCOMPS", "Components with CAUSRB attribute");
+  r.add(CAUSRCCOMPS, "CAUSRCCOMPS", "Components with CAUSRC attribute");
+  r.add(CAUSRDCOMPS, "CAUSRDCOMPS", "Components with CAUSRD attribute");
+  r.add(CAUSRECOMPS, "CAUSRECOMPS", "Components with CAUSRE attribute");
+  r.add(GENANALATTS, "GENANALATTS");
+  r.add(GENANALCOMPS, "GENANALCOMPS", "Components with GENANAL attribute");
+  r.add(GLOBALFLASHBASIS, "GLOBALFLASHBASIS", "Global flash calculation method");
+  r.add(GLOBALPDRIVEN, "GLOBALPDRIVEN", "Simulation is pressure driven");
+  r.add(GLOBALRFLOW, "GLOBALRFLOW", "Simulation supports reverse flow");
+  r.add(GLOBALSTREAMCLASS, "GLOBALSTREAMCLASS", "Global Stream Class");
+  r.add(NINTERVALSCI, "NINTERVALSCI", "Number of intervals for CI substreams");
+  r.add(NINTERVALSNC, "NINTERVALSNC", "Number of intervals for NC substreams");
+  r.add(PROXANALATTS, "PROXANALATTS");
+  r.add(PROXANALCOMPS, "PROXANALCOMPS", "Components with PROXANAL attribute");
+  r.add(STREAMCLASSSET, "STREAMCLASSSET");
+  r.add(SULFANALATTS, "SULFANALATTS");
+  r.add(SULFANALCOMPS, "SULFANALCOMPS", "Components with SULFANAL attribute");
+  r.add(T_MAX, "T_MAX", "Temperature upper limit (C)");
+  r.add(T_MIN, "T_MIN", "Temperature lower limit (C)");
+  r.add(ULTANALATTS, "ULTANALATTS");
+  r.add(ULTANALCOMPS, "ULTANALCOMPS", "Components with ULTANAL attribute");
+  r.add(UPDATEVERSION, "UPDATEVERSION");
+
+  r.port(IN_F, "IN_F", "Input, (Optional)", ZQ_DirectionInput, ZQ_HostPortStream);
+  r.port(OUT_P, "OUT_P", "Output, (Optional)", ZQ_DirectionOutput, ZQ_HostPortStream);
+
+  r.add(VALIDPHASES, "VALIDPHASES", "Valid phases");
+  r.add(FLOWBASIS, "FLOWBASIS", "Flow basis");
+  r.add(COMPBASIS, "COMPBASIS", "Composition basis");
+  r.add(TOTFLOWSPEC, "TOTFLOWSPEC", "Normalize component flows");
+  r.add(PDRIVEN, "PDRIVEN", "Model is pressure driven");
+  r.add(SOLVENT, "SOLVENT", "Component ID of solvent");
+  r.add(ASSAYBLEND, "ASSAYBLEND", "Use petroleum assays/blends");
+  r.add(FEEDCOMPS, "FEEDCOMPS");
+  r.add(FEEDINDEX, "FEEDINDEX");
+  r.add(FEEDINDEX1, "FEEDINDEX1");
+  r.add(VCOMPS, "VCOMPS");
+  r.add(LCOMPS, "LCOMPS");
+  r.add(SCOMPS, "SCOMPS");
+  r.add(L1COMPS, "L1COMPS");
+  r.add(L2COMPS, "L2COMPS");
+  r.add(ASSAYNAMES, "ASSAYNAMES");
+  r.add(BLENDNAMES, "BLENDNAMES");
+  r.add(SENSORACTIVE, "SENSORACTIVE", "Stream sensor is active");
+  r.add(PASSTHROUGH, "PASSTHROUGH", "Input to output connection");
+  r.add(TEARSTREAM, "TEARSTREAM", "Tear the stream");
+  r.add(FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
+
+  r.add(F, "F", "Total mole flow");
+  r.add(FM, "FM", "Total mass flow");
+  r.add(FV, "FV", "Total volume flow");
+  r.add(FVLSTD, "FVLSTD", "Total std. liq. vol. flow");
+  r.add(FR, "FR", "Specified total molar flow");
+  r.add(FMR, "FMR", "Specified total mass flow");
+  r.add(FVR, "FVR", "Specified total volume flow");
+  r.add(FVLSTDR, "FVLSTDR", "Specified total std. liq. vol. flow");
+  r.add(ZR, "ZR", "Specified mole fraction");
+  r.add(ZMR, "ZMR", "Specified mass fraction");
+  r.add(ZVLSTDR, "ZVLSTDR", "Specified std. liq. vol. fraction");
+  r.add(FCR, "FCR", "Specified component mole flow");
+  r.add(FMCR, "FMCR", "Specified component mass flow");
+  r.add(FVLSTDCR, "FVLSTDCR", "Specified component std. liq. vol. flow");
+  r.add(Z, "Z");
+  r.add(ZM, "ZM");
+  r.add(ZVLSTD, "ZVLSTD");
+  r.add(FC, "FC");
+  r.add(FMC, "FMC");
+  r.add(FVLSTDC, "FVLSTDC");
+  r.add(ZN, "ZN", "Mole fraction");
+  r.add(ZMN, "ZMN", "Mass fraction");
+  r.add(ZVLSTDN, "ZVLSTDN", "std. liq. vol. fraction");
+  r.add(FCN, "FCN", "Component mole flow");
+  r.add(FMCN, "FMCN", "Component mass flow");
+  r.add(FVLSTDCN, "FVLSTDCN", "Component std. liq. vol. flow");
+  r.add(C, "C", "Mole concentration");
+  r.add(CM, "CM", "Mass concentration");
+  r.add(T, "T", "Temperature");
+  r.add(P, "P", "Pressure");
+  r.add(VFR, "VFR", "Specified molar vapor fraction");
+  r.add(VFMR, "VFMR", "Specified mass vapor fraction");
+  r.add(H, "H", "Molar enthalpy");
+  r.add(MW, "MW", "Molar weight");
+  r.add(RHO, "RHO", "Molar density");
+  r.add(RHOM, "RHOM", "Mass density");
+  r.add(Y, "Y", "Vapor mole fraction");
+  r.add(X, "X", "Liquid mole fraction");
+  r.add(X1, "X1", "Liquid 1 mole fraction");
+  r.add(X2, "X2", "Liquid 2 mole fraction");
+  r.add(VF, "VF", "Molar vapor fraction");
+  r.add(LF, "LF", "Molar liquid fraction");
+  r.add(LF1, "LF1", "Molar liquid 1 fraction");
+  r.add(LF2, "LF2", "Molar liquid 2 fraction");
+  r.add(BETA, "BETA", "Molar ratio of the first liquid phase to the total liquid mixture");
+  r.add(HV, "HV", "Vapor molar enthalpy");
+  r.add(HL, "HL", "Liquid molar enthalpy");
+  r.add(HL1, "HL1", "Liquid 1 molar enthalpy");
+  r.add(HL2, "HL2", "Liquid 2 molar enthalpy");
+  r.add(RHOV, "RHOV", "Vapor molar density");
+  r.add(RHOL, "RHOL", "Liquid molar density");
+  r.add(RHOL1, "RHOL1", "Liquid 1 molar density");
+  r.add(RHOL2, "RHOL2", "Liquid 2 molar density");
+  r.add(MWV, "MWV", "Vapor molar weight ");
+  r.add(MWL, "MWL", "Liquid molar weight");
+  r.add(MWL1, "MWL1", "Liquid 1 molar weight");
+  r.add(MWL2, "MWL2", "Liquid 2 molar weight");
+  r.add(MWC, "MWC", "Component molar weight");
+  r.add(VLSTDC, "VLSTDC", "Component std. liq. volume");
+  r.add(AV_DIFF, "AV_DIFF", "In/Out diff");
+  r.add(F_DIFF, "F_DIFF", "In/Out diff");
+  r.add(T_DIFF, "T_DIFF", "In/Out diff");
+  r.add(P_DIFF, "P_DIFF", "In/Out diff");
+  r.add(Z_DIFF, "Z_DIFF", "In/Out diff");
+  r.add(H_DIFF, "H_DIFF", "In/Out diff");
+  r.add(V_DIFF, "V_DIFF", "In/Out diff");
+  r.add(SLIP_DIFF, "SLIP_DIFF", "In/Out diff");
+
+  r.add(CHEMID, "CHEMID");
+  r.add(F_T, "F_T", "True total mole flow");
+  r.add(GEN, "GEN", "Electrolyte Chemistry Component Generation");
+  r.add(GLOBALCHEM, "GLOBALCHEM");
+  r.add(MW_A, "MW_A", "Molar weight of specified feed");
+  r.add(RHO_A, "RHO_A", "Liquid molar density");
+  r.add(SIMAPP, "SIMAPP", "Simulation approach");
+  r.add(SSIMAPP, "SSIMAPP");
+  r.add(TRUECOMPS, "TRUECOMPS", "Flash uses True Components");
+  r.add(EFLASH, "EFLASH", "Flash uses True Components");
+  r.add(ZR_N, "ZR_N");
+  r.add(CHEMISTRYNAME, "CHEMISTRYNAME", "Name of the Global Structure of Electrolyte Chemistry Information");
+  r.add(MIXEDSUBSTREAM, "MIXEDSUBSTREAM", "Mixed substream is present");
+
+  r.internalSet(ZQ_PSOL_SET1, "ZQ_PSOL_SET1");
+  r.add(PSOL, "PSOL");
+  r.internalSet(ZQ_PVAP_SET1, "ZQ_PVAP_SET1");
+  r.add(PVAP, "PVAP");
+  r.internalSet(ZQ_PEVAP_SET1, "ZQ_PEVAP_SET1");
+  r.add(PEVAP, "PEVAP");
+  r.internalSet(ZQ_PLIQ_SET1, "ZQ_PLIQ_SET1");
+  r.add(PLIQ, "PLIQ");
+  r.internalSet(ZQ_PELIQ_SET1, "ZQ_PELIQ_SET1");
+  r.add(PELIQ, "PELIQ");
+  r.internalSet(ZQ_PLIQW_SET1, "ZQ_PLIQW_SET1");
+  r.add(PLIQW, "PLIQW");
+  r.internalSet(ZQ_PFLASH2_SET1, "ZQ_PFLASH2_SET1");
+  r.add(PFLASH2, "PFLASH2");
+  r.internalSet(ZQ_PEFLASH2_SET1, "ZQ_PEFLASH2_SET1");
+  r.add(PEFLASH2, "PEFLASH2");
+  r.internalSet(ZQ_PFLASH2W_SET1, "ZQ_PFLASH2W_SET1");
+  r.add(PFLASH2W, "PFLASH2W");
+  r.internalSet(ZQ_PFLASH3_SET1, "ZQ_PFLASH3_SET1");
+  r.add(PFLASH3, "PFLASH3");
+  r.internalSet(ZQ_PSOL_REV_SET1, "ZQ_PSOL_REV_SET1");
+  r.add(PSOL_REV, "PSOL_REV");
+  r.internalSet(ZQ_PVAP_REV_SET1, "ZQ_PVAP_REV_SET1");
+  r.add(PVAP_REV, "PVAP_REV");
+  r.internalSet(ZQ_PEVAP_REV_SET1, "ZQ_PEVAP_REV_SET1");
+  r.add(PEVAP_REV, "PEVAP_REV");
+  r.internalSet(ZQ_PLIQ_REV_SET1, "ZQ_PLIQ_REV_SET1");
+  r.add(PLIQ_REV, "PLIQ_REV");
+  r.internalSet(ZQ_PELIQ_REV_SET1, "ZQ_PELIQ_REV_SET1");
+  r.add(PELIQ_REV, "PELIQ_REV");
+  r.internalSet(ZQ_PLIQW_REV_SET1, "ZQ_PLIQW_REV_SET1");
+  r.add(PLIQW_REV, "PLIQW_REV");
+  r.internalSet(ZQ_PFLASH2_REV_SET1, "ZQ_PFLASH2_REV_SET1");
+  r.add(PFLASH2_REV, "PFLASH2_REV");
+  r.internalSet(ZQ_PEFLASH2_REV_SET1, "ZQ_PEFLASH2_REV_SET1");
+  r.add(PEFLASH2_REV, "PEFLASH2_REV");
+  r.internalSet(ZQ_PFLASH2W_REV_SET1, "ZQ_PFLASH2W_REV_SET1");
+  r.add(PFLASH2W_REV, "PFLASH2W_REV");
+  r.internalSet(ZQ_PFLASH3_REV_SET1, "ZQ_PFLASH3_REV_SET1");
+  r.add(PFLASH3_REV, "PFLASH3_REV");
+
+  r.add(STREAMCLASS, "STREAMCLASS", "Local stream class");
+  r.add(SOLIDSPRESENT, "SOLIDSPRESENT", "NC or CI solids present?");
+  r.add(NCSOLID, "NCSOLID");
+  r.add(CISOLID, "CISOLID");
+  r.add(PSDCI, "PSDCI");
+  r.add(PSDNC, "PSDNC");
+  r.add(NCSOLIDS, "NCSOLIDS", "Componentlist name of NC substream");
+  r.add(CISOLIDS, "CISOLIDS", "Componentlist name of CI substream");
+  r.add(RHOM_NC, "RHOM_NC");
+  r.add(RHO_CI, "RHO_CI");
+}
+
+void ZQ_MATERIALSTREAM::Dims(zq::Dimensions& d) {
+  ZQ_STRINGSET& comps = *ComponentList();
+  d.over(ZR, FEEDINDEX);
+  d.over(ZMR, FEEDINDEX);
+  d.over(ZVLSTDR, FEEDINDEX);
+  d.over(FCR, FEEDINDEX);
+  d.over(FMCR, FEEDINDEX);
+  d.over(FVLSTDCR, FEEDINDEX);
+  d.over(Z, comps);
+  d.over(ZM, comps);
+  d.over(ZVLSTD, FEEDINDEX1);
+  d.over(FC, comps);
+  d.over(FMC, comps);
+  d.over(FVLSTDC, FEEDINDEX1);
+  d.over(ZN, comps);
+  d.over(ZMN, comps);
+  d.over(ZVLSTDN, FEEDINDEX1);
+  d.over(FCN, comps);
+  d.over(FMCN, comps);
+  d.over(FVLSTDCN, FEEDINDEX1);
+  d.over(C, FEEDINDEX);
+  d.over(CM, FEEDINDEX);
+  d.over(Y, VCOMPS);
+  d.over(X, LCOMPS);
+  d.over(X1, L1COMPS);
+  d.over(X2, L2COMPS);
+  d.over(MWC, comps);
+  d.over(VLSTDC, comps);
+  d.over(Z_DIFF, comps);
+  d.over(GEN, comps);
+  d.over(ZR_N, comps);
+  d.over(PSOL, ZQ_PSOL_SET1);
+  d.over(PVAP, ZQ_PVAP_SET1);
+  d.over(PEVAP, ZQ_PEVAP_SET1);
+  d.over(PLIQ, ZQ_PLIQ_SET1);
+  d.over(PELIQ, ZQ_PELIQ_SET1);
+  d.over(PLIQW, ZQ_PLIQW_SET1);
+  d.over(PFLASH2, ZQ_PFLASH2_SET1);
+  d.over(PEFLASH2, ZQ_PEFLASH2_SET1);
+  d.over(PFLASH2W, ZQ_PFLASH2W_SET1);
+  d.over(PFLASH3, ZQ_PFLASH3_SET1);
+  d.over(PSOL_REV, ZQ_PSOL_REV_SET1);
+  d.over(PVAP_REV, ZQ_PVAP_REV_SET1);
+  d.over(PEVAP_REV, ZQ_PEVAP_REV_SET1);
+  d.over(PLIQ_REV, ZQ_PLIQ_REV_SET1);
+  d.over(PELIQ_REV, ZQ_PELIQ_REV_SET1);
+  d.over(PLIQW_REV, ZQ_PLIQW_REV_SET1);
+  d.over(PFLASH2_REV, ZQ_PFLASH2_REV_SET1);
+  d.over(PEFLASH2_REV, ZQ_PEFLASH2_REV_SET1);
+  d.over(PFLASH2W_REV, ZQ_PFLASH2W_REV_SET1);
+  d.over(PFLASH3_REV, ZQ_PFLASH3_REV_SET1);
+}
+
+void ZQ_MATERIALSTREAM::GlobalDefaults(zq::Statements& s) {
+  s.value(1, CAUSR1COMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(2, CAUSR2COMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(3, CAUSR3COMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(4, CAUSR4COMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(5, CAUSR5COMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(6, CAUSRACOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(7, CAUSRATTS.get(), ZQ_StrSetValue(zq::solids::kUserAttributeElements));
+  s.value(8, CAUSRBCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(9, CAUSRCCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(10, CAUSRDCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(11, CAUSRECOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(12, GENANALATTS.get(), ZQ_StrSetValue(zq::solids::kGeneralAnalysis));
+  s.value(13, GENANALCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(14, GLOBALFLASHBASIS.get(), "Equation");
+  s.value(15, GLOBALPDRIVEN.get(), false);
+  s.value(16, GLOBALRFLOW.get(), false);
+  s.value(17, GLOBALSTREAMCLASS.get(), "CONVEN");
+  s.value(18, NINTERVALSCI.get(), 10);
+  s.value(19, NINTERVALSNC.get(), 10);
+  s.value(20, PROXANALATTS.get(), ZQ_StrSetValue(zq::solids::kProximateAnalysis));
+  s.value(21, PROXANALCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(22, STREAMCLASSSET.get(),
+          ZQ_StrSetValue(R"(CONVEN"MCINCPSD"MIXCINC"MIXCIPSD"MIXCISLD"MIXNC"MIXNCPSD")"));
+  s.value(23, SULFANALATTS.get(), ZQ_StrSetValue(zq::solids::kSulfurAnalysis));
+  s.value(24, SULFANALCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(25, T_MAX.get(), 9726.85);
+  s.value(26, T_MIN.get(), -253.15);
+  s.value(27, ULTANALATTS.get(), ZQ_StrSetValue(zq::solids::kUltimateAnalysis));
+  s.value(28, ULTANALCOMPS.get(), ZQ_StrSetValue(nullptr));
+  s.value(29, UPDATEVERSION.get(), 13.2);
+}
+
+void ZQ_MATERIALSTREAM::InternalSets(zq::InternalSets& s) {
+  ZQ_INTEGERSET* sets[kSubmodelSetCount] = {
+      &ZQ_PSOL_SET1,         &ZQ_PVAP_SET1,        &ZQ_PEVAP_SET1,
+      &ZQ_PLIQ_SET1,         &ZQ_PELIQ_SET1,       &ZQ_PLIQW_SET1,
+      &ZQ_PFLASH2_SET1,      &ZQ_PEFLASH2_SET1,    &ZQ_PFLASH2W_SET1,
+      &ZQ_PFLASH3_SET1,      &ZQ_PSOL_REV_SET1,    &ZQ_PVAP_REV_SET1,
+      &ZQ_PEVAP_REV_SET1,    &ZQ_PLIQ_REV_SET1,    &ZQ_PELIQ_REV_SET1,
+      &ZQ_PLIQW_REV_SET1,    &ZQ_PFLASH2_REV_SET1, &ZQ_PEFLASH2_REV_SET1,
+      &ZQ_PFLASH2W_REV_SET1, &ZQ_PFLASH3_REV_SET1, nullptr};
+  for (int row = 0; row < kSubmodelSetCount; ++row)
+    if (sets[row] != nullptr)
+      s.condition(kSubmodelRows[row].statement, *sets[row], Holds(static_cast<SubmodelSet>(row)));
+}
+
+void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
+  const ZQ_SetValue& comps = Components(*this);
+  const int n = SizeOfSet(comps);
+  const bool inletConnected = Connected(IN_F);
+  const bool outletConnected = Connected(OUT_P);
+  auto reverseFlow = [&] { return ReverseFlow([](auto& p) { return p.v(); }); };
+
+  // Step 1.
+  s.value(51, VALIDPHASES, "Vapor-Liquid");
+  s.value(52, FLOWBASIS, "Mole");
+  s.value(53, COMPBASIS, "Mole-Flow");
+  s.value(54, TOTFLOWSPEC, true);
+  s.value(55, PDRIVEN, GLOBALPDRIVEN.get());
+  s.valid(56, SOLVENT, comps);
+  s.value(57, ASSAYBLEND, false);
+  s.value(58, FEEDCOMPS, Empty());
+  s.value(59, FEEDINDEX, Empty());
+  s.value(60, FEEDINDEX1, Empty());
+  s.value(61, VCOMPS, Empty());
+  s.value(62, LCOMPS, Empty());
+  s.value(63, SCOMPS, Empty());
+  s.value(64, L1COMPS, Empty());
+  s.value(65, L2COMPS, Empty());
+  s.value(66, ASSAYNAMES, Empty());
+  s.value(67, BLENDNAMES, Empty());
+  s.value(68, SENSORACTIVE, "No");
+  s.value(69, TEARSTREAM, false);
+  s.value(70, FLASHBASIS, GLOBALFLASHBASIS.get());
+
+  // Step 2.
+  if (PDRIVEN.v()) s.value(71, TOTFLOWSPEC, true);
+
+  // Step 3: the ports' compositions start even.
+  if (n > 0) {
+    for (auto& z : zq::Elements(IN_F.Z, Components(IN_F))) s.value(72, z, 1.0 / n);
+    for (auto& z : zq::Elements(OUT_P.Z, Components(OUT_P))) s.value(73, z, 1.0 / n);
+    if (reverseFlow()) {
+      for (auto& z : zq::Elements(IN_F.ZREV, Components(IN_F))) s.value(74, z, 1.0 / n);
+      for (auto& z : zq::Elements(OUT_P.ZREV, Components(OUT_P))) s.value(75, z, 1.0 / n);
+    }
+  }
+
+  // Step 4: an unconnected inlet is fed by the stream's own specification.
+  if (!inletConnected) {
+    if (ASSAYBLEND.v())
+      s.value(76, FEEDINDEX, &FEEDCOMPS);
+    else
+      s.value(77, FEEDINDEX, comps);
+    if (Is(FLOWBASIS, "StdVol") ||
+        StringInSet(COMPBASIS.v(), ZQ_StrSetValue(R"(Mass-Conc"Mole-Conc"StdVol-Flow"StdVol-Frac")")))
+      s.value(78, FEEDINDEX1, comps);
+    if (Is(VALIDPHASES, "Vapor-Only")) {
+      s.value(79, VCOMPS, comps);
+    } else if (Is(VALIDPHASES, "Liquid-Only")) {
+      s.value(80, LCOMPS, comps);
+    } else if (Is(VALIDPHASES, "Solid-Only")) {
+      s.value(81, SCOMPS, comps);
+    } else if (Is(VALIDPHASES, "Liquid-FreeWater")) {
+      s.value(82, L1COMPS, comps);
+      s.value(83, L2COMPS, comps);
+    } else if (Is(VALIDPHASES, "Vapor-Liquid")) {
+      s.value(84, VCOMPS, comps);
+      s.value(85, LCOMPS, comps);
+    } else if (Is(VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+      s.value(86, VCOMPS, comps);
+      s.value(87, L1COMPS, comps);
+      s.value(88, L2COMPS, comps);
+    } else if (Is(VALIDPHASES, "Vapor-Liquid-Liquid")) {
+      s.value(89, VCOMPS, comps);
+      s.value(90, L1COMPS, comps);
+      s.value(91, L2COMPS, comps);
+    }
+  }
+
+  // Step 5.
+  if (inletConnected && !IN_F.AV.ISMATCHED().v()) {
+    s.spec(92, IN_F.AV, SpecFixed);
+    s.value(93, IN_F.AV, 1);
+  }
+
+  // Step 6.
+  if (reverseFlow() && !outletConnected) {
+    if (ASSAYBLEND.v())
+      s.value(94, FEEDINDEX, &FEEDCOMPS);
+    else
+      s.value(95, FEEDINDEX, comps);
+  }
+
+  // Step 7. An even split over no components is no value at all: nothing is assigned then.
+  s.record(96, F, true);
+  s.record(97, FM, true);
+  if (n > 0) {
+    for (auto& z : zq::Elements(ZR, FEEDINDEX)) s.value(98, z, 1.0 / n);
+    for (auto& z : zq::Elements(ZMR, FEEDINDEX)) s.value(99, z, 1.0 / n);
+    for (auto& z : zq::Elements(ZVLSTDR, FEEDINDEX)) s.value(100, z, 1.0 / n);
+    for (auto& z : zq::Elements(ZN, comps)) s.value(101, z, 1.0 / n);
+    for (auto& z : zq::Elements(ZMN, comps)) s.value(102, z, 1.0 / n);
+    for (auto& z : zq::Elements(ZVLSTDN, FEEDINDEX1)) s.value(103, z, 1.0 / n);
+  }
+  s.record(104, T, true);
+  s.upper(105, T, T_MAX.get());
+  s.lower(106, T, T_MIN.get());
+  s.record(107, P, true);
+  s.record(108, VF, true);
+  for (auto& g : zq::Elements(GEN, comps)) s.value(109, g, 0.0);
+  ZQ_ComponentListOptionArray& options = (*ComponentList()).OptionArray();
+  s.value(110, GLOBALCHEM, options("CHEMISTRY").v());
+  s.value(111, SIMAPP, options("TRUE-COMP").v());
+  // Each member in turn: SSIMAPP keeps the last.
+  for (ZQ_StringSetIter app(SIMAPP.v()); app.Next();) s.value(112, SSIMAPP, app.v());
+
+  // Step 8: the electrolyte switches.
+  if (Is(SSIMAPP, "Yes") && GLOBALCHEM.v() != ZQ_StrSetValue(R"(<none>")") && GLOBALCHEM.v() != Empty()) {
+    s.value(113, EFLASH, "Yes");
+    if (StringInSet(VALIDPHASES.v(), ZQ_StrSetValue(R"(Liquid-Only"Vapor-Liquid")")))
+      s.value(114, TRUECOMPS, "Yes");
+    else
+      s.value(115, TRUECOMPS, "No");
+  } else {
+    s.value(116, EFLASH, "No");
+    s.value(117, TRUECOMPS, "No");
+  }
+
+  // Step 9. CHEMID keeps the last member of GLOBALCHEM; a reference that yields no structure takes no name.
+  for (ZQ_StringSetIter chem(GLOBALCHEM.v()); chem.Next();)
+    s.value(118, CHEMID, static_cast<const char*>(ZQ_Concat("Chemistry.", chem.v())));
+  s.structureName(119, CHEMISTRYNAME.get(), &CHEMID);
+  s.value(120, MIXEDSUBSTREAM, "Yes");
+
+  // Step 10: the options handed down to the submodel each array holds now. An element the host has not
+  // created yet is left for the next round.
+  auto chemistryName = [this](zq::Get& get) { return get(CHEMISTRYNAME.get()); };
+  for (auto& e : Element(PEVAP, Holds(kPEVAP))) s.value(121, e.VALIDPHASES, &VALIDPHASES);
+  for (auto& e : Element(PEVAP, Holds(kPEVAP))) s.value(122, e.CHEMISTRYNAME, chemistryName);
+  for (auto& e : Element(PELIQ, Holds(kPELIQ))) s.value(123, e.CHEMISTRYNAME, chemistryName);
+  for (auto& e : Element(PELIQ, Holds(kPELIQ))) s.value(124, e.VALIDPHASES, &VALIDPHASES);
+  for (auto& e : Element(PLIQW, Holds(kPLIQW))) s.value(125, e.FLASHBASIS, &FLASHBASIS);
+  for (auto& e : Element(PFLASH2, Holds(kPFLASH2))) s.value(126, e.FLASHBASIS, &FLASHBASIS);
+  for (auto& e : Element(PEFLASH2, Holds(kPEFLASH2))) s.value(127, e.CHEMISTRYNAME, chemistryName);
+  for (auto& e : Element(PEFLASH2, Holds(kPEFLASH2))) s.value(128, e.VALIDPHASES, &VALIDPHASES);
+  for (auto& e : Element(PFLASH2W, Holds(kPFLASH2W))) s.value(129, e.FLASHBASIS, &FLASHBASIS);
+  for (auto& e : Element(PFLASH3, Holds(kPFLASH3))) s.value(130, e.FLASHBASIS, &FLASHBASIS);
+  for (auto& e : Element(PEVAP_REV, Holds(kPEVAP_REV))) s.value(131, e.VALIDPHASES, &VALIDPHASES);
+  for (auto& e : Element(PEVAP_REV, Holds(kPEVAP_REV))) s.value(132, e.CHEMISTRYNAME, chemistryName);
+  for (auto& e : Element(PELIQ_REV, Holds(kPELIQ_REV))) s.value(133, e.CHEMISTRYNAME, chemistryName);
+  for (auto& e : Element(PELIQ_REV, Holds(kPELIQ_REV))) s.value(134, e.VALIDPHASES, &VALIDPHASES);
+  for (auto& e : Element(PLIQW_REV, Holds(kPLIQW_REV))) s.value(135, e.FLASHBASIS, &FLASHBASIS);
+  for (auto& e : Element(PFLASH2_REV, Holds(kPFLASH2_REV))) s.value(136, e.FLASHBASIS, &FLASHBASIS);
+  for (auto& e : Element(PEFLASH2_REV, Holds(kPEFLASH2_REV))) s.value(137, e.CHEMISTRYNAME, chemistryName);
+  for (auto& e : Element(PEFLASH2_REV, Holds(kPEFLASH2_REV))) s.value(138, e.VALIDPHASES, &VALIDPHASES);
+  for (auto& e : Element(PFLASH2W_REV, Holds(kPFLASH2W_REV))) s.value(139, e.FLASHBASIS, &FLASHBASIS);
+  for (auto& e : Element(PFLASH3_REV, Holds(kPFLASH3_REV))) s.value(140, e.FLASHBASIS, &FLASHBASIS);
+
+  // Step 11: specifications and bounds.
+  if (Is(MIXEDSUBSTREAM, "No")) {
+    if (!inletConnected) {
+      s.spec(141, OUT_P.AV, SpecFixed);
+      s.spec(142, OUT_P.F, SpecFixed);
+      s.spec(143, OUT_P.T, SpecFixed);
+      s.spec(144, OUT_P.P, SpecFixed);
+      for (auto& z : zq::Elements(OUT_P.Z, Components(OUT_P))) s.spec(145, z, SpecFixed);
+      s.spec(146, OUT_P.H, SpecFixed);
+      s.spec(147, OUT_P.V, SpecFixed);
+    }
+  } else {
+    MixedSubstream(s, inletConnected, outletConnected);
+  }
+
+  // Step 12 (statement 204, the sensor's VALIDPHASES) comes with the sensor array.
+
+  // Step 13.
+  s.value(205, STREAMCLASS, GLOBALSTREAMCLASS.get());
+  s.valid(206, STREAMCLASS, STREAMCLASSSET.get());
+  s.value(207, SOLIDSPRESENT.VALUE(), "No");
+  s.value(208, PSDCI, 0);
+  s.value(209, PSDNC, 0);
+
+  // Step 14.
+  if (Is(SOLIDSPRESENT, "Yes")) SolidSubstreams(s, inletConnected);
+}
+
+// Step 11 with a mixed substream: 11a to 11f.
+void ZQ_MATERIALSTREAM::MixedSubstream(zq::Statements& s, bool inletConnected, bool outletConnected) {
+  const ZQ_SetValue& comps = Components(*this);
+  const bool reverseFlow = ReverseFlow([](auto& p) { return p.v(); });
+
+  // 11a: without reverse flow no flow may turn negative.
+  if (!reverseFlow) {
+    s.lower(148, F, 0);
+    s.lower(149, FM, 0);
+    s.lower(150, FV, 0);
+    s.lower(151, FVLSTD, 0);
+    s.lower(152, FR, 0);
+    s.lower(153, FMR, 0);
+    s.lower(154, FVR, 0);
+    s.lower(155, FVLSTDR, 0);
+    for (auto& f : zq::Elements(FC, comps)) s.lower(156, f, 0);
+    for (auto& f : zq::Elements(FMC, comps)) s.lower(157, f, 0);
+    for (auto& f : zq::Elements(FVLSTDC, FEEDINDEX1)) s.lower(158, f, 0);
+    for (auto& f : zq::Elements(FCN, comps)) s.lower(159, f, 0);
+    for (auto& f : zq::Elements(FMCN, comps)) s.lower(160, f, 0);
+    for (auto& f : zq::Elements(FVLSTDCN, FEEDINDEX1)) s.lower(161, f, 0);
+    for (auto& f : zq::Elements(FCR, FEEDINDEX)) s.lower(162, f, 0);
+    for (auto& f : zq::Elements(FMCR, FEEDINDEX)) s.lower(163, f, 0);
+    for (auto& f : zq::Elements(FVLSTDCR, FEEDINDEX)) s.lower(164, f, 0);
+  }
+
+  // 11b: the specified total flow.
+  const bool flowFree = inletConnected || PDRIVEN.v() ||
+                        (!TOTFLOWSPEC.v() &&
+                         StringInSet(COMPBASIS.v(), ZQ_StrSetValue(R"(Mass-Flow"Mole-Flow"StdVol-Flow")"))) ||
+                        Is(PASSTHROUGH, "Cut");
+  const ZQ_SpecType flowSpec = flowFree ? SpecFree : SpecFixed;
+  if (Is(FLOWBASIS, "Mole"))
+    s.spec(flowFree ? 165 : 169, FR, flowSpec);
+  else if (Is(FLOWBASIS, "Mass"))
+    s.spec(flowFree ? 166 : 170, FMR, flowSpec);
+  else if (Is(FLOWBASIS, "Volume"))
+    s.spec(flowFree ? 167 : 171, FVR, flowSpec);
+  else if (Is(FLOWBASIS, "StdVol"))
+    s.spec(flowFree ? 168 : 172, FVLSTDR, flowSpec);
+
+  // 11c: the stream's own state and composition specify the feed.
+  if (!inletConnected || Is(PASSTHROUGH, "Cut")) {
+    if (VFR.SPEC().v() != SpecFixed && VFMR.SPEC().v() != SpecFixed) {
+      s.spec(173, T, SpecFixed);
+      s.spec(174, P, SpecFixed);
+    }
+    if (Is(COMPBASIS, "Mole-Frac")) {
+      for (auto& z : zq::Elements(ZR, FEEDINDEX)) s.spec(175, z, SpecFixed);
+    } else if (Is(COMPBASIS, "Mass-Frac")) {
+      for (auto& z : zq::Elements(ZMR, FEEDINDEX)) s.spec(176, z, SpecFixed);
+    } else if (Is(COMPBASIS, "StdVol-Frac")) {
+      for (auto& z : zq::Elements(ZVLSTDR, FEEDINDEX)) s.spec(177, z, SpecFixed);
+    } else if (Is(COMPBASIS, "Mole-Flow")) {
+      for (auto& f : zq::Elements(FCR, FEEDINDEX)) s.spec(178, f, SpecFixed);
+    } else if (Is(COMPBASIS, "Mass-Flow")) {
+      for (auto& f : zq::Elements(FMCR, FEEDINDEX)) s.spec(179, f, SpecFixed);
+    } else if (Is(COMPBASIS, "StdVol-Flow")) {
+      for (auto& f : zq::Elements(FVLSTDCR, FEEDINDEX)) s.spec(180, f, SpecFixed);
+    } else if (Is(COMPBASIS, "Mole-Conc")) {
+      for (auto& c : zq::Elements(C, FEEDINDEX)) s.spec(181, c, SpecFixed);
+    } else if (Is(COMPBASIS, "Mass-Conc")) {
+      for (auto& c : zq::Elements(CM, FEEDINDEX)) s.spec(182, c, SpecFixed);
+    }
+    if (Is(FLOWBASIS, "StdVol") || StringInSet(COMPBASIS.v(), ZQ_StrSetValue(R"(StdVol-Flow"StdVol-Frac")")))
+      for (auto& v : zq::Elements(VLSTDC, comps)) s.spec(183, v, SpecFixed);
+    s.value(184, IN_F.AV, 1.0);
+    s.spec(185, IN_F.AV, SpecFixed);
+  }
+
+  // 11d: a connected inlet.
+  if (inletConnected) {
+    if (Is(PASSTHROUGH, "Cut")) {
+      if (PDRIVEN.v())
+        s.spec(194, IN_F.P, SpecFixed);
+      else
+        s.spec(195, IN_F.P, SpecFree);
+    } else {
+      if (!outletConnected && reverseFlow) {
+        ZQ_SetValue held(FEEDINDEX.v());
+        held *= comps;
+        if (StringInSet(COMPBASIS.v(), ZQ_StrSetValue(R"(Mass-Conc"Mass-Flow"Mass-Frac")"))) {
+          for (auto& z : zq::Elements(ZMR, FEEDINDEX)) s.spec(186, z, SpecFixed);
+          for (ZQ_StringSetIter c(held); c.Next();) s.value(187, ZMR.find(c.v()), ZMN.find(c.v()));
+        } else {
+          for (auto& z : zq::Elements(ZR, FEEDINDEX)) s.spec(188, z, SpecFixed);
+          for (ZQ_StringSetIter c(held); c.Next();) s.value(189, ZR.find(c.v()), ZN.find(c.v()));
+        }
+        s.spec(190, OUT_P.TREV, SpecFixed);
+        s.value(191, OUT_P.TREV, &T);
+      }
+      if (PDRIVEN.v() && !outletConnected)
+        s.spec(192, P, SpecFixed);
+      else
+        s.spec(193, P, SpecFree);
+    }
+  }
+
+  // 11e: reverse flow into a connected outlet fixes what nothing matched.
+  if (reverseFlow && outletConnected) {
+    if (!OUT_P.TREV.ISMATCHED().v()) s.spec(196, OUT_P.TREV, SpecFixed);
+    for (auto& z : zq::Elements(OUT_P.ZREV, comps))
+      if (!z.ISMATCHED().v()) s.spec(197, z, SpecFixed);
+    if (!OUT_P.HREV.ISMATCHED().v()) s.spec(198, OUT_P.HREV, SpecFixed);
+    if (!OUT_P.AVREV.ISMATCHED().v()) s.spec(199, OUT_P.AVREV, SpecFixed);
+  }
+
+  // 11f: without reverse flow, the reverse variables of a connected inlet that are matched are fixed.
+  if (!reverseFlow && inletConnected) {
+    if (IN_F.TREV.ISMATCHED().v()) s.spec(200, IN_F.TREV, SpecFixed);
+    if (IN_F.HREV.ISMATCHED().v()) s.spec(201, IN_F.HREV, SpecFixed);
+    for (auto& z : zq::Elements(IN_F.ZREV, comps))
+      if (z.ISMATCHED().v()) s.spec(202, z, SpecFixed);
+    if (IN_F.AVREV.ISMATCHED().v()) s.spec(203, IN_F.AVREV, SpecFixed);
+  }
+}
+
+// Step 14: the NC and CI solid substreams, handed to both ports, and the inlet's fixed when nothing feeds it.
+void ZQ_MATERIALSTREAM::SolidSubstreams(zq::Statements& s, bool inletConnected) {
+  if (StringInSet(STREAMCLASS.v(), ZQ_StrSetValue(R"(MCINCPSD"MIXCINC"MIXNC"MIXNCPSD")"))) {
+    s.value(210, NCSOLIDS, "NC1");
+    if (SizeOfSet((*NCSOLIDS).v()) > 0) s.value(211, NCSOLID, ZQ_IntSetValue(R"(1")"));
+  }
+  if (StringInSet(STREAMCLASS.v(), ZQ_StrSetValue(R"(MCINCPSD"MIXCINC"MIXCISLD"MIXCIPSD")"))) {
+    s.value(212, CISOLIDS, "CI1");
+    if (SizeOfSet((*CISOLIDS).v()) > 0) s.value(213, CISOLID, ZQ_IntSetValue(R"(1")"));
+  }
+  if (Is(STREAMCLASS, "MCINCPSD")) {
+    s.value(214, PSDCI, 1);
+    s.value(215, PSDNC, 1);
+  } else if (Is(STREAMCLASS, "MIXCIPSD")) {
+    s.value(216, PSDCI, 1);
+  } else if (Is(STREAMCLASS, "MIXNCPSD")) {
+    s.value(217, PSDNC, 1);
+  }
+
+  // An analysis over two globals: nothing while either cannot be reached.
+  auto fixAnalysis = [&s](int n, auto& array, ZQ_INTEGERSET& substreams, ZQ_Global<ZQ_STRINGSET>& components,
+                          ZQ_Global<ZQ_STRINGSET>& attributes) {
+    ZQ_STRINGSET* c = components.get();
+    ZQ_STRINGSET* t = attributes.get();
+    if (c == nullptr || t == nullptr) return;
+    for (auto& e : zq::Elements(array, substreams, c->v(), t->v())) s.spec(n, e, SpecFixed);
+  };
+
+  if (NCSOLID.v() != Empty()) {
+    s.value(218, IN_F.NCSOLIDS, NCSOLIDS.v().v());
+    s.value(219, IN_F.NCSOLID, &NCSOLID);
+    s.value(220, IN_F.PSDNC, &PSDNC);
+    s.value(221, OUT_P.NCSOLIDS, NCSOLIDS.v().v());
+    s.value(222, OUT_P.NCSOLID, &NCSOLID);
+    s.value(223, OUT_P.PSDNC, &PSDNC);
+    if (!inletConnected) {
+      for (auto& e : zq::Elements(IN_F.FM_NC, IN_F.NCSOLID)) s.spec(224, e, SpecFixed);
+      for (auto& e : zq::Elements(IN_F.T_NC, IN_F.NCSOLID)) s.spec(225, e, SpecFixed);
+      for (auto& e : zq::Elements(IN_F.ZM_NC, IN_F.NCSOLID, (*IN_F.NCSOLIDS).v())) s.spec(226, e, SpecFixed);
+      for (auto& e : zq::Elements(IN_F.PSD_NC, IN_F.NCSOLID, ZQ_IntSetValue(1, IN_F.PSDNC.v())))
+        s.spec(227, e, SpecFixed);
+      fixAnalysis(228, IN_F.PROXANAL, IN_F.NCSOLID, PROXANALCOMPS, PROXANALATTS);
+      fixAnalysis(229, IN_F.ULTANAL, IN_F.NCSOLID, ULTANALCOMPS, ULTANALATTS);
+      fixAnalysis(230, IN_F.GENANAL, IN_F.NCSOLID, GENANALCOMPS, GENANALATTS);
+      fixAnalysis(231, IN_F.SULFANAL, IN_F.NCSOLID, SULFANALCOMPS, SULFANALATTS);
+    }
+  }
+
+  if (CISOLID.v() != Empty()) {
+    s.value(232, IN_F.CISOLIDS, CISOLIDS.v().v());
+    s.value(233, IN_F.CISOLID, &CISOLID);
+    s.value(234, IN_F.PSDCI, &PSDCI);
+    s.value(235, OUT_P.CISOLIDS, CISOLIDS.v().v());
+    s.value(236, OUT_P.CISOLID, &CISOLID);
+    s.value(237, OUT_P.PSDCI, &PSDCI);
+    if (!inletConnected) {
+      for (auto& e : zq::Elements(IN_F.F_CI, IN_F.CISOLID)) s.spec(238, e, SpecFixed);
+      for (auto& e : zq::Elements(IN_F.T_CI, IN_F.CISOLID)) s.spec(239, e, SpecFixed);
+      for (auto& e : zq::Elements(IN_F.Z_CI, IN_F.CISOLID, (*IN_F.CISOLIDS).v())) s.spec(240, e, SpecFixed);
+      for (auto& e : zq::Elements(IN_F.PSD_CI, IN_F.CISOLID, ZQ_IntSetValue(1, IN_F.PSDCI.v())))
+        s.spec(241, e, SpecFixed);
+      fixAnalysis(242, IN_F.CAUSR1, IN_F.CISOLID, CAUSR1COMPS, CAUSRATTS);
+      fixAnalysis(243, IN_F.CAUSR2, IN_F.CISOLID, CAUSR2COMPS, CAUSRATTS);
+      fixAnalysis(244, IN_F.CAUSR3, IN_F.CISOLID, CAUSR3COMPS, CAUSRATTS);
+      fixAnalysis(245, IN_F.CAUSR4, IN_F.CISOLID, CAUSR4COMPS, CAUSRATTS);
+      fixAnalysis(246, IN_F.CAUSR5, IN_F.CISOLID, CAUSR5COMPS, CAUSRATTS);
+      fixAnalysis(247, IN_F.CAUSRA, IN_F.CISOLID, CAUSRACOMPS, CAUSRATTS);
+      fixAnalysis(248, IN_F.CAUSRB, IN_F.CISOLID, CAUSRBCOMPS, CAUSRATTS);
+      fixAnalysis(249, IN_F.CAUSRC, IN_F.CISOLID, CAUSRCCOMPS, CAUSRATTS);
+      fixAnalysis(250, IN_F.CAUSRD, IN_F.CISOLID, CAUSRDCOMPS, CAUSRATTS);
+      fixAnalysis(251, IN_F.CAUSRE, IN_F.CISOLID, CAUSRECOMPS, CAUSRATTS);
+    }
+  }
+}
+
+const char* ZQ_MATERIALSTREAM::ScriptTable[] = {
+    "Reconcile",
+    "RECONCILE\n",
+    "\n",
+    "Function RECONCILE\n",
+    " SET RTCOMPS = ComponentList.components\n",
+    "  FOR each comp in rtcomps\n",
+    "   IF (CompBasis.value = \"Mole-Frac\") THEN\n",
+    "    ZR(comp).value = Zn(comp).value\n",
+    "   ELSEIF (CompBasis.value = \"Mass-Frac\") THEN\n",
+    "    ZmR(comp).value = Zmn(comp).value\n",
+    "   ELSEIF (CompBasis.value = \"StdVol-Frac\") THEN\n",
+    "    ZvlstdR(comp).value = Zvlstdn(comp).value\n",
+    "   ELSEIF (CompBasis.value = \"Mole-Flow\") THEN\n",
+    "    FcR(comp).value = Fcn(comp).value\n",
+    "   ELSEIF (CompBasis.value = \"Mass-Flow\") THEN\n",
+    "    FmcR(comp).value = Fmcn(comp).value\n",
+    "   ELSEIF (CompBasis.value = \"StdVol-Flow\") THEN\n",
+    "    FvlstdcR(comp).value = Fvlstdcn(comp).value\n",
+    "   END IF\n",
+    "  Next\n",
+    "End Function \n",
+    nullptr,
+};
+ZQ_STATIC_SCRIPT(ZQ_MATERIALSTREAM, 656)
+
+ZQ_EXPORT_TYPE(MATERIALSTREAM)
+ZQ_INSTANTIATE_ROW(ZQ_MATERIALSTREAM)

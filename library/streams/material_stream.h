@@ -1,0 +1,415 @@
+// The material stream: a process stream carried from its inlet port IN_F to its outlet port OUT_P. By its
+// options it holds one property submodel for its phase arrangement in forward flow and one for reverse
+// flow, a stream sensor, and the assays and blends of a petroleum stream; it decides which flows and
+// compositions are specified from its bases and its port connections, and hands its phase, flash and
+// chemistry options down to the submodels it holds.
+#pragma once
+#include "library/frame/arrays.h"
+#include "library/frame/links.h"
+#include "library/model/generated.h"
+#include "library/ports/qx_port.h"
+#include "library/properties/chemistry.h"
+#include "library/properties/eflash.h"
+#include "library/properties/flash2.h"
+#include "library/properties/flash2w.h"
+#include "library/properties/flash3.h"
+#include "library/properties/liquid.h"
+#include "library/properties/lwe.h"
+#include "library/properties/solid.h"
+#include "library/properties/vapor.h"
+#include "library/types/parameters/parameter_types.h"
+#include "library/types/variables/variable_types.h"
+
+namespace zq::streams {
+
+// Which submodel arrays hold their one element: each internal index set is {1} when every test of its
+// row holds. A forward row needs the inlet unconnected, a reverse row the outlet unconnected and reverse
+// flow; both need MIXEDSUBSTREAM "Yes". The sensor row tests SENSORACTIVE only.
+enum class Side { Forward, Reverse, Sensor };
+enum class Switch { None, EflashNo, EflashYes, TrueCompsNo, TrueCompsYes };
+struct SubmodelRow {
+  int statement;       // of the set, in both passes
+  const char* phases;  // the VALIDPHASES text the row needs (null: not tested)
+  Side side;
+  Switch test;
+};
+
+// The 21 rows in the order the sets are initialised, PSOL to PFLASH3_REV, then SSENSOR.
+enum SubmodelSet {
+  kPSOL,
+  kPVAP,
+  kPEVAP,
+  kPLIQ,
+  kPELIQ,
+  kPLIQW,
+  kPFLASH2,
+  kPEFLASH2,
+  kPFLASH2W,
+  kPFLASH3,
+  kPSOL_REV,
+  kPVAP_REV,
+  kPEVAP_REV,
+  kPLIQ_REV,
+  kPELIQ_REV,
+  kPLIQW_REV,
+  kPFLASH2_REV,
+  kPEFLASH2_REV,
+  kPFLASH2W_REV,
+  kPFLASH3_REV,
+  kSSENSOR,
+  kSubmodelSetCount
+};
+extern const SubmodelRow kSubmodelRows[kSubmodelSetCount];
+
+}  // namespace zq::streams
+
+class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTREAM> {
+ public:
+  explicit ZQ_MATERIALSTREAM(bool complete = true);
+  ~ZQ_MATERIALSTREAM() override;
+  ZQ_MATERIALSTREAM& operator=(const ZQ_MATERIALSTREAM& other);
+  static const char* ZQ_ContainerId();
+  static const char16_t* StaticScript(const char16_t* name, int flag);
+  static const char* ScriptTable[];
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void InternalSets(zq::InternalSets& s);
+  void Statements(zq::Statements& s);
+
+  // Whether a submodel set's row holds, with the options read through `read` (v() when assigning; the
+  // walker's reader when declaring equations). A global that cannot be reached holds for no row.
+  template <class Read>
+  bool Holds(zq::streams::SubmodelSet set, Read&& read);
+  bool Holds(zq::streams::SubmodelSet set);
+  // GLOBALRFLOW and PDRIVEN are both true.
+  template <class Read>
+  bool ReverseFlow(Read&& read);
+
+  // Step 11 with a mixed substream, and step 14, the solid substreams.
+  void MixedSubstream(zq::Statements& s, bool inletConnected, bool outletConnected);
+  void SolidSubstreams(zq::Statements& s, bool inletConnected);
+
+  // The generated set functions, reached only through the export table.
+  double Max121775536(ZQ_StringSetIter& outer, int k, double x);
+  double Max121776496(ZQ_StringSetIter& outer, int k, double x);
+  double Max121778016(ZQ_StringSetIter& outer, int k, double x);
+  double Sigma121762296();
+  double Sigma121763456();
+  double Sigma121763736(ZQ_StringSetIter& outer);
+  double Sigma121765056(ZQ_StringSetIter& outer);
+  double Sigma121765696(ZQ_StringSetIter& outer);
+  double Sigma121766856(ZQ_StringSetIter& outer);
+  double Sigma121767656(ZQ_StringSetIter& outer);
+  double Sigma121769536(ZQ_StringSetIter& outer);
+  double Sigma121769816(ZQ_StringSetIter& outer);
+  double Sigma121770336(ZQ_StringSetIter& outer);
+  double Sigma121771176(ZQ_StringSetIter& outer);
+  double Sigma121771776(ZQ_StringSetIter& outer);
+  double Sigma121772976(ZQ_StringSetIter& outer);
+  double Sigma121773256(ZQ_StringSetIter& outer);
+  double Sigma121773776(ZQ_StringSetIter& outer);
+  double Sigma121774736(ZQ_StringSetIter& outer);
+  double Sigma121775576(ZQ_StringSetIter& outer);
+  double Sigma121777176(ZQ_StringSetIter& outer);
+  double Sigma121778136(ZQ_StringSetIter& outer);
+  double Sigma121778776(ZQ_StringSetIter& outer);
+  double Sigma121779816(ZQ_StringSetIter& outer);
+  double Sigma121780416(ZQ_StringSetIter& outer);
+  double Sigma121781016(ZQ_StringSetIter& outer);
+  double Sigma121781696(ZQ_StringSetIter& outer);
+  double Sigma121782976(ZQ_StringSetIter& outer);
+  double Sigma121783256(ZQ_StringSetIter& outer);
+  double Sigma121783376(ZQ_StringSetIter& outer);
+  double Sigma121784816(ZQ_StringSetIter& outer);
+  double Sigma121785056(ZQ_StringSetIter& outer);
+  double Sigma121934112();
+  double Sigma121944448(ZQ_StringSetIter& outer);
+  double Sigma121946144(ZQ_StringSetIter& outer);
+  double Sigma121948288(ZQ_StringSetIter& outer);
+  double Sigma121949280(ZQ_StringSetIter& outer);
+  double Sigma121949920(ZQ_StringSetIter& outer);
+  double Sigma122120888(ZQ_StringSetIter& outer);
+  double Sigma122122072();
+  double Sigma122122904();
+  double Sigma122123736(ZQ_StringSetIter& outer);
+  double Sigma122124824();
+  double Sigma122126104();
+  double Sigma122127288(ZQ_StringSetIter& outer);
+  double Sigma122127992();
+  double Sigma122128280();
+  double Sigma122130776();
+  double Sigma122133240();
+  double Sigma122140056(ZQ_StringSetIter& outer);
+  double Sigma122140280(ZQ_StringSetIter& outer);
+  double Sigma122141112(ZQ_StringSetIter& outer);
+  double Sigma122321888(ZQ_StringSetIter& outer);
+  double Sigma122322168(ZQ_StringSetIter& outer);
+  double Sigma122322968(ZQ_StringSetIter& outer);
+  double Sigma122323008(ZQ_StringSetIter& outer);
+  double Sigma122323208(ZQ_StringSetIter& outer);
+  double Sigma122324208(ZQ_StringSetIter& outer);
+  double Sigma122324728(ZQ_StringSetIter& outer);
+  double Sigma122325928(ZQ_StringSetIter& outer);
+  double Sigma122326048(ZQ_StringSetIter& outer);
+  double Sigma122326168(ZQ_StringSetIter& outer);
+  double Sigma122328048(ZQ_StringSetIter& outer);
+  double Sigma122328088(ZQ_StringSetIter& outer);
+  double Sigma122328488(ZQ_StringSetIter& outer);
+  double Sigma122329728(ZQ_StringSetIter& outer);
+  double Sigma122330288();
+  double Sigma122330608(ZQ_StringSetIter& outer);
+  double Sigma122330928();
+  double Sigma122332648(ZQ_StringSetIter& outer);
+  double Sigma122334968(ZQ_StringSetIter& outer);
+  double Sigma122335048(ZQ_StringSetIter& outer);
+  double Sigma122335768(ZQ_StringSetIter& outer);
+  double Sigma122336648(ZQ_StringSetIter& outer);
+  double Sigma122337248(ZQ_StringSetIter& outer);
+  double Sigma122337888(ZQ_StringSetIter& outer);
+  double Sigma122338048(ZQ_StringSetIter& outer);
+  double Sigma122338848(ZQ_StringSetIter& outer);
+  double Sigma122339648(ZQ_StringSetIter& outer);
+  double Sigma122339888(ZQ_StringSetIter& outer);
+  double Sigma122340088(ZQ_StringSetIter& outer);
+  double Sigma122340648(ZQ_StringSetIter& outer);
+  double Sigma122341168(ZQ_StringSetIter& outer);
+  double Sigma122341608(ZQ_StringSetIter& outer);
+  double Sigma122342448(ZQ_StringSetIter& outer);
+
+  // Flowsheet globals.
+  ZQ_Global<ZQ_STRINGSET> CAUSR1COMPS;
+  ZQ_Global<ZQ_STRINGSET> CAUSR2COMPS;
+  ZQ_Global<ZQ_STRINGSET> CAUSR3COMPS;
+  ZQ_Global<ZQ_STRINGSET> CAUSR4COMPS;
+  ZQ_Global<ZQ_STRINGSET> CAUSR5COMPS;
+  ZQ_Global<ZQ_STRINGSET> CAUSRACOMPS;
+  ZQ_Global<ZQ_STRINGSET> CAUSRATTS;
+  ZQ_Global<ZQ_STRINGSET> CAUSRBCOMPS;
+  ZQ_Global<ZQ_STRINGSET> CAUSRCCOMPS;
+  ZQ_Global<ZQ_STRINGSET> CAUSRDCOMPS;
+  ZQ_Global<ZQ_STRINGSET> CAUSRECOMPS;
+  ZQ_Global<ZQ_STRINGSET> GENANALATTS;
+  ZQ_Global<ZQ_STRINGSET> GENANALCOMPS;
+  ZQ_Global<ZQ_FLASHMODE> GLOBALFLASHBASIS;
+  ZQ_Global<ZQ_LOGICALPARAMETER> GLOBALPDRIVEN;
+  ZQ_Global<ZQ_LOGICALPARAMETER> GLOBALRFLOW;
+  ZQ_Global<ZQ_COMPONENTS> GLOBALSTREAMCLASS;
+  ZQ_Global<ZQ_INTEGERPARAMETER> NINTERVALSCI;
+  ZQ_Global<ZQ_INTEGERPARAMETER> NINTERVALSNC;
+  ZQ_Global<ZQ_STRINGSET> PROXANALATTS;
+  ZQ_Global<ZQ_STRINGSET> PROXANALCOMPS;
+  ZQ_Global<ZQ_STRINGSET> STREAMCLASSSET;
+  ZQ_Global<ZQ_STRINGSET> SULFANALATTS;
+  ZQ_Global<ZQ_STRINGSET> SULFANALCOMPS;
+  ZQ_Global<ZQ_REALPARAMETER> T_MAX;
+  ZQ_Global<ZQ_REALPARAMETER> T_MIN;
+  ZQ_Global<ZQ_STRINGSET> ULTANALATTS;
+  ZQ_Global<ZQ_STRINGSET> ULTANALCOMPS;
+  ZQ_Global<ZQ_REALPARAMETER> UPDATEVERSION;
+
+  // Ports.
+  ZQ_QXPORT IN_F{true};
+  ZQ_QXPORT OUT_P{true};
+
+  // Options and sets.
+  ZQ_VALIDFWPHASETYPE VALIDPHASES{true};
+  ZQ_FLOWBASISVAL_MATERIALSTREAM FLOWBASIS{true};
+  ZQ_COMPBASISVAL_MATERIALSTREAM COMPBASIS{true};
+  ZQ_LOGICALPARAMETER TOTFLOWSPEC{true};
+  ZQ_LOGICALPARAMETER PDRIVEN{true};
+  ZQ_SOLVENTTYPE_MATERIALSTREAM SOLVENT{true};
+  ZQ_LOGICALPARAMETER ASSAYBLEND{true};
+  ZQ_STRINGSET FEEDCOMPS{true};
+  ZQ_STRINGSET FEEDINDEX{true};
+  ZQ_STRINGSET FEEDINDEX1{true};
+  ZQ_STRINGSET VCOMPS{true};
+  ZQ_STRINGSET LCOMPS{true};
+  ZQ_STRINGSET SCOMPS{true};
+  ZQ_STRINGSET L1COMPS{true};
+  ZQ_STRINGSET L2COMPS{true};
+  ZQ_STRINGSET ASSAYNAMES{true};
+  ZQ_STRINGSET BLENDNAMES{true};
+  ZQ_YESNO SENSORACTIVE{true};
+  ZQ_PASSTHROUGHVAL_MATERIALSTREAM PASSTHROUGH{true};
+  ZQ_LOGICALPARAMETER TEARSTREAM{true};
+  ZQ_FLASHMODE FLASHBASIS{true};
+
+  // Flows, compositions, state and phase variables.
+  ZQ_FLOW_MOL_REV F{true};
+  ZQ_FLOW_MASS_REV FM{true};
+  ZQ_FLOW_VOL_REV FV{true};
+  ZQ_FLOW_VOL_REV FVLSTD{true};
+  ZQ_FLOW_MOL_REV FR{true};
+  ZQ_FLOW_MASS_REV FMR{true};
+  ZQ_FLOW_VOL_REV FVR{true};
+  ZQ_FLOW_VOL_REV FVLSTDR{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION_WIDE, ZQ_MOLEFRACTION_WIDE> ZR;
+  ZQ_ARRAY_S<ZQ_MASSFRACTION_WIDE, ZQ_MASSFRACTION_WIDE> ZMR;
+  ZQ_ARRAY_S<ZQ_POS_LARGE, ZQ_POS_LARGE> ZVLSTDR;
+  ZQ_ARRAY_S<ZQ_FLOW_MOL_REV, ZQ_FLOW_MOL_REV> FCR;
+  ZQ_ARRAY_S<ZQ_FLOW_MASS_REV, ZQ_FLOW_MASS_REV> FMCR;
+  ZQ_ARRAY_S<ZQ_FLOW_VOL_REV, ZQ_FLOW_VOL_REV> FVLSTDCR;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION_WIDE, ZQ_MOLEFRACTION_WIDE> Z;
+  ZQ_ARRAY_S<ZQ_MASSFRACTION_WIDE, ZQ_MASSFRACTION_WIDE> ZM;
+  ZQ_ARRAY_S<ZQ_POS_LARGE, ZQ_POS_LARGE> ZVLSTD;
+  ZQ_ARRAY_S<ZQ_FLOW_MOL_REV, ZQ_FLOW_MOL_REV> FC;
+  ZQ_ARRAY_S<ZQ_FLOW_MASS_REV, ZQ_FLOW_MASS_REV> FMC;
+  ZQ_ARRAY_S<ZQ_FLOW_VOL_REV, ZQ_FLOW_VOL_REV> FVLSTDC;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> ZN;
+  ZQ_ARRAY_S<ZQ_MASSFRACTION, ZQ_MASSFRACTION> ZMN;
+  ZQ_ARRAY_S<ZQ_FRACTION, ZQ_FRACTION> ZVLSTDN;
+  ZQ_ARRAY_S<ZQ_FLOW_MOL_REV, ZQ_FLOW_MOL_REV> FCN;
+  ZQ_ARRAY_S<ZQ_FLOW_MASS_REV, ZQ_FLOW_MASS_REV> FMCN;
+  ZQ_ARRAY_S<ZQ_FLOW_VOL_REV, ZQ_FLOW_VOL_REV> FVLSTDCN;
+  ZQ_ARRAY_S<ZQ_CONC_MOLE, ZQ_CONC_MOLE> C;
+  ZQ_ARRAY_S<ZQ_CONC_MASS, ZQ_CONC_MASS> CM;
+  ZQ_TEMPERATURE T{true};
+  ZQ_PRESSURE P{true};
+  ZQ_NOTYPE VFR{true};
+  ZQ_NOTYPE VFMR{true};
+  ZQ_ENTH_MOL H{true};
+  ZQ_MOLWEIGHT MW{true};
+  ZQ_DENS_MOL RHO{true};
+  ZQ_DENS_MASS RHOM{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
+  ZQ_FRACTION VF{true};
+  ZQ_FRACTION LF{true};
+  ZQ_FRACTION LF1{true};
+  ZQ_FRACTION LF2{true};
+  ZQ_FRACTION BETA{true};
+  ZQ_ENTH_MOL_VAP HV{true};
+  ZQ_ENTH_MOL_LIQ HL{true};
+  ZQ_ENTH_MOL_LIQ HL1{true};
+  ZQ_ENTH_MOL_LIQ HL2{true};
+  ZQ_DENS_MOL_VAP RHOV{true};
+  ZQ_DENS_MOL_LIQ RHOL{true};
+  ZQ_DENS_MOL_LIQ RHOL1{true};
+  ZQ_DENS_MOL_LIQ RHOL2{true};
+  ZQ_MOLWEIGHT MWV{true};
+  ZQ_MOLWEIGHT MWL{true};
+  ZQ_MOLWEIGHT MWL1{true};
+  ZQ_MOLWEIGHT MWL2{true};
+  ZQ_ARRAY_S<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> MWC;
+  ZQ_ARRAY_S<ZQ_VOL_MOL_LIQ, ZQ_VOL_MOL_LIQ> VLSTDC;
+  ZQ_NOTYPE AV_DIFF{true};
+  ZQ_NOTYPE F_DIFF{true};
+  ZQ_NOTYPE T_DIFF{true};
+  ZQ_NOTYPE P_DIFF{true};
+  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> Z_DIFF;
+  ZQ_NOTYPE H_DIFF{true};
+  ZQ_NOTYPE V_DIFF{true};
+  ZQ_NOTYPE SLIP_DIFF{true};
+
+  // Electrolyte, feed and substream options.
+  ZQ_STRINGPARAMETER CHEMID{true};
+  ZQ_FLOW_MOL_REV F_T{true};
+  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> GEN;
+  ZQ_STRINGSET GLOBALCHEM{true};
+  ZQ_MOLWEIGHT MW_A{true};
+  ZQ_DENS_MOL_LIQ RHO_A{true};
+  ZQ_STRINGSET SIMAPP{true};
+  ZQ_STRINGPARAMETER SSIMAPP{true};
+  ZQ_YESNO TRUECOMPS{true};
+  ZQ_YESNO EFLASH{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION_WIDE, ZQ_MOLEFRACTION_WIDE> ZR_N;
+  ZQ_GLOBALSTRUCTUREREFNAME<ZQ_CHEMISTRY> CHEMISTRYNAME;
+  ZQ_YESNO MIXEDSUBSTREAM{true};
+
+  // Property submodels, forward and reverse, each array followed by the internal set that sizes it.
+  ZQ_ARRAY_I<ZQ_PROPS_SOLID, ZQ_PROPS_SOLID> PSOL;
+  ZQ_INTEGERSET ZQ_PSOL_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_VAPOR, ZQ_PROPS_VAPOR> PVAP;
+  ZQ_INTEGERSET ZQ_PVAP_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_EFLASH, ZQ_PROPS_EFLASH> PEVAP;
+  ZQ_INTEGERSET ZQ_PEVAP_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_LIQUID, ZQ_PROPS_LIQUID> PLIQ;
+  ZQ_INTEGERSET ZQ_PLIQ_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_EFLASH, ZQ_PROPS_EFLASH> PELIQ;
+  ZQ_INTEGERSET ZQ_PELIQ_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_LWE, ZQ_PROPS_LWE> PLIQW;
+  ZQ_INTEGERSET ZQ_PLIQW_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2> PFLASH2;
+  ZQ_INTEGERSET ZQ_PFLASH2_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_EFLASH, ZQ_PROPS_EFLASH> PEFLASH2;
+  ZQ_INTEGERSET ZQ_PEFLASH2_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_FLASH2W, ZQ_PROPS_FLASH2W> PFLASH2W;
+  ZQ_INTEGERSET ZQ_PFLASH2W_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_FLASH3, ZQ_PROPS_FLASH3> PFLASH3;
+  ZQ_INTEGERSET ZQ_PFLASH3_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_SOLID, ZQ_PROPS_SOLID> PSOL_REV;
+  ZQ_INTEGERSET ZQ_PSOL_REV_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_VAPOR, ZQ_PROPS_VAPOR> PVAP_REV;
+  ZQ_INTEGERSET ZQ_PVAP_REV_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_EFLASH, ZQ_PROPS_EFLASH> PEVAP_REV;
+  ZQ_INTEGERSET ZQ_PEVAP_REV_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_LIQUID, ZQ_PROPS_LIQUID> PLIQ_REV;
+  ZQ_INTEGERSET ZQ_PLIQ_REV_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_EFLASH, ZQ_PROPS_EFLASH> PELIQ_REV;
+  ZQ_INTEGERSET ZQ_PELIQ_REV_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_LWE, ZQ_PROPS_LWE> PLIQW_REV;
+  ZQ_INTEGERSET ZQ_PLIQW_REV_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2> PFLASH2_REV;
+  ZQ_INTEGERSET ZQ_PFLASH2_REV_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_EFLASH, ZQ_PROPS_EFLASH> PEFLASH2_REV;
+  ZQ_INTEGERSET ZQ_PEFLASH2_REV_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_FLASH2W, ZQ_PROPS_FLASH2W> PFLASH2W_REV;
+  ZQ_INTEGERSET ZQ_PFLASH2W_REV_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_FLASH3, ZQ_PROPS_FLASH3> PFLASH3_REV;
+  ZQ_INTEGERSET ZQ_PFLASH3_REV_SET1;
+
+  // Assays, blends, the stream sensor and the solid substreams.
+  ZQ_COMPONENTS STREAMCLASS{true};
+  ZQ_YESNO SOLIDSPRESENT{true};
+  ZQ_INTEGERSET NCSOLID;
+  ZQ_INTEGERSET CISOLID;
+  ZQ_INTEGERPARAMETER PSDCI{true};
+  ZQ_INTEGERPARAMETER PSDNC{true};
+  ZQ_COMPONENTLISTNAME NCSOLIDS;
+  ZQ_COMPONENTLISTNAME CISOLIDS;
+  ZQ_POS_SMALL RHOM_NC{true};
+  ZQ_DENS_MOL RHO_CI{true};
+};
+
+template <class Read>
+bool ZQ_MATERIALSTREAM::ReverseFlow(Read&& read) {
+  ZQ_LOGICALPARAMETER* global = GLOBALRFLOW.get();
+  return global != nullptr && read(*global) && read(PDRIVEN);
+}
+
+template <class Read>
+bool ZQ_MATERIALSTREAM::Holds(zq::streams::SubmodelSet set, Read&& read) {
+  using namespace zq::streams;
+  const SubmodelRow& row = kSubmodelRows[set];
+  auto is = [&](ZQ_STRINGPARAMETER& option, const char* text) {
+    return WJValue::CompareCI(text, read(option)) == 0;
+  };
+  if (row.side == Side::Sensor) return is(SENSORACTIVE, "Yes");
+  if (!is(VALIDPHASES, row.phases)) return false;
+  if (row.side == Side::Forward) {
+    if (read(IN_F.PortConnected)) return false;
+  } else {
+    if (read(OUT_P.PortConnected) || !ReverseFlow(read)) return false;
+  }
+  switch (row.test) {
+    case Switch::None:
+      break;
+    case Switch::EflashNo:
+      if (!is(EFLASH, "No")) return false;
+      break;
+    case Switch::EflashYes:
+      if (!is(EFLASH, "Yes")) return false;
+      break;
+    case Switch::TrueCompsNo:
+      if (!is(TRUECOMPS, "No")) return false;
+      break;
+    case Switch::TrueCompsYes:
+      if (!is(TRUECOMPS, "Yes")) return false;
+      break;
+  }
+  return is(MIXEDSUBSTREAM, "Yes");
+}

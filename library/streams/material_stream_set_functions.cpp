@@ -1,0 +1,211 @@
+// The generated set functions of the material stream, one row each under its generated name (several
+// compute the same expression under different names). A term whose element is missing is left out.
+#include "library/model/set_functions.h"
+#include "library/properties/property_frame.h"
+#include "library/streams/material_stream.h"
+
+using zq::props::Components;
+
+namespace {
+
+using Term = ZQ_StringSetIter;
+
+// X(j)
+template <class A>
+auto Of(A& a) {
+  return [&a](Term& j, zq::Get& get) { return get(a.find(j.v())); };
+}
+// X(j) × Y(j)
+template <class A, class B>
+auto Times(A& a, B& b) {
+  return [&a, &b](Term& j, zq::Get& get) { return get(a.find(j.v())) * get(b.find(j.v())); };
+}
+// X(j) / Y(j)
+template <class A, class B>
+auto Over(A& a, B& b) {
+  return [&a, &b](Term& j, zq::Get& get) { return get(a.find(j.v())) / get(b.find(j.v())); };
+}
+
+// A copy of the first set intersected with the second, in the first set's order.
+ZQ_SetValue Both(const ZQ_SetValue& first, const ZQ_SetValue& second) {
+  ZQ_SetValue both(first);
+  both *= second;
+  return both;
+}
+// {c} ∩ set: the outer member alone when the set holds it, else nothing.
+ZQ_SetValue Only(const ZQ_StringSetIter& outer, const ZQ_SetValue& set) {
+  ZQ_SetValue only(ZQ_SetValue::kEmptyCode);
+  only += outer.v();
+  only *= set;
+  return only;
+}
+
+}  // namespace
+
+double ZQ_MATERIALSTREAM::Max121775536(ZQ_StringSetIter&, int k, double x) {
+  return zq::setfn::Max(Components(*this), k, x, Of(MWC));
+}
+double ZQ_MATERIALSTREAM::Max121776496(ZQ_StringSetIter&, int k, double x) {
+  return zq::setfn::Max(Components(*this), k, x, Of(MWC));
+}
+double ZQ_MATERIALSTREAM::Max121778016(ZQ_StringSetIter&, int k, double x) {
+  return zq::setfn::Max(Components(*this), k, x, Of(MWC));
+}
+double ZQ_MATERIALSTREAM::Sigma121762296() {
+  return zq::setfn::Sigma(Components(*this), Times(ZR_N, VLSTDC));
+}
+double ZQ_MATERIALSTREAM::Sigma121763456() { return zq::setfn::Sigma(Components(*this), Times(ZN, VLSTDC)); }
+double ZQ_MATERIALSTREAM::Sigma121763736(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(*this), Times(MWC, ZN));
+}
+double ZQ_MATERIALSTREAM::Sigma121765056(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(*this), Of(ZN));
+}
+double ZQ_MATERIALSTREAM::Sigma121765696(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(FEEDINDEX1.v(), Components(*this)), Over(ZVLSTDN, VLSTDC));
+}
+double ZQ_MATERIALSTREAM::Sigma121766856(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(FMCR, MWC));
+}
+double ZQ_MATERIALSTREAM::Sigma121767656(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(FMCR, MWC));
+}
+double ZQ_MATERIALSTREAM::Sigma121769536(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(FVLSTDCR, VLSTDC));
+}
+double ZQ_MATERIALSTREAM::Sigma121769816(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(FVLSTDCR, VLSTDC));
+}
+double ZQ_MATERIALSTREAM::Sigma121770336(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZR));
+}
+double ZQ_MATERIALSTREAM::Sigma121772976(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZMR));
+}
+double ZQ_MATERIALSTREAM::Sigma121773776(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(*this), Over(ZM, MWC));
+}
+double ZQ_MATERIALSTREAM::Sigma121775576(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(ZMR, MWC));
+}
+double ZQ_MATERIALSTREAM::Sigma121777176(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(ZMR, MWC));
+}
+double ZQ_MATERIALSTREAM::Sigma121778136(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZVLSTDR));
+}
+double ZQ_MATERIALSTREAM::Sigma121780416(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(FEEDINDEX1.v(), Components(*this)), Over(ZVLSTD, VLSTDC));
+}
+double ZQ_MATERIALSTREAM::Sigma121781016(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(ZVLSTDR, VLSTDC));
+}
+double ZQ_MATERIALSTREAM::Sigma121781696(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(ZVLSTDR, VLSTDC));
+}
+double ZQ_MATERIALSTREAM::Sigma121782976(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FCR));
+}
+double ZQ_MATERIALSTREAM::Sigma121785056(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FCR));
+}
+double ZQ_MATERIALSTREAM::Sigma121934112() { return zq::setfn::Sigma(Components(*this), Of(GEN)); }
+double ZQ_MATERIALSTREAM::Sigma121944448(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(FEEDINDEX.v(), Of(FCR));
+}
+double ZQ_MATERIALSTREAM::Sigma121946144(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(FEEDINDEX.v(), Of(FCR));
+}
+double ZQ_MATERIALSTREAM::Sigma121948288(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(FEEDINDEX.v(), Of(ZR));
+}
+double ZQ_MATERIALSTREAM::Sigma121949280(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(*this), Of(Z));
+}
+double ZQ_MATERIALSTREAM::Sigma121949920(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(FEEDINDEX.v(), Of(ZR));
+}
+double ZQ_MATERIALSTREAM::Sigma122120888(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(*this), Of(FC));
+}
+double ZQ_MATERIALSTREAM::Sigma122122072() { return zq::setfn::Sigma(FEEDINDEX.v(), Of(FCR)); }
+double ZQ_MATERIALSTREAM::Sigma122122904() { return zq::setfn::Sigma(Components(*this), Of(FCN)); }
+double ZQ_MATERIALSTREAM::Sigma122123736(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(*this), Of(FMC));
+}
+double ZQ_MATERIALSTREAM::Sigma122124824() { return zq::setfn::Sigma(FEEDINDEX.v(), Of(FMCR)); }
+double ZQ_MATERIALSTREAM::Sigma122126104() { return zq::setfn::Sigma(Components(*this), Of(FMCN)); }
+double ZQ_MATERIALSTREAM::Sigma122127288(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(FEEDINDEX1.v(), Of(FVLSTDC));
+}
+double ZQ_MATERIALSTREAM::Sigma122127992() { return zq::setfn::Sigma(FEEDINDEX1.v(), Of(FVLSTDCN)); }
+double ZQ_MATERIALSTREAM::Sigma122128280() { return zq::setfn::Sigma(FEEDINDEX.v(), Of(FVLSTDCR)); }
+double ZQ_MATERIALSTREAM::Sigma122130776() { return zq::setfn::Sigma(Components(*this), Of(GEN)); }
+double ZQ_MATERIALSTREAM::Sigma122133240() { return zq::setfn::Sigma(Components(*this), Of(FMCN)); }
+double ZQ_MATERIALSTREAM::Sigma122140056(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(FEEDINDEX.v(), Of(ZR));
+}
+double ZQ_MATERIALSTREAM::Sigma122140280(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(*this), Of(Z));
+}
+double ZQ_MATERIALSTREAM::Sigma122141112(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(FEEDINDEX.v(), Of(ZR));
+}
+double ZQ_MATERIALSTREAM::Sigma122322968(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FMCR));
+}
+double ZQ_MATERIALSTREAM::Sigma122323208(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FMCR));
+}
+double ZQ_MATERIALSTREAM::Sigma122326168(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FVLSTDCR));
+}
+double ZQ_MATERIALSTREAM::Sigma122328048(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FVLSTDCR));
+}
+double ZQ_MATERIALSTREAM::Sigma122329728(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(*this), Of(ZR_N));
+}
+double ZQ_MATERIALSTREAM::Sigma122330288() {
+  return zq::setfn::Sigma(Both(Components(*this), Components(IN_F)), Times(MWC, IN_F.Z));
+}
+double ZQ_MATERIALSTREAM::Sigma122330608(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(*this), Times(MWC, ZR_N));
+}
+double ZQ_MATERIALSTREAM::Sigma122330928() { return zq::setfn::Sigma(Components(IN_F), Of(IN_F.Z)); }
+double ZQ_MATERIALSTREAM::Sigma122332648(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(*this), Times(ZN, MWC));
+}
+double ZQ_MATERIALSTREAM::Sigma122335768(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZMR));
+}
+double ZQ_MATERIALSTREAM::Sigma122336648(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(OUT_P), Of(OUT_P.ZREV));
+}
+double ZQ_MATERIALSTREAM::Sigma122337248(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(*this), Of(ZM));
+}
+double ZQ_MATERIALSTREAM::Sigma122337888(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(Components(*this), Components(OUT_P)), Times(MWC, OUT_P.ZREV));
+}
+double ZQ_MATERIALSTREAM::Sigma122338048(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(OUT_P), Of(OUT_P.ZREV));
+}
+double ZQ_MATERIALSTREAM::Sigma122338848(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(FEEDINDEX.v(), Of(ZMR));
+}
+double ZQ_MATERIALSTREAM::Sigma122339648(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(Components(*this), Components(OUT_P)), Times(MWC, OUT_P.ZREV));
+}
+double ZQ_MATERIALSTREAM::Sigma122339888(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Components(OUT_P), Of(OUT_P.ZREV));
+}
+double ZQ_MATERIALSTREAM::Sigma122340088(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(FEEDINDEX.v(), Of(ZMR));
+}
+double ZQ_MATERIALSTREAM::Sigma122340648(ZQ_StringSetIter&) {
+  return zq::setfn::Sigma(Both(Components(*this), Components(OUT_P)), Times(MWC, OUT_P.ZREV));
+}
+double ZQ_MATERIALSTREAM::Sigma122341168(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZR));
+}

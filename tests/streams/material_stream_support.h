@@ -1,0 +1,40 @@
+// Shared by the material stream tests: a stream driven through the host's build with user values given
+// first, and the statements it made in the last assignment round.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "library/streams/material_stream.h"
+#include "tests/support/harness.h"
+
+extern "C" ZQ_MATERIALSTREAM* MATERIALSTREAMFactory();
+
+namespace zq::test::stream {
+
+using Setup = std::function<void(ZQ_MATERIALSTREAM&)>;
+
+// A user's value on a property of the stream (a path such as "IN_F.PortConnected" or "VFR.SPEC"), or on a
+// flowsheet global by its name.
+void User(ZQ_MATERIALSTREAM& stream, const std::string& path, const WJValue& value);
+inline void Text(ZQ_MATERIALSTREAM& s, const std::string& path, const char* text) {
+  User(s, path, WJValue(text));
+}
+inline void Flag(ZQ_MATERIALSTREAM& s, const std::string& path, bool flag) { User(s, path, WJValue(flag)); }
+// Reverse flow: GLOBALRFLOW and PDRIVEN true.
+void ReverseFlow(ZQ_MATERIALSTREAM& s);
+
+struct Statement {
+  int n;
+  std::string target;
+  std::string value;
+  bool accepted;
+};
+
+// Runs the host's build on `stream` after `setup`; the stream's own statements (b = 0) of the last round.
+std::vector<Statement> Drive(ZQ_MATERIALSTREAM& stream, const Setup& setup = {},
+                             zq::host::DriveResult* result = nullptr);
+std::vector<int> Numbers(const std::vector<Statement>& statements);
+std::string Rendered(const std::vector<Statement>& statements);  // "n target := value\n" each
+
+}  // namespace zq::test::stream

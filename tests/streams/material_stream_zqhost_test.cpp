@@ -1,0 +1,58 @@
+// The command-line host on the material stream: shown for its options, connected and with a chemistry,
+// and its script handed out as the host reads it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/zqhost.h"
+
+namespace {
+
+using zq::test::RunZqhost;
+using zq::test::ZqhostRun;
+
+struct ShowCase {
+  const char* arguments;
+  std::vector<std::string> expected;
+};
+
+class ZqhostMaterialStream : public ::testing::TestWithParam<ShowCase> {};
+
+TEST_P(ZqhostMaterialStream, ShowsTheStreamForItsOptions) {
+  const ShowCase& c = GetParam();
+  ZqhostRun run = RunZqhost(c.arguments);
+  EXPECT_EQ(run.status, 0) << run.out;
+  for (const std::string& text : c.expected)
+    EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+  for (const char* bad : {"nan", "(unresolved)", "disagree", "error:"})
+    EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ZqhostMaterialStream,
+    ::testing::Values(
+        ShowCase{"show MATERIALSTREAM", {"Model MATERIALSTREAM", "126  PFLASH2(1).FLASHBASIS"}},
+        ShowCase{"show MATERIALSTREAM --components A,B --connect IN_F", {"93  IN_F.AV"}},
+        ShowCase{"show MATERIALSTREAM --components A --set FLOWBASIS=Mass --set COMPBASIS=Mass-Frac",
+                 {"170  FMR.SPEC", "176  ZMR(A).SPEC"}},
+        ShowCase{"show MATERIALSTREAM --set PASSTHROUGH=Cut --connect IN_F", {"195  IN_F.P.SPEC"}},
+        ShowCase{"show MATERIALSTREAM --set VALIDPHASES=Vapor-Liquid-Liquid --set GLOBALRFLOW=true "
+                 "--set PDRIVEN=true",
+                 {"PFLASH3(1)", "PFLASH3_REV(1)"}},
+        ShowCase{"show MATERIALSTREAM --set ASSAYBLEND=true --set FEEDCOMPS=OIL1,OIL2", {"98  ZR(OIL2)"}},
+        ShowCase{"show MATERIALSTREAM --components A --set SOLIDSPRESENT=Yes "
+                 "--set STREAMCLASS=MIXCIPSD",
+                 {"212  CISOLIDS", "216  PSDCI"}}));
+
+TEST(ZqhostMaterialStreamScript, HandsOutTheReconcileScript) {
+  ZqhostRun run = RunZqhost("script MATERIALSTREAM --name Reconcile");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out.size(), 656u) << run.out;
+  EXPECT_EQ(run.out.rfind("RECONCILE\n\nFunction RECONCILE\n", 0), 0u) << run.out;
+  EXPECT_NE(
+      run.out.find("    FvlstdcR(comp).value = Fvlstdcn(comp).value\n   END IF\n  Next\nEnd Function \n"),
+      std::string::npos)
+      << run.out;
+}
+
+}  // namespace
