@@ -70,14 +70,19 @@ std::unique_ptr<Node> ParseAll(const std::vector<Token>& tokens, std::string* er
 std::string Render(const Node& node, int parentPrecedence, bool rightOperand) {
   const Token& t = *node.token;
   switch (t.kind) {
-    case Token::Number:
-      return WJValue(t.number).ToText() +
-             (std::floor(t.number) == t.number && std::fabs(t.number) < 1e15 ? ".0" : "");
+    case Token::Number: {
+      // A whole number reads as a double ("3600.0"), unless its text already says so ("1e9").
+      const std::string text = WJValue(t.number).ToText();
+      const bool plain = text.find_first_not_of("-0123456789") == std::string::npos;
+      return text + (plain && std::floor(t.number) == t.number && std::fabs(t.number) < 1e15 ? ".0" : "");
+    }
     case Token::Integer:
       return std::to_string(t.integer);
     case Token::Text:
       return "\"" + t.text + "\"";
     case Token::Variable:
+      // The time derivative of a variable reads as "$" before the variable's path.
+      if (t.text.ends_with(".$")) return "$" + t.text.substr(0, t.text.size() - 2);
       return t.text;
     case Token::Iterator:
       return "<" + std::to_string(t.integer) + ">";

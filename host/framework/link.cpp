@@ -37,7 +37,10 @@ ZQ_Containable* ZQ_ExternalBase::ExternalLink() {
   ZQ_Containable* model = Holder();
   ZQ_Container* enclosing = EnclosingOf(model);
   if (enclosing == nullptr) return nullptr;
-  ZQ_Containable* target = enclosing->FindProperty(model->MappedName(Name()));
+  // An array element reads through the map its holder gave the array.
+  const ZQ_Containable* mapper =
+      model->IsArrayElement() && model->Holder() != nullptr ? model->Holder() : model;
+  ZQ_Containable* target = enclosing->FindProperty(mapper->MappedName(Name()));
   // Chains of externals lead to the property that holds the value.
   for (int hops = 0; target != nullptr && hops < 64; ++hops) {
     auto* next = dynamic_cast<ZQ_ExternalBase*>(target);
