@@ -107,18 +107,18 @@ TEST_F(OnOffStructure, TreesAreHandedAsWritten) {
       {"ZQ_Eqn7", "DBLOWS - 100 * DBLOW / (PVMAX - PVMIN)"},
       {"ZQ_Eqn8", "OPS - 100 * (OP - OPMIN) / (OPMAX - OPMIN)"},
       {"ZQ_Eqn9", "OPMANS - 100 * (OPMAN - OPMIN) / (OPMAX - OPMIN)"},
-      {"ZQ_Eqn10", "60.0 * (PVFILTER * PVSF.$) / TIMESCALER + (PVSF - PVS)"},
+      {"ZQ_Eqn10", "60.0 * (PVFILTER * $PVSF) / TIMESCALER + (PVSF - PVS)"},
       {"ZQ_If4", "abs(-1.0 + SOLMODE) > TOL"},
       {"ZQ_If5", "AUTOMAN > 0.5 and AUTOMAN < 1.5"},
-      {"ZQ_Eqn12", "SP.$ = 0"},
-      {"ZQ_Eqn13", "SP.$ = 0"},
+      {"ZQ_Eqn12", "$SP = 0"},
+      {"ZQ_Eqn13", "$SP = 0"},
       {"ZQ_Eqn15", "SP - SPO"},
       {"ZQ_If11", "AUTOMAN < 0.5"},
       {"ZQ_If12", "SPS - PVSF < DBLOWS and PVSF - SPS < DBHIS"},
       {"ZQ_If13", "SPS - PVSF > 0 and \"Direct\" == ACTION or SPS - PVSF < 0 and \"Reverse\" == ACTION"},
-      {"ZQ_Eqn17", "OPMAN.$ = 0"},
-      {"ZQ_Eqn18", "0.036000000000000004 * OPMAN.$ / TIMESCALER / (OPMAX - OPMIN) + (OPMAN - OPMIN)"},
-      {"ZQ_Eqn19", "0.036000000000000004 * OPMAN.$ / TIMESCALER / (OPMAX - OPMIN) + (OPMAN - OPMAX)"},
+      {"ZQ_Eqn17", "$OPMAN = 0"},
+      {"ZQ_Eqn18", "0.036000000000000004 * $OPMAN / TIMESCALER / (OPMAX - OPMIN) + (OPMAN - OPMIN)"},
+      {"ZQ_Eqn19", "0.036000000000000004 * $OPMAN / TIMESCALER / (OPMAX - OPMIN) + (OPMAN - OPMAX)"},
       {"ZQ_Eqn22", "OP - min(max(OPMIN, OPSS), OPMAX)"},
       {"ZQ_Eqn28", "OP - max(OPMIN, min(OPMAX, OPMAN))"},
   };
@@ -128,7 +128,7 @@ TEST_F(OnOffStructure, TreesAreHandedAsWritten) {
   for (const auto& item : tracking->Emissions()) {
     if (item.name != "ZQ_Eqn11") continue;
     EXPECT_EQ(zq::host::RenderInfix(item.tokens),
-              "3600 * SP.$ / TIMESCALER / max(1, PVMAX) - 60 / SPFILTER / max(1, PVMAX) * (PV - SP)");
+              "3600 * $SP / TIMESCALER / max(1, PVMAX) - 60 / SPFILTER / max(1, PVMAX) * (PV - SP)");
   }
 }
 
