@@ -13,6 +13,7 @@
 #include "library/streams/feed_product.h"
 #include "tests/properties/property_fixture.h"
 #include "tests/streams/stream_holder.h"
+#include "tests/support/zqhost.h"
 
 extern "C" ZQ_ASSAY* ASSAYFactory();
 extern "C" ZQ_BLEND* BLENDFactory();
@@ -250,6 +251,37 @@ TEST_F(StreamSide, OnlySharedComponentsAreLinked) {
   product->VALIDPHASES.SetUserValue(WJValue("Vapor-Only"));
   zq::test::ExpectWalksAgree(*product);
   EXPECT_EQ(Equations(*product), plain);
+}
+
+}  // namespace
+
+namespace {
+
+// zqhost shows the five types; the sensor, assay and blend inside a material stream, whose state their
+// links read, so that their equations are set up in full.
+TEST(StreamSideZqhost, ShowsTheFiveTypes) {
+  struct Case {
+    const char* arguments;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"show STRMSENSOR --components A,B", {"ZQ_Eqn2  g+1  T - /T", "TSTREAM -> T of Model MATERIALSTREAM"}},
+      {"show STRMSENSOR --components A,B --set VALIDPHASES=Vapor-Liquid --set CALCPHASEPROPS=Yes "
+       "--set PROPERTYLIST=pH",
+       {"ZQ_Eqn35  g+29  PFLASH2(1).T - TFLASH",
+        "ZQ_Eqn118[1]  g+90  PH = WJ55IF_gpiph@wvq(T, /P, ZPROPS(A), ZPROPS(B))", "Proc_flashPH"}},
+      {"show ASSAY --components A,B", {"ZQ_Eqn1  g+1"}},
+      {"show BLEND --components A,B", {"ZQ_Eqn1  g+1"}},
+      {"show VERTOFEED", {"ZQ_Eqn2  g+2  -273.15 + EXPORT.T - FEED.T"}},
+      {"show VERTOPRODUCT", {"ZQ_Eqn4  g+4  1e9 * PROD.H - EXPORT.H"}},
+  };
+  for (const Case& c : cases) {
+    zq::test::ZqhostRun run = zq::test::RunZqhost(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments << "\n" << run.out;
+    for (const std::string& text : c.shown)
+      EXPECT_NE(run.out.find(text), std::string::npos) << c.arguments << "\n" << run.out;
+    EXPECT_EQ(run.out.find("(unresolved)"), std::string::npos) << c.arguments << "\n" << run.out;
+  }
 }
 
 }  // namespace

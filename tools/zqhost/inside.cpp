@@ -15,11 +15,26 @@ namespace {
 
 std::string inside;
 
-// The holder a type goes into: the one named, else the default of an external-state type (empty when
-// there is none).
+// The types that stand beside a stream read it through their links: by default they go inside a material
+// stream, under the map of names the stream gives them ("" when their names are the stream's).
+struct StreamSide {
+  const char* type;
+  const char* map;  // pairs of texts, each ended by a NUL, the list by a second NUL
+};
+constexpr StreamSide kStreamSide[] = {{"STRMSENSOR", "TSTREAM\0T\0Z\0ZN\0"}, {"ASSAY", ""}, {"BLEND", ""}};
+const StreamSide* StreamSideOf(const std::string& type) {
+  for (const StreamSide& side : kStreamSide)
+    if (zq::host::Fold(type) == zq::host::Fold(side.type)) return &side;
+  return nullptr;
+}
+
+// The holder a type goes into: the one named, else the default of an external-state type or of a type
+// that stands beside a stream (empty when there is none).
 std::string HolderName(const Session& session, bool* named) {
   *named = !inside.empty();
   if (*named) return inside;
+  if (StreamSideOf(session.type) != nullptr && FindType(session.library, "MATERIALSTREAM").create != nullptr)
+    return "MATERIALSTREAM";
   const std::string suffix = "_EXT";
   const std::string& type = session.type;
   if (type.size() <= suffix.size() || zq::host::Fold(type.substr(type.size() - suffix.size())) != "_ext")
@@ -50,7 +65,11 @@ bool PlaceInside(Session& session, std::string* error) {
     *error = "creating " + session.type + " returned null";
     return false;
   }
-  instance->AddProperty(holder, session.type.c_str(), nullptr, ZQ_DirectionNone, false);
+  ZQ_Containable* placed =
+      instance->AddProperty(holder, session.type.c_str(), nullptr, ZQ_DirectionNone, false);
+  if (const StreamSide* side = StreamSideOf(session.type);
+      side != nullptr && placed != nullptr && *side->map != '\0')
+    placed->ExternalsMap(side->map);
   session.instance = instance;
   return true;
 }
@@ -84,7 +103,8 @@ ZQHOST_SHOW_OPTION({
           show.add_option(
               "--inside", inside,
               "place TYPE inside a new HOLDER (a type name), whose properties its externals link to; "
-              "a TYPE named <NAME>_EXT goes inside a <NAME> by default");
+              "a TYPE named <NAME>_EXT goes inside a <NAME> by default, a sensor, assay or blend inside a "
+              "MATERIALSTREAM");
         },
     .create = PlaceInside,
     .report = ReportLinks,
