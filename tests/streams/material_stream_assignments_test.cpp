@@ -91,6 +91,28 @@ TEST_F(MaterialStreamAssignments, EachSetIsInitialisedInBothPassesUnderOneNumber
   EXPECT_EQ(seen, expected);
 }
 
+// A failing base: every statement and both passes of the sets still run, and the base's result is
+// returned; the third argument changes nothing.
+TEST_F(MaterialStreamAssignments, RunsOnAfterAFailingBaseAndReturnsItsResult) {
+  zq::host::Flowsheet::Current().faults.baseExecuteAssignments = true;
+  zq::host::Flowsheet::Current().faults.executeAssignmentsResult = -7;
+  Instance stream(MATERIALSTREAMFactory());
+  stream->SetDims();
+  const std::size_t mark = zq::test::JournalMark();
+  EXPECT_EQ(stream->ExecuteAssignments0(zq::host::Driver::kA, 0, 1), -7);
+  std::vector<int> statements;
+  int secondPass = 0;
+  const auto& entries = zq::host::TheJournal().Entries();
+  for (std::size_t i = mark; i < entries.size(); ++i) {
+    if (entries[i].call == Call::Assign) statements.push_back(entries[i].statement);
+    if (entries[i].call == Call::InitialiseInternalIndexSet && entries[i].code == 1) ++secondPass;
+  }
+  EXPECT_TRUE(Has(statements, 1));
+  EXPECT_TRUE(Has(statements, 120));
+  EXPECT_TRUE(Has(statements, 209));
+  EXPECT_EQ(secondPass, 20);
+}
+
 // Which submodel sets hold their element, per option, once the build has settled.
 struct SetCase {
   const char* name;

@@ -184,14 +184,17 @@ TEST_F(MaterialStreamSetFunctions, MaximaSelectOrCompareByPosition) {
   ZQ_StringSetIter outer(ZQ_StrSetValue(R"(A")"));
   const double mwA = Element("MWC", "A")->Real();
   const double mwC = Element("MWC", "C")->Real();
-  using Max = double (ZQ_MATERIALSTREAM::*)(ZQ_StringSetIter&, int, double);
-  for (Max max : {&ZQ_MATERIALSTREAM::Max121775536, &ZQ_MATERIALSTREAM::Max121776496,
-                  &ZQ_MATERIALSTREAM::Max121778016}) {
-    EXPECT_EQ((stream->*max)(outer, -1, 0.0), mwC);
-    EXPECT_EQ((stream->*max)(outer, 0, mwA), 1.0);
-    EXPECT_EQ((stream->*max)(outer, 0, mwC), 0.0);
-    EXPECT_EQ((stream->*max)(outer, 3, mwA), kLowest);  // no position 3 among three components
-    EXPECT_EQ((stream->*max)(outer, -2, mwA), kLowest);
+  ZQ_MATERIALSTREAM& s = *stream;
+  const std::vector<std::function<double(int, double)>> maxima{
+      [&](int k, double x) { return s.Max121775536(outer, k, x); },
+      [&](int k, double x) { return s.Max121776496(outer, k, x); },
+      [&](int k, double x) { return s.Max121778016(outer, k, x); }};
+  for (const auto& max : maxima) {
+    EXPECT_EQ(max(-1, 0.0), mwC);
+    EXPECT_EQ(max(0, mwA), 1.0);
+    EXPECT_EQ(max(0, mwC), 0.0);
+    EXPECT_EQ(max(3, mwA), kLowest);  // no position 3 among three components
+    EXPECT_EQ(max(-2, mwA), kLowest);
   }
 }
 
