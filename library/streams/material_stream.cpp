@@ -237,6 +237,12 @@ void ZQ_MATERIALSTREAM::Members(zq::Registrar& r) {
   r.add(PFLASH2W_REV, "PFLASH2W_REV");
   r.internalSet(ZQ_PFLASH3_REV_SET1, "ZQ_PFLASH3_REV_SET1");
   r.add(PFLASH3_REV, "PFLASH3_REV");
+  r.add(ASSAYS, "ASSAYS");
+  r.add(BLENDS, "BLENDS");
+  r.internalSet(ZQ_SSENSOR_SET1, "ZQ_SSENSOR_SET1");
+  // The sensor reads the stream's temperature as TSTREAM and its normalised composition as Z; its other
+  // externals are the stream's properties of the same names.
+  r.add(SSENSOR, "SSENSOR")->ExternalsMap("TSTREAM\0T\0Z\0ZN\0");
 
   r.add(STREAMCLASS, "STREAMCLASS", "Local stream class");
   r.add(SOLIDSPRESENT, "SOLIDSPRESENT", "NC or CI solids present?");
@@ -301,6 +307,9 @@ void ZQ_MATERIALSTREAM::Dims(zq::Dimensions& d) {
   d.over(PEFLASH2_REV, ZQ_PEFLASH2_REV_SET1);
   d.over(PFLASH2W_REV, ZQ_PFLASH2W_REV_SET1);
   d.over(PFLASH3_REV, ZQ_PFLASH3_REV_SET1);
+  d.over(ASSAYS, ASSAYNAMES);
+  d.over(BLENDS, BLENDNAMES);
+  d.over(SSENSOR, ZQ_SSENSOR_SET1);
 }
 
 void ZQ_MATERIALSTREAM::GlobalDefaults(zq::Statements& s) {
@@ -344,10 +353,9 @@ void ZQ_MATERIALSTREAM::InternalSets(zq::InternalSets& s) {
       &ZQ_PFLASH3_SET1,      &ZQ_PSOL_REV_SET1,    &ZQ_PVAP_REV_SET1,
       &ZQ_PEVAP_REV_SET1,    &ZQ_PLIQ_REV_SET1,    &ZQ_PELIQ_REV_SET1,
       &ZQ_PLIQW_REV_SET1,    &ZQ_PFLASH2_REV_SET1, &ZQ_PEFLASH2_REV_SET1,
-      &ZQ_PFLASH2W_REV_SET1, &ZQ_PFLASH3_REV_SET1, nullptr};
+      &ZQ_PFLASH2W_REV_SET1, &ZQ_PFLASH3_REV_SET1, &ZQ_SSENSOR_SET1};
   for (int row = 0; row < kSubmodelSetCount; ++row)
-    if (sets[row] != nullptr)
-      s.condition(kSubmodelRows[row].statement, *sets[row], Holds(static_cast<SubmodelSet>(row)));
+    s.condition(kSubmodelRows[row].statement, *sets[row], Holds(static_cast<SubmodelSet>(row)));
 }
 
 void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
@@ -518,7 +526,8 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
     MixedSubstream(s, inletConnected, outletConnected);
   }
 
-  // Step 12 (statement 204, the sensor's VALIDPHASES) comes with the sensor array.
+  // Step 12.
+  for (auto& e : Element(SSENSOR, Holds(kSSENSOR))) s.value(204, e.VALIDPHASES, &VALIDPHASES);
 
   // Step 13.
   s.value(205, STREAMCLASS, GLOBALSTREAMCLASS.get());

@@ -17,6 +17,8 @@
 #include "library/properties/lwe.h"
 #include "library/properties/solid.h"
 #include "library/properties/vapor.h"
+#include "library/streams/assay_blend.h"
+#include "library/streams/stream_sensor.h"
 #include "library/types/parameters/parameter_types.h"
 #include "library/types/variables/variable_types.h"
 
@@ -361,6 +363,10 @@ class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTRE
   ZQ_INTEGERSET ZQ_PFLASH2W_REV_SET1;
   ZQ_ARRAY_I<ZQ_PROPS_FLASH3, ZQ_PROPS_FLASH3> PFLASH3_REV;
   ZQ_INTEGERSET ZQ_PFLASH3_REV_SET1;
+  ZQ_ARRAY_S<ZQ_ASSAY, ZQ_ASSAY> ASSAYS;
+  ZQ_ARRAY_S<ZQ_BLEND, ZQ_BLEND> BLENDS;
+  ZQ_ARRAY_I<ZQ_STRMSENSOR, ZQ_STRMSENSOR> SSENSOR;
+  ZQ_INTEGERSET ZQ_SSENSOR_SET1;
 
   // Assays, blends, the stream sensor and the solid substreams.
   ZQ_COMPONENTS STREAMCLASS{true};

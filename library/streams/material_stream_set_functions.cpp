@@ -26,6 +26,16 @@ auto Over(A& a, B& b) {
   return [&a, &b](Term& j, zq::Get& get) { return get(a.find(j.v())) / get(b.find(j.v())); };
 }
 
+// X(j) × holder(j).Y(c): element j of the stream's array times element c, the outer member, of array Y
+// of the assay or blend named j.
+template <class A, class H, class M>
+auto TimesHeld(A& a, H& holders, M member, const ZQ_StringSetIter& outer) {
+  return [&a, &holders, member, &outer](Term& j, zq::Get& get) {
+    auto* holder = holders.find(j.v());
+    return get(a.find(j.v())) * get(zq::props::At(holder != nullptr ? &(holder->*member) : nullptr, outer.v()));
+  };
+}
+
 // A copy of the first set intersected with the second, in the first set's order.
 ZQ_SetValue Both(const ZQ_SetValue& first, const ZQ_SetValue& second) {
   ZQ_SetValue both(first);
@@ -79,12 +89,16 @@ double ZQ_MATERIALSTREAM::Sigma121769816(ZQ_StringSetIter&) {
 double ZQ_MATERIALSTREAM::Sigma121770336(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZR));
 }
+double ZQ_MATERIALSTREAM::Sigma121771176(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZR, BLENDS, &ZQ_BLEND::ZN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma121771776(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZR, ASSAYS, &ZQ_ASSAY::ZN, outer)); }
 double ZQ_MATERIALSTREAM::Sigma121772976(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZMR));
 }
+double ZQ_MATERIALSTREAM::Sigma121773256(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZMR, ASSAYS, &ZQ_ASSAY::ZMN, outer)); }
 double ZQ_MATERIALSTREAM::Sigma121773776(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(*this), Over(ZM, MWC));
 }
+double ZQ_MATERIALSTREAM::Sigma121774736(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZMR, BLENDS, &ZQ_BLEND::ZMN, outer)); }
 double ZQ_MATERIALSTREAM::Sigma121775576(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(ZMR, MWC));
 }
@@ -94,6 +108,8 @@ double ZQ_MATERIALSTREAM::Sigma121777176(ZQ_StringSetIter&) {
 double ZQ_MATERIALSTREAM::Sigma121778136(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZVLSTDR));
 }
+double ZQ_MATERIALSTREAM::Sigma121778776(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZVLSTDR, ASSAYS, &ZQ_ASSAY::ZVLSTDN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma121779816(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZVLSTDR, BLENDS, &ZQ_BLEND::ZVLSTDN, outer)); }
 double ZQ_MATERIALSTREAM::Sigma121780416(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Both(FEEDINDEX1.v(), Components(*this)), Over(ZVLSTD, VLSTDC));
 }
@@ -106,6 +122,9 @@ double ZQ_MATERIALSTREAM::Sigma121781696(ZQ_StringSetIter&) {
 double ZQ_MATERIALSTREAM::Sigma121782976(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FCR));
 }
+double ZQ_MATERIALSTREAM::Sigma121783256(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FCR, BLENDS, &ZQ_BLEND::ZN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma121783376(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FCR, ASSAYS, &ZQ_ASSAY::ZN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma121784816(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FCR, ASSAYS, &ZQ_ASSAY::ZN, outer)); }
 double ZQ_MATERIALSTREAM::Sigma121785056(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FCR));
 }
@@ -151,18 +170,27 @@ double ZQ_MATERIALSTREAM::Sigma122140280(ZQ_StringSetIter&) {
 double ZQ_MATERIALSTREAM::Sigma122141112(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(FEEDINDEX.v(), Of(ZR));
 }
+double ZQ_MATERIALSTREAM::Sigma122321888(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FCR, BLENDS, &ZQ_BLEND::ZN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122322168(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FMCR, ASSAYS, &ZQ_ASSAY::ZMN, outer)); }
 double ZQ_MATERIALSTREAM::Sigma122322968(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FMCR));
 }
+double ZQ_MATERIALSTREAM::Sigma122323008(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FMCR, BLENDS, &ZQ_BLEND::ZMN, outer)); }
 double ZQ_MATERIALSTREAM::Sigma122323208(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FMCR));
 }
+double ZQ_MATERIALSTREAM::Sigma122324208(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FMCR, ASSAYS, &ZQ_ASSAY::ZMN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122324728(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FMCR, BLENDS, &ZQ_BLEND::ZMN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122325928(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FVLSTDCR, BLENDS, &ZQ_BLEND::ZVLSTDN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122326048(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FVLSTDCR, ASSAYS, &ZQ_ASSAY::ZVLSTDN, outer)); }
 double ZQ_MATERIALSTREAM::Sigma122326168(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FVLSTDCR));
 }
 double ZQ_MATERIALSTREAM::Sigma122328048(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FVLSTDCR));
 }
+double ZQ_MATERIALSTREAM::Sigma122328088(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FVLSTDCR, ASSAYS, &ZQ_ASSAY::ZVLSTDN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122328488(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FVLSTDCR, BLENDS, &ZQ_BLEND::ZVLSTDN, outer)); }
 double ZQ_MATERIALSTREAM::Sigma122329728(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(*this), Of(ZR_N));
 }
@@ -176,6 +204,8 @@ double ZQ_MATERIALSTREAM::Sigma122330928() { return zq::setfn::Sigma(Components(
 double ZQ_MATERIALSTREAM::Sigma122332648(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(*this), Times(ZN, MWC));
 }
+double ZQ_MATERIALSTREAM::Sigma122334968(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZMR, ASSAYS, &ZQ_ASSAY::ZMN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122335048(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZMR, BLENDS, &ZQ_BLEND::ZMN, outer)); }
 double ZQ_MATERIALSTREAM::Sigma122335768(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZMR));
 }
@@ -209,3 +239,5 @@ double ZQ_MATERIALSTREAM::Sigma122340648(ZQ_StringSetIter&) {
 double ZQ_MATERIALSTREAM::Sigma122341168(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZR));
 }
+double ZQ_MATERIALSTREAM::Sigma122341608(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZR, ASSAYS, &ZQ_ASSAY::ZN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122342448(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZR, BLENDS, &ZQ_BLEND::ZN, outer)); }

@@ -86,8 +86,7 @@ TEST_F(MaterialStreamAssignments, EachSetIsInitialisedInBothPassesUnderOneNumber
       seen.emplace_back(entries[i].statement, entries[i].code);
   std::vector<std::pair<int, int>> expected;
   for (int pass : {0, 1})
-    for (const SubmodelRow& row : kSubmodelRows)
-      if (row.side != Side::Sensor) expected.emplace_back(row.statement, pass);
+    for (const SubmodelRow& row : kSubmodelRows) expected.emplace_back(row.statement, pass);
   EXPECT_EQ(seen, expected);
 }
 
@@ -110,7 +109,7 @@ TEST_F(MaterialStreamAssignments, RunsOnAfterAFailingBaseAndReturnsItsResult) {
   EXPECT_TRUE(Has(statements, 1));
   EXPECT_TRUE(Has(statements, 120));
   EXPECT_TRUE(Has(statements, 209));
-  EXPECT_EQ(secondPass, 20);
+  EXPECT_EQ(secondPass, 21);
 }
 
 // Which submodel sets hold their element, per option, once the build has settled.
@@ -128,7 +127,7 @@ TEST_P(SubmodelSets, HoldTheirElementExactlyWhenTheirRowHolds) {
   std::set<std::string> holding;
   for (const ZQ_Containable* p : stream->Properties()) {
     const std::string name = p->Name();
-    if (name.rfind("ZQ_P", 0) != 0) continue;
+    if (name.rfind("ZQ_", 0) != 0 || name.find("_SET1") == std::string::npos) continue;
     const auto* set = dynamic_cast<const ZQ_Set*>(p);
     ASSERT_NE(set, nullptr);
     if (set->v().SetSize() > 0) holding.insert(name.substr(3, name.size() - 8));
@@ -177,6 +176,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"PFLASH2W", "PFLASH2W_REV"}},
         SetCase{"ThreePhase", [](auto& s) { Text(s, "VALIDPHASES", "Vapor-Liquid-Liquid"); }, {"PFLASH3"}},
         SetCase{"NoMixedSubstream", [](auto& s) { Text(s, "MIXEDSUBSTREAM", "No"); }, {}},
+        // The sensor follows SENSORACTIVE alone.
+        SetCase{"SensorWithoutMixedSubstream",
+                [](auto& s) {
+                  Text(s, "MIXEDSUBSTREAM", "No");
+                  Text(s, "SENSORACTIVE", "Yes");
+                },
+                {"SSENSOR"}},
+        SetCase{"SensorWithInletConnected",
+                [](auto& s) {
+                  Flag(s, "IN_F", true);
+                  Text(s, "SENSORACTIVE", "Yes");
+                },
+                {"SSENSOR"}},
         SetCase{"ReverseGlobalButNotPressureDriven",
                 [](auto& s) {
                   Flag(s, "GLOBALRFLOW", true);
@@ -378,6 +390,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Plus(Range(212, 217), {227}),
                       {"210 NCSOLIDS := \"NC1\"", "211 NCSOLID := {1}", "218 IN_F.NCSOLIDS := \"NC1\"",
                        "226 IN_F.ZM_NC(1,COAL).SPEC := 4"}},
+        StatementCase{"SensorGetsThePhases",
+                      {"A"},
+                      [](auto& s) {
+                        Text(s, "SENSORACTIVE", "Yes");
+                        Text(s, "VALIDPHASES", "Vapor-Only");
+                      },
+                      {204},
+                      {},
+                      {"204 SSENSOR(1).VALIDPHASES := \"Vapor-Only\""}},
         StatementCase{"NoSolidsPresent",
                       {"A"},
                       [](auto& s) { Text(s, "STREAMCLASS", "MCINCPSD"); },

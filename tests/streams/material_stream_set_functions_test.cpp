@@ -92,6 +92,28 @@ const std::vector<Row> kSums{
     OUTER(Sigma122340088, "FEEDINDEX", "ZMR"),
     OUTER(Sigma122340648, "comps&OUT_P", "MWC*OUT_P.ZREV"),
     OUTER(Sigma122341168, "{c}&FEEDINDEX", "ZR"),
+    OUTER(Sigma121771176, "BLENDNAMES", "ZR*BLENDS.ZN"),
+    OUTER(Sigma121771776, "ASSAYNAMES", "ZR*ASSAYS.ZN"),
+    OUTER(Sigma121773256, "ASSAYNAMES", "ZMR*ASSAYS.ZMN"),
+    OUTER(Sigma121774736, "BLENDNAMES", "ZMR*BLENDS.ZMN"),
+    OUTER(Sigma121778776, "ASSAYNAMES", "ZVLSTDR*ASSAYS.ZVLSTDN"),
+    OUTER(Sigma121779816, "BLENDNAMES", "ZVLSTDR*BLENDS.ZVLSTDN"),
+    OUTER(Sigma121783256, "BLENDNAMES", "FCR*BLENDS.ZN"),
+    OUTER(Sigma121783376, "ASSAYNAMES", "FCR*ASSAYS.ZN"),
+    OUTER(Sigma121784816, "ASSAYNAMES", "FCR*ASSAYS.ZN"),
+    OUTER(Sigma122321888, "BLENDNAMES", "FCR*BLENDS.ZN"),
+    OUTER(Sigma122322168, "ASSAYNAMES", "FMCR*ASSAYS.ZMN"),
+    OUTER(Sigma122323008, "BLENDNAMES", "FMCR*BLENDS.ZMN"),
+    OUTER(Sigma122324208, "ASSAYNAMES", "FMCR*ASSAYS.ZMN"),
+    OUTER(Sigma122324728, "BLENDNAMES", "FMCR*BLENDS.ZMN"),
+    OUTER(Sigma122325928, "BLENDNAMES", "FVLSTDCR*BLENDS.ZVLSTDN"),
+    OUTER(Sigma122326048, "ASSAYNAMES", "FVLSTDCR*ASSAYS.ZVLSTDN"),
+    OUTER(Sigma122328088, "ASSAYNAMES", "FVLSTDCR*ASSAYS.ZVLSTDN"),
+    OUTER(Sigma122328488, "BLENDNAMES", "FVLSTDCR*BLENDS.ZVLSTDN"),
+    OUTER(Sigma122334968, "ASSAYNAMES", "ZMR*ASSAYS.ZMN"),
+    OUTER(Sigma122335048, "BLENDNAMES", "ZMR*BLENDS.ZMN"),
+    OUTER(Sigma122341608, "ASSAYNAMES", "ZR*ASSAYS.ZN"),
+    OUTER(Sigma122342448, "BLENDNAMES", "ZR*BLENDS.ZN"),
 };
 // clang-format on
 
@@ -104,13 +126,45 @@ class MaterialStreamSetFunctions : public zq::test::HostTest {
     Drive(*stream, [](ZQ_MATERIALSTREAM& s) {
       User(s, "FEEDINDEX", ZQ_StrSetValue(R"(C"OIL"A")"));
       User(s, "FEEDINDEX1", ZQ_StrSetValue(R"(B")"));
+      // The assay and the blend are named by members of FEEDINDEX, as the petroleum feed has them.
+      User(s, "ASSAYNAMES", ZQ_StrSetValue(R"(OIL")"));
+      User(s, "BLENDNAMES", ZQ_StrSetValue(R"(OIL"C")"));
     });
     // Every element of every array a term reads gets a value of its own.
     int k = 0;
-    for (const char* array :
-         {"ZR",     "ZMR",      "ZVLSTDR", "FCR",     "FMCR", "FVLSTDCR", "Z",       "ZM",
-          "ZVLSTD", "FC",       "FMC",     "FVLSTDC", "ZN",   "ZMN",      "ZVLSTDN", "FCN",
-          "FMCN",   "FVLSTDCN", "MWC",     "VLSTDC",  "GEN",  "ZR_N",     "IN_F.Z",  "OUT_P.ZREV"}) {
+    for (const char* array : {"ZR",
+                              "ZMR",
+                              "ZVLSTDR",
+                              "FCR",
+                              "FMCR",
+                              "FVLSTDCR",
+                              "Z",
+                              "ZM",
+                              "ZVLSTD",
+                              "FC",
+                              "FMC",
+                              "FVLSTDC",
+                              "ZN",
+                              "ZMN",
+                              "ZVLSTDN",
+                              "FCN",
+                              "FMCN",
+                              "FVLSTDCN",
+                              "MWC",
+                              "VLSTDC",
+                              "GEN",
+                              "ZR_N",
+                              "IN_F.Z",
+                              "OUT_P.ZREV",
+                              "ASSAYS(OIL).ZN",
+                              "ASSAYS(OIL).ZMN",
+                              "ASSAYS(OIL).ZVLSTDN",
+                              "BLENDS(OIL).ZN",
+                              "BLENDS(OIL).ZMN",
+                              "BLENDS(OIL).ZVLSTDN",
+                              "BLENDS(C).ZN",
+                              "BLENDS(C).ZMN",
+                              "BLENDS(C).ZVLSTDN"}) {
       ++k;
       int j = 0;
       for (const char* member : {"A", "B", "C", "OIL"}) {
@@ -148,7 +202,14 @@ class MaterialStreamSetFunctions : public zq::test::HostTest {
     for (int i = 0; i < set.SetSize(); ++i) {
       const char* j = set.String(i);
       ZQ_VarParamProp* first = Element(term.substr(0, op), j);
-      ZQ_VarParamProp* second = op == std::string::npos ? nullptr : Element(term.substr(op + 1), j);
+      // An assay's or blend's array is read at the outer member: ASSAYS.ZN is ASSAYS(j).ZN(c).
+      std::string secondName = op == std::string::npos ? "" : term.substr(op + 1);
+      ZQ_VarParamProp* second = nullptr;
+      if (const std::size_t dot = secondName.find('.');
+          dot != std::string::npos && secondName[0] != 'I' && secondName[0] != 'O')
+        second = Element(secondName.substr(0, dot) + "(" + j + ")" + secondName.substr(dot), outer);
+      else if (!secondName.empty())
+        second = Element(secondName, j);
       if (first == nullptr || (op != std::string::npos && second == nullptr)) continue;
       if (op == std::string::npos)
         sum += first->Real();

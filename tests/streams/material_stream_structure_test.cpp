@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "library/streams/material_stream.h"
-#include "tests/support/harness.h"
-
-extern "C" ZQ_MATERIALSTREAM* MATERIALSTREAMFactory();
+#include "tests/streams/material_stream_support.h"
 
 namespace {
 
@@ -71,6 +69,13 @@ TEST_F(MaterialStream, RegistersEachInternalSetRightBeforeItsArray) {
   EXPECT_EQ(names[Position(names, "ZQ_PSOL_SET1") - 1], "MIXEDSUBSTREAM");
   EXPECT_LT(Position(names, "PFLASH3_REV"), Position(names, "STREAMCLASS"));
   EXPECT_EQ(names.back(), "RHO_CI");
+  EXPECT_EQ(names.size(), 186u);
+  // The assays and blends follow the reverse submodels; the sensor's set comes right before the sensor.
+  EXPECT_EQ(names[Position(names, "PFLASH3_REV") + 1], "ASSAYS");
+  EXPECT_EQ(names[Position(names, "ASSAYS") + 1], "BLENDS");
+  EXPECT_EQ(names[Position(names, "BLENDS") + 1], "ZQ_SSENSOR_SET1");
+  EXPECT_EQ(names[Position(names, "ZQ_SSENSOR_SET1") + 1], "SSENSOR");
+  EXPECT_EQ(names[Position(names, "SSENSOR") + 1], "STREAMCLASS");
 }
 
 TEST_F(MaterialStream, OnlyItsPortsHaveADirectionEachFollowedByItsHostPortType) {
@@ -92,6 +97,20 @@ TEST_F(MaterialStream, OnlyItsPortsHaveADirectionEachFollowedByItsHostPortType) 
   }
   EXPECT_EQ(stream->IN_F.HostPortType(), ZQ_HostPortStream);
   EXPECT_EQ(stream->OUT_P.HostPortType(), ZQ_HostPortStream);
+}
+
+// The sensor element reads the stream's T as its TSTREAM and the stream's ZN, not its Z, as its Z.
+TEST_F(MaterialStream, MapsTheSensorsTemperatureAndCompositionOntoTheStream) {
+  const std::size_t mark = zq::test::JournalMark();
+  Instance stream(MATERIALSTREAMFactory());
+  EXPECT_EQ(zq::test::Trace(mark, {Call::ExternalsMap}).size(), 1u);
+  zq::test::stream::Drive(*stream,
+                          [](ZQ_MATERIALSTREAM& s) { zq::test::stream::Text(s, "SENSORACTIVE", "Yes"); });
+  ZQ_STRMSENSOR* sensor = stream->SSENSOR.find(1);
+  ASSERT_NE(sensor, nullptr);
+  EXPECT_EQ(sensor->TSTREAM.get(), &stream->T);
+  EXPECT_EQ(sensor->Z.get(), &stream->ZN);
+  EXPECT_EQ(sensor->P.get(), &stream->P);
 }
 
 TEST_F(MaterialStream, ConstructedWithoutRegistrationRegistersNothing) {
@@ -152,7 +171,10 @@ TEST_F(MaterialStream, DimensionsEachArrayOverItsSet) {
                                                                   {"GEN", ""},
                                                                   {"ZR_N", ""},
                                                                   {"PSOL", "ZQ_PSOL_SET1"},
-                                                                  {"PFLASH3_REV", "ZQ_PFLASH3_REV_SET1"}};
+                                                                  {"PFLASH3_REV", "ZQ_PFLASH3_REV_SET1"},
+                                                                  {"ASSAYS", "ASSAYNAMES"},
+                                                                  {"BLENDS", "BLENDNAMES"},
+                                                                  {"SSENSOR", "ZQ_SSENSOR_SET1"}};
   std::string all;
   for (const std::string& d : dims) all += d + "\n";
   for (const auto& [array, set] : expected)

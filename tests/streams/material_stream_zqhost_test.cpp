@@ -40,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "--set PDRIVEN=true",
                  {"PFLASH3(1)", "PFLASH3_REV(1)"}},
         ShowCase{"show MATERIALSTREAM --set ASSAYBLEND=true --set FEEDCOMPS=OIL1,OIL2", {"98  ZR(OIL2)"}},
+        ShowCase{"show MATERIALSTREAM --set SENSORACTIVE=Yes --set ASSAYBLEND=true --set FEEDCOMPS=A,OIL "
+                 "--set ASSAYNAMES=OIL",
+                 {"204  SSENSOR(1).VALIDPHASES", "ASSAYS(OIL)"}},
         ShowCase{"show MATERIALSTREAM --components A --set SOLIDSPRESENT=Yes "
                  "--set STREAMCLASS=MIXCIPSD",
                  {"212  CISOLIDS", "216  PSDCI"}}));
