@@ -167,9 +167,12 @@ void Driver::Walk(ZQ_ModelType& root, const std::function<void(ZQ_ModelType&, in
   std::function<void(ZQ_ModelType&, int)> go = [&](ZQ_ModelType& model, int depth) {
     visit(model, depth);
     for (ZQ_Containable* p : model.Properties()) {
-      if (auto* member = dynamic_cast<ZQ_ModelType*>(p)) {
+      // A replaceable member holds the model or array of the type chosen for it.
+      ZQ_Containable* held = p;
+      if (auto* replaceable = dynamic_cast<ZQ_VirtualBase*>(p)) held = replaceable->VirtualLink();
+      if (auto* member = dynamic_cast<ZQ_ModelType*>(held)) {
         go(*member, depth + 1);
-      } else if (auto* array = dynamic_cast<ZQ_Matrix*>(p)) {
+      } else if (auto* array = dynamic_cast<ZQ_Matrix*>(held)) {
         for (int i = 0; i < array->ElementCount(); ++i)
           if (auto* element = dynamic_cast<ZQ_ModelType*>(array->ElementAt(i))) go(*element, depth + 1);
       }
@@ -198,6 +201,9 @@ std::string Shape(ZQ_ModelType& root) {
         shape += set->Path() + "=" + set->v().ToText() + ";";
       else if (auto* array = dynamic_cast<ZQ_Matrix*>(p))
         shape += array->Path() + "#" + std::to_string(array->ElementCount()) + ";";
+      else if (auto* replaceable = dynamic_cast<ZQ_VirtualBase*>(p))
+        if (auto* chosen = dynamic_cast<ZQ_Matrix*>(replaceable->VirtualLink()))
+          shape += replaceable->Path() + "#" + std::to_string(chosen->ElementCount()) + ";";
     }
   });
   return shape;
@@ -327,6 +333,9 @@ ZQ_Containable* FindPath(ZQ_Containable& root, const std::string& path) {
         }
       }
       at = next;
+      // A path goes on into what a replaceable member holds.
+      if (end != std::string::npos)
+        if (auto* replaceable = dynamic_cast<ZQ_VirtualBase*>(at)) at = replaceable->VirtualLink();
     }
     if (end == std::string::npos) break;
     if (path[end] == '(') {

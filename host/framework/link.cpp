@@ -41,12 +41,13 @@ ZQ_Containable* ZQ_ExternalBase::ExternalLink() {
   const ZQ_Containable* mapper =
       model->IsArrayElement() && model->Holder() != nullptr ? model->Holder() : model;
   ZQ_Containable* target = enclosing->FindProperty(mapper->MappedName(Name()));
-  // Chains of externals lead to the property that holds the value.
+  // Chains of externals lead to the property that holds the value; a replaceable member, to what it holds.
   for (int hops = 0; target != nullptr && hops < 64; ++hops) {
     auto* next = dynamic_cast<ZQ_ExternalBase*>(target);
     if (next == nullptr) break;
     target = next->ExternalLink();
   }
+  if (auto* replaceable = dynamic_cast<ZQ_VirtualBase*>(target)) target = replaceable->VirtualLink();
   auto* typed = dynamic_cast<ZQ_Type*>(target);
   if (typed == nullptr) return nullptr;
   const char* kind = ExternalTypeName();

@@ -71,6 +71,25 @@ RowArgument<Array, First> row(Array& array, First first, const Set& set) {
   return {&array, first, {WJValue(set)}};
 }
 
+// One column of a two-index array: the elements over the members of a set at a fixed last index, handed
+// over as a vector.
+template <class Array, class Last>
+struct ColumnArgument {
+  Array* array;
+  Last last;
+  std::array<WJValue, 1> sets;
+
+  template <class Fn>
+  void ForEach(Fn&& fn) const {
+    for (int i = 0; i < sets[0].SetSize(); ++i) fn(array->find(SetMember{&sets[0], i}, last));
+  }
+};
+
+template <class Array, class Set, class Last>
+ColumnArgument<Array, Last> column(Array& array, const Set& set, Last last) {
+  return {&array, last, {WJValue(set)}};
+}
+
 namespace procedure_args {
 
 template <class T>
@@ -79,6 +98,8 @@ template <class Array, std::size_t N>
 struct Dims<ArrayArgument<Array, N>> : std::integral_constant<int, static_cast<int>(N)> {};
 template <class Array, class First>
 struct Dims<RowArgument<Array, First>> : std::integral_constant<int, 1> {};
+template <class Array, class Last>
+struct Dims<ColumnArgument<Array, Last>> : std::integral_constant<int, 1> {};
 
 template <class T>
 constexpr bool kConstant =

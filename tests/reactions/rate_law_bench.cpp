@@ -12,18 +12,24 @@ extern "C" ZQ_KVXRXNCFG* KVXRXNCFGFactory();
 
 namespace zq::test {
 
-RateLawBench::RateLawBench(const std::string& reactionFile, const char* reaction, ZQ_ModelType* law_)
-    : law(law_) {
+ZQ_KVXRXNCFG* KineticsConfiguration(const std::string& reactionFile, std::string* error) {
   zq::zqhost::ReactionFile file;
   std::istringstream in(reactionFile);
-  if (!zq::zqhost::ParseReactionFile(in, "test.rxn", &file, &error)) return;
+  if (!zq::zqhost::ParseReactionFile(in, "test.rxn", &file, error)) return nullptr;
   auto& flowsheet = zq::host::Flowsheet::Current();
   if (!file.components.empty()) flowsheet.SetComponents("Default", file.components);
-  cfg = KVXRXNCFGFactory();
+  ZQ_KVXRXNCFG* cfg = KVXRXNCFGFactory();
   if (!zq::zqhost::FillStructure(*cfg, zq::zqhost::ConfigurationSettings(file), "test.rxn", "configuration",
-                                 &error))
-    return;
+                                 error))
+    return cfg;
   flowsheet.AddStructure("Kinetics", cfg);
+  return cfg;
+}
+
+RateLawBench::RateLawBench(const std::string& reactionFile, const char* reaction, ZQ_ModelType* law_)
+    : law(law_) {
+  cfg = KineticsConfiguration(reactionFile, &error);
+  if (!error.empty()) return;
   holder = zq::New<zq::zqhost::RateLawHolder>(true);
   holder->AddRef();
   holder->IRXNCFG.SetUserValue(WJValue("Kinetics"));

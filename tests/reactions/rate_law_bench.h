@@ -11,6 +11,10 @@
 
 namespace zq::test {
 
+// The configuration of a reaction file, named "Kinetics" in the flowsheet, which the caller releases;
+// `error` tells what the file or the configuration refused.
+ZQ_KVXRXNCFG* KineticsConfiguration(const std::string& reactionFile, std::string* error);
+
 class RateLawBench {
  public:
   // `law` holds one reference, which the bench releases.

@@ -72,3 +72,27 @@ TEST(RateLawsInZqhost, AReactionTheFileLacksIsAClearError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one-point front built from a reaction file: its own ties, the per-point model's sums, the
+// dispatchers' rate laws below it, and every equation evaluated at the start state.
+TEST(RateLawsInZqhost, TheOnePointFrontShowsTheWholeReactionModel) {
+  ExpectLines(RunZqhost("show KVXRXNRATE --reactions " + kExamples + "powerlaw_pair.rxn --eval"),
+              {"ZQ_Eqn7  g+6  -1.0 + IRXNMODEL.HOLDUP(Vapor)",
+               "ZQ_Eqn14  g+12  QRXNCORR - IRXNMODEL.QRXNCORRPHASE(Vapor)", "IRXNMODEL: ZQ_Eqn4  g+",
+               "IRXNMODEL.RXNDIST(R1).POWERLAW(1): ReactionRate  g+",
+               "IRXNMODEL.RXNDIST(R2).POWERLAW(1): RateConstant  g+", "SetUpEquations 24, JacPattern 24",
+               "ZQ_Eqn2  @4  residual 0"});
+}
+
+// The point array and the replaceable fronts show from the same file.
+TEST(RateLawsInZqhost, ThePointArrayShowsEveryPoint) {
+  ExpectLines(RunZqhost("show KVXPLUGRXNRATE --reactions " + kExamples + "powerlaw_pair.rxn --set NPOINTS=2"),
+              {"ZQ_Eqn14  g+7  QRXNCORR(2) - IRXNMODEL(2).QRXNCORRPHASE(Vapor)",
+               "IRXNMODEL(2).RXNDIST(R2).POWERLAW(1): RateConstant  g+"});
+  ExpectLines(RunZqhost("show KVXRXNRATECUSTOM --reactions " + kExamples + "powerlaw_pair.rxn"),
+              {"ZQ_Eqn13  g+11  QRXNCORR - IRXNMODEL.QRXNCORRPHASE(Vapor)"});
+}
+
+}  // namespace
