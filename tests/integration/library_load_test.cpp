@@ -83,12 +83,17 @@ TEST_F(LoadedLibrary, EveryBuiltTypeIsFoundByNameAndWorks) {
       holder->SetDims();
       first->AddProperty(holder, name.c_str(), nullptr, ZQ_DirectionNone, false);
     }
-    // A type whose links reach a holder it does not have here (the reaction family's submodels) fails
-    // both walks alike where an equation needs what a link would give.
+    // A type whose links reach a holder it does not have here (the reaction family's submodels), or whose
+    // structure reference names no structure (the reaction fronts without a configuration), fails both
+    // walks alike where an equation needs what a link would give.
     bool unresolved = false;
-    for (ZQ_Containable* p : first->Properties())
+    for (ZQ_Containable* p : first->Properties()) {
       if (auto* link = dynamic_cast<ZQ_ExternalBase*>(p); link != nullptr && link->ExternalLink() == nullptr)
         unresolved = true;
+      if (auto* reference = dynamic_cast<ZQ_GlobalStructureRefBase*>(p);
+          reference != nullptr && (reference->v() == nullptr || *reference->v() == '\0'))
+        unresolved = true;
+    }
     zq::host::Driver driver;
     const zq::host::DriveResult alone = driver.Run(*first);
     if (unresolved && alone.setUpEquations < 0) {

@@ -1,0 +1,88 @@
+// The point-array reaction-rate front over 1, 10 and 100 points with five power-law reactions: its life
+// from the factory to JacPattern, every per-point model, dispatcher and rate law included.
+//
+// Each size reports "growth", its time against the time of one point, and "per_point", that growth over
+// the number of points: a front whose work grows linearly in its points keeps "per_point" at or below 1.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "host/framework/flowsheet.h"
+#include "host/framework/journal.h"
+#include "library/reactions/rate_fronts.h"
+#include "tools/zqhost/reaction_file.h"
+
+extern "C" ZQ_KVXRXNCFG* KVXRXNCFGFactory();
+extern "C" ZQ_KVXPLUGRXNRATE* KVXPLUGRXNRATEFactory();
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Five power-law reactions over six components, with one or two components in each driving force.
+constexpr const char* kKinetics =
+    "components A B C D E F\n"
+    "reaction R1 PowerLaw\n  stoich A -1 B -1 C 1\n  exponent A 1 B 1\n"
+    "reaction R2 PowerLaw\n  stoich C -1 D 1\n  exponent C 1\n"
+    "reaction R3 PowerLaw\n  stoich D -1 E 2\n  exponent D 1.5\n"
+    "reaction R4 PowerLaw\n  stoich B -1 E -1 F 1\n  exponent B 1 E 1\n"
+    "reaction R5 PowerLaw\n  stoich F -1 A 1\n  exponent F 1\n";
+
+// The configuration every run names, built once.
+ZQ_KVXRXNCFG* Kinetics() {
+  static ZQ_KVXRXNCFG* cfg = [] {
+    zq::host::TheJournal().Enable(false);
+    zq::zqhost::ReactionFile file;
+    std::istringstream in(kKinetics);
+    std::string error;
+    ZQ_KVXRXNCFG* made = nullptr;
+    if (zq::zqhost::ParseReactionFile(in, "bench.rxn", &file, &error)) {
+      zq::host::Flowsheet::Current().SetComponents("Default", file.components);
+      made = KVXRXNCFGFactory();
+      if (!zq::zqhost::FillStructure(*made, zq::zqhost::ConfigurationSettings(file), "bench.rxn",
+                                     "configuration", &error))
+        made = nullptr;
+      else
+        zq::host::Flowsheet::Current().AddStructure("Kinetics", made);
+    }
+    return made;
+  }();
+  return cfg;
+}
+
+std::map<int, double>& Seconds() {
+  static std::map<int, double> seconds;
+  return seconds;
+}
+
+void PointArrayLife(benchmark::State& state) {
+  const int points = static_cast<int>(state.range(0));
+  if (Kinetics() == nullptr) {
+    state.SkipWithError("the reaction configuration could not be built");
+    return;
+  }
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    ZQ_KVXPLUGRXNRATE* front = KVXPLUGRXNRATEFactory();
+    front->IRXNCFG.SetUserValue(WJValue("Kinetics"));
+    front->NPOINTS.SetUserValue(WJValue(points));
+    zq::host::Driver driver;
+    const zq::host::DriveResult result = driver.Run(*front);
+    if (!result.error.empty() || result.jacPattern < 0) state.SkipWithError("the front did not build");
+    benchmark::DoNotOptimize(result.jacPattern);
+    front->Release();
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+  Seconds()[points] = seconds;
+  if (auto one = Seconds().find(1); one != Seconds().end() && one->second > 0) {
+    state.counters["growth"] = seconds / one->second;
+    state.counters["per_point"] = seconds / one->second / points;
+  }
+}
+
+BENCHMARK(PointArrayLife)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
