@@ -1,15 +1,14 @@
 // How a routine library reaches the host's state: the functions of host/routines/host_access.h, found by
 // name in the running process. A host that offers none gives null, and the routine then reports failure.
 #pragma once
-#include <dlfcn.h>
-
+#include "host/platform/dynamic_library.h"
 #include "host/routines/host_access.h"
 
 namespace routines {
 
 template <class F>
 F* HostFunction(const char* name) {
-  return reinterpret_cast<F*>(dlsym(RTLD_DEFAULT, name));
+  return reinterpret_cast<F*>(zq::platform::FindProcessSymbol(name));
 }
 
 // Each function once per library; null when the host has none.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/platform/dynamic_library.h"
 #include "host/routines/routine_table.h"
 
 #define ROUTINE_FORM14                                                                               \
@@ -18,7 +19,7 @@
       int *outputOffsets, int *routineInt, double *routineReals, int *routineRealCount,                     \
       int *derivativeCount, int *derivativeRows, int *derivativeColumns, int *scratch, double *derivatives, \
       int *status
-#define ROUTINE_EXPORT extern "C" __attribute__((visibility("default")))
+#define ROUTINE_EXPORT extern "C" ZQ_DLL_EXPORT
 
 // Exports Routine in the 14-argument form as a call of Helper(call, extra arguments...), the call being the
 // routine's arguments as one routines::Call14.

@@ -1,7 +1,13 @@
 #include "host/framework/allocator.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,9 +31,18 @@ std::size_t g_budget = 0;  // 0: half of the machine's memory
 std::size_t Budget() {
   if (g_budget != 0) return g_budget;
   static const std::size_t machine = [] {
+#ifdef _WIN32
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (GlobalMemoryStatusEx(&status) == 0) return std::size_t{1} << 30;
+    // Half of what this process can address at all, which on 32-bit Windows is less than the machine.
+    const unsigned long long half = std::min(status.ullTotalPhys, status.ullTotalVirtual) / 2;
+    return static_cast<std::size_t>(std::min<unsigned long long>(half, SIZE_MAX));
+#else
     long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
     return pages > 0 && size > 0 ? static_cast<std::size_t>(pages) * static_cast<std::size_t>(size) / 2
                                  : std::size_t{1} << 32;
+#endif
   }();
   return machine;
 }

@@ -6,6 +6,7 @@
 
 #include "host/framework/component_list.h"
 #include "host/framework/flowsheet.h"
+#include "host/platform/dynamic_library.h"
 
 namespace zq::host::access {
 
@@ -67,9 +68,8 @@ using zq::host::access::TheState;
 
 extern "C" {
 
-__attribute__((visibility("default"))) int ZQHostParameterValues(const char* name, int selector, int rank,
-                                                                 const int* extents, double* values,
-                                                                 int count) {
+ZQ_DLL_EXPORT int ZQHostParameterValues(const char* name, int selector, int rank, const int* extents,
+                                        double* values, int count) {
   if (name == nullptr || extents == nullptr || rank < 1 || rank > 3 || count < 0 ||
       (values == nullptr && count > 0))
     return ZQHostInvalid;
@@ -83,7 +83,7 @@ __attribute__((visibility("default"))) int ZQHostParameterValues(const char* nam
   return ZQHostOk;
 }
 
-__attribute__((visibility("default"))) int ZQHostComponentPosition(const char* name) {
+ZQ_DLL_EXPORT int ZQHostComponentPosition(const char* name) {
   if (name == nullptr) return 0;
   const ZQ_SetValue& components = zq::host::Flowsheet::Current().DefaultList().v();
   for (int i = 0; i < components.SetSize(); ++i)
@@ -91,15 +91,14 @@ __attribute__((visibility("default"))) int ZQHostComponentPosition(const char* n
   return 0;
 }
 
-__attribute__((visibility("default"))) int ZQHostRunMode(int which, double* value) {
+ZQ_DLL_EXPORT int ZQHostRunMode(int which, double* value) {
   if (value == nullptr) return ZQHostInvalid;
   if (which != 0 && which != 1) return ZQHostUnknown;
   *value = which == 0 ? TheState().solutionMode : TheState().propertyMode;
   return ZQHostOk;
 }
 
-__attribute__((visibility("default"))) int ZQHostControllerState(const char* tag, double* values, int count,
-                                                                 int store) {
+ZQ_DLL_EXPORT int ZQHostControllerState(const char* tag, double* values, int count, int store) {
   if (tag == nullptr || count < 0 || (values == nullptr && count > 0)) return ZQHostInvalid;
   auto& controllers = TheState().controllers;
   const std::string key = zq::host::Fold(tag);

@@ -1,11 +1,10 @@
 #include "host/routines/routine_table.h"
 
-#include <dlfcn.h>
-
 #include <map>
 #include <utility>
 
 #include "host/framework/flowsheet.h"
+#include "host/platform/dynamic_library.h"
 
 namespace zq::host::routines {
 
@@ -30,21 +29,15 @@ Table& TheTable() {
   return table;
 }
 
-std::string DefaultPath() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&DefaultPath), &info) == 0 || info.dli_fname == nullptr) return ".";
-  std::string file = info.dli_fname;
-  auto slash = file.rfind('/');
-  return slash == std::string::npos ? "." : file.substr(0, slash);
-}
+std::string DefaultPath() { return platform::ModuleDirectory(reinterpret_cast<const void*>(&DefaultPath)); }
 
 // The library's handle, or null when it does not load; a failed load is tried again next time.
 void* Load(const std::string& library) {
   Table& t = TheTable();
-  std::string file = RoutinePath() + "/lib" + Fold(library) + ".so";
+  std::string file = platform::LibraryFile(RoutinePath(), Fold(library));
   auto it = t.loaded.find(file);
   if (it != t.loaded.end()) return it->second;
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = platform::OpenLibrary(file);
   if (handle != nullptr) t.loaded.emplace(file, handle);
   return handle;
 }
@@ -113,7 +106,7 @@ bool Resolve(const char* library, const char* routine, int level, DLLFunction* o
   } else {
     void* handle = Load(library);
     if (handle == nullptr) return false;
-    void* symbol = dlsym(handle, routine);
+    void* symbol = platform::FindSymbol(handle, routine);
     if (symbol == nullptr) return false;
     // A routine library exports plain C functions; the level says which form the routine has.
     if (wide)

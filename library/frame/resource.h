@@ -20,10 +20,11 @@ struct ZQ_VersionBlock {
   unsigned short codePage;  // 1200
 };
 
-// The "CONTENT" resource named "XML": 99 bytes of UTF-8, four lines ended by CR LF, carried unchanged
-// (its third line closes an element it never opened).
+// The "CONTENT" resource named "XML" (library/frame/resource_text.h).
 extern "C" ZQ_EXPORT const char zq_ContentXml[];
 extern "C" ZQ_EXPORT const unsigned zq_ContentXmlSize;
 extern "C" ZQ_EXPORT const ZQ_VersionBlock zq_Version;
 // How often the load entry ran; the entry always reports success.
 extern "C" ZQ_EXPORT int zq_LoadCount;
+// Thread attach and detach notifications that reached the entry (Windows; none, once turned off at load).
+extern "C" ZQ_EXPORT int zq_ThreadNotifications;

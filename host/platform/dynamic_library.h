@@ -1,0 +1,40 @@
+// Loading libraries and finding their exports by name, on Linux and on Windows: the few operations the
+// stand-in host, its routine libraries, zqhost and the tests need, in one small static library.
+#pragma once
+#include <string>
+
+#ifdef _WIN32
+#define ZQ_DLL_EXPORT __declspec(dllexport)
+#else
+#define ZQ_DLL_EXPORT __attribute__((visibility("default")))
+#endif
+
+namespace zq::platform {
+
+#ifdef _WIN32
+inline constexpr const char* kLibraryPrefix = "";
+inline constexpr const char* kLibrarySuffix = ".dll";
+#else
+inline constexpr const char* kLibraryPrefix = "lib";
+inline constexpr const char* kLibrarySuffix = ".so";
+#endif
+
+// The file of library `name` in `directory`: lib<name>.so here, <name>.dll on Windows.
+std::string LibraryFile(const std::string& directory, const std::string& name);
+// A handle, or null when the library does not load. `global` makes its symbols visible to libraries
+// loaded later (Linux only: Windows has no such namespace).
+void* OpenLibrary(const std::string& path, bool global = false);
+void* FindSymbol(void* library, const char* name);
+// True when the handle was released.
+bool CloseLibrary(void* library);
+// Whether the library at `path` is loaded in this process now; loads nothing.
+bool IsLoaded(const std::string& path);
+// Why the last load failed, as far as the system says.
+std::string LastError();
+// A function the running program offers to the libraries it loads: found among every loaded library on
+// Linux; on Windows in the program itself or in the host framework's library, where the host keeps them.
+void* FindProcessSymbol(const char* name);
+// The directory of the file (program or library) that holds `address`; "." when it cannot be told.
+std::string ModuleDirectory(const void* address);
+
+}  // namespace zq::platform
