@@ -10,3 +10,22 @@ add_link_options(-static)
 set(ZQ_EXPORT_ALL -Wl,--export-all-symbols,--exclude-libs,libgcc.a:libgcc_eh.a:libstdc++.a:libwinpthread.a)
 # M_PI and its kin, which the runtime's headers declare only on request.
 add_compile_definitions(_USE_MATH_DEFINES)
+
+# The tests' libraries, built from the sources Debian ships (googletest) and the header-only command-line
+# parser, which the cross-build cannot take from the build machine's system folders.
+if(BUILD_TESTING OR NOT DEFINED BUILD_TESTING)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  if(NOT TARGET GTest::gtest)
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+  endif()
+endif()
+if(NOT TARGET CLI11::CLI11)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/cli11)
+  file(CREATE_LINK /usr/include/CLI ${CMAKE_BINARY_DIR}/cli11/CLI SYMBOLIC)
+  add_library(CLI11::CLI11 INTERFACE IMPORTED)
+  target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/cli11)
+endif()

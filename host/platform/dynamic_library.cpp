@@ -5,6 +5,9 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
 #endif
 
 namespace zq::platform {
@@ -89,6 +92,44 @@ std::string ModuleDirectory(const void* address) {
   const auto slash = file.rfind('/');
 #endif
   return slash == std::string::npos ? "." : file.substr(0, slash);
+}
+
+const void* ModuleBase(const void* address) {
+#ifdef _WIN32
+  HMODULE module = nullptr;
+  if (GetModuleHandleExA(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          static_cast<const char*>(address), &module) == 0)
+    return nullptr;
+  return reinterpret_cast<const void*>(module);
+#else
+  Dl_info info{};
+  return dladdr(address, &info) != 0 ? info.dli_fbase : nullptr;
+#endif
+}
+
+std::string ProgramDirectory() {
+  std::string file;
+#ifdef _WIN32
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (n > 0 && n < MAX_PATH) file.assign(path, n);
+  const auto slash = file.find_last_of("/\\");
+#else
+  char path[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n > 0) file.assign(path, static_cast<std::size_t>(n));
+  const auto slash = file.rfind('/');
+#endif
+  return slash == std::string::npos ? "." : file.substr(0, slash);
+}
+
+std::string LibraryDirectory() {
+#ifdef _WIN32
+  return ProgramDirectory();
+#else
+  return ProgramDirectory() + "/../lib";
+#endif
 }
 
 }  // namespace zq::platform

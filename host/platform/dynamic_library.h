@@ -36,5 +36,12 @@ std::string LastError();
 void* FindProcessSymbol(const char* name);
 // The directory of the file (program or library) that holds `address`; "." when it cannot be told.
 std::string ModuleDirectory(const void* address);
+// Where the file that holds `address` is loaded; null when it cannot be told.
+const void* ModuleBase(const void* address);
+// The directory of the running program; "." when it cannot be told.
+std::string ProgramDirectory();
+// Where the build lays the libraries beside the running program: ../lib here, the program's own directory
+// on Windows, which looks there for the DLLs a program needs.
+std::string LibraryDirectory();
 
 }  // namespace zq::platform

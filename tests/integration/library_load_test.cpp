@@ -1,6 +1,5 @@
 // The built library opened the way the host opens it: every top-level type that exists is found by its
 // exported names and works; the data exports hold what the host reads.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "host/framework/link.h"
+#include "host/platform/dynamic_library.h"
 #include "library/frame/exports.h"
 #include "library/frame/resource.h"
 #include "tests/support/harness.h"
@@ -20,16 +20,15 @@ class LoadedLibrary : public zq::test::HostTest {
   void SetUp() override {
     HostTest::SetUp();
     const char* dir = std::getenv("ZQ_LIBRARY_DIR");
-    std::string path = std::string(dir != nullptr ? dir : ".") + "/libTarvelo340_1.so";
-    handle = dlopen(path.c_str(), RTLD_NOW);
-    ASSERT_NE(handle, nullptr) << dlerror();
+    handle = zq::platform::OpenLibrary(zq::platform::LibraryFile(dir != nullptr ? dir : ".", "Tarvelo340_1"));
+    ASSERT_NE(handle, nullptr) << zq::platform::LastError();
   }
   // The flowsheet's globals were made by the library: they go before it is unloaded.
   void TearDown() override {
     HostTest::TearDown();
-    if (handle != nullptr) dlclose(handle);
+    if (handle != nullptr) zq::platform::CloseLibrary(handle);
   }
-  void* Find(const std::string& name) const { return dlsym(handle, name.c_str()); }
+  void* Find(const std::string& name) const { return zq::platform::FindSymbol(handle, name.c_str()); }
   void* handle = nullptr;
 };
 

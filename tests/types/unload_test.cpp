@@ -1,6 +1,5 @@
 // Unloading the library destroys the defaults it built, last built first, and no others. This program
 // does not link the library: it loads it as the host does, so that closing it really unloads it.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 
 #include "host/framework/model.h"
 #include "host/framework/value.h"
+#include "host/platform/dynamic_library.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ std::vector<const ZQ_Value*> g_lost;       // library defaults destroyed while i
 std::vector<const ZQ_Value*> g_destroyed;  // every default destroyed while the library was closing
 
 // Only the library's own statics count: the host's defaults live in the host and stay.
-bool InLibrary(const ZQ_Value* value) {
-  Dl_info info{};
-  return dladdr(value, &info) != 0 && info.dli_fbase == g_library;
-}
+bool InLibrary(const ZQ_Value* value) { return zq::platform::ModuleBase(value) == g_library; }
 
 void Observe(const ZQ_Value* value, bool built) {
   if (built) {
@@ -37,21 +34,20 @@ void Observe(const ZQ_Value* value, bool built) {
 
 std::string LibraryPath() {
   const char* dir = std::getenv("ZQ_LIBRARY_DIR");
-  return std::string(dir != nullptr ? dir : ".") + "/libTarvelo340_1.so";
+  return zq::platform::LibraryFile(dir != nullptr ? dir : ".", "Tarvelo340_1");
 }
 
 TEST(Unload, DestroysTheBuiltDefaultsInReverseOrderAndNoOthers) {
   const std::string path = LibraryPath();
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  ASSERT_NE(handle, nullptr) << dlerror();
+  void* handle = zq::platform::OpenLibrary(path);
+  ASSERT_NE(handle, nullptr) << zq::platform::LastError();
   using Factory = ZQ_ModelType* (*)();
-  auto workStream = reinterpret_cast<Factory>(dlsym(handle, "WORKSTREAMFactory"));
-  auto heatStream = reinterpret_cast<Factory>(dlsym(handle, "HEATSTREAMFactory"));
+  auto workStream = reinterpret_cast<Factory>(zq::platform::FindSymbol(handle, "WORKSTREAMFactory"));
+  auto heatStream = reinterpret_cast<Factory>(zq::platform::FindSymbol(handle, "HEATSTREAMFactory"));
   ASSERT_NE(workStream, nullptr);
   ASSERT_NE(heatStream, nullptr);
-  Dl_info info{};
-  ASSERT_NE(dladdr(reinterpret_cast<void*>(workStream), &info), 0);
-  g_library = info.dli_fbase;
+  g_library = zq::platform::ModuleBase(reinterpret_cast<const void*>(workStream));
+  ASSERT_NE(g_library, nullptr);
   zq::host::ObserveDefaultValues(&Observe);
 
   // Power and speed defaults, then the heat flow's; a second work stream builds nothing new.
@@ -65,10 +61,10 @@ TEST(Unload, DestroysTheBuiltDefaultsInReverseOrderAndNoOthers) {
   EXPECT_TRUE(g_lost.empty()) << "defaults live as long as the library";
 
   g_closing = true;
-  ASSERT_EQ(dlclose(handle), 0);
+  ASSERT_TRUE(zq::platform::CloseLibrary(handle));
   g_closing = false;
   zq::host::ObserveDefaultValues(nullptr);
-  EXPECT_EQ(dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr) << "the library is really unloaded";
+  EXPECT_FALSE(zq::platform::IsLoaded(path)) << "the library is really unloaded";
 
   std::vector<const ZQ_Value*> expected(built.rbegin(), built.rend());
   EXPECT_EQ(g_destroyed, expected);

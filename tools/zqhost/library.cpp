@@ -1,23 +1,15 @@
 #include "tools/zqhost/library.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <climits>
 #include <iostream>
 
+#include "host/platform/dynamic_library.h"
 #include "library/frame/exports.h"
 #include "library/ports/port_registry.h"
 
 namespace zq::zqhost {
 
 std::string DefaultLibraryPath() {
-  char exe[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return "libTarvelo340_1.so";
-  std::string dir(exe, static_cast<std::size_t>(n));
-  dir = dir.substr(0, dir.rfind('/'));
-  return dir + "/../lib/libTarvelo340_1.so";
+  return platform::LibraryFile(platform::LibraryDirectory(), "Tarvelo340_1");
 }
 
 Library::Library(const std::string& path) {
@@ -26,20 +18,15 @@ Library::Library(const std::string& path) {
     error_ = "no library named";
     return;
   }
-  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
-  if (handle_ == nullptr) {
-    const char* why = dlerror();
-    error_ = why != nullptr ? why : "";
-  }
+  handle_ = platform::OpenLibrary(path, /*global*/ true);
+  if (handle_ == nullptr) error_ = platform::LastError();
 }
 
 Library::~Library() {
-  if (handle_ != nullptr) dlclose(handle_);
+  if (handle_ != nullptr) platform::CloseLibrary(handle_);
 }
 
-void* Library::Symbol(const std::string& name) const {
-  return handle_ != nullptr ? dlsym(handle_, name.c_str()) : nullptr;
-}
+void* Library::Symbol(const std::string& name) const { return platform::FindSymbol(handle_, name.c_str()); }
 
 bool Load(const Library& library, const std::string& path) {
   if (library.Loaded()) return true;

@@ -2,13 +2,12 @@
 // configuration of a reaction file (reaction_file.h), names it in the flowsheet, and places the shown type
 // in a holder loaded beside the model library (rate_law_holder.h) that offers it the variables and
 // submodels of one point for the reaction named, so that its links resolve and --eval evaluates it there.
-#include <dlfcn.h>
-
 #include <fstream>
 #include <memory>
 
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
+#include "host/platform/dynamic_library.h"
 #include "tools/zqhost/reaction_file.h"
 #include "tools/zqhost/show.h"
 #include "tools/zqhost/structure_input.h"
@@ -24,14 +23,12 @@ std::shared_ptr<ReactionFile> file;
 
 // The holder's library: beside the model library, which exports `anchor`.
 ZQ_ModelType* CreateHolder(const Library& library, std::string* error) {
-  Dl_info info{};
   void* anchor = library.Symbol("KVXRXNCFGFactory");
-  if (anchor == nullptr || dladdr(anchor, &info) == 0 || info.dli_fname == nullptr) {
+  if (anchor == nullptr) {
     *error = "cannot tell where the model library was loaded from";
     return nullptr;
   }
-  std::string path = info.dli_fname;
-  path = path.substr(0, path.find_last_of('/') + 1) + "libzqhost_reaction_holder.so";
+  const std::string path = platform::LibraryFile(platform::ModuleDirectory(anchor), "zqhost_reaction_holder");
   // Kept loaded for the life of the program: the holder's code runs until the flowsheet is reset.
   static Library holders(path);
   using Factory = ZQ_ModelType* (*)();
