@@ -2,7 +2,11 @@
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
+
+#include <cstdio>
 #else
 #include <dlfcn.h>
 #include <unistd.h>
@@ -129,6 +133,13 @@ std::string LibraryDirectory() {
   return ProgramDirectory();
 #else
   return ProgramDirectory() + "/../lib";
+#endif
+}
+
+void WriteStandardStreamsAsIs() {
+#ifdef _WIN32
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 #endif
 }
 

@@ -1,5 +1,6 @@
 // Loading libraries and finding their exports by name, on Linux and on Windows: the few operations the
-// stand-in host, its routine libraries, zqhost and the tests need, in one small static library.
+// stand-in host, its routine libraries, zqhost and the tests need, in one small static library (with the
+// one other thing a program needs to behave the same on both).
 #pragma once
 #include <string>
 
@@ -43,5 +44,8 @@ std::string ProgramDirectory();
 // Where the build lays the libraries beside the running program: ../lib here, the program's own directory
 // on Windows, which looks there for the DLLs a program needs.
 std::string LibraryDirectory();
+
+// Standard output and error written byte for byte: Windows would otherwise write each line end as CR LF.
+void WriteStandardStreamsAsIs();
 
 }  // namespace zq::platform

@@ -3,6 +3,7 @@
 // The subcommands register themselves (command.h); this file only builds the command line.
 #include <CLI/CLI.hpp>
 
+#include "host/platform/dynamic_library.h"
 #include "tools/zqhost/command.h"
 #include "tools/zqhost/library.h"
 
@@ -17,6 +18,7 @@ std::vector<Command>& Commands() {
 
 int main(int argc, char** argv) {
   using namespace zq::zqhost;
+  zq::platform::WriteStandardStreamsAsIs();
   CLI::App app{
       "zqhost: the stand-in host of the model library.\n"
       "Loads libTarvelo340_1.so, creates a top-level type through its exported factory <TYPE>Factory,\n"
