@@ -29,3 +29,5 @@ if(NOT TARGET CLI11::CLI11)
   add_library(CLI11::CLI11 INTERFACE IMPORTED)
   target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/cli11)
 endif()
+# Programs get the stack a Linux program has (8 MiB): deep equation trees are walked recursively.
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -Wl,--stack,8388608")
