@@ -44,11 +44,20 @@ struct Combination {
   auto* Find(Array& array) const {
     return Find(array, std::make_index_sequence<N>{});
   }
+  // The element at a fixed first index followed by the current members.
+  template <class Array, class First>
+  auto* Find(Array& array, const First& first) const {
+    return Find(array, first, std::make_index_sequence<N>{});
+  }
 
  private:
   template <class Array, std::size_t... I>
   auto* Find(Array& array, std::index_sequence<I...>) const {
     return array.find(SetMember{&sets[I], at[I]}...);
+  }
+  template <class Array, class First, std::size_t... I>
+  auto* Find(Array& array, const First& first, std::index_sequence<I...>) const {
+    return array.find(first, SetMember{&sets[I], at[I]}...);
   }
 };
 

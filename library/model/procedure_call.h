@@ -52,23 +52,28 @@ ArrayArgument<Array, sizeof...(Sets)> each(Array* array, const Sets&... sets) {
   return {array, {WJValue(sets)...}};
 }
 
-// One row of a two-index array: the elements at a fixed first index over the members of a set, handed
-// over as a vector.
-template <class Array, class First>
+// A cut through an array at a fixed first index: the elements over the members of its other index sets,
+// the second index running fastest (a row of a two-index array is a vector, a slice of a three-index one
+// a matrix).
+template <class Array, class First, std::size_t N>
 struct RowArgument {
   Array* array;
   First first;
-  std::array<WJValue, 1> sets;
+  std::array<WJValue, N> sets;
 
   template <class Fn>
   void ForEach(Fn&& fn) const {
-    for (int i = 0; i < sets[0].SetSize(); ++i) fn(array->find(first, SetMember{&sets[0], i}));
+    Combination<N> at{sets};
+    if (at.Empty()) return;
+    do fn(at.Find(*array, first));
+    while (at.Next(true));
   }
 };
 
-template <class Array, class First, class Set>
-RowArgument<Array, First> row(Array& array, First first, const Set& set) {
-  return {&array, first, {WJValue(set)}};
+template <class Array, class First, class... Sets>
+RowArgument<Array, First, sizeof...(Sets)> row(Array& array, First first, const Sets&... sets) {
+  static_assert(sizeof...(Sets) >= 1, "a cut runs over at least one set");
+  return {&array, first, {WJValue(sets)...}};
 }
 
 // One column of a two-index array: the elements over the members of a set at a fixed last index, handed
@@ -96,8 +101,8 @@ template <class T>
 struct Dims : std::integral_constant<int, 0> {};
 template <class Array, std::size_t N>
 struct Dims<ArrayArgument<Array, N>> : std::integral_constant<int, static_cast<int>(N)> {};
-template <class Array, class First>
-struct Dims<RowArgument<Array, First>> : std::integral_constant<int, 1> {};
+template <class Array, class First, std::size_t N>
+struct Dims<RowArgument<Array, First, N>> : std::integral_constant<int, static_cast<int>(N)> {};
 template <class Array, class Last>
 struct Dims<ColumnArgument<Array, Last>> : std::integral_constant<int, 1> {};
 
