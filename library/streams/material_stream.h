@@ -79,6 +79,7 @@ class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTRE
   void GlobalDefaults(zq::Statements& s);
   void InternalSets(zq::InternalSets& s);
   void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
 
   // Whether a submodel set's row holds, with the options read through `read` (v() when assigning; the
   // walker's reader when declaring equations). A global that cannot be reached holds for no row.

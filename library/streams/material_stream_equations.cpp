@@ -1,0 +1,1219 @@
+// The material stream's equation system, one program that SetUpEquations and JacPattern both walk:
+// groups 1 to 101 tie the forward property submodel (the one element of the array that the phase option
+// selects while the inlet is open) to the stream, groups 102 to 143 the reverse submodel (while the
+// outlet is open and the flowsheet simulates reverse flow), group 144 holds the stream's own balance,
+// group 145 its sensor's vapour fraction and group 146 its solid substreams.
+#include <type_traits>
+
+#include "library/frame/helpers.h"
+#include "library/model/call_sites.h"
+#include "library/model/procedure_call.h"
+#include "library/procedures/physical/physical_procedures.h"
+#include "library/procedures/thermal/thermal_procedures.h"
+#include "library/procedures/utility/utility_procedures.h"
+#include "library/properties/property_frame.h"
+#include "library/streams/material_stream.h"
+
+namespace {
+
+using zq::Abs;
+using zq::EqnWalk;
+using zq::GreaterEqual;
+using zq::Max;
+using zq::MaxListText;
+using zq::ProcedureSite;
+using zq::SigmaText;
+namespace site = zq::site;
+
+// A term for an element that may be missing (null fails the walk at its site).
+template <class T>
+auto V(T* element) {
+  return zq::Node(element);
+}
+
+// a ∩ b (∩ c): a copy of the first set intersected in place with the others, left to right.
+ZQ_StrSetValue Both(const ZQ_SetValue& a, const ZQ_SetValue& b) {
+  ZQ_StrSetValue set(a);
+  set *= b;
+  return set;
+}
+ZQ_StrSetValue Both(const ZQ_SetValue& a, const ZQ_SetValue& b, const ZQ_SetValue& c) {
+  ZQ_StrSetValue set = Both(a, b);
+  set *= c;
+  return set;
+}
+ZQ_IntSetValue BothInt(const ZQ_SetValue& a, const ZQ_SetValue& b) {
+  ZQ_IntSetValue set(a);
+  set *= b;
+  return set;
+}
+
+// What the stream's tests read, through the walker (v() declaring, fv() building).
+class Reads {
+ public:
+  Reads(ZQ_MATERIALSTREAM& s, EqnWalk& w) : s(s), w(w) {}
+
+  auto Reader() const {
+    return [this](auto& p) -> decltype(auto) { return w.read(p); };
+  }
+  bool Is(ZQ_STRINGPARAMETER& option, const char* literal) const { return zq::props::Is(w, option, literal); }
+  bool On(ZQ_LOGICALPARAMETER& flag) const { return w.read(flag); }
+  bool Connected(ZQ_PortType& port) const { return w.read(port.PortConnected); }
+  bool Open(ZQ_PortType& port) const { return LogicalNot(Connected(port)) != 0; }
+
+  // Reverse flow: the flowsheet supports it (its global, read first) and the stream is pressure driven.
+  // A missing global fails the walk where it is read.
+  bool Reverse() const {
+    if (s.GLOBALRFLOW.get() == nullptr) {
+      w.fail();
+      return false;
+    }
+    return s.ReverseFlow(Reader());
+  }
+  // Fixed by the user, or else connected.
+  bool Specified(ZQ_REALVARIABLE& v) const {
+    return w.read(v.SPEC()) == SpecFixed || w.read(v.ISCONNECTED());
+  }
+  bool Matched(ZQ_REALVARIABLE& v) const { return w.read(v.ISMATCHED()); }
+  bool StdVolBasis() const {
+    return Is(s.FLOWBASIS, "StdVol") ||
+           StringInSet(w.read(s.COMPBASIS), ZQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"")) != 0;
+  }
+  bool True() const { return Is(s.TRUECOMPS, "Yes"); }
+
+  const char* Text(ZQ_STRINGPARAMETER& option) const { return w.read(option); }
+  const ZQ_SetValue& Comps(ZQ_ModelType& model) const { return zq::props::Components(w, model); }
+  const ZQ_SetValue& List(ZQ_COMPONENTLISTNAME& list) const { return w.read(*list); }
+  const ZQ_SetValue& Set(ZQ_Set& set) const { return w.read(set); }
+
+ private:
+  ZQ_MATERIALSTREAM& s;
+  EqnWalk& w;
+};
+
+// One array of property submodels tied to the stream while its condition holds. Every statement tests
+// the condition anew and runs over the range 1 to the flag (the element at 1), as the internal index set
+// of the array is sized; a statement of a component variable runs over the element's components that are
+// also in a second set.
+template <class Array, class Condition>
+class Links {
+ public:
+  using Element = std::remove_pointer_t<decltype(std::declval<Array&>().find(1))>;
+
+  Links(EqnWalk& w, Array& array, Condition condition) : w(w), m_array(array), m_condition(condition) {}
+
+  // element.var = linked
+  template <class Var, class Linked>
+  void scalar(int k, const char* name, Var Element::*var, Linked& linked) {
+    Gate([&](Element* e) { w.eq(k, name, V(e != nullptr ? &(e->*var) : nullptr) - linked); });
+  }
+  // element.var(c) = linked(c) for c in the element's components ∩ `second`
+  template <class Var, class Linked>
+  void components(int k, const char* name, Var Element::*var, const ZQ_SetValue& second, Linked& linked) {
+    Gate([&](Element* e) {
+      if (e == nullptr) return w.fail();
+      const ZQ_StrSetValue set = Both(zq::props::Components(w, *e), second);
+      w.forEachText(
+          set, [&](ZQ_StringSetIter& c) { w.eq(k, name, V((e->*var).find(c.v())) - V(linked.find(c.v()))); });
+    });
+  }
+
+ private:
+  template <class Fn>
+  void Gate(Fn&& fn) {
+    const int flag = m_condition() ? 1 : 0;
+    w.forEach(ZQ_IntSetValue(1, flag), [&](ZQ_IntegerSetIter& i) { fn(m_array.find(i.v())); });
+  }
+
+  EqnWalk& w;
+  Array& m_array;
+  Condition m_condition;
+};
+
+template <class Array, class Condition>
+Links<Array, Condition> LinksOf(EqnWalk& w, Array& array, Condition condition) {
+  return {w, array, condition};
+}
+
+// The element types of the link families.
+using SOL = ZQ_PROPS_SOLID;
+using VAP = ZQ_PROPS_VAPOR;
+using EFL = ZQ_PROPS_EFLASH;
+using LIQ = ZQ_PROPS_LIQUID;
+using LWE = ZQ_PROPS_LWE;
+using FL2 = ZQ_PROPS_FLASH2;
+using F2W = ZQ_PROPS_FLASH2W;
+using FL3 = ZQ_PROPS_FLASH3;
+
+// The condition of one array of a link family, as the stream's assignments size its internal set.
+auto When(ZQ_MATERIALSTREAM& s, const Reads& r, zq::streams::SubmodelSet set) {
+  return [&s, &r, set] { return s.Holds(set, r.Reader()); };
+}
+
+// Groups 1 to 101: while the inlet is open, the selected submodel computes the stream's phase state from
+// the inlet's composition and enthalpy at the stream's T and P.
+void ForwardLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
+  auto& IN = s.IN_F;
+  const ZQ_SetValue& inComps = r.Comps(IN);
+  const ZQ_SetValue& comps = r.Comps(s);
+  auto when = [&](zq::streams::SubmodelSet set) { return When(s, r, set); };
+
+  auto psol = LinksOf(w, s.PSOL, when(zq::streams::kPSOL));
+  psol.scalar(1, "ZQ_Eqn1", &SOL::T, s.T);
+  psol.scalar(2, "ZQ_Eqn2", &SOL::P, s.P);
+  psol.components(3, "ZQ_Eqn3", &SOL::X, inComps, IN.Z);
+  psol.scalar(4, "ZQ_Eqn4", &SOL::H, IN.H);
+  psol.scalar(5, "ZQ_Eqn5", &SOL::RHO, s.RHO);
+
+  auto pvap = LinksOf(w, s.PVAP, when(zq::streams::kPVAP));
+  pvap.scalar(6, "ZQ_Eqn6", &VAP::T, s.T);
+  pvap.scalar(7, "ZQ_Eqn7", &VAP::P, s.P);
+  pvap.components(8, "ZQ_Eqn8", &VAP::Y, inComps, IN.Z);
+  pvap.scalar(9, "ZQ_Eqn9", &VAP::H, IN.H);
+  pvap.scalar(10, "ZQ_Eqn10", &VAP::RHO, s.RHO);
+
+  auto pevap = LinksOf(w, s.PEVAP, when(zq::streams::kPEVAP));
+  pevap.scalar(11, "ZQ_Eqn11", &EFL::T, s.T);
+  pevap.scalar(12, "ZQ_Eqn12", &EFL::P, s.P);
+  pevap.components(13, "ZQ_Eqn13", &EFL::Y, inComps, IN.Z);
+  pevap.scalar(14, "ZQ_Eqn14", &EFL::HV, IN.H);
+  pevap.scalar(15, "ZQ_Eqn15", &EFL::RHOV, s.RHO);
+
+  auto pliq = LinksOf(w, s.PLIQ, when(zq::streams::kPLIQ));
+  pliq.scalar(16, "ZQ_Eqn16", &LIQ::T, s.T);
+  pliq.scalar(17, "ZQ_Eqn17", &LIQ::P, s.P);
+  pliq.components(18, "ZQ_Eqn18", &LIQ::X, inComps, IN.Z);
+  pliq.scalar(19, "ZQ_Eqn19", &LIQ::H, IN.H);
+  pliq.scalar(20, "ZQ_Eqn20", &LIQ::RHO, s.RHO);
+
+  auto peliq = LinksOf(w, s.PELIQ, when(zq::streams::kPELIQ));
+  peliq.scalar(21, "ZQ_Eqn21", &EFL::T, s.T);
+  peliq.scalar(22, "ZQ_Eqn22", &EFL::P, s.P);
+  peliq.components(23, "ZQ_Eqn23", &EFL::XS, inComps, IN.Z);
+  peliq.scalar(24, "ZQ_Eqn24", &EFL::RHOLS, s.RHO);
+  peliq.scalar(25, "ZQ_Eqn25", &EFL::RHOL, s.RHO_A);
+  peliq.scalar(26, "ZQ_Eqn26", &EFL::HLS, IN.H);
+  peliq.components(27, "ZQ_Eqn27", &EFL::GEN, comps, s.GEN);
+
+  auto pliqw = LinksOf(w, s.PLIQW, when(zq::streams::kPLIQW));
+  pliqw.scalar(28, "ZQ_Eqn28", &LWE::T, s.T);
+  pliqw.scalar(29, "ZQ_Eqn29", &LWE::P, s.P);
+  pliqw.components(30, "ZQ_Eqn30", &LWE::Z, inComps, IN.Z);
+  pliqw.components(31, "ZQ_Eqn31", &LWE::X1, r.Set(s.L1COMPS), s.X1);
+  pliqw.components(32, "ZQ_Eqn32", &LWE::X2, r.Set(s.L2COMPS), s.X2);
+  pliqw.scalar(33, "ZQ_Eqn33", &LWE::LF1, s.LF1);
+  pliqw.scalar(34, "ZQ_Eqn34", &LWE::LF2, s.LF2);
+  pliqw.scalar(35, "ZQ_Eqn35", &LWE::H, IN.H);
+  pliqw.scalar(36, "ZQ_Eqn36", &LWE::RHOL1, s.RHOL1);
+  pliqw.scalar(37, "ZQ_Eqn37", &LWE::RHOL2, s.RHOL2);
+  pliqw.scalar(38, "ZQ_Eqn38", &LWE::MWL1, s.MWL1);
+  pliqw.scalar(39, "ZQ_Eqn39", &LWE::MWL2, s.MWL2);
+
+  auto pflash2 = LinksOf(w, s.PFLASH2, when(zq::streams::kPFLASH2));
+  pflash2.scalar(40, "ZQ_Eqn40", &FL2::T, s.T);
+  pflash2.scalar(41, "ZQ_Eqn41", &FL2::P, s.P);
+  pflash2.components(42, "ZQ_Eqn42", &FL2::Z, inComps, IN.Z);
+  pflash2.components(43, "ZQ_Eqn43", &FL2::X, r.Set(s.LCOMPS), s.X);
+  pflash2.components(44, "ZQ_Eqn44", &FL2::Y, r.Set(s.VCOMPS), s.Y);
+  pflash2.scalar(45, "ZQ_Eqn45", &FL2::VF, s.VF);
+  pflash2.scalar(46, "ZQ_Eqn46", &FL2::VFR, s.VFR);
+  pflash2.scalar(47, "ZQ_Eqn47", &FL2::LF, s.LF);
+  pflash2.scalar(48, "ZQ_Eqn48", &FL2::H, IN.H);
+  pflash2.scalar(49, "ZQ_Eqn49", &FL2::RHOV, s.RHOV);
+  pflash2.scalar(50, "ZQ_Eqn50", &FL2::RHOL, s.RHOL);
+  pflash2.scalar(51, "ZQ_Eqn51", &FL2::MWV, s.MWV);
+  pflash2.scalar(52, "ZQ_Eqn52", &FL2::MWL, s.MWL);
+
+  auto peflash2 = LinksOf(w, s.PEFLASH2, when(zq::streams::kPEFLASH2));
+  peflash2.scalar(53, "ZQ_Eqn53", &EFL::T, s.T);
+  peflash2.scalar(54, "ZQ_Eqn54", &EFL::P, s.P);
+  peflash2.components(55, "ZQ_Eqn55", &EFL::ZT, inComps, IN.Z);
+  peflash2.components(56, "ZQ_Eqn56", &EFL::XS, r.Set(s.LCOMPS), s.X);
+  peflash2.components(57, "ZQ_Eqn57", &EFL::Y, r.Set(s.VCOMPS), s.Y);
+  peflash2.scalar(58, "ZQ_Eqn58", &EFL::VF, s.VF);
+  peflash2.scalar(59, "ZQ_Eqn59", &EFL::VFR, s.VFR);
+  peflash2.scalar(60, "ZQ_Eqn60", &EFL::LSF, s.LF);
+  peflash2.scalar(61, "ZQ_Eqn61", &EFL::HT, IN.H);
+  peflash2.scalar(62, "ZQ_Eqn62", &EFL::RHOV, s.RHOV);
+  peflash2.scalar(63, "ZQ_Eqn63", &EFL::RHOLS, s.RHOL);
+  peflash2.scalar(64, "ZQ_Eqn64", &EFL::RHOL, s.RHO_A);
+  peflash2.scalar(65, "ZQ_Eqn65", &EFL::MWV, s.MWV);
+  peflash2.scalar(66, "ZQ_Eqn66", &EFL::MWLS, s.MWL);
+  peflash2.components(67, "ZQ_Eqn67", &EFL::GEN, comps, s.GEN);
+
+  auto pflash2w = LinksOf(w, s.PFLASH2W, when(zq::streams::kPFLASH2W));
+  pflash2w.scalar(68, "ZQ_Eqn68", &F2W::T, s.T);
+  pflash2w.scalar(69, "ZQ_Eqn69", &F2W::P, s.P);
+  pflash2w.components(70, "ZQ_Eqn70", &F2W::Z, inComps, IN.Z);
+  pflash2w.components(71, "ZQ_Eqn71", &F2W::X1, r.Set(s.L1COMPS), s.X1);
+  pflash2w.components(72, "ZQ_Eqn72", &F2W::X2, r.Set(s.L2COMPS), s.X2);
+  pflash2w.components(73, "ZQ_Eqn73", &F2W::Y, r.Set(s.VCOMPS), s.Y);
+  pflash2w.scalar(74, "ZQ_Eqn74", &F2W::VF, s.VF);
+  pflash2w.scalar(75, "ZQ_Eqn75", &F2W::VFR, s.VFR);
+  pflash2w.scalar(76, "ZQ_Eqn76", &F2W::LF1, s.LF1);
+  pflash2w.scalar(77, "ZQ_Eqn77", &F2W::LF2, s.LF2);
+  pflash2w.scalar(78, "ZQ_Eqn78", &F2W::H, IN.H);
+  pflash2w.scalar(79, "ZQ_Eqn79", &F2W::RHOV, s.RHOV);
+  pflash2w.scalar(80, "ZQ_Eqn80", &F2W::RHOL1, s.RHOL1);
+  pflash2w.scalar(81, "ZQ_Eqn81", &F2W::RHOL2, s.RHOL2);
+  pflash2w.scalar(82, "ZQ_Eqn82", &F2W::MWV, s.MWV);
+  pflash2w.scalar(83, "ZQ_Eqn83", &F2W::MWL1, s.MWL1);
+  pflash2w.scalar(84, "ZQ_Eqn84", &F2W::MWL2, s.MWL2);
+
+  auto pflash3 = LinksOf(w, s.PFLASH3, when(zq::streams::kPFLASH3));
+  pflash3.scalar(85, "ZQ_Eqn85", &FL3::T, s.T);
+  pflash3.scalar(86, "ZQ_Eqn86", &FL3::P, s.P);
+  pflash3.components(87, "ZQ_Eqn87", &FL3::Z, inComps, IN.Z);
+  pflash3.components(88, "ZQ_Eqn88", &FL3::X1, r.Set(s.L1COMPS), s.X1);
+  pflash3.components(89, "ZQ_Eqn89", &FL3::X2, r.Set(s.L2COMPS), s.X2);
+  pflash3.components(90, "ZQ_Eqn90", &FL3::Y, r.Set(s.VCOMPS), s.Y);
+  pflash3.scalar(91, "ZQ_Eqn91", &FL3::VF, s.VF);
+  pflash3.scalar(92, "ZQ_Eqn92", &FL3::VFR, s.VFR);
+  pflash3.scalar(93, "ZQ_Eqn93", &FL3::LF1, s.LF1);
+  pflash3.scalar(94, "ZQ_Eqn94", &FL3::LF2, s.LF2);
+  pflash3.scalar(95, "ZQ_Eqn95", &FL3::H, IN.H);
+  pflash3.scalar(96, "ZQ_Eqn96", &FL3::RHOV, s.RHOV);
+  pflash3.scalar(97, "ZQ_Eqn97", &FL3::RHOL1, s.RHOL1);
+  pflash3.scalar(98, "ZQ_Eqn98", &FL3::RHOL2, s.RHOL2);
+  pflash3.scalar(99, "ZQ_Eqn99", &FL3::MWV, s.MWV);
+  pflash3.scalar(100, "ZQ_Eqn100", &FL3::MWL1, s.MWL1);
+  pflash3.scalar(101, "ZQ_Eqn101", &FL3::MWL2, s.MWL2);
+}
+
+// Groups 102 to 143: while the outlet is open under reverse flow, the reverse submodel evaluates what
+// would enter through the outlet: its inputs are the outlet's reverse-flow state at the stream's P.
+void ReverseLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
+  auto& OUT = s.OUT_P;
+  const ZQ_SetValue& outComps = r.Comps(OUT);
+  const ZQ_SetValue& comps = r.Comps(s);
+  auto when = [&](zq::streams::SubmodelSet set) { return When(s, r, set); };
+
+  auto psol = LinksOf(w, s.PSOL_REV, when(zq::streams::kPSOL_REV));
+  psol.scalar(102, "ZQ_Eqn102", &SOL::T, OUT.TREV);
+  psol.scalar(103, "ZQ_Eqn103", &SOL::P, s.P);
+  psol.components(104, "ZQ_Eqn104", &SOL::X, outComps, OUT.ZREV);
+  psol.scalar(105, "ZQ_Eqn105", &SOL::H, OUT.HREV);
+
+  auto pvap = LinksOf(w, s.PVAP_REV, when(zq::streams::kPVAP_REV));
+  pvap.scalar(106, "ZQ_Eqn106", &VAP::T, OUT.TREV);
+  pvap.scalar(107, "ZQ_Eqn107", &VAP::P, s.P);
+  pvap.components(108, "ZQ_Eqn108", &VAP::Y, outComps, OUT.ZREV);
+  pvap.scalar(109, "ZQ_Eqn109", &VAP::H, OUT.HREV);
+
+  auto pevap = LinksOf(w, s.PEVAP_REV, when(zq::streams::kPEVAP_REV));
+  pevap.scalar(110, "ZQ_Eqn110", &EFL::T, OUT.TREV);
+  pevap.scalar(111, "ZQ_Eqn111", &EFL::P, s.P);
+  pevap.components(112, "ZQ_Eqn112", &EFL::Y, outComps, OUT.ZREV);
+  pevap.scalar(113, "ZQ_Eqn113", &EFL::HV, OUT.HREV);
+
+  auto pliq = LinksOf(w, s.PLIQ_REV, when(zq::streams::kPLIQ_REV));
+  pliq.scalar(114, "ZQ_Eqn114", &LIQ::T, OUT.TREV);
+  pliq.scalar(115, "ZQ_Eqn115", &LIQ::P, s.P);
+  pliq.components(116, "ZQ_Eqn116", &LIQ::X, outComps, OUT.ZREV);
+  pliq.scalar(117, "ZQ_Eqn117", &LIQ::H, OUT.HREV);
+
+  auto peliq = LinksOf(w, s.PELIQ_REV, when(zq::streams::kPELIQ_REV));
+  peliq.scalar(118, "ZQ_Eqn118", &EFL::T, OUT.TREV);
+  peliq.scalar(119, "ZQ_Eqn119", &EFL::P, s.P);
+  peliq.components(120, "ZQ_Eqn120", &EFL::XS, outComps, OUT.ZREV);
+  peliq.scalar(121, "ZQ_Eqn121", &EFL::HLS, OUT.HREV);
+  peliq.components(122, "ZQ_Eqn122", &EFL::GEN, comps, s.GEN);
+
+  auto pliqw = LinksOf(w, s.PLIQW_REV, when(zq::streams::kPLIQW_REV));
+  pliqw.scalar(123, "ZQ_Eqn123", &LWE::T, OUT.TREV);
+  pliqw.scalar(124, "ZQ_Eqn124", &LWE::P, s.P);
+  pliqw.components(125, "ZQ_Eqn125", &LWE::Z, outComps, OUT.ZREV);
+  pliqw.scalar(126, "ZQ_Eqn126", &LWE::H, OUT.HREV);
+
+  auto pflash2 = LinksOf(w, s.PFLASH2_REV, when(zq::streams::kPFLASH2_REV));
+  pflash2.scalar(127, "ZQ_Eqn127", &FL2::T, OUT.TREV);
+  pflash2.scalar(128, "ZQ_Eqn128", &FL2::P, s.P);
+  pflash2.components(129, "ZQ_Eqn129", &FL2::Z, outComps, OUT.ZREV);
+  pflash2.scalar(130, "ZQ_Eqn130", &FL2::H, OUT.HREV);
+
+  auto peflash2 = LinksOf(w, s.PEFLASH2_REV, when(zq::streams::kPEFLASH2_REV));
+  peflash2.scalar(131, "ZQ_Eqn131", &EFL::T, OUT.TREV);
+  peflash2.scalar(132, "ZQ_Eqn132", &EFL::P, s.P);
+  peflash2.components(133, "ZQ_Eqn133", &EFL::ZT, outComps, OUT.ZREV);
+  peflash2.scalar(134, "ZQ_Eqn134", &EFL::HT, OUT.HREV);
+  peflash2.components(135, "ZQ_Eqn135", &EFL::GEN, comps, s.GEN);
+
+  auto pflash2w = LinksOf(w, s.PFLASH2W_REV, when(zq::streams::kPFLASH2W_REV));
+  pflash2w.scalar(136, "ZQ_Eqn136", &F2W::T, OUT.TREV);
+  pflash2w.scalar(137, "ZQ_Eqn137", &F2W::P, s.P);
+  pflash2w.components(138, "ZQ_Eqn138", &F2W::Z, outComps, OUT.ZREV);
+  pflash2w.scalar(139, "ZQ_Eqn139", &F2W::H, OUT.HREV);
+
+  auto pflash3 = LinksOf(w, s.PFLASH3_REV, when(zq::streams::kPFLASH3_REV));
+  pflash3.scalar(140, "ZQ_Eqn140", &FL3::T, OUT.TREV);
+  pflash3.scalar(141, "ZQ_Eqn141", &FL3::P, s.P);
+  pflash3.components(142, "ZQ_Eqn142", &FL3::Z, outComps, OUT.ZREV);
+  pflash3.scalar(143, "ZQ_Eqn143", &FL3::H, OUT.HREV);
+}
+
+// The procedure sites of the body: copies flag their equations 1, the molar weights of the component
+// list flag the component weights 1 and the mixture weights 0.
+ProcedureSite Copy(int key) { return {key, 0, nullptr, 1}; }
+ProcedureSite Weights(ZQ_MATERIALSTREAM& s, int key, int flag) { return {key, 0, &s.ComponentList(), flag}; }
+
+// An element of an array at the member a loop stands on.
+template <class Array>
+auto At(Array& array, ZQ_StringSetIter& c) {
+  return V(array.find(c.v()));
+}
+
+// The mix of a specified quantity from the feed's own components, the assays and the blends:
+//   target(c) = SIGMA(f in {c} ∩ FEEDINDEX: spec(f)) + SIGMA(a in ASSAYNAMES: spec(a) * ASSAYS(a).part(c))
+//             + SIGMA(b in BLENDNAMES: spec(b) * BLENDS(b).part(c))     for each c of the stream's components
+// The stream holds its assays and blends by name, and its sensor at 1, where the library builds their
+// types. The fractions of an assay or a blend at a component; null (failing the site that needs it) where
+// the stream holds no such assay or blend.
+template <class Stream>
+concept HoldsAssaysAndSensor = requires(Stream& s) {
+  s.ASSAYS;
+  s.BLENDS;
+  s.SSENSOR;
+};
+template <class Stream, class Part>
+ZQ_VarParam* Fraction(Stream& s, bool blend, const char* name, Part part, const char* c) {
+  if constexpr (HoldsAssaysAndSensor<Stream>) {
+    if (blend) {
+      auto* holder = s.BLENDS.find(name);
+      return holder != nullptr ? part(*holder).find(c) : nullptr;
+    }
+    auto* holder = s.ASSAYS.find(name);
+    return holder != nullptr ? part(*holder).find(c) : nullptr;
+  } else {
+    return nullptr;
+  }
+}
+
+template <class Stream, class Target, class Spec, class Part>
+void AssayBlendMix(Stream& s, EqnWalk& w, const Reads& r, const char* name, Target& target, Spec& spec,
+                   Part part) {
+  const ZQ_SetValue& feed = r.Set(s.FEEDINDEX);
+  const ZQ_SetValue& assays = r.Set(s.ASSAYNAMES);
+  const ZQ_SetValue& blends = r.Set(s.BLENDNAMES);
+  w.forEachText(r.Comps(s), [&](ZQ_StringSetIter& c) {
+    ZQ_StrSetValue own(static_cast<const char*>(nullptr));
+    own += c.v();
+    own *= feed;
+    w.eq(144, name,
+         At(target, c) - ((SigmaText(own, [&](ZQ_StringSetIter& f) { return At(spec, f); }) +
+                           SigmaText(assays,
+                                     [&](ZQ_StringSetIter& a) {
+                                       return At(spec, a) * V(Fraction(s, false, a.v(), part, c.v()));
+                                     })) +
+                          SigmaText(blends, [&](ZQ_StringSetIter& b) {
+                            return At(spec, b) * V(Fraction(s, true, b.v(), part, c.v()));
+                          })));
+  });
+}
+
+// Statements 10 to 19 of the body: the true-component feed, the total flow of the flow basis, the mixture
+// density, the volume and mass flows, the standard-volume flow, the mass fractions and the component flows
+// of the basis.
+void FeedTotals(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
+  auto& IN = s.IN_F;
+  auto& OUT = s.OUT_P;
+  const ZQ_SetValue& CS = r.Comps(s);
+  const ZQ_SetValue& CIN = r.Comps(IN);
+  const ZQ_SetValue& FEED = r.Set(s.FEEDINDEX);
+  const ZQ_SetValue& FEED1 = r.Set(s.FEEDINDEX1);
+  auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
+
+  if (r.Is(s.TRUECOMPS, "YES")) {
+    w.eq(144, "ZQ_Eqn203",
+         s.FR - s.F_T * (1.0 - SigmaText(CS, [&](ZQ_StringSetIter& k) { return At(s.GEN, k); })));
+    over(Both(CS, CIN, CS), [&](ZQ_StringSetIter& c) {
+      w.eq(144, "ZQ_Eqn204", s.FR * At(s.ZR_N, c) - s.F_T * (At(IN.Z, c) - At(s.GEN, c)));
+    });
+    w.call<ZQProc_PMOLWEIGHT>(144, "ZQ_Eqn205", Weights(s, site::ZQ_MATERIALSTREAM_ZQ_Eqn205, 0),
+                              zq::each(s.ZR_N, CS), s.MW_A);
+  }
+
+  if (r.Is(s.FLOWBASIS, "Mole")) {
+    if (r.Specified(s.FR)) {
+      if (r.Reverse()) {
+        if (r.True())
+          w.runtimeIf(
+              "ZQ_If49", GreaterEqual(s.FR, 0), [&] { w.eq(144, "ZQ_Eqn206", s.F_T * IN.AV - s.F); },
+              [&] { w.eq(144, "ZQ_Eqn207", s.F_T * OUT.AVREV - s.F); });
+        else
+          w.runtimeIf(
+              "ZQ_If50", GreaterEqual(s.FR, 0), [&] { w.eq(144, "ZQ_Eqn208", s.FR * IN.AV - s.F); },
+              [&] { w.eq(144, "ZQ_Eqn209", s.FR * OUT.AVREV - s.F); });
+      } else if (r.True()) {
+        w.eq(144, "ZQ_Eqn210", s.F_T * IN.AV - s.F);
+      } else {
+        w.eq(144, "ZQ_Eqn211", s.FR * IN.AV - s.F);
+      }
+    } else if (r.True()) {
+      w.eq(144, "ZQ_Eqn212", s.F_T - s.F);
+    } else {
+      w.eq(144, "ZQ_Eqn213", s.FR - s.F);
+    }
+    if (r.True() && r.Is(s.COMPBASIS, "Mass-Flow") && !r.On(s.TOTFLOWSPEC))
+      w.eq(144, "ZQ_Eqn214", s.FMR - s.FR * s.MW_A);
+    else
+      w.eq(144, "ZQ_Eqn215", s.FMR - s.FR * s.MW);
+    w.eq(144, "ZQ_Eqn216", s.FR - s.FVR * s.RHO);
+  } else if (r.Is(s.FLOWBASIS, "Mass")) {
+    if (r.Specified(s.FMR)) {
+      if (r.Reverse())
+        w.runtimeIf(
+            "ZQ_If57", GreaterEqual(s.FMR, 0), [&] { w.eq(144, "ZQ_Eqn217", s.FMR * IN.AV - s.FM); },
+            [&] { w.eq(144, "ZQ_Eqn218", s.FMR * OUT.AVREV - s.FM); });
+      else
+        w.eq(144, "ZQ_Eqn219", s.FMR * IN.AV - s.FM);
+    } else if (r.True()) {
+      w.eq(144, "ZQ_Eqn220", s.F_T - s.F);
+    } else {
+      w.eq(144, "ZQ_Eqn221", s.FMR - s.FM);
+    }
+    if (r.True())
+      w.eq(144, "ZQ_Eqn222", s.FMR - s.FR * s.MW_A);
+    else
+      w.eq(144, "ZQ_Eqn223", s.FMR - s.FR * s.MW);
+    w.eq(144, "ZQ_Eqn224", s.FR - s.FVR * s.RHO);
+  } else if (r.Is(s.FLOWBASIS, "Volume")) {
+    // A specified volume flow under reverse flow is left without a tie to FV, as the model has it; the
+    // host's degree-of-freedom count shows the gap.
+    if (r.Specified(s.FVR) && !r.Reverse()) w.eq(144, "ZQ_Eqn225", s.FVR * IN.AV - s.FV);
+    if (!r.Specified(s.FVR)) w.eq(144, "ZQ_Eqn226", s.FVR - s.FV);
+    w.eq(144, "ZQ_Eqn227", s.FMR - s.FR * s.MW);
+    w.eq(144, "ZQ_Eqn228", s.FR - s.FVR * s.RHO);
+  } else if (r.Is(s.FLOWBASIS, "StdVol")) {
+    if (r.Specified(s.FVLSTDR)) {
+      if (r.Reverse()) {
+        if (r.True())
+          w.runtimeIf(
+              "ZQ_If67", GreaterEqual(s.FVLSTDR, 0), [&] { w.eq(144, "ZQ_Eqn229", s.F_T * IN.AV - s.F); },
+              [&] { w.eq(144, "ZQ_Eqn230", s.F_T * OUT.AVREV - s.F); });
+        else
+          w.runtimeIf(
+              "ZQ_If68", GreaterEqual(s.FVLSTDR, 0),
+              [&] { w.eq(144, "ZQ_Eqn231", s.FVLSTDR * IN.AV - s.FVLSTD); },
+              [&] { w.eq(144, "ZQ_Eqn232", s.FVLSTDR * OUT.AVREV - s.FVLSTD); });
+      } else if (r.True()) {
+        w.eq(144, "ZQ_Eqn233", s.F_T * IN.AV - s.F);
+      } else {
+        w.eq(144, "ZQ_Eqn234", s.FVLSTDR * IN.AV - s.FVLSTD);
+      }
+    } else if (r.True()) {
+      w.eq(144, "ZQ_Eqn235", s.F_T - s.F);
+    } else {
+      w.eq(144, "ZQ_Eqn236", s.FVLSTDR - s.FVLSTD);
+    }
+  }
+
+  if (r.Is(s.VALIDPHASES, "Liquid-FreeWater")) {
+    w.eq(144, "ZQ_Eqn237", 1 - s.RHO * (s.LF1 / s.RHOL1 + (1 - s.LF1) / s.RHOL2));
+  } else if (r.Is(s.VALIDPHASES, "Vapor-Liquid")) {
+    w.eq(144, "ZQ_Eqn238", 1 - s.RHO * (s.VF / s.RHOV + (1 - s.VF) / s.RHOL));
+  } else if (r.Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater") || r.Is(s.VALIDPHASES, "Vapor-Liquid-Liquid")) {
+    w.eq(144, "ZQ_Eqn239", 1 - s.RHO * (s.VF / s.RHOV + s.LF1 / s.RHOL1 + (1 - s.VF - s.LF1) / s.RHOL2));
+  }
+  w.eq(144, "ZQ_Eqn240", 1.0 - IN.V * s.RHO);
+  w.eq(144, "ZQ_Eqn241", s.F - s.FV * s.RHO);
+  w.eq(144, "ZQ_Eqn242", s.FM - s.F * s.MW);
+
+  if (r.StdVolBasis()) {
+    if (r.True()) {
+      w.eq(144, "ZQ_Eqn243", s.FVLSTDR - s.FR * SigmaText(CS, [&](ZQ_StringSetIter& k) {
+                                           return At(s.ZR_N, k) * At(s.VLSTDC, k);
+                                         }));
+      if (r.Is(s.COMPBASIS, "StdVol-Flow") && !r.On(s.TOTFLOWSPEC) && !r.On(s.PDRIVEN))
+        w.eq(144, "ZQ_Eqn244", s.F - s.F_T);
+    } else {
+      w.eq(144, "ZQ_Eqn245", s.FVLSTD - s.F * SigmaText(CS, [&](ZQ_StringSetIter& k) {
+                                          return At(s.ZN, k) * At(s.VLSTDC, k);
+                                        }));
+    }
+  }
+  if (r.True()) {
+    over(CS, [&](ZQ_StringSetIter& c) {
+      w.eq(144, "ZQ_Eqn246",
+           At(s.ZMN, c) * SigmaText(CS, [&](ZQ_StringSetIter& k) { return At(s.MWC, k) * At(s.ZN, k); }) -
+               SigmaText(CS, [&](ZQ_StringSetIter& k) { return At(s.ZN, k); }) * At(s.ZN, c) * At(s.MWC, c));
+    });
+  } else {
+    over(CS, [&](ZQ_StringSetIter& c) {
+      w.eq(144, "ZQ_Eqn247", At(s.ZMN, c) * s.MW - At(s.ZN, c) * At(s.MWC, c));
+    });
+  }
+  if (r.Is(s.TRUECOMPS, "No") && r.StdVolBasis()) {
+    const ZQ_StrSetValue feed1 = Both(FEED1, CS);
+    over(Both(CS, FEED1), [&](ZQ_StringSetIter& c) {
+      w.eq(144, "ZQ_Eqn248",
+           At(s.ZN, c) *
+                   SigmaText(feed1, [&](ZQ_StringSetIter& k) { return At(s.ZVLSTDN, k) / At(s.VLSTDC, k); }) *
+                   At(s.VLSTDC, c) -
+               Abs(At(s.ZVLSTDN, c)));
+    });
+  }
+  auto fcr = [&](ZQ_StringSetIter& k) { return At(s.FCR, k); };
+  if (r.Is(s.COMPBASIS, "Mole-Flow") && !r.On(s.ASSAYBLEND)) {
+    if (r.True())
+      over(Both(FEED, CS), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn249", At(s.FCR, c) - SigmaText(FEED, fcr) * At(s.ZR_N, c));
+      });
+    else
+      over(Both(FEED, CIN), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn250", At(s.FCR, c) - SigmaText(FEED, fcr) * At(IN.Z, c));
+      });
+  } else {
+    over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn251", At(s.FCN, c) - s.F * At(s.ZN, c)); });
+  }
+  const ZQ_StrSetValue feedOwn = Both(FEED, CS);
+  auto massFlows = [&](ZQ_StringSetIter& k) { return At(s.FMCR, k) / At(s.MWC, k); };
+  if (r.Is(s.COMPBASIS, "Mass-Flow") && !r.On(s.ASSAYBLEND)) {
+    if (r.True())
+      over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn252", At(s.ZR_N, c) * SigmaText(feedOwn, massFlows) * At(s.MWC, c) - At(s.FMCR, c));
+      });
+    else
+      over(Both(CIN, FEED, CS), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn253",
+             At(IN.Z, c) - At(s.FMCR, c) / (At(s.MWC, c) * (1e-05 + SigmaText(feedOwn, massFlows))));
+      });
+  } else {
+    over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn254", At(s.FMCN, c) - s.FM * At(s.ZMN, c)); });
+  }
+  if (r.StdVolBasis()) {
+    auto volumeFlows = [&](ZQ_StringSetIter& k) { return At(s.FVLSTDCR, k) / At(s.VLSTDC, k); };
+    if (r.Is(s.COMPBASIS, "StdVol-Flow") && !r.On(s.ASSAYBLEND)) {
+      if (r.True())
+        over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn255",
+               At(s.ZR_N, c) * SigmaText(feedOwn, volumeFlows) * At(s.VLSTDC, c) - At(s.FVLSTDCR, c));
+        });
+      else
+        over(Both(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn256",
+               At(IN.Z, c) * SigmaText(feedOwn, volumeFlows) * At(s.VLSTDC, c) - At(s.FVLSTDCR, c));
+        });
+    } else if (r.Is(s.TRUECOMPS, "No")) {
+      over(FEED1, [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn257", At(s.FVLSTDCN, c) - s.FVLSTD * At(s.ZVLSTDN, c));
+      });
+    }
+  }
+}
+
+// Statements 20 to 26 of the body: the composition or component flows by composition basis (from the
+// feed's own components, or mixed from assays and blends), concentrations, the specified fractions, the
+// specified mass vapour fraction and the outlet's slip.
+void FeedCompositions(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
+  auto& IN = s.IN_F;
+  auto& OUT = s.OUT_P;
+  const ZQ_SetValue& CS = r.Comps(s);
+  const ZQ_SetValue& CIN = r.Comps(IN);
+  const ZQ_SetValue& FEED = r.Set(s.FEEDINDEX);
+  const ZQ_SetValue& FEED1 = r.Set(s.FEEDINDEX1);
+  auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
+  auto mix = [&](const char* name, auto& target, auto& spec, auto part) {
+    AssayBlendMix(s, w, r, name, target, spec, part);
+  };
+  auto zn = [](auto& holder) -> auto& { return holder.ZN; };
+  auto zmn = [](auto& holder) -> auto& { return holder.ZMN; };
+  auto zvlstdn = [](auto& holder) -> auto& { return holder.ZVLSTDN; };
+  const bool assays = r.On(s.ASSAYBLEND);
+  auto sumOf = [&](auto& array) { return [&](ZQ_StringSetIter& k) { return At(array, k); }; };
+  auto largestWeight = [&] { return MaxListText(CS, sumOf(s.MWC)); };
+  const ZQ_StrSetValue feedOwn = Both(FEED, CS);
+  const ZQ_StrSetValue feed1Own = Both(FEED1, CS);
+
+  if (r.Is(s.COMPBASIS, "Mole-Frac")) {
+    if (assays) {
+      mix("ZQ_Eqn258", s.Z, s.ZR, zn);
+      over(Both(CIN, CS), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn259", At(IN.Z, c) * Max(SigmaText(CS, sumOf(s.Z)), 0.01) - At(s.Z, c));
+      });
+    } else if (r.True()) {
+      over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn260", At(s.ZR_N, c) * Max(SigmaText(FEED, sumOf(s.ZR)), 0.01) - At(s.ZR, c));
+      });
+    } else {
+      over(Both(CIN, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn261", At(IN.Z, c) * Max(SigmaText(FEED, sumOf(s.ZR)), 0.01) - At(s.ZR, c));
+      });
+    }
+  } else if (r.Is(s.COMPBASIS, "Mass-Frac")) {
+    auto massFractions = [&](auto& zm) {
+      return [&](ZQ_StringSetIter& k) { return At(zm, k) / At(s.MWC, k); };
+    };
+    if (assays) {
+      mix("ZQ_Eqn262", s.ZM, s.ZMR, zmn);
+      over(Both(CIN, CS, CS), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn263",
+             At(IN.Z, c) * Max(SigmaText(CS, massFractions(s.ZM)), 0.01 / largestWeight()) * At(s.MWC, c) -
+                 At(s.ZM, c));
+      });
+    } else if (r.True()) {
+      over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn264",
+             At(s.ZR_N, c) * Max(SigmaText(feedOwn, massFractions(s.ZMR)), 0.01 / largestWeight()) *
+                     At(s.MWC, c) -
+                 At(s.ZMR, c));
+      });
+    } else {
+      over(Both(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn265",
+             At(IN.Z, c) * Max(SigmaText(feedOwn, massFractions(s.ZMR)), 0.01 / largestWeight()) *
+                     At(s.MWC, c) -
+                 At(s.ZMR, c));
+      });
+    }
+  } else if (r.Is(s.COMPBASIS, "StdVol-Frac")) {
+    auto volumeFractions = [&](auto& zv) {
+      return [&](ZQ_StringSetIter& k) { return At(zv, k) / At(s.VLSTDC, k); };
+    };
+    if (assays) {
+      // The mixed fractions are looked up at every component of the stream: a component outside
+      // FEEDINDEX1 has no element, and the walk fails at this site instead of reading past the array.
+      mix("ZQ_Eqn266", s.ZVLSTD, s.ZVLSTDR, zvlstdn);
+      over(Both(CIN, CS, FEED1), [&](ZQ_StringSetIter& c) {
+        w.eq(
+            144, "ZQ_Eqn267",
+            At(IN.Z, c) * SigmaText(feed1Own, volumeFractions(s.ZVLSTD)) * At(s.VLSTDC, c) - At(s.ZVLSTD, c));
+      });
+    } else if (r.True()) {
+      over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn268",
+             At(s.ZR_N, c) * SigmaText(feedOwn, volumeFractions(s.ZVLSTDR)) * At(s.VLSTDC, c) -
+                 At(s.ZVLSTDR, c));
+      });
+    } else {
+      over(Both(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn269",
+             At(IN.Z, c) * SigmaText(feedOwn, volumeFractions(s.ZVLSTDR)) * At(s.VLSTDC, c) -
+                 At(s.ZVLSTDR, c));
+      });
+    }
+  } else if (r.Is(s.COMPBASIS, "Mole-Flow") && r.On(s.TOTFLOWSPEC)) {
+    if (assays) {
+      mix("ZQ_Eqn270", s.FC, s.FCR, zn);
+      over(CS, [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn271", At(s.FC, c) - At(s.ZN, c) * SigmaText(CS, sumOf(s.FC)));
+      });
+    } else {
+      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn272", At(s.FCN, c) - At(s.ZN, c) * s.F); });
+    }
+  } else if (r.Is(s.COMPBASIS, "Mole-Flow") && LogicalNot(r.On(s.TOTFLOWSPEC))) {
+    if (assays) {
+      mix("ZQ_Eqn273", s.FC, s.FCR, zn);
+      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn274", At(s.FCN, c) - At(s.FC, c)); });
+    } else if (r.True()) {
+      w.eq(144, "ZQ_Eqn275", s.FR - SigmaText(FEED, sumOf(s.FCR)));
+      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn276", At(s.FCN, c) - At(s.ZN, c) * s.F); });
+    } else {
+      over(Both(CS, FEED), [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn277", At(s.FCN, c) - At(s.FCR, c)); });
+    }
+    if (r.Is(s.TRUECOMPS, "No")) w.eq(144, "ZQ_Eqn278", s.F - SigmaText(CS, sumOf(s.FCN)));
+  } else if (r.Is(s.COMPBASIS, "Mass-Flow") && r.On(s.TOTFLOWSPEC)) {
+    if (assays) {
+      mix("ZQ_Eqn279", s.FMC, s.FMCR, zmn);
+      over(CS, [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn280", At(s.FMC, c) - At(s.ZMN, c) * SigmaText(CS, sumOf(s.FMC)));
+      });
+    } else {
+      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn281", At(s.FMCN, c) - At(s.ZMN, c) * s.FM); });
+    }
+  } else if (r.Is(s.COMPBASIS, "Mass-Flow") && LogicalNot(r.On(s.TOTFLOWSPEC))) {
+    if (assays) {
+      mix("ZQ_Eqn282", s.FMC, s.FMCR, zmn);
+      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn283", At(s.FMCN, c) - At(s.FMC, c)); });
+    } else if (r.True()) {
+      w.eq(144, "ZQ_Eqn284", s.FMR - SigmaText(FEED, sumOf(s.FMCR)));
+      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn285", At(s.FMCN, c) - At(s.ZMN, c) * s.FM); });
+    } else {
+      over(Both(CS, FEED),
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn286", At(s.FMCN, c) - At(s.FMCR, c)); });
+    }
+    if (r.Is(s.TRUECOMPS, "No")) w.eq(144, "ZQ_Eqn287", s.FM - SigmaText(CS, sumOf(s.FMCN)));
+  } else if (r.Is(s.COMPBASIS, "StdVol-Flow") && r.On(s.TOTFLOWSPEC)) {
+    if (assays) {
+      mix("ZQ_Eqn288", s.FVLSTDC, s.FVLSTDCR, zvlstdn);
+      over(FEED1, [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn289", At(s.FVLSTDC, c) - SigmaText(FEED1, sumOf(s.FVLSTDC)) * At(s.ZVLSTDN, c));
+      });
+    } else if (r.Is(s.TRUECOMPS, "No")) {
+      over(FEED1, [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn290", At(s.FVLSTDCN, c) - s.FVLSTD * At(s.ZVLSTDN, c));
+      });
+    }
+  } else if (r.Is(s.COMPBASIS, "StdVol-Flow") && LogicalNot(r.On(s.TOTFLOWSPEC))) {
+    if (assays) {
+      mix("ZQ_Eqn291", s.FVLSTDC, s.FVLSTDCR, zvlstdn);
+      over(FEED1, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn292", At(s.FVLSTDCN, c) - At(s.FVLSTDC, c)); });
+    } else if (r.True()) {
+      w.eq(144, "ZQ_Eqn293", s.FVLSTDR - SigmaText(FEED, sumOf(s.FVLSTDCR)));
+    } else {
+      over(Both(FEED1, FEED),
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn294", At(s.FVLSTDCN, c) - At(s.FVLSTDCR, c)); });
+    }
+    if (r.Is(s.TRUECOMPS, "No")) w.eq(144, "ZQ_Eqn295", s.FVLSTD - SigmaText(FEED1, sumOf(s.FVLSTDCN)));
+  }
+
+  if (r.True() && r.Is(s.COMPBASIS, "Mole-Conc"))
+    over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn296", At(s.C, c) - At(s.ZR_N, c) * s.RHO_A); });
+  else
+    over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn297", At(s.C, c) - At(s.ZN, c) * s.RHO); });
+  if (r.True() && r.Is(s.COMPBASIS, "Mass-Conc"))
+    over(Both(FEED, CS, CS), [&](ZQ_StringSetIter& c) {
+      w.eq(144, "ZQ_Eqn298", At(s.CM, c) - At(s.ZR_N, c) * At(s.MWC, c) * s.RHO_A);
+    });
+  else
+    over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn299", At(s.CM, c) - At(s.ZMN, c) * s.RHOM); });
+  if (!r.Is(s.COMPBASIS, "Mass-Frac")) {
+    if (r.True())
+      over(Both(FEED, CS, CS), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn300", At(s.ZMR, c) * SigmaText(CS, [&](ZQ_StringSetIter& k) {
+                                 return At(s.MWC, k) * At(s.ZR_N, k);
+                               }) - SigmaText(CS, sumOf(s.ZR_N)) * At(s.ZR_N, c) * At(s.MWC, c));
+      });
+    else
+      over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn301", At(s.ZMR, c) - At(s.ZMN, c)); });
+  }
+  if (!r.Is(s.COMPBASIS, "Mole-Frac")) {
+    if (r.True())
+      over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn302", At(s.ZR, c) - At(s.ZR_N, c)); });
+    else
+      over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn303", At(s.ZR, c) - At(s.ZN, c)); });
+  }
+  if (StringInSet(r.Text(s.VALIDPHASES),
+                  ZQ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) != 0) {
+    const ZQ_StrSetValue inOwn = Both(CS, CIN);
+    w.eq(144, "ZQ_Eqn304", s.VFMR * SigmaText(inOwn, [&](ZQ_StringSetIter& k) {
+                             return At(s.MWC, k) * At(IN.Z, k);
+                           }) - s.VFR * s.MWV * SigmaText(CIN, sumOf(IN.Z)));
+  }
+  if (r.Connected(IN)) {
+    if (r.Matched(IN.SLIP))
+      w.eq(144, "ZQ_Eqn305", OUT.SLIP - IN.SLIP);
+    else
+      w.eq(144, "ZQ_Eqn306", -1.0 + OUT.SLIP);
+  } else {
+    w.eq(144, "ZQ_Eqn307", -1.0 + OUT.SLIP);
+  }
+}
+
+// Statements 27 to 32 of the body: with the inlet connected, the true-component feed under reverse flow
+// and, unless the stream is cut, the flows and fractions that follow from the inlet, the specified totals
+// by the sign of the flow, the outlet's reverse-flow composition and the outlet's slip.
+void ConnectedInlet(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
+  auto& IN = s.IN_F;
+  auto& OUT = s.OUT_P;
+  if (!r.Connected(IN)) return;
+  const ZQ_SetValue& CS = r.Comps(s);
+  const ZQ_SetValue& COUT = r.Comps(OUT);
+  const ZQ_SetValue& FEED = r.Set(s.FEEDINDEX);
+  auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
+  auto sumOf = [&](auto& array) { return [&](ZQ_StringSetIter& k) { return At(array, k); }; };
+  auto mix = [&](const char* name, auto& target, auto& spec, auto part) {
+    AssayBlendMix(s, w, r, name, target, spec, part);
+  };
+
+  if (r.True() && r.Reverse()) {
+    w.eq(144, "ZQ_Eqn308", s.FR - s.F_T * (1.0 - SigmaText(CS, sumOf(s.GEN))));
+    over(Both(CS, COUT, CS), [&](ZQ_StringSetIter& c) {
+      w.eq(144, "ZQ_Eqn309", s.FR * At(s.ZR_N, c) - s.F_T * (At(OUT.ZREV, c) - At(s.GEN, c)));
+    });
+    w.call<ZQProc_PMOLWEIGHT>(144, "ZQ_Eqn310", Weights(s, site::ZQ_MATERIALSTREAM_ZQ_Eqn310, 0),
+                              zq::each(s.ZR_N, CS), s.MW_A);
+  }
+  if (r.Is(s.PASSTHROUGH, "Cut")) return;
+
+  over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn311", At(s.FCN, c) - s.F * At(s.ZN, c)); });
+  over(CS, [&](ZQ_StringSetIter& c) {
+    w.eq(144, "ZQ_Eqn312", At(s.ZMN, c) * SigmaText(CS, [&](ZQ_StringSetIter& k) {
+                             return At(s.ZN, k) * At(s.MWC, k);
+                           }) - At(s.ZN, c) * At(s.MWC, c));
+  });
+  over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn313", At(s.FMCN, c) - At(s.FCN, c) * At(s.MWC, c)); });
+  w.eq(144, "ZQ_Eqn314", s.FM - SigmaText(CS, sumOf(s.FMCN)));
+  w.eq(144, "ZQ_Eqn315", s.F - s.FV * s.RHO);
+  w.eq(144, "ZQ_Eqn316", 1.0 - IN.V * s.RHO);
+
+  if (r.Specified(s.FR)) {
+    if (r.Reverse()) {
+      w.runtimeIf(
+          "ZQ_If139", GreaterEqual(s.FR, 0),
+          [&] {
+            if (r.True())
+              w.eq(144, "ZQ_Eqn317", s.F - s.F_T * IN.AV);
+            else
+              w.eq(144, "ZQ_Eqn318", s.F - s.FR * IN.AV);
+          },
+          [&] {
+            if (r.True())
+              w.eq(144, "ZQ_Eqn319", s.F - s.F_T * OUT.AVREV);
+            else
+              w.eq(144, "ZQ_Eqn320", s.F - s.FR * OUT.AVREV);
+          });
+    } else {
+      w.eq(144, "ZQ_Eqn321", s.F - s.FR * IN.AV);
+    }
+  } else if (r.True() && r.Reverse()) {
+    w.eq(144, "ZQ_Eqn322", s.F_T - s.FR);
+  } else {
+    w.eq(144, "ZQ_Eqn323", s.F - s.FR);
+  }
+  if (r.Specified(s.FMR)) {
+    if (r.Reverse()) {
+      w.runtimeIf(
+          "ZQ_If145", GreaterEqual(s.FMR, 0), [&] { w.eq(144, "ZQ_Eqn324", s.FM - s.FMR * IN.AV); },
+          [&] { w.eq(144, "ZQ_Eqn325", s.FM - s.FMR * OUT.AVREV); });
+      if (r.True()) w.eq(144, "ZQ_Eqn326", s.FMR - s.FR * s.MW_A);
+    } else {
+      w.eq(144, "ZQ_Eqn327", s.FM - s.FMR * IN.AV);
+    }
+  } else if (r.True() && r.Reverse()) {
+    w.eq(144, "ZQ_Eqn328", s.F_T * s.MW - s.FMR);
+  } else {
+    w.eq(144, "ZQ_Eqn329", s.FM - s.FMR);
+  }
+
+  if (r.Open(OUT) && r.Reverse()) {
+    const bool assays = r.On(s.ASSAYBLEND);
+    const ZQ_StrSetValue ownOut = Both(CS, COUT);
+    auto outWeight = [&] {
+      return SigmaText(ownOut, [&](ZQ_StringSetIter& k) { return At(s.MWC, k) * At(OUT.ZREV, k); });
+    };
+    if (StringInSet(r.Text(s.COMPBASIS), ZQ_StrSetValue("Mass-Conc\"Mass-Flow\"Mass-Frac\"")) != 0) {
+      if (assays) {
+        mix(
+            "ZQ_Eqn330", s.ZM, s.ZMR, [](auto& holder) -> auto& { return holder.ZMN; });
+        over(Both(COUT, CS, CS), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn331",
+               (SigmaText(COUT, sumOf(OUT.ZREV)) * At(OUT.ZREV, c)) *
+                       (At(s.MWC, c) * SigmaText(CS, sumOf(s.ZM))) -
+                   At(s.ZM, c) * outWeight());
+        });
+      } else if (r.True()) {
+        over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn332",
+               (SigmaText(COUT, sumOf(OUT.ZREV)) * At(s.ZR_N, c)) *
+                       (At(s.MWC, c) * SigmaText(FEED, sumOf(s.ZMR))) -
+                   At(s.ZMR, c) * outWeight());
+        });
+      } else {
+        over(Both(COUT, CS, FEED), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn333",
+               (SigmaText(COUT, sumOf(OUT.ZREV)) * At(OUT.ZREV, c)) *
+                       (At(s.MWC, c) * SigmaText(FEED, sumOf(s.ZMR))) -
+                   At(s.ZMR, c) * outWeight());
+        });
+      }
+    } else if (assays) {
+      mix(
+          "ZQ_Eqn334", s.Z, s.ZR, [](auto& holder) -> auto& { return holder.ZN; });
+      over(Both(COUT, CS), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn335", At(OUT.ZREV, c) * SigmaText(CS, sumOf(s.Z)) - At(s.Z, c));
+      });
+    } else if (r.True()) {
+      over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn336", At(s.ZR_N, c) * SigmaText(FEED, sumOf(s.ZR)) - At(s.ZR, c));
+      });
+    } else {
+      over(Both(COUT, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn337", At(OUT.ZREV, c) * SigmaText(FEED, sumOf(s.ZR)) - At(s.ZR, c));
+      });
+    }
+    w.eq(144, "ZQ_Eqn338", -1.0 + OUT.AVREV);
+  }
+  if (r.Matched(IN.SLIP))
+    w.eq(144, "ZQ_Eqn339", OUT.SLIP - IN.SLIP);
+  else
+    w.eq(144, "ZQ_Eqn340", -1.0 + OUT.SLIP);
+}
+
+// Group 144: the stream's own balance.
+void Body(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
+  auto& IN = s.IN_F;
+  auto& OUT = s.OUT_P;
+  const ZQ_SetValue& CS = r.Comps(s);
+  const ZQ_SetValue& CIN = r.Comps(IN);
+  const ZQ_SetValue& COUT = r.Comps(OUT);
+  auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
+
+  // A plain connection: the outlet is the inlet, and nothing else of the body applies.
+  if (r.Is(s.MIXEDSUBSTREAM, "No")) {
+    w.eq(144, "ZQ_Eqn144", OUT.AV - IN.AV);
+    w.eq(144, "ZQ_Eqn145", OUT.F - IN.F);
+    w.eq(144, "ZQ_Eqn146", OUT.T - IN.T);
+    w.eq(144, "ZQ_Eqn147", OUT.P - IN.P);
+    w.eq(144, "ZQ_Eqn148", OUT.P - s.P);
+    over(Both(COUT, CIN), [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn149", At(OUT.Z, c) - At(IN.Z, c)); });
+    w.eq(144, "ZQ_Eqn150", OUT.H - IN.H);
+    w.eq(144, "ZQ_Eqn151", OUT.V - IN.V);
+    w.eq(144, "ZQ_Eqn152", -1.0 + OUT.SLIP);
+    return;
+  }
+
+  // Pass-through, tear copies or an explicit cut, without reverse flow.
+  if (!r.Reverse()) {
+    if (r.Is(s.PASSTHROUGH, "Normal") && !r.On(s.TEARSTREAM)) {
+      w.eq(144, "ZQ_Eqn153", OUT.AV - IN.AV);
+      w.eq(144, "ZQ_Eqn154", OUT.F - IN.F);
+      w.eq(144, "ZQ_Eqn155", OUT.T - IN.T);
+      w.eq(144, "ZQ_Eqn156", OUT.P - IN.P);
+      over(Both(COUT, CIN), [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn157", At(OUT.Z, c) - At(IN.Z, c)); });
+      w.eq(144, "ZQ_Eqn158", OUT.H - IN.H);
+      w.eq(144, "ZQ_Eqn159", OUT.V - IN.V);
+    } else if (r.Is(s.PASSTHROUGH, "Tear_ForwardP") || r.Is(s.PASSTHROUGH, "Tear_ReverseP") ||
+               r.On(s.TEARSTREAM)) {
+      w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn160", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn160), IN.AV, OUT.AV);
+      w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn161", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn161), IN.F, OUT.F);
+      w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn162", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn162), IN.T, OUT.T);
+      w.call<ZQProc_PCOPYZ>(144, "ZQ_Eqn163", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn163), zq::each(IN.Z, CIN),
+                            zq::each(OUT.Z, COUT));
+      w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn164", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn164), IN.H, OUT.H);
+      w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn165", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn165), IN.V, OUT.V);
+      if (r.Is(s.PASSTHROUGH, "Tear_ForwardP") || r.On(s.TEARSTREAM))
+        w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn166", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn166), IN.P, OUT.P);
+      else
+        w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn167", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn167), OUT.P, IN.P);
+    } else {
+      w.eq(144, "ZQ_Eqn168", s.AV_DIFF + (OUT.AV - IN.AV));
+      w.eq(144, "ZQ_Eqn169", -1.0 + OUT.AV);
+      w.eq(144, "ZQ_Eqn170", s.F_DIFF + (OUT.F - IN.F));
+      w.eq(144, "ZQ_Eqn171", s.T_DIFF + (OUT.T - IN.T));
+      w.eq(144, "ZQ_Eqn172", s.P_DIFF + (OUT.P - IN.P));
+      over(Both(CS, COUT, CIN), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn173", At(s.Z_DIFF, c) + (At(OUT.Z, c) - At(IN.Z, c)));
+      });
+      w.eq(144, "ZQ_Eqn174", s.H_DIFF + (OUT.H - IN.H));
+      w.eq(144, "ZQ_Eqn175", s.V_DIFF + (OUT.V - IN.V));
+      w.eq(144, "ZQ_Eqn176", s.SLIP_DIFF + (OUT.SLIP - IN.SLIP));
+    }
+  }
+  // Under reverse flow the outlet is the inlet, reverse-flow variables included.
+  if (r.Reverse()) {
+    w.eq(144, "ZQ_Eqn177", OUT.F - IN.F);
+    w.eq(144, "ZQ_Eqn178", OUT.P - IN.P);
+    w.eq(144, "ZQ_Eqn179", OUT.T - IN.T);
+    over(Both(COUT, CIN), [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn180", At(OUT.Z, c) - At(IN.Z, c)); });
+    w.eq(144, "ZQ_Eqn181", OUT.H - IN.H);
+    w.eq(144, "ZQ_Eqn182", OUT.V - IN.V);
+    w.eq(144, "ZQ_Eqn183", OUT.AV - IN.AV);
+    w.eq(144, "ZQ_Eqn184", OUT.TREV - IN.TREV);
+    w.eq(144, "ZQ_Eqn185", OUT.HREV - IN.HREV);
+    over(Both(COUT, CIN),
+         [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn186", At(OUT.ZREV, c) - At(IN.ZREV, c)); });
+    w.eq(144, "ZQ_Eqn187", OUT.AVREV - IN.AVREV);
+  }
+
+  // The stream's state: from the inlet, or by the sign of the flow from the outlet's reverse inflow.
+  w.eq(144, "ZQ_Eqn188", s.F - IN.F);
+  w.eq(144, "ZQ_Eqn189", s.P - IN.P);
+  if (r.Open(IN)) {
+    w.eq(144, "ZQ_Eqn190", s.T - IN.T);
+  } else if (r.Reverse()) {
+    w.runtimeIf(
+        "ZQ_If29", GreaterEqual(s.F, 0), [&] { w.eq(144, "ZQ_Eqn191", s.T - IN.T); },
+        [&] { w.eq(144, "ZQ_Eqn192", s.T - OUT.TREV); });
+  } else {
+    w.eq(144, "ZQ_Eqn193", s.T - IN.T);
+  }
+  {
+    const ZQ_StrSetValue fromIn = Both(CS, CIN);
+    if (r.Reverse()) {
+      const ZQ_StrSetValue fromOut = Both(CS, COUT);
+      w.runtimeIf(
+          "ZQ_If31", GreaterEqual(s.F, 0),
+          [&] {
+            w.eq(144, "ZQ_Eqn194", s.H - IN.H);
+            over(fromIn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn195", At(s.ZN, c) - At(IN.Z, c)); });
+          },
+          [&] {
+            w.eq(144, "ZQ_Eqn196", s.H - OUT.HREV);
+            over(fromOut,
+                 [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn197", At(s.ZN, c) - At(OUT.ZREV, c)); });
+          });
+    } else {
+      w.eq(144, "ZQ_Eqn198", s.H - IN.H);
+      over(fromIn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn199", At(s.ZN, c) - At(IN.Z, c)); });
+    }
+  }
+  w.call<ZQProc_PMOLWEIGHTS>(144, "ZQ_Eqn200", Weights(s, site::ZQ_MATERIALSTREAM_ZQ_Eqn200, 1),
+                             zq::each(s.MWC, CS));
+  w.call<ZQProc_PMOLWEIGHT>(144, "ZQ_Eqn201", Weights(s, site::ZQ_MATERIALSTREAM_ZQ_Eqn201, 0),
+                            zq::each(s.ZN, CS), s.MW);
+  w.eq(144, "ZQ_Eqn202", s.RHOM - s.RHO * s.MW);
+
+  // A feed (inlet open) or a cut stream: the specified totals and compositions decide the flows.
+  if (r.Open(IN) || r.Is(s.PASSTHROUGH, "Cut")) {
+    FeedTotals(s, w, r);
+    FeedCompositions(s, w, r);
+  }
+  ConnectedInlet(s, w, r);
+}
+
+// Group 145: the stream's vapour fraction is its active sensor's when the sensor computes the phase
+// properties of a vapour-liquid system of a connected stream.
+template <class Stream>
+void Sensor(Stream& s, EqnWalk& w, const Reads& r) {
+  if (!(r.Is(s.SENSORACTIVE, "Yes") && r.Connected(s.IN_F))) return;
+  // The sensor's options are read at element 1, which the assignments create while the sensor is
+  // active; without it the walk fails here in both modes instead of reading a missing element.
+  if constexpr (!HoldsAssaysAndSensor<Stream>) {
+    return w.fail();
+  } else {
+    auto* sensor = s.SSENSOR.find(1);
+    if (sensor == nullptr) return w.fail();
+    const int flag =
+        StringInSet(r.Text(sensor->VALIDPHASES),
+                    ZQ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) != 0 &&
+                r.Is(sensor->CALCPHASEPROPS, "Yes")
+            ? 1
+            : 0;
+    if (flag == 1) w.eq(145, "ZQ_Eqn341", s.VF - sensor->VF);
+  }
+}
+
+// The substream sites at element 1 of the property procedures: the substream's component list, mode 0.
+ProcedureSite Substream(ZQ_COMPONENTLISTNAME& list, int key) { return {key, 0, &list, 0}; }
+
+// Group 146: the solid substreams. The outlet's substreams follow the inlet's; without an inlet their
+// enthalpy and density come from the property procedures of substream 1.
+void Solids(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
+  if (!r.Is(s.SOLIDSPRESENT, "Yes")) return;
+  auto& IN = s.IN_F;
+  auto& OUT = s.OUT_P;
+  auto global = [&](ZQ_Global<ZQ_STRINGSET>& g) -> const ZQ_SetValue* {
+    ZQ_STRINGSET* set = g.get();
+    if (set == nullptr) w.fail();
+    return set != nullptr ? &r.Set(*set) : nullptr;
+  };
+  auto intervals = [&](ZQ_INTEGERPARAMETER& perPort, ZQ_Global<ZQ_INTEGERPARAMETER>& count) {
+    ZQ_INTEGERPARAMETER* n = count.get();
+    if (n == nullptr) w.fail();
+    return n != nullptr ? w.read(perPort) * w.read(*n) : 0;
+  };
+  // out(i) = in(i) over a substream set, and over the further sets of the array's other indices.
+  auto same1 = [&](const char* name, const ZQ_SetValue& subs, auto& outArray, auto& inArray) {
+    w.forEach(subs, [&](ZQ_IntegerSetIter& i) {
+      w.eq(146, name, V(outArray.find(i.v())) - V(inArray.find(i.v())));
+    });
+  };
+  auto sameText = [&](const char* name, const ZQ_SetValue& subs, const ZQ_SetValue& comps, auto& outArray,
+                      auto& inArray) {
+    w.forEach(subs, [&](ZQ_IntegerSetIter& i) {
+      w.forEachText(comps, [&](ZQ_StringSetIter& c) {
+        w.eq(146, name, V(outArray.find(i.v(), c.v())) - V(inArray.find(i.v(), c.v())));
+      });
+    });
+  };
+  auto sameInt = [&](const char* name, const ZQ_SetValue& subs, const ZQ_SetValue& points, auto& outArray,
+                     auto& inArray) {
+    w.forEach(subs, [&](ZQ_IntegerSetIter& i) {
+      w.forEach(points, [&](ZQ_IntegerSetIter& k) {
+        w.eq(146, name, V(outArray.find(i.v(), k.v())) - V(inArray.find(i.v(), k.v())));
+      });
+    });
+  };
+  auto sameAttribute = [&](const char* name, const ZQ_SetValue& subs, ZQ_Global<ZQ_STRINGSET>& comps,
+                           ZQ_Global<ZQ_STRINGSET>& atts, auto& outArray, auto& inArray) {
+    const ZQ_SetValue* c = global(comps);
+    const ZQ_SetValue* a = global(atts);
+    if (c == nullptr || a == nullptr) return;
+    w.forEach(subs, [&](ZQ_IntegerSetIter& i) {
+      w.forEachText(*c, [&](ZQ_StringSetIter& cc) {
+        w.forEachText(*a, [&](ZQ_StringSetIter& aa) {
+          w.eq(146, name, V(outArray.find(i.v(), cc.v(), aa.v())) - V(inArray.find(i.v(), cc.v(), aa.v())));
+        });
+      });
+    });
+  };
+  // An attribute array of the outlet's substream 1, components fastest.
+  auto attributes = [&](auto& array, ZQ_Global<ZQ_STRINGSET>& comps, ZQ_Global<ZQ_STRINGSET>& atts) {
+    const ZQ_SetValue* c = global(comps);
+    const ZQ_SetValue* a = global(atts);
+    static const ZQ_StrSetValue none(static_cast<const char*>(nullptr));
+    return zq::row(array, 1, c != nullptr ? *c : none, a != nullptr ? *a : none);
+  };
+
+  if (r.Set(s.NCSOLID) != ZQ_SetValue(static_cast<unsigned short>(8))) {
+    const ZQ_SetValue& ncOut = r.Set(OUT.NCSOLID);
+    const ZQ_IntSetValue nc = BothInt(ncOut, r.Set(IN.NCSOLID));
+    if (r.Open(IN)) {
+      const ZQ_SetValue& comps = r.List(OUT.NCSOLIDS);
+      w.call<ZQProc_PENTH_MASS_NCSOLID>(
+          146, "ZQ_Eqn342", Substream(s.NCSOLIDS, site::ZQ_MATERIALSTREAM_ZQ_Eqn342), IN.T_NC.find(1), s.P,
+          zq::row(OUT.ZM_NC, 1, comps), attributes(OUT.PROXANAL, s.PROXANALCOMPS, s.PROXANALATTS),
+          attributes(OUT.ULTANAL, s.ULTANALCOMPS, s.ULTANALATTS),
+          attributes(OUT.SULFANAL, s.SULFANALCOMPS, s.SULFANALATTS),
+          attributes(OUT.GENANAL, s.GENANALCOMPS, s.GENANALATTS), OUT.HM_NC.find(1));
+      w.call<ZQProc_PDENS_MASS_NCSOLID>(
+          146, "ZQ_Eqn343", Substream(s.NCSOLIDS, site::ZQ_MATERIALSTREAM_ZQ_Eqn343), IN.T_NC.find(1), s.P,
+          zq::row(OUT.ZM_NC, 1, comps), attributes(OUT.PROXANAL, s.PROXANALCOMPS, s.PROXANALATTS),
+          attributes(OUT.ULTANAL, s.ULTANALCOMPS, s.ULTANALATTS),
+          attributes(OUT.SULFANAL, s.SULFANALCOMPS, s.SULFANALATTS),
+          attributes(OUT.GENANAL, s.GENANALCOMPS, s.GENANALATTS), &s.RHOM_NC);
+      w.forEach(ncOut, [&](ZQ_IntegerSetIter& i) {
+        w.eq(146, "ZQ_Eqn344", V(OUT.VM_NC.find(i.v())) - 0.001 / s.RHOM_NC);
+      });
+    } else {
+      same1("ZQ_Eqn345", nc, OUT.HM_NC, IN.HM_NC);
+      same1("ZQ_Eqn346", nc, OUT.VM_NC, IN.VM_NC);
+    }
+    same1("ZQ_Eqn347", nc, OUT.FM_NC, IN.FM_NC);
+    same1("ZQ_Eqn348", nc, OUT.T_NC, IN.T_NC);
+    sameText("ZQ_Eqn349", nc, Both(r.List(OUT.NCSOLIDS), r.List(IN.NCSOLIDS)), OUT.ZM_NC, IN.ZM_NC);
+    ZQ_IntSetValue points(1, intervals(OUT.PSDNC, s.NINTERVALSNC));
+    points *= ZQ_IntSetValue(1, intervals(IN.PSDNC, s.NINTERVALSNC));
+    sameInt("ZQ_Eqn350", nc, points, OUT.PSD_NC, IN.PSD_NC);
+    sameAttribute("ZQ_Eqn351", nc, s.PROXANALCOMPS, s.PROXANALATTS, OUT.PROXANAL, IN.PROXANAL);
+    sameAttribute("ZQ_Eqn352", nc, s.ULTANALCOMPS, s.ULTANALATTS, OUT.ULTANAL, IN.ULTANAL);
+    sameAttribute("ZQ_Eqn353", nc, s.GENANALCOMPS, s.GENANALATTS, OUT.GENANAL, IN.GENANAL);
+    sameAttribute("ZQ_Eqn354", nc, s.SULFANALCOMPS, s.SULFANALATTS, OUT.SULFANAL, IN.SULFANAL);
+  }
+
+  if (r.Set(s.CISOLID) != ZQ_SetValue(static_cast<unsigned short>(8))) {
+    const ZQ_SetValue& ciOut = r.Set(OUT.CISOLID);
+    const ZQ_IntSetValue ci = BothInt(ciOut, r.Set(IN.CISOLID));
+    if (r.Open(IN)) {
+      const ZQ_SetValue& comps = r.List(OUT.CISOLIDS);
+      w.call<ZQProc_PENTH_MOL_CISOL>(146, "ZQ_Eqn355",
+                                     Substream(s.CISOLIDS, site::ZQ_MATERIALSTREAM_ZQ_Eqn355),
+                                     IN.T_CI.find(1), s.P, zq::row(OUT.Z_CI, 1, comps), OUT.H_CI.find(1));
+      w.call<ZQProc_PDENS_MOL_CISOL>(146, "ZQ_Eqn356",
+                                     Substream(s.CISOLIDS, site::ZQ_MATERIALSTREAM_ZQ_Eqn356),
+                                     IN.T_CI.find(1), s.P, zq::row(OUT.Z_CI, 1, comps), &s.RHO_CI);
+      w.forEach(ciOut, [&](ZQ_IntegerSetIter& i) {
+        w.eq(146, "ZQ_Eqn357", V(OUT.V_CI.find(i.v())) - 1 / s.RHO_CI);
+      });
+    } else {
+      same1("ZQ_Eqn358", ci, OUT.H_CI, IN.H_CI);
+      same1("ZQ_Eqn359", ci, OUT.V_CI, IN.V_CI);
+    }
+    same1("ZQ_Eqn360", ci, OUT.F_CI, IN.F_CI);
+    same1("ZQ_Eqn361", ci, OUT.T_CI, IN.T_CI);
+    sameText("ZQ_Eqn362", ci, Both(r.List(OUT.CISOLIDS), r.List(IN.CISOLIDS)), OUT.Z_CI, IN.Z_CI);
+    ZQ_IntSetValue points(1, intervals(OUT.PSDCI, s.NINTERVALSCI));
+    points *= ZQ_IntSetValue(1, intervals(IN.PSDCI, s.NINTERVALSCI));
+    sameInt("ZQ_Eqn363", ci, points, OUT.PSD_CI, IN.PSD_CI);
+    sameAttribute("ZQ_Eqn364", ci, s.CAUSR1COMPS, s.CAUSRATTS, OUT.CAUSR1, IN.CAUSR1);
+    sameAttribute("ZQ_Eqn365", ci, s.CAUSR2COMPS, s.CAUSRATTS, OUT.CAUSR2, IN.CAUSR2);
+    sameAttribute("ZQ_Eqn366", ci, s.CAUSR3COMPS, s.CAUSRATTS, OUT.CAUSR3, IN.CAUSR3);
+    sameAttribute("ZQ_Eqn367", ci, s.CAUSR4COMPS, s.CAUSRATTS, OUT.CAUSR4, IN.CAUSR4);
+    sameAttribute("ZQ_Eqn368", ci, s.CAUSR5COMPS, s.CAUSRATTS, OUT.CAUSR5, IN.CAUSR5);
+    sameAttribute("ZQ_Eqn369", ci, s.CAUSRACOMPS, s.CAUSRATTS, OUT.CAUSRA, IN.CAUSRA);
+    sameAttribute("ZQ_Eqn370", ci, s.CAUSRBCOMPS, s.CAUSRATTS, OUT.CAUSRB, IN.CAUSRB);
+    sameAttribute("ZQ_Eqn371", ci, s.CAUSRCCOMPS, s.CAUSRATTS, OUT.CAUSRC, IN.CAUSRC);
+    sameAttribute("ZQ_Eqn372", ci, s.CAUSRDCOMPS, s.CAUSRATTS, OUT.CAUSRD, IN.CAUSRD);
+    sameAttribute("ZQ_Eqn373", ci, s.CAUSRECOMPS, s.CAUSRATTS, OUT.CAUSRE, IN.CAUSRE);
+  }
+}
+}  // namespace
+
+void ZQ_MATERIALSTREAM::Equations(zq::EqnWalk& w) {
+  const Reads r(*this, w);
+  ForwardLinks(*this, w, r);
+  ReverseLinks(*this, w, r);
+  Body(*this, w, r);
+  Sensor(*this, w, r);
+  Solids(*this, w, r);
+}
