@@ -167,12 +167,11 @@ TEST_F(MaterialStreamEquations, AssaysAndBlendsMixTheSpecifiedFractions) {
       mixes.push_back(zq::host::RenderInfix(e.tokens));
   // A is a feed component of its own; B and C come only from the assay and the blend.
   ASSERT_EQ(mixes.size(), 3u);
-  EXPECT_EQ(mixes[0],
-            "Z(A) - ((sigma(ZR(A)) + sigma(ZR(OIL1) * ASSAYS(OIL1).ZN(A))) + sigma(ZR(MIX1) * "
-            "BLENDS(MIX1).ZN(A)))");
   EXPECT_EQ(
-      mixes[1],
-      "Z(B) - ((sigma() + sigma(ZR(OIL1) * ASSAYS(OIL1).ZN(B))) + sigma(ZR(MIX1) * BLENDS(MIX1).ZN(B)))");
+      mixes[0],
+      "Z(A) - (sigma(ZR(A)) + sigma(ZR(OIL1) * ASSAYS(OIL1).ZN(A)) + sigma(ZR(MIX1) * BLENDS(MIX1).ZN(A)))");
+  EXPECT_EQ(mixes[1],
+            "Z(B) - (sigma() + sigma(ZR(OIL1) * ASSAYS(OIL1).ZN(B)) + sigma(ZR(MIX1) * BLENDS(MIX1).ZN(B)))");
 }
 
 TEST_F(MaterialStreamEquations, TearsCopyTheInletByProceduresAndChooseThePressuresDirection) {
