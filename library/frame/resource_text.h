@@ -6,10 +6,10 @@
 
 /* The "CONTENT" resource named "XML": 99 bytes of UTF-8, four lines ended by CR LF, carried unchanged (its
    third line closes an element it never opened). */
-#define ZQ_CONTENT_XML_TEXT                                   \
-  "<?xml version=\0421.0\042 encoding=\042UTF-8\042?>\r\n"    \
-  "<XJVExpDLLRscContent>\r\n"                                 \
-  "  </Model>\r\n"                                            \
+#define ZQ_CONTENT_XML_TEXT                                \
+  "<?xml version=\0421.0\042 encoding=\042UTF-8\042?>\r\n" \
+  "<XJVExpDLLRscContent>\r\n"                              \
+  "  </Model>\r\n"                                         \
   "</XJVExpDLLRscContent>\r\n"
 
 /* English (United Kingdom), and Unicode as the string table's code page. */

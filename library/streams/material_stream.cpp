@@ -347,13 +347,12 @@ void ZQ_MATERIALSTREAM::GlobalDefaults(zq::Statements& s) {
 
 void ZQ_MATERIALSTREAM::InternalSets(zq::InternalSets& s) {
   ZQ_INTEGERSET* sets[kSubmodelSetCount] = {
-      &ZQ_PSOL_SET1,         &ZQ_PVAP_SET1,        &ZQ_PEVAP_SET1,
-      &ZQ_PLIQ_SET1,         &ZQ_PELIQ_SET1,       &ZQ_PLIQW_SET1,
-      &ZQ_PFLASH2_SET1,      &ZQ_PEFLASH2_SET1,    &ZQ_PFLASH2W_SET1,
-      &ZQ_PFLASH3_SET1,      &ZQ_PSOL_REV_SET1,    &ZQ_PVAP_REV_SET1,
-      &ZQ_PEVAP_REV_SET1,    &ZQ_PLIQ_REV_SET1,    &ZQ_PELIQ_REV_SET1,
-      &ZQ_PLIQW_REV_SET1,    &ZQ_PFLASH2_REV_SET1, &ZQ_PEFLASH2_REV_SET1,
-      &ZQ_PFLASH2W_REV_SET1, &ZQ_PFLASH3_REV_SET1, &ZQ_SSENSOR_SET1};
+      &ZQ_PSOL_SET1,        &ZQ_PVAP_SET1,         &ZQ_PEVAP_SET1,        &ZQ_PLIQ_SET1,
+      &ZQ_PELIQ_SET1,       &ZQ_PLIQW_SET1,        &ZQ_PFLASH2_SET1,      &ZQ_PEFLASH2_SET1,
+      &ZQ_PFLASH2W_SET1,    &ZQ_PFLASH3_SET1,      &ZQ_PSOL_REV_SET1,     &ZQ_PVAP_REV_SET1,
+      &ZQ_PEVAP_REV_SET1,   &ZQ_PLIQ_REV_SET1,     &ZQ_PELIQ_REV_SET1,    &ZQ_PLIQW_REV_SET1,
+      &ZQ_PFLASH2_REV_SET1, &ZQ_PEFLASH2_REV_SET1, &ZQ_PFLASH2W_REV_SET1, &ZQ_PFLASH3_REV_SET1,
+      &ZQ_SSENSOR_SET1};
   for (int row = 0; row < kSubmodelSetCount; ++row)
     s.condition(kSubmodelRows[row].statement, *sets[row], Holds(static_cast<SubmodelSet>(row)));
 }

@@ -32,7 +32,8 @@ template <class A, class H, class M>
 auto TimesHeld(A& a, H& holders, M member, const ZQ_StringSetIter& outer) {
   return [&a, &holders, member, &outer](Term& j, zq::Get& get) {
     auto* holder = holders.find(j.v());
-    return get(a.find(j.v())) * get(zq::props::At(holder != nullptr ? &(holder->*member) : nullptr, outer.v()));
+    return get(a.find(j.v())) *
+           get(zq::props::At(holder != nullptr ? &(holder->*member) : nullptr, outer.v()));
   };
 }
 
@@ -89,16 +90,24 @@ double ZQ_MATERIALSTREAM::Sigma121769816(ZQ_StringSetIter&) {
 double ZQ_MATERIALSTREAM::Sigma121770336(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZR));
 }
-double ZQ_MATERIALSTREAM::Sigma121771176(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZR, BLENDS, &ZQ_BLEND::ZN, outer)); }
-double ZQ_MATERIALSTREAM::Sigma121771776(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZR, ASSAYS, &ZQ_ASSAY::ZN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma121771176(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZR, BLENDS, &ZQ_BLEND::ZN, outer));
+}
+double ZQ_MATERIALSTREAM::Sigma121771776(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZR, ASSAYS, &ZQ_ASSAY::ZN, outer));
+}
 double ZQ_MATERIALSTREAM::Sigma121772976(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZMR));
 }
-double ZQ_MATERIALSTREAM::Sigma121773256(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZMR, ASSAYS, &ZQ_ASSAY::ZMN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma121773256(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZMR, ASSAYS, &ZQ_ASSAY::ZMN, outer));
+}
 double ZQ_MATERIALSTREAM::Sigma121773776(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(*this), Over(ZM, MWC));
 }
-double ZQ_MATERIALSTREAM::Sigma121774736(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZMR, BLENDS, &ZQ_BLEND::ZMN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma121774736(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZMR, BLENDS, &ZQ_BLEND::ZMN, outer));
+}
 double ZQ_MATERIALSTREAM::Sigma121775576(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(ZMR, MWC));
 }
@@ -108,8 +117,12 @@ double ZQ_MATERIALSTREAM::Sigma121777176(ZQ_StringSetIter&) {
 double ZQ_MATERIALSTREAM::Sigma121778136(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZVLSTDR));
 }
-double ZQ_MATERIALSTREAM::Sigma121778776(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZVLSTDR, ASSAYS, &ZQ_ASSAY::ZVLSTDN, outer)); }
-double ZQ_MATERIALSTREAM::Sigma121779816(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZVLSTDR, BLENDS, &ZQ_BLEND::ZVLSTDN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma121778776(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZVLSTDR, ASSAYS, &ZQ_ASSAY::ZVLSTDN, outer));
+}
+double ZQ_MATERIALSTREAM::Sigma121779816(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZVLSTDR, BLENDS, &ZQ_BLEND::ZVLSTDN, outer));
+}
 double ZQ_MATERIALSTREAM::Sigma121780416(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Both(FEEDINDEX1.v(), Components(*this)), Over(ZVLSTD, VLSTDC));
 }
@@ -122,9 +135,15 @@ double ZQ_MATERIALSTREAM::Sigma121781696(ZQ_StringSetIter&) {
 double ZQ_MATERIALSTREAM::Sigma121782976(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FCR));
 }
-double ZQ_MATERIALSTREAM::Sigma121783256(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FCR, BLENDS, &ZQ_BLEND::ZN, outer)); }
-double ZQ_MATERIALSTREAM::Sigma121783376(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FCR, ASSAYS, &ZQ_ASSAY::ZN, outer)); }
-double ZQ_MATERIALSTREAM::Sigma121784816(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FCR, ASSAYS, &ZQ_ASSAY::ZN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma121783256(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FCR, BLENDS, &ZQ_BLEND::ZN, outer));
+}
+double ZQ_MATERIALSTREAM::Sigma121783376(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FCR, ASSAYS, &ZQ_ASSAY::ZN, outer));
+}
+double ZQ_MATERIALSTREAM::Sigma121784816(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FCR, ASSAYS, &ZQ_ASSAY::ZN, outer));
+}
 double ZQ_MATERIALSTREAM::Sigma121785056(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FCR));
 }
@@ -170,27 +189,45 @@ double ZQ_MATERIALSTREAM::Sigma122140280(ZQ_StringSetIter&) {
 double ZQ_MATERIALSTREAM::Sigma122141112(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(FEEDINDEX.v(), Of(ZR));
 }
-double ZQ_MATERIALSTREAM::Sigma122321888(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FCR, BLENDS, &ZQ_BLEND::ZN, outer)); }
-double ZQ_MATERIALSTREAM::Sigma122322168(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FMCR, ASSAYS, &ZQ_ASSAY::ZMN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122321888(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FCR, BLENDS, &ZQ_BLEND::ZN, outer));
+}
+double ZQ_MATERIALSTREAM::Sigma122322168(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FMCR, ASSAYS, &ZQ_ASSAY::ZMN, outer));
+}
 double ZQ_MATERIALSTREAM::Sigma122322968(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FMCR));
 }
-double ZQ_MATERIALSTREAM::Sigma122323008(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FMCR, BLENDS, &ZQ_BLEND::ZMN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122323008(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FMCR, BLENDS, &ZQ_BLEND::ZMN, outer));
+}
 double ZQ_MATERIALSTREAM::Sigma122323208(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FMCR));
 }
-double ZQ_MATERIALSTREAM::Sigma122324208(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FMCR, ASSAYS, &ZQ_ASSAY::ZMN, outer)); }
-double ZQ_MATERIALSTREAM::Sigma122324728(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FMCR, BLENDS, &ZQ_BLEND::ZMN, outer)); }
-double ZQ_MATERIALSTREAM::Sigma122325928(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FVLSTDCR, BLENDS, &ZQ_BLEND::ZVLSTDN, outer)); }
-double ZQ_MATERIALSTREAM::Sigma122326048(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FVLSTDCR, ASSAYS, &ZQ_ASSAY::ZVLSTDN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122324208(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FMCR, ASSAYS, &ZQ_ASSAY::ZMN, outer));
+}
+double ZQ_MATERIALSTREAM::Sigma122324728(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FMCR, BLENDS, &ZQ_BLEND::ZMN, outer));
+}
+double ZQ_MATERIALSTREAM::Sigma122325928(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FVLSTDCR, BLENDS, &ZQ_BLEND::ZVLSTDN, outer));
+}
+double ZQ_MATERIALSTREAM::Sigma122326048(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FVLSTDCR, ASSAYS, &ZQ_ASSAY::ZVLSTDN, outer));
+}
 double ZQ_MATERIALSTREAM::Sigma122326168(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FVLSTDCR));
 }
 double ZQ_MATERIALSTREAM::Sigma122328048(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FVLSTDCR));
 }
-double ZQ_MATERIALSTREAM::Sigma122328088(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FVLSTDCR, ASSAYS, &ZQ_ASSAY::ZVLSTDN, outer)); }
-double ZQ_MATERIALSTREAM::Sigma122328488(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FVLSTDCR, BLENDS, &ZQ_BLEND::ZVLSTDN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122328088(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(FVLSTDCR, ASSAYS, &ZQ_ASSAY::ZVLSTDN, outer));
+}
+double ZQ_MATERIALSTREAM::Sigma122328488(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FVLSTDCR, BLENDS, &ZQ_BLEND::ZVLSTDN, outer));
+}
 double ZQ_MATERIALSTREAM::Sigma122329728(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(*this), Of(ZR_N));
 }
@@ -204,8 +241,12 @@ double ZQ_MATERIALSTREAM::Sigma122330928() { return zq::setfn::Sigma(Components(
 double ZQ_MATERIALSTREAM::Sigma122332648(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(*this), Times(ZN, MWC));
 }
-double ZQ_MATERIALSTREAM::Sigma122334968(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZMR, ASSAYS, &ZQ_ASSAY::ZMN, outer)); }
-double ZQ_MATERIALSTREAM::Sigma122335048(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZMR, BLENDS, &ZQ_BLEND::ZMN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122334968(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZMR, ASSAYS, &ZQ_ASSAY::ZMN, outer));
+}
+double ZQ_MATERIALSTREAM::Sigma122335048(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZMR, BLENDS, &ZQ_BLEND::ZMN, outer));
+}
 double ZQ_MATERIALSTREAM::Sigma122335768(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZMR));
 }
@@ -239,5 +280,9 @@ double ZQ_MATERIALSTREAM::Sigma122340648(ZQ_StringSetIter&) {
 double ZQ_MATERIALSTREAM::Sigma122341168(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZR));
 }
-double ZQ_MATERIALSTREAM::Sigma122341608(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZR, ASSAYS, &ZQ_ASSAY::ZN, outer)); }
-double ZQ_MATERIALSTREAM::Sigma122342448(ZQ_StringSetIter& outer) { return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZR, BLENDS, &ZQ_BLEND::ZN, outer)); }
+double ZQ_MATERIALSTREAM::Sigma122341608(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(ASSAYNAMES.v(), TimesHeld(ZR, ASSAYS, &ZQ_ASSAY::ZN, outer));
+}
+double ZQ_MATERIALSTREAM::Sigma122342448(ZQ_StringSetIter& outer) {
+  return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZR, BLENDS, &ZQ_BLEND::ZN, outer));
+}

@@ -47,8 +47,8 @@ const std::vector<GateRow> kGates = {
     {"Latch",
      2,
      {"ZQ_Eqn12 g+1 @0: 3600 * $DEFAULT / TIMESCALER - 60 / INPUTFILTER * (INPUT_(1) - DEFAULT)",
-      "end of branch", "ZQ_If13 depth 1 @0: 1 == INPUT_(2)", "ZQ_Eqn13 g+1 @0: $DEFAULT = 0",
-      "end of branch", "ZQ_Eqn14 g+1 @1: OUTPUT_ - latch(DEFAULT)"}},
+      "end of branch", "ZQ_If13 depth 1 @0: 1 == INPUT_(2)", "ZQ_Eqn13 g+1 @0: $DEFAULT = 0", "end of branch",
+      "ZQ_Eqn14 g+1 @1: OUTPUT_ - latch(DEFAULT)"}},
     // A kind that matches none hands nothing.
     {"BUFFER", 2, {}},
 };
