@@ -35,16 +35,20 @@ Lines Join(std::initializer_list<Lines> parts) {
   return out;
 }
 
+// An array created as a factory creates a model: with the one reference its holder releases.
+template <class Array>
+ZQ_Type* CountedArray() {
+  Array* array = zq::NewComplete<Array>();
+  if (array != nullptr) array->AddRef();
+  return array;
+}
+
 // The host chooses the full inner models by name for the replaceable members.
 void RegisterFullInnerModels() {
   auto& flowsheet = zq::host::Flowsheet::Current();
   flowsheet.RegisterType("KVXRXNMODEL", [] { return static_cast<ZQ_Type*>(KVXRXNMODELFactory()); });
-  flowsheet.RegisterType("KVXRXNCFGMODELS", [] {
-    return static_cast<ZQ_Type*>(zq::NewComplete<ZQ_ARRAY_I<ZQ_KVXRXNCFGMODEL, ZQ_KVXRXNCFGMODEL>>());
-  });
-  flowsheet.RegisterType("KVXRXNMODELS", [] {
-    return static_cast<ZQ_Type*>(zq::NewComplete<ZQ_ARRAY_I<ZQ_KVXRXNMODEL, ZQ_KVXRXNMODEL>>());
-  });
+  flowsheet.RegisterType("KVXRXNCFGMODELS", CountedArray<ZQ_ARRAY_I<ZQ_KVXRXNCFGMODEL, ZQ_KVXRXNCFGMODEL>>);
+  flowsheet.RegisterType("KVXRXNMODELS", CountedArray<ZQ_ARRAY_I<ZQ_KVXRXNMODEL, ZQ_KVXRXNMODEL>>);
 }
 const std::vector<Option> kFullOnePoint{{"IRXNCFGMODEL", WJValue("KVXRXNCFGMODELS")},
                                         {"IRXNMODEL", WJValue("KVXRXNMODEL")}};
