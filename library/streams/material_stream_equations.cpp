@@ -365,27 +365,16 @@ auto At(Array& array, ZQ_StringSetIter& c) {
 // The mix of a specified quantity from the feed's own components, the assays and the blends:
 //   target(c) = SIGMA(f in {c} ∩ FEEDINDEX: spec(f)) + SIGMA(a in ASSAYNAMES: spec(a) * ASSAYS(a).part(c))
 //             + SIGMA(b in BLENDNAMES: spec(b) * BLENDS(b).part(c))     for each c of the stream's components
-// The stream holds its assays and blends by name, and its sensor at 1, where the library builds their
-// types. The fractions of an assay or a blend at a component; null (failing the site that needs it) where
-// the stream holds no such assay or blend.
-template <class Stream>
-concept HoldsAssaysAndSensor = requires(Stream& s) {
-  s.ASSAYS;
-  s.BLENDS;
-  s.SSENSOR;
-};
+// The fractions of an assay or a blend at a component; null (failing the site that needs it) where the
+// stream holds no such assay or blend.
 template <class Stream, class Part>
 ZQ_VarParam* Fraction(Stream& s, bool blend, const char* name, Part part, const char* c) {
-  if constexpr (HoldsAssaysAndSensor<Stream>) {
-    if (blend) {
-      auto* holder = s.BLENDS.find(name);
-      return holder != nullptr ? part(*holder).find(c) : nullptr;
-    }
-    auto* holder = s.ASSAYS.find(name);
+  if (blend) {
+    auto* holder = s.BLENDS.find(name);
     return holder != nullptr ? part(*holder).find(c) : nullptr;
-  } else {
-    return nullptr;
   }
+  auto* holder = s.ASSAYS.find(name);
+  return holder != nullptr ? part(*holder).find(c) : nullptr;
 }
 
 template <class Stream, class Target, class Spec, class Part>
@@ -1058,19 +1047,15 @@ void Sensor(Stream& s, EqnWalk& w, const Reads& r) {
   if (!(r.Is(s.SENSORACTIVE, "Yes") && r.Connected(s.IN_F))) return;
   // The sensor's options are read at element 1, which the assignments create while the sensor is
   // active; without it the walk fails here in both modes instead of reading a missing element.
-  if constexpr (!HoldsAssaysAndSensor<Stream>) {
-    return w.fail();
-  } else {
-    auto* sensor = s.SSENSOR.find(1);
-    if (sensor == nullptr) return w.fail();
-    const int flag =
-        StringInSet(r.Text(sensor->VALIDPHASES),
-                    ZQ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) != 0 &&
-                r.Is(sensor->CALCPHASEPROPS, "Yes")
-            ? 1
-            : 0;
-    if (flag == 1) w.eq(145, "ZQ_Eqn341", s.VF - sensor->VF);
-  }
+  auto* sensor = s.SSENSOR.find(1);
+  if (sensor == nullptr) return w.fail();
+  const int flag =
+      StringInSet(r.Text(sensor->VALIDPHASES),
+                  ZQ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) != 0 &&
+              r.Is(sensor->CALCPHASEPROPS, "Yes")
+          ? 1
+          : 0;
+  if (flag == 1) w.eq(145, "ZQ_Eqn341", s.VF - sensor->VF);
 }
 
 // The substream sites at element 1 of the property procedures: the substream's component list, mode 0.

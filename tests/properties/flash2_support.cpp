@@ -165,14 +165,4 @@ void ExpectANegativeBaseResultDeclaresNothing(ZQ_ModelType& model) {
   EXPECT_TRUE(zq::test::Trace(mark, {Call::AddEquation, Call::AddOp, Call::AddTermVariable}).empty());
 }
 
-void ExpectShownWithFiniteResiduals(const std::string& arguments) {
-  SCOPED_TRACE(arguments);
-  const zq::test::ZqhostRun run = zq::test::RunZqhost(arguments);
-  EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_NE(run.out.find("Procedure equations on the current values"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Residuals 0, Jacobian 0"), std::string::npos);
-  for (const char* bad : {"nan", "inf", "Residuals -", "Jacobian -", "unresolved"})
-    EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
-}
-
 }  // namespace zq::test::flash

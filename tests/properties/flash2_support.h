@@ -46,10 +46,6 @@ std::vector<std::string> Statements(std::size_t mark);
 // the model that holds it.
 void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model, ZQ_ModelType* root = nullptr);
 
-// zqhost shows the type the arguments name and evaluates every procedure equation of it to a finite
-// residual, every call's Residuals and Jacobian succeeding, its links resolved.
-void ExpectShownWithFiniteResiduals(const std::string& arguments);
-
 // A negative result of the generic base, once from SetUpEquations and once from JacPattern, is returned
 // unchanged with nothing declared; `model` has been dimensioned and assigned.
 void ExpectANegativeBaseResultDeclaresNothing(ZQ_ModelType& model);

@@ -2,7 +2,7 @@
 // procedure equation of theirs on the stand-in mixture to finite residuals.
 #include <gtest/gtest.h>
 
-#include "tests/properties/flash2_support.h"
+#include "tests/support/zqhost.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ TEST(Flash2Zqhost, ShowsEveryTypeWithFiniteResiduals) {
       "show PROPS_BUB2 --components A,B,C --eval",
       "show PROPS_DEW2 --components A,B,C --set PROPMODE=Local --eval",
   };
-  for (const char* arguments : shows) zq::test::flash::ExpectShownWithFiniteResiduals(arguments);
+  for (const char* arguments : shows) zq::test::ExpectShownWithFiniteResiduals(arguments);
 }
 
 }  // namespace

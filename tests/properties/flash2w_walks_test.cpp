@@ -115,7 +115,7 @@ TEST(Flash2WZqhost, ShowsEveryTypeWithFiniteResiduals) {
       "show PROPS_FLASH2W_EXT --components A,B,Water --eval",
       "show PROPS_FLASH2W_EXT --components A,B --set FLASHBASIS=ProcedureTV --eval",
   };
-  for (const char* arguments : shows) zq::test::flash::ExpectShownWithFiniteResiduals(arguments);
+  for (const char* arguments : shows) zq::test::ExpectShownWithFiniteResiduals(arguments);
 }
 
 // Without the water component the equation bases cannot be declared: zqhost shows both walks failing.

@@ -16,15 +16,7 @@ TEST(Flash3Zqhost, ShowsEveryTypeWithFiniteResiduals) {
       "show PROPS_FLASH3_EXT --components A,B,C --eval",
       "show PROPS_FLASH3_EXT --components A,B --set FLASHBASIS=ProcedurePH --eval",
   };
-  for (const char* arguments : shows) {
-    SCOPED_TRACE(arguments);
-    const zq::test::ZqhostRun run = zq::test::RunZqhost(arguments);
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Procedure equations on the current values"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Residuals 0, Jacobian 0"), std::string::npos);
-    for (const char* bad : {"nan", "inf", "Residuals -", "Jacobian -", "unresolved"})
-      EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
-  }
+  for (const char* arguments : shows) zq::test::ExpectShownWithFiniteResiduals(arguments);
 }
 
 }  // namespace

@@ -74,17 +74,6 @@ inline std::vector<std::string> Sites(ZQ_ModelType& model, int groupBase) {
   return out;
 }
 
-// zqhost shows the type as the arguments ask, and every procedure equation evaluates to a finite residual.
-inline void ExpectShownInFull(const char* arguments) {
-  SCOPED_TRACE(arguments);
-  const zq::test::ZqhostRun run = zq::test::RunZqhost(arguments);
-  EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_NE(run.out.find("Procedure equations on the current values"), std::string::npos);
-  EXPECT_NE(run.out.find("Residuals 0, Jacobian 0"), std::string::npos);
-  for (const char* bad : {"nan", "inf", "Residuals -", "Jacobian -", "unresolved"})
-    EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
-}
-
 using LleHolder = LiquidsHolder<ZQ_PROPS_LLE_EXT>;
 using LweHolder = LiquidsHolder<ZQ_PROPS_LWE_EXT>;
 

@@ -2,7 +2,6 @@
 // whose liquid state its links resolve to, and evaluates every procedure equation to finite residuals.
 #include <gtest/gtest.h>
 
-#include "tests/properties/lle_support.h"
 #include "tests/support/zqhost.h"
 
 namespace {
@@ -16,7 +15,7 @@ TEST(LleZqhost, ShowsEveryTypeWithFiniteResiduals) {
       "show PROPS_LLE_EXT --components A,B --set FLASHBASIS=SmoothEquation --set KLLSPEC=\"KLL correlation\" "
       "--eval",
   };
-  for (const char* arguments : shows) zq::test::lle::ExpectShownInFull(arguments);
+  for (const char* arguments : shows) zq::test::ExpectShownWithFiniteResiduals(arguments);
   const zq::test::ZqhostRun inside = zq::test::RunZqhost("show PROPS_LLE_EXT --components A,B --eval");
   EXPECT_NE(inside.out.find("X2 -> "), std::string::npos) << inside.out;
 }

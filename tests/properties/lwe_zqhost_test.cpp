@@ -2,7 +2,6 @@
 // split whose liquid state its links resolve to, and evaluates every procedure equation to finite residuals.
 #include <gtest/gtest.h>
 
-#include "tests/properties/lle_support.h"
 #include "tests/support/zqhost.h"
 
 namespace {
@@ -15,7 +14,7 @@ TEST(LweZqhost, ShowsEveryTypeWithFiniteResiduals) {
       "show PROPS_LWE_EXT --components A,B,Water --eval",
       "show PROPS_LWE_EXT --components A,Water --set PROPMODE=Local --eval",
   };
-  for (const char* arguments : shows) zq::test::lle::ExpectShownInFull(arguments);
+  for (const char* arguments : shows) zq::test::ExpectShownWithFiniteResiduals(arguments);
   const zq::test::ZqhostRun inside = zq::test::RunZqhost("show PROPS_LWE_EXT --components A,Water --eval");
   EXPECT_NE(inside.out.find("X2 -> X2 of Model PROPS_LWE"), std::string::npos) << inside.out;
   EXPECT_NE(inside.out.find("FW_constraint"), std::string::npos) << inside.out;

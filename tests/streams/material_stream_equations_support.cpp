@@ -1,5 +1,6 @@
 #include "tests/streams/material_stream_equations_support.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "host/host.h"
@@ -15,9 +16,7 @@ void SetFlag(ZQ_VarParamProp& p, bool flag) { p.SetUserValue(WJValue(flag)); }
 
 template <class Stream>
 void SensorComputesPhases(Stream& s, bool active) {
-  if constexpr (HoldsAssaysAndSensor<Stream>) {
-    if (auto* sensor = active ? s.SSENSOR.find(1) : nullptr) SetText(sensor->CALCPHASEPROPS, "Yes");
-  }
+  if (auto* sensor = active ? s.SSENSOR.find(1) : nullptr) SetText(sensor->CALCPHASEPROPS, "Yes");
 }
 
 }  // namespace
@@ -83,9 +82,15 @@ Outcome Drive(ZQ_MATERIALSTREAM& s, const Options& o) {
   for (const zq::host::Emitted& e : s.Emissions())
     if (e.kind == zq::host::Emitted::Equation) {
       run.equations.emplace_back(e.name, e.group - s.GroupBase());
+      run.terms.push_back(static_cast<int>(std::count_if(e.tokens.begin(), e.tokens.end(), [](const auto& t) {
+        return t.kind == zq::host::Token::Variable || t.kind == zq::host::Token::Iterator;
+      })));
       if (e.procedure != nullptr) run.procedures.push_back(e.name);
-    } else if (e.kind == zq::host::Emitted::Condition)
+    } else if (e.kind == zq::host::Emitted::Condition) {
       run.conditions.push_back(e.name);
+    } else {
+      ++run.branches;
+    }
   return run;
 }
 

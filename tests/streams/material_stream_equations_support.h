@@ -13,15 +13,6 @@ extern "C" ZQ_MATERIALSTREAM* MATERIALSTREAMFactory();
 
 namespace zq::test::stream {
 
-// Whether the stream holds assays, blends and a sensor (their types are built apart from the stream).
-template <class Stream>
-concept HoldsAssaysAndSensor = requires(Stream& s) {
-  s.ASSAYS;
-  s.BLENDS;
-  s.SSENSOR;
-};
-inline constexpr bool kAssaysAndSensor = HoldsAssaysAndSensor<ZQ_MATERIALSTREAM>;
-
 // One cell of the stream's options; a null text leaves the stream's own default.
 struct Options {
   const char* validPhases = nullptr;
@@ -58,6 +49,8 @@ struct Outcome {
   bool agree = false;  // the walks' groups and non-zeros matched, or both failed
   std::string why;
   std::vector<std::pair<std::string, int>> equations;
+  std::vector<int> terms;               // of each equation: its variable, parameter and iterator terms
+  int branches = 0;                     // the branches of the run-time IFs
   std::vector<std::string> conditions;  // the run-time IFs, by name
   std::vector<std::string> procedures;  // the names of procedure equations
 };

@@ -153,7 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Assays and blends: each feed component's specified value mixed with the assays' and blends' fractions.
 TEST_F(MaterialStreamEquations, AssaysAndBlendsMixTheSpecifiedFractions) {
-  if (!zq::test::stream::kAssaysAndSensor) GTEST_SKIP() << "the stream holds no assays yet";
   Options o;
   o.compBasis = "Mole-Frac";
   o.assays = true;

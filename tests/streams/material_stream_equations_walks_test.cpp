@@ -2,6 +2,7 @@
 // site), every equation name keeps one group, and the grid reaches every name of the stream.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -85,10 +86,12 @@ class MaterialStreamNames : public zq::test::HostTest {};
 
 // The cells that reach every site between them: the grid's options with the less common ones (a plain
 // connection, assays and blends, tears, an open outlet, an active sensor, a matched slip, the electrolyte
-// flash, a free total) switched on in turn.
+// flash, a free total) switched on in turn. With one component, one assay and one blend, every equation of
+// a site has the site's own terms, so the program's non-zero points can be counted too.
 TEST_F(MaterialStreamNames, EveryNameIsReachedInOneGroup) {
-  zq::test::stream::UseLists();
+  zq::test::stream::UseLists({"A"});
   std::map<std::string, int> groups;
+  std::map<std::string, int> points;  // the terms of each site, by name
   std::set<std::string> conditions;
   std::set<std::string> procedures;
   auto run = [&](const Options& o) {
@@ -99,6 +102,13 @@ TEST_F(MaterialStreamNames, EveryNameIsReachedInOneGroup) {
     Record(r, groups, CellName(o));
     conditions.insert(r.conditions.begin(), r.conditions.end());
     procedures.insert(r.procedures.begin(), r.procedures.end());
+    EXPECT_EQ(r.branches, 2 * static_cast<int>(r.conditions.size())) << CellName(o);
+    for (std::size_t i = 0; i < r.equations.size(); ++i) {
+      const std::string& name = r.equations[i].first;
+      if (std::find(r.procedures.begin(), r.procedures.end(), name) != r.procedures.end()) continue;
+      auto [at, fresh] = points.emplace(name, r.terms[i]);
+      EXPECT_TRUE(fresh || at->second == r.terms[i]) << CellName(o) << ": " << name;
+    }
   };
   for (const char* phases : kPhases)
     for (bool inConnected : {false, true})
@@ -154,13 +164,8 @@ TEST_F(MaterialStreamNames, EveryNameIsReachedInOneGroup) {
     run(o);
   }
 
-  // The names only a stream with assays and a sensor reaches.
-  const std::set<int> assaysAndSensor = {258, 259, 262, 263, 266, 267, 270, 271, 273, 274, 279, 280,
-                                         282, 283, 288, 289, 291, 292, 330, 331, 334, 335, 341};
-  for (int n = 1; n <= 373; ++n) {
-    if (!zq::test::stream::kAssaysAndSensor && assaysAndSensor.count(n) != 0) continue;
+  for (int n = 1; n <= 373; ++n)
     EXPECT_EQ(groups.count("ZQ_Eqn" + std::to_string(n)), 1u) << "ZQ_Eqn" << n << " is never handed over";
-  }
   // Groups 1 to 143 hold one name each, the name of their number; the body, the vapour fraction and the
   // substreams follow in groups 144, 145 and 146.
   for (const auto& [name, k] : groups) {
@@ -175,6 +180,11 @@ TEST_F(MaterialStreamNames, EveryNameIsReachedInOneGroup) {
                                                "ZQ_Eqn164", "ZQ_Eqn165", "ZQ_Eqn166", "ZQ_Eqn167",
                                                "ZQ_Eqn200", "ZQ_Eqn201", "ZQ_Eqn205", "ZQ_Eqn310",
                                                "ZQ_Eqn342", "ZQ_Eqn343", "ZQ_Eqn355", "ZQ_Eqn356"}));
+  // The program's points: 357 sites with 916 non-zeros between them; each IF has its two branches.
+  EXPECT_EQ(points.size(), 357u);
+  int nonZeros = 0;
+  for (const auto& [name, n] : points) nonZeros += n;
+  EXPECT_EQ(nonZeros, 916);
 }
 
 }  // namespace

@@ -5,15 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "host/framework/allocator.h"
+#include "host/framework/procedure.h"
 #include "library/frame/allocation.h"
+#include "tests/properties/flash2_support.h"
 #include "tests/properties/property_fixture.h"
 #include "tests/streams/stream_holder.h"
+#include "tests/support/zqhost.h"
 
 extern "C" ZQ_STRMSENSOR* STRMSENSORFactory();
 
@@ -499,3 +503,33 @@ TEST_F(Sensor, SetFunctionsSumOnCurrentValues) {
 }
 
 }  // namespace
+
+// Every procedure row of the sensor matches central differences of its residual, whichever phase its
+// properties are taken from.
+TEST_F(Sensor, ProcedureRowsMatchDifferences) {
+  for (const char* propPhase : {"Total", "Vapor", "Liquid"}) {
+    SCOPED_TRACE(propPhase);
+    Components({"A", "B"});
+    auto stream = NewStream();
+    ASSERT_GE(Drive(*stream, {.propPhase = propPhase, .properties = kAllProperties}).jacPattern, 0);
+    // Every property the sensor offers is a procedure of its own: each one is checked.
+    std::vector<zq::host::ProcedureCallValues> calls;
+    std::string error;
+    ASSERT_TRUE(zq::host::EvaluateProcedureCalls(stream->Sensor(), &calls, &error)) << error;
+    EXPECT_GE(calls.size(), 11u);
+    zq::test::flash::ExpectProcedureRowsMatchDifferences(stream->Sensor(), stream.object);
+  }
+}
+
+// zqhost shows the sensor inside the stream that holds it and evaluates its procedure equations.
+TEST(SensorZqhost, ShownInsideItsStreamWithFiniteResiduals) {
+  // zqhost takes a set as its members separated by commas.
+  std::string properties = kAllProperties;
+  properties.pop_back();
+  std::replace(properties.begin(), properties.end(), '"', ',');
+  zq::test::ExpectShownWithFiniteResiduals(
+      "show MATERIALSTREAM --components A,B --set SENSORACTIVE=Yes --set 'SSENSOR(1).PROPERTYLIST=" +
+          properties + "' --eval",
+      {"SSENSOR(1): WJ55IF_gpitrvls", "SSENSOR(1): WJ55IF_gpipzpu", "SSENSOR(1): WJ55IF_gpiph",
+       "SSENSOR(1): WJ55IF_spsolmod"});
+}

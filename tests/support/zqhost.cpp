@@ -1,5 +1,7 @@
 #include "tests/support/zqhost.h"
 
+#include <gtest/gtest.h>
+
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
@@ -31,6 +33,18 @@ ZqhostRun RunZqhost(const std::string& arguments) {
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
   return run;
+}
+
+void ExpectShownWithFiniteResiduals(const std::string& arguments, const std::vector<std::string>& shown) {
+  SCOPED_TRACE(arguments);
+  const ZqhostRun run = RunZqhost(arguments);
+  EXPECT_EQ(run.status, 0) << run.out;
+  for (const std::string& text : shown)
+    EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+  EXPECT_NE(run.out.find("Procedure equations on the current values"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Residuals 0, Jacobian 0"), std::string::npos);
+  for (const char* bad : {"nan", "inf", "Residuals -", "Jacobian -", "unresolved"})
+    EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
 }
 
 }  // namespace zq::test

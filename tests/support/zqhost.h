@@ -1,6 +1,7 @@
 // The command-line host, run as a user runs it.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace zq::test {
 
@@ -11,5 +12,9 @@ struct ZqhostRun {
 
 // Runs the zqhost program, which lies beside the library directory, with `arguments`.
 ZqhostRun RunZqhost(const std::string& arguments);
+
+// zqhost shows what the arguments name and evaluates every procedure equation in it to a finite residual,
+// every call's Residuals and Jacobian succeeding, its links resolved; each of `shown` is printed.
+void ExpectShownWithFiniteResiduals(const std::string& arguments, const std::vector<std::string>& shown = {});
 
 }  // namespace zq::test
