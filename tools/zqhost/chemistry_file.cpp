@@ -12,20 +12,6 @@ namespace {
 
 using zq::host::Fold;
 
-bool IsName(const std::string& word) {
-  if (word.empty() || word.size() > 40) return false;
-  for (char c : word)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '+') return false;
-  return true;
-}
-
-// The spelling of `word` among `choices`, compared without regard to case, or empty.
-std::string OneOf(const std::string& word, std::initializer_list<const char*> choices) {
-  for (const char* choice : choices)
-    if (Fold(word) == Fold(choice)) return choice;
-  return "";
-}
-
 std::string Number(double value) {
   std::ostringstream out;
   out.precision(17);
@@ -33,15 +19,15 @@ std::string Number(double value) {
   return out.str();
 }
 
-class Parser {
+class Parser : WordLineParser {
  public:
   Parser(const std::string& source, ChemistryFile* file, std::string* error)
-      : m_source(source), m_file(file), m_error(error) {}
+      : WordLineParser(source, error), m_file(file) {}
 
   bool Line(const std::vector<std::string>& words, int line) {
     m_line = line;
     const std::string directive = Fold(words[0]);
-    if (directive == "components") return Components(words);
+    if (directive == "components") return Components(words, &m_file->components);
     if (directive == "type") return Types(words);
     if (directive == "reaction") return Reaction(words);
     if (directive == "set") {
@@ -58,23 +44,6 @@ class Parser {
   }
 
  private:
-  bool Fail(const std::string& what) {
-    *m_error = m_source + ":" + std::to_string(m_line) + ": " + what;
-    return false;
-  }
-
-  bool Components(const std::vector<std::string>& words) {
-    if (!m_file->components.empty()) return Fail("the components are given twice");
-    if (words.size() < 2) return Fail("'components' needs at least one name");
-    std::set<std::string> seen;
-    for (std::size_t i = 1; i < words.size(); ++i) {
-      if (!IsName(words[i])) return Fail("'" + words[i] + "' is not a component name");
-      if (!seen.insert(Fold(words[i])).second) return Fail("component '" + words[i] + "' is given twice");
-      m_file->components.push_back(words[i]);
-    }
-    return true;
-  }
-
   bool Types(const std::vector<std::string>& words) {
     if (words.size() < 3 || words.size() % 2 != 1)
       return Fail("'type' needs pairs of a component and a type");
@@ -104,19 +73,15 @@ class Parser {
     for (std::size_t i = 3; i < words.size(); i += 2) {
       if (!IsName(words[i])) return Fail("'" + words[i] + "' is not a component name");
       if (!seen.insert(Fold(words[i])).second) return Fail("component '" + words[i] + "' is given twice");
-      const double nu = std::strtod(words[i + 1].c_str(), &end);
-      if (end == words[i + 1].c_str() || *end != '\0' || !std::isfinite(nu))
-        return Fail("'" + words[i + 1] + "' is not a coefficient");
+      double nu = 0.0;
+      if (!Number(words[i + 1], &nu)) return Fail("'" + words[i + 1] + "' is not a coefficient");
       r.stoich.emplace_back(words[i], nu);
     }
     m_file->reactions.push_back(r);
     return true;
   }
 
-  std::string m_source;
   ChemistryFile* m_file;
-  std::string* m_error;
-  int m_line = 0;
   std::set<int> m_numbers;
 };
 

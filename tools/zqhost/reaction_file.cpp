@@ -6,49 +6,23 @@
 #include <set>
 #include <sstream>
 
+#include "host/framework/flowsheet.h"
+
 namespace zq::zqhost {
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+using zq::host::Fold;
 
-// Names become array indices and path parts: no blanks, quotes, commas, dots or parentheses.
-bool IsName(const std::string& word) {
-  if (word.empty() || word.size() > 40) return false;
-  for (char c : word)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '+') return false;
-  return true;
-}
-
-bool Number(const std::string& word, double* value) {
-  char* end = nullptr;
-  *value = std::strtod(word.c_str(), &end);
-  return end != word.c_str() && *end == '\0' && std::isfinite(*value);
-}
-
-const char* const kClasses[] = {"PowerLaw", "LHHW", "GLHHW", "Equil", "Custom"};
-const char* const kPhases[] = {"Liquid", "Liquid1", "Liquid2", "Vapor"};
-
-// The spelling of `word` in `choices`, compared without regard to case, or empty.
-template <std::size_t N>
-std::string OneOf(const std::string& word, const char* const (&choices)[N]) {
-  for (const char* choice : choices)
-    if (Lower(word) == Lower(choice)) return choice;
-  return "";
-}
-
-class Parser {
+class Parser : WordLineParser {
  public:
   Parser(const std::string& source, ReactionFile* file, std::string* error)
-      : m_source(source), m_file(file), m_error(error) {}
+      : WordLineParser(source, error), m_file(file) {}
 
   bool Line(const std::vector<std::string>& words, int line) {
     m_line = line;
-    const std::string directive = Lower(words[0]);
-    if (directive == "components") return Components(words);
+    const std::string directive = Fold(words[0]);
+    if (directive == "components") return Components(words, &m_file->components);
     if (directive == "set")
       return Set(words, m_reaction != nullptr ? m_reaction->settings : m_file->settings);
     if (directive == "reaction") return StartReaction(words);
@@ -80,26 +54,9 @@ class Parser {
   }
 
  private:
-  bool Fail(const std::string& what) {
-    *m_error = m_source + ":" + std::to_string(m_line) + ": " + what;
-    return false;
-  }
-
-  bool Components(const std::vector<std::string>& words) {
-    if (!m_file->components.empty()) return Fail("the components are given twice");
-    if (words.size() < 2) return Fail("'components' needs at least one name");
-    std::set<std::string> seen;
-    for (std::size_t i = 1; i < words.size(); ++i) {
-      if (!IsName(words[i])) return Fail("'" + words[i] + "' is not a component name");
-      if (!seen.insert(Lower(words[i])).second) return Fail("component '" + words[i] + "' is given twice");
-      m_file->components.push_back(words[i]);
-    }
-    return true;
-  }
-
   bool Listed(const std::string& component) const {
     for (const auto& c : m_file->components)
-      if (Lower(c) == Lower(component)) return true;
+      if (Fold(c) == Fold(component)) return true;
     return false;
   }
 
@@ -113,10 +70,10 @@ class Parser {
     if (words.size() < 3 || words.size() > 4)
       return Fail("'reaction' needs a name, a class and at most a subclass");
     if (!IsName(words[1])) return Fail("'" + words[1] + "' is not a reaction name");
-    if (!m_names.insert(Lower(words[1])).second) return Fail("reaction '" + words[1] + "' is given twice");
+    if (!m_names.insert(Fold(words[1])).second) return Fail("reaction '" + words[1] + "' is given twice");
     ReactionFile::Reaction reaction;
     reaction.name = words[1];
-    reaction.rxnclass = OneOf(words[2], kClasses);
+    reaction.rxnclass = OneOf(words[2], {"PowerLaw", "LHHW", "GLHHW", "Equil", "Custom"});
     if (reaction.rxnclass.empty())
       return Fail("'" + words[2] + "' is not a reaction class (PowerLaw, LHHW, GLHHW, Equil or Custom)");
     if (words.size() == 4 && !Count(words[3], &reaction.subclass))
@@ -136,14 +93,14 @@ class Parser {
 
   bool Phase(const std::vector<std::string>& words) {
     if (words.size() != 2) return Fail("'phase' needs one phase");
-    m_reaction->phase = OneOf(words[1], kPhases);
+    m_reaction->phase = OneOf(words[1], {"Liquid", "Liquid1", "Liquid2", "Vapor"});
     if (m_reaction->phase.empty())
       return Fail("'" + words[1] + "' is not a phase (Liquid, Liquid1, Liquid2 or Vapor)");
     return true;
   }
 
   bool Reversible(const std::vector<std::string>& words) {
-    const std::string answer = words.size() == 2 ? Lower(words[1]) : "";
+    const std::string answer = words.size() == 2 ? Fold(words[1]) : "";
     if (answer != "yes" && answer != "no") return Fail("'reversible' takes Yes or No");
     m_reaction->reversible = answer == "yes" ? "Yes" : "No";
     return true;
@@ -157,7 +114,7 @@ class Parser {
     for (std::size_t i = first; i < words.size(); i += 2) {
       if (!IsName(words[i])) return Fail("'" + words[i] + "' is not a component name");
       for (const auto& [component, value] : into)
-        if (Lower(component) == Lower(words[i])) return Fail("component '" + words[i] + "' is given twice");
+        if (Fold(component) == Fold(words[i])) return Fail("component '" + words[i] + "' is given twice");
       double value = 0.0;
       if (!Number(words[i + 1], &value)) return Fail("'" + words[i + 1] + "' is not a " + what);
       into.emplace_back(words[i], value);
@@ -173,10 +130,7 @@ class Parser {
     return Terms(words, 2, m_reaction->adsorption[term], "exponent");
   }
 
-  std::string m_source;
   ReactionFile* m_file;
-  std::string* m_error;
-  int m_line = 0;
   ReactionFile::Reaction* m_reaction = nullptr;
   std::set<std::string> m_names;
 };
@@ -265,13 +219,13 @@ std::vector<ReactionFile::Setting> ConfigurationSettings(const ReactionFile& fil
   for (const auto& r : file.reactions) {
     std::string basis = "Molarity";
     for (const auto& s : r.settings)
-      if (Lower(s.path) == "cbasis") {
+      if (Fold(s.path) == "cbasis") {
         basis.clear();
         for (const auto& w : s.words) basis += (basis.empty() ? "" : " ") + w;
       }
     std::size_t j = 0;
     while (j < types.size() &&
-           !(Lower(types[j].first) == Lower(r.phase) && Lower(types[j].second) == Lower(basis)))
+           !(Fold(types[j].first) == Fold(r.phase) && Fold(types[j].second) == Fold(basis)))
       ++j;
     if (j == types.size()) types.emplace_back(r.phase, basis);
     typeOf.push_back(j + 1);

@@ -1,11 +1,14 @@
 #include "tools/zqhost/structure_input.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <sstream>
 
+#include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
 #include "host/framework/set.h"
 #include "tools/zqhost/user_value.h"
@@ -32,6 +35,43 @@ bool ReadWordLines(std::istream& in, const std::string& source,
     return false;
   }
   return true;
+}
+
+bool WordLineParser::Fail(const std::string& what) {
+  *m_error = m_source + ":" + std::to_string(m_line) + ": " + what;
+  return false;
+}
+
+bool WordLineParser::Components(const std::vector<std::string>& words, std::vector<std::string>* components) {
+  if (!components->empty()) return Fail("the components are given twice");
+  if (words.size() < 2) return Fail("'components' needs at least one name");
+  std::set<std::string> seen;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    if (!IsName(words[i])) return Fail("'" + words[i] + "' is not a component name");
+    if (!seen.insert(zq::host::Fold(words[i])).second)
+      return Fail("component '" + words[i] + "' is given twice");
+    components->push_back(words[i]);
+  }
+  return true;
+}
+
+bool WordLineParser::IsName(const std::string& word) {
+  if (word.empty() || word.size() > 40) return false;
+  for (char c : word)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '+') return false;
+  return true;
+}
+
+std::string WordLineParser::OneOf(const std::string& word, std::initializer_list<const char*> choices) {
+  for (const char* choice : choices)
+    if (zq::host::Fold(word) == zq::host::Fold(choice)) return choice;
+  return "";
+}
+
+bool WordLineParser::Number(const std::string& word, double* value) {
+  char* end = nullptr;
+  *value = std::strtod(word.c_str(), &end);
+  return end != word.c_str() && *end == '\0' && std::isfinite(*value);
 }
 
 // A set takes one member per word, a text all its words, anything else one word, each read as --set reads

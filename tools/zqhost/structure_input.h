@@ -4,6 +4,7 @@
 // model is pointed at.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <istream>
 #include <string>
 #include <vector>
@@ -25,6 +26,32 @@ struct StructureSetting {
 bool ReadWordLines(std::istream& in, const std::string& source,
                    const std::function<bool(const std::vector<std::string>& words, int line)>& line,
                    std::string* error);
+
+// What the parsers of the word-line formats share: errors placed at the file's line, the names they accept,
+// their choices and numbers, and the 'components' line.
+class WordLineParser {
+ protected:
+  WordLineParser(const std::string& source, std::string* error) : m_source(source), m_error(error) {}
+
+  // Sets the error "SOURCE:LINE: what"; false.
+  bool Fail(const std::string& what);
+  // 'components NAME...' into `components`: given once, at least one name, none twice (compared without
+  // regard to case).
+  bool Components(const std::vector<std::string>& words, std::vector<std::string>* components);
+
+  // Names become array indices and path parts: no blanks, quotes, commas, dots or parentheses.
+  static bool IsName(const std::string& word);
+  // The spelling of `word` among `choices`, compared without regard to case, or empty.
+  static std::string OneOf(const std::string& word, std::initializer_list<const char*> choices);
+  // A finite number that is the whole word.
+  static bool Number(const std::string& word, double* value);
+
+  int m_line = 0;
+
+ private:
+  std::string m_source;
+  std::string* m_error;
+};
 
 // Gives one property its user value from the words of a setting, by the kind of the property.
 bool GiveSetting(ZQ_Containable* target, const StructureSetting& setting, std::string* error);
