@@ -16,8 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/framework/flowsheet.h"
-#include "host/framework/journal.h"
+#include "bench/bench_support.h"
 #include "host/framework/procedure.h"
 #include "host/routines/routine_table.h"
 #include "library/properties/flash2.h"
@@ -27,32 +26,8 @@ extern "C" ZQ_PROPS_FLASH2* PROPS_FLASH2Factory();
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void UseComponents(int n) {
-  zq::host::TheJournal().Enable(false);
-  std::vector<std::string> names;
-  for (int i = 0; i < n; ++i) names.push_back("C" + std::to_string(i + 1));
-  zq::host::Flowsheet::Current().Reset();
-  zq::host::Flowsheet::Current().SetComponents("Default", names);
-}
-
-// Time per iteration of the last run of each benchmark and size.
-std::map<std::pair<std::string, int>, double>& Seconds() {
-  static std::map<std::pair<std::string, int>, double> seconds;
-  return seconds;
-}
-
-void ReportExponent(benchmark::State& state, const std::string& name, double seconds) {
-  const int n = static_cast<int>(state.range(0));
-  auto& all = Seconds();
-  all[{name, n}] = seconds;
-  auto previous = all.lower_bound({name, 0});
-  std::pair<int, double> last{0, 0.0};
-  for (; previous != all.end() && previous->first.first == name && previous->first.second < n; ++previous)
-    last = {previous->first.second, previous->second};
-  if (last.first > 0)
-    state.counters["exponent"] = std::log(seconds / last.second) / std::log(double(n) / last.first);
-}
+using zq::bench::ReportExponent;
+using zq::bench::UseComponents;
 
 void Life(benchmark::State& state) {
   UseComponents(static_cast<int>(state.range(0)));
