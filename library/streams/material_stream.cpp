@@ -6,6 +6,8 @@
 #include "library/model/elements.h"
 #include "library/ports/solid_attributes.h"
 #include "library/properties/property_frame.h"
+#include "library/streams/reconcile_script.h"
+#include "library/streams/stream_defaults.h"
 
 using zq::props::Components;
 using namespace zq::streams;
@@ -40,8 +42,6 @@ const SubmodelRow kSubmodelRows[kSubmodelSetCount] = {
 
 namespace {
 
-bool Is(ZQ_STRINGPARAMETER& option, const char* text) { return WJValue::CompareCI(text, option.v()) == 0; }
-bool Connected(ZQ_PortType& port) { return (*port.PortConnected).v(); }
 ZQ_SetValue Empty() { return ZQ_SetValue(ZQ_SetValue::kEmptyCode); }
 
 // The one element of a submodel array when its row holds now; none otherwise, or when the host has not
@@ -401,13 +401,7 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
 
   // Step 4: an unconnected inlet is fed by the stream's own specification.
   if (!inletConnected) {
-    if (ASSAYBLEND.v())
-      s.value(76, FEEDINDEX, &FEEDCOMPS);
-    else
-      s.value(77, FEEDINDEX, comps);
-    if (Is(FLOWBASIS, "StdVol") ||
-        StringInSet(COMPBASIS.v(), ZQ_StrSetValue(R"(Mass-Conc"Mole-Conc"StdVol-Flow"StdVol-Frac")")))
-      s.value(78, FEEDINDEX1, comps);
+    FeedIndexes(s, 76, *this, comps);
     if (Is(VALIDPHASES, "Vapor-Only")) {
       s.value(79, VCOMPS, comps);
     } else if (Is(VALIDPHASES, "Liquid-Only")) {
@@ -448,14 +442,7 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
   // Step 7. An even split over no components is no value at all: nothing is assigned then.
   s.record(96, F, true);
   s.record(97, FM, true);
-  if (n > 0) {
-    for (auto& z : zq::Elements(ZR, FEEDINDEX)) s.value(98, z, 1.0 / n);
-    for (auto& z : zq::Elements(ZMR, FEEDINDEX)) s.value(99, z, 1.0 / n);
-    for (auto& z : zq::Elements(ZVLSTDR, FEEDINDEX)) s.value(100, z, 1.0 / n);
-    for (auto& z : zq::Elements(ZN, comps)) s.value(101, z, 1.0 / n);
-    for (auto& z : zq::Elements(ZMN, comps)) s.value(102, z, 1.0 / n);
-    for (auto& z : zq::Elements(ZVLSTDN, FEEDINDEX1)) s.value(103, z, 1.0 / n);
-  }
+  EvenFeedCompositions(s, 98, *this, comps);
   s.record(104, T, true);
   s.upper(105, T, T_MAX.get());
   s.lower(106, T, T_MIN.get());
@@ -566,45 +553,11 @@ void ZQ_MATERIALSTREAM::MixedSubstream(zq::Statements& s, bool inletConnected, b
   }
 
   // 11b: the specified total flow.
-  const bool flowFree = inletConnected || PDRIVEN.v() ||
-                        (!TOTFLOWSPEC.v() &&
-                         StringInSet(COMPBASIS.v(), ZQ_StrSetValue(R"(Mass-Flow"Mole-Flow"StdVol-Flow")"))) ||
-                        Is(PASSTHROUGH, "Cut");
-  const ZQ_SpecType flowSpec = flowFree ? SpecFree : SpecFixed;
-  if (Is(FLOWBASIS, "Mole"))
-    s.spec(flowFree ? 165 : 169, FR, flowSpec);
-  else if (Is(FLOWBASIS, "Mass"))
-    s.spec(flowFree ? 166 : 170, FMR, flowSpec);
-  else if (Is(FLOWBASIS, "Volume"))
-    s.spec(flowFree ? 167 : 171, FVR, flowSpec);
-  else if (Is(FLOWBASIS, "StdVol"))
-    s.spec(flowFree ? 168 : 172, FVLSTDR, flowSpec);
+  TotalFlowSpecification(s, 165, *this, inletConnected);
 
   // 11c: the stream's own state and composition specify the feed.
   if (!inletConnected || Is(PASSTHROUGH, "Cut")) {
-    if (VFR.SPEC().v() != SpecFixed && VFMR.SPEC().v() != SpecFixed) {
-      s.spec(173, T, SpecFixed);
-      s.spec(174, P, SpecFixed);
-    }
-    if (Is(COMPBASIS, "Mole-Frac")) {
-      for (auto& z : zq::Elements(ZR, FEEDINDEX)) s.spec(175, z, SpecFixed);
-    } else if (Is(COMPBASIS, "Mass-Frac")) {
-      for (auto& z : zq::Elements(ZMR, FEEDINDEX)) s.spec(176, z, SpecFixed);
-    } else if (Is(COMPBASIS, "StdVol-Frac")) {
-      for (auto& z : zq::Elements(ZVLSTDR, FEEDINDEX)) s.spec(177, z, SpecFixed);
-    } else if (Is(COMPBASIS, "Mole-Flow")) {
-      for (auto& f : zq::Elements(FCR, FEEDINDEX)) s.spec(178, f, SpecFixed);
-    } else if (Is(COMPBASIS, "Mass-Flow")) {
-      for (auto& f : zq::Elements(FMCR, FEEDINDEX)) s.spec(179, f, SpecFixed);
-    } else if (Is(COMPBASIS, "StdVol-Flow")) {
-      for (auto& f : zq::Elements(FVLSTDCR, FEEDINDEX)) s.spec(180, f, SpecFixed);
-    } else if (Is(COMPBASIS, "Mole-Conc")) {
-      for (auto& c : zq::Elements(C, FEEDINDEX)) s.spec(181, c, SpecFixed);
-    } else if (Is(COMPBASIS, "Mass-Conc")) {
-      for (auto& c : zq::Elements(CM, FEEDINDEX)) s.spec(182, c, SpecFixed);
-    }
-    if (Is(FLOWBASIS, "StdVol") || StringInSet(COMPBASIS.v(), ZQ_StrSetValue(R"(StdVol-Flow"StdVol-Frac")")))
-      for (auto& v : zq::Elements(VLSTDC, comps)) s.spec(183, v, SpecFixed);
+    FeedSpecifications(s, 173, *this, comps);
     s.value(184, IN_F.AV, 1.0);
     s.spec(185, IN_F.AV, SpecFixed);
   }
@@ -731,31 +684,8 @@ void ZQ_MATERIALSTREAM::SolidSubstreams(zq::Statements& s, bool inletConnected) 
   }
 }
 
-const char* ZQ_MATERIALSTREAM::ScriptTable[] = {
-    "Reconcile",
-    "RECONCILE\n",
-    "\n",
-    "Function RECONCILE\n",
-    " SET RTCOMPS = ComponentList.components\n",
-    "  FOR each comp in rtcomps\n",
-    "   IF (CompBasis.value = \"Mole-Frac\") THEN\n",
-    "    ZR(comp).value = Zn(comp).value\n",
-    "   ELSEIF (CompBasis.value = \"Mass-Frac\") THEN\n",
-    "    ZmR(comp).value = Zmn(comp).value\n",
-    "   ELSEIF (CompBasis.value = \"StdVol-Frac\") THEN\n",
-    "    ZvlstdR(comp).value = Zvlstdn(comp).value\n",
-    "   ELSEIF (CompBasis.value = \"Mole-Flow\") THEN\n",
-    "    FcR(comp).value = Fcn(comp).value\n",
-    "   ELSEIF (CompBasis.value = \"Mass-Flow\") THEN\n",
-    "    FmcR(comp).value = Fmcn(comp).value\n",
-    "   ELSEIF (CompBasis.value = \"StdVol-Flow\") THEN\n",
-    "    FvlstdcR(comp).value = Fvlstdcn(comp).value\n",
-    "   END IF\n",
-    "  Next\n",
-    "End Function \n",
-    nullptr,
-};
-ZQ_STATIC_SCRIPT(ZQ_MATERIALSTREAM, 656)
+const char** const ZQ_MATERIALSTREAM::ScriptTable = kReconcileScript;
+ZQ_STATIC_SCRIPT(ZQ_MATERIALSTREAM, kReconcileScriptLength)
 
 ZQ_EXPORT_TYPE(MATERIALSTREAM)
 ZQ_INSTANTIATE_ROW(ZQ_MATERIALSTREAM)

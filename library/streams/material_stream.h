@@ -19,22 +19,11 @@
 #include "library/properties/vapor.h"
 #include "library/streams/assay_blend.h"
 #include "library/streams/stream_sensor.h"
+#include "library/streams/submodel_rows.h"
 #include "library/types/parameters/parameter_types.h"
 #include "library/types/variables/variable_types.h"
 
 namespace zq::streams {
-
-// Which submodel arrays hold their one element: each internal index set is {1} when every test of its
-// row holds. A forward row needs the inlet unconnected, a reverse row the outlet unconnected and reverse
-// flow; both need MIXEDSUBSTREAM "Yes". The sensor row tests SENSORACTIVE only.
-enum class Side { Forward, Reverse, Sensor };
-enum class Switch { None, EflashNo, EflashYes, TrueCompsNo, TrueCompsYes };
-struct SubmodelRow {
-  int statement;       // of the set, in both passes
-  const char* phases;  // the VALIDPHASES text the row needs (null: not tested)
-  Side side;
-  Switch test;
-};
 
 // The 21 rows in the order the sets are initialised, PSOL to PFLASH3_REV, then SSENSOR.
 enum SubmodelSet {
@@ -72,7 +61,7 @@ class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTRE
   ZQ_MATERIALSTREAM& operator=(const ZQ_MATERIALSTREAM& other);
   static const char* ZQ_ContainerId();
   static const char16_t* StaticScript(const char16_t* name, int flag);
-  static const char* ScriptTable[];
+  static const char** const ScriptTable;
 
   void Members(zq::Registrar& r);
   void Dims(zq::Dimensions& d);
@@ -390,33 +379,5 @@ bool ZQ_MATERIALSTREAM::ReverseFlow(Read&& read) {
 
 template <class Read>
 bool ZQ_MATERIALSTREAM::Holds(zq::streams::SubmodelSet set, Read&& read) {
-  using namespace zq::streams;
-  const SubmodelRow& row = kSubmodelRows[set];
-  auto is = [&](ZQ_STRINGPARAMETER& option, const char* text) {
-    return WJValue::CompareCI(text, read(option)) == 0;
-  };
-  if (row.side == Side::Sensor) return is(SENSORACTIVE, "Yes");
-  if (!is(VALIDPHASES, row.phases)) return false;
-  if (row.side == Side::Forward) {
-    if (read(IN_F.PortConnected)) return false;
-  } else {
-    if (read(OUT_P.PortConnected) || !ReverseFlow(read)) return false;
-  }
-  switch (row.test) {
-    case Switch::None:
-      break;
-    case Switch::EflashNo:
-      if (!is(EFLASH, "No")) return false;
-      break;
-    case Switch::EflashYes:
-      if (!is(EFLASH, "Yes")) return false;
-      break;
-    case Switch::TrueCompsNo:
-      if (!is(TRUECOMPS, "No")) return false;
-      break;
-    case Switch::TrueCompsYes:
-      if (!is(TRUECOMPS, "Yes")) return false;
-      break;
-  }
-  return is(MIXEDSUBSTREAM, "Yes");
+  return zq::streams::RowHolds(*this, zq::streams::kSubmodelRows[set], read);
 }

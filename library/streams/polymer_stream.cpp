@@ -1,0 +1,665 @@
+#include "library/streams/polymer_stream.h"
+
+#include "library/frame/exports.h"
+#include "library/frame/helpers.h"
+#include "library/frame/wrapper_instances.h"
+#include "library/model/elements.h"
+#include "library/properties/property_frame.h"
+#include "library/streams/reconcile_script.h"
+#include "library/streams/stream_defaults.h"
+
+using zq::props::Components;
+using namespace zq::streams;
+
+namespace zq::streams {
+
+const SubmodelRow kPolymerSubmodelRows[kPolymerSubmodelSetCount] = {
+    {49, "Vapor-Only", Side::Forward, Switch::None},
+    {50, "Liquid-Only", Side::Forward, Switch::None},
+    {51, "Liquid-FreeWater", Side::Forward, Switch::None},
+    {52, "Vapor-Liquid", Side::Forward, Switch::None},
+    {53, "Vapor-Liquid-FreeWater", Side::Forward, Switch::None},
+    {54, "Vapor-Liquid-Liquid", Side::Forward, Switch::None},
+    {55, nullptr, Side::Sensor, Switch::None},
+};
+
+}  // namespace zq::streams
+
+namespace {
+
+ZQ_SetValue Empty() { return ZQ_SetValue(ZQ_SetValue::kEmptyCode); }
+
+// The one element of a submodel array when its row holds now; none otherwise, or when the host has not
+// created it yet (it comes with the set, in the next round).
+template <class Array>
+auto Element(Array& array, bool holds) {
+  return zq::Elements(array, ZQ_IntSetValue(1, holds ? 1 : 0));
+}
+
+}  // namespace
+
+ZQ_GENERATED_TYPE_BASICS(ZQ_POLYMERSTREAM, Model, POLYMERSTREAM)
+
+bool ZQ_POLYMERSTREAM::Holds(PolymerSubmodelSet set) {
+  return Holds(set, [](auto& p) { return p.v(); });
+}
+
+void ZQ_POLYMERSTREAM::Members(zq::Registrar& r) {
+  r.add(ASEFLOW_SCALE, "ASEFLOW_SCALE");
+  r.add(ASSFLOW_SCALE, "ASSFLOW_SCALE");
+  r.add(ASSMOM_SCALE, "ASSMOM_SCALE");
+  r.add(ASTMOM_SCALE, "ASTMOM_SCALE");
+  r.add(ATTSET, "ATTSET");
+  r.add(CATATTSET, "CATATTSET");
+  r.add(CATSITEATTSET, "CATSITEATTSET");
+  r.add(CDSFLOW_SCALE, "CDSFLOW_SCALE");
+  r.add(CIONFLOW_SCALE, "CIONFLOW_SCALE");
+  r.add(CIS_FLOW_SCALE, "CIS_FLOW_SCALE");
+  r.add(CISFLOW_SCALE, "CISFLOW_SCALE");
+  r.add(CPSFLOW_SCALE, "CPSFLOW_SCALE");
+  r.add(CVSFLOW_SCALE, "CVSFLOW_SCALE");
+  r.add(DISTRIBUTION, "DISTRIBUTION", "Switch for Polymer MWD");
+  r.add(DISTTYPE, "DISTTYPE", "Distribution plot style: MWD or CLD");
+  r.add(DSEFLOW_SCALE, "DSEFLOW_SCALE");
+  r.add(DSSFLOW_SCALE, "DSSFLOW_SCALE");
+  r.add(DSSMOM_SCALE, "DSSMOM_SCALE");
+  r.add(DSTMOM_SCALE, "DSTMOM_SCALE");
+  r.add(FRAGFLOW_SCALE, "FRAGFLOW_SCALE");
+  r.add(GLOBALFLASHBASIS, "GLOBALFLASHBASIS", "Global flash calculation method");
+  r.add(GLOBALMAX_SITES, "GLOBALMAX_SITES");
+  r.add(GLOBALPDRIVEN, "GLOBALPDRIVEN", "Simulation is pressure driven");
+  r.add(HTHFLOW_SCALE, "HTHFLOW_SCALE");
+  r.add(LCB_SCALE, "LCB_SCALE");
+  r.add(LEFLOW_SCALE, "LEFLOW_SCALE");
+  r.add(LSFLOW_SCALE, "LSFLOW_SCALE");
+  r.add(LSMOM_SCALE, "LSMOM_SCALE");
+  r.add(LSTMOM_SCALE, "LSTMOM_SCALE");
+  r.add(NPTSMWD, "NPTSMWD", "Number of points sampled in calculation of MWD");
+  r.add(P0FLOW_SCALE, "P0FLOW_SCALE");
+  r.add(POLYMERSTREAMATTS, "POLYMERSTREAMATTS");
+  r.add(PT0FLOW_SCALE, "PT0FLOW_SCALE");
+  r.add(SATFLOW_SCALE, "SATFLOW_SCALE");
+  r.add(SCB_SCALE, "SCB_SCALE");
+  r.add(SEGATTSET, "SEGATTSET");
+  r.add(SFLOW_SCALE, "SFLOW_SCALE");
+  r.add(SITEATTSET, "SITEATTSET");
+  r.add(SITESEGATTSET, "SITESEGATTSET");
+  r.add(SMOM_SCALE, "SMOM_SCALE");
+  r.add(TDBFLOW_SCALE, "TDBFLOW_SCALE");
+  r.add(TMOM_SCALE, "TMOM_SCALE");
+  r.add(TRANSFLO_SCALE, "TRANSFLO_SCALE");
+  r.add(UPDATEVERSION, "UPDATEVERSION");
+  r.add(UPPER, "UPPER", "Upper limit on distribution");
+  r.add(XFLOW_SCALE, "XFLOW_SCALE");
+  r.add(ZMOM_SCALE, "ZMOM_SCALE");
+  r.port(IN_F, "IN_F", "Input, (Optional)", ZQ_DirectionInput, ZQ_HostPortStream);
+  r.port(OUT_P, "OUT_P", "Output, (Optional)", ZQ_DirectionOutput, ZQ_HostPortStream);
+  r.add(VALIDPHASES, "VALIDPHASES", "Valid phases");
+  r.add(FLOWBASIS, "FLOWBASIS", "Flow basis");
+  r.add(COMPBASIS, "COMPBASIS", "Composition basis");
+  r.add(TOTFLOWSPEC, "TOTFLOWSPEC", "Normalize component flows");
+  r.add(PDRIVEN, "PDRIVEN", "Model is pressure driven");
+  r.add(SOLVENT, "SOLVENT", "Component ID of solvent");
+  r.add(ASSAYBLEND, "ASSAYBLEND", "Use petroleum assays/blends");
+  r.add(FEEDCOMPS, "FEEDCOMPS");
+  r.add(FEEDINDEX, "FEEDINDEX");
+  r.add(FEEDINDEX1, "FEEDINDEX1");
+  r.add(VCOMPS, "VCOMPS");
+  r.add(LCOMPS, "LCOMPS");
+  r.add(L1COMPS, "L1COMPS");
+  r.add(L2COMPS, "L2COMPS");
+  r.add(ASSAYNAMES, "ASSAYNAMES");
+  r.add(BLENDNAMES, "BLENDNAMES");
+  r.add(SENSORACTIVE, "SENSORACTIVE", "Stream sensor is active");
+  r.add(PASSTHROUGH, "PASSTHROUGH", "Input to output connection");
+  r.add(FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
+  r.add(F, "F", "Total mole flow");
+  r.add(FM, "FM", "Total mass flow");
+  r.add(FV, "FV", "Total volume flow");
+  r.add(FVLSTD, "FVLSTD", "Total std. liq. vol. flow");
+  r.add(FR, "FR", "Specified total molar flow");
+  r.add(FMR, "FMR", "Specified total mass flow");
+  r.add(FVR, "FVR", "Specified total volume flow");
+  r.add(FVLSTDR, "FVLSTDR", "Specified total std. liq. vol. flow");
+  r.add(ZR, "ZR", "Specified mole fraction");
+  r.add(ZMR, "ZMR", "Specified mass fraction");
+  r.add(ZVLSTDR, "ZVLSTDR", "Specified std. liq. vol. fraction");
+  r.add(FCR, "FCR", "Specified component mole flow");
+  r.add(FMCR, "FMCR", "Specified component mass flow");
+  r.add(FVLSTDCR, "FVLSTDCR", "Specified component std. liq. vol. flow");
+  r.add(Z, "Z");
+  r.add(ZM, "ZM");
+  r.add(ZVLSTD, "ZVLSTD");
+  r.add(FC, "FC");
+  r.add(FMC, "FMC");
+  r.add(FVLSTDC, "FVLSTDC");
+  r.add(ZN, "ZN", "Mole fraction");
+  r.add(ZMN, "ZMN", "Mass fraction");
+  r.add(ZVLSTDN, "ZVLSTDN", "std. liq. vol. fraction");
+  r.add(FCN, "FCN", "Component mole flow");
+  r.add(FMCN, "FMCN", "Component mass flow");
+  r.add(FVLSTDCN, "FVLSTDCN", "Component std. liq. vol. flow");
+  r.add(C, "C", "Mole concentration");
+  r.add(CM, "CM", "Mass concentration");
+  r.add(T, "T", "Temperature");
+  r.add(P, "P", "Pressure");
+  r.add(VFR, "VFR", "Specified molar vapor fraction");
+  r.add(VFMR, "VFMR", "Specified mass vapor fraction");
+  r.add(H, "H", "Molar enthalpy");
+  r.add(MW, "MW", "Molar weight");
+  r.add(RHO, "RHO", "Molar density");
+  r.add(RHOM, "RHOM", "Mass density");
+  r.add(Y, "Y", "Vapor mole fraction");
+  r.add(X, "X", "Liquid mole fraction");
+  r.add(X1, "X1", "Liquid 1 mole fraction");
+  r.add(X2, "X2", "Liquid 2 mole fraction");
+  r.add(VF, "VF", "Molar vapor fraction");
+  r.add(LF, "LF", "Molar liquid fraction");
+  r.add(LF1, "LF1", "Molar liquid 1 fraction");
+  r.add(LF2, "LF2", "Molar liquid 2 fraction");
+  r.add(BETA, "BETA", "Molar ratio of the first liquid phase to the total liquid mixture");
+  r.add(HV, "HV", "Vapor molar enthalpy");
+  r.add(HL, "HL", "Liquid molar enthalpy");
+  r.add(HL1, "HL1", "Liquid 1 molar enthalpy");
+  r.add(HL2, "HL2", "Liquid 2 molar enthalpy");
+  r.add(RHOV, "RHOV", "Vapor molar density");
+  r.add(RHOL, "RHOL", "Liquid molar density");
+  r.add(RHOL1, "RHOL1", "Liquid 1 molar density");
+  r.add(RHOL2, "RHOL2", "Liquid 2 molar density");
+  r.add(MWV, "MWV", "Vapor molar weight ");
+  r.add(MWL, "MWL", "Liquid molar weight");
+  r.add(MWL1, "MWL1", "Liquid 1 molar weight");
+  r.add(MWL2, "MWL2", "Liquid 2 molar weight");
+  r.add(MWC, "MWC", "Component molar weight");
+  r.add(VLSTDC, "VLSTDC", "Component std. liq. volume");
+  r.add(AV_DIFF, "AV_DIFF", "In/Out diff");
+  r.add(F_DIFF, "F_DIFF", "In/Out diff");
+  r.add(T_DIFF, "T_DIFF", "In/Out diff");
+  r.add(P_DIFF, "P_DIFF", "In/Out diff");
+  r.add(Z_DIFF, "Z_DIFF", "In/Out diff");
+  r.add(H_DIFF, "H_DIFF", "In/Out diff");
+  r.add(V_DIFF, "V_DIFF", "In/Out diff");
+  r.add(SLIP_DIFF, "SLIP_DIFF", "In/Out diff");
+  r.internalSet(ZQ_PVAP_SET1, "ZQ_PVAP_SET1");
+  r.add(PVAP, "PVAP");
+  r.internalSet(ZQ_PLIQ_SET1, "ZQ_PLIQ_SET1");
+  r.add(PLIQ, "PLIQ");
+  r.internalSet(ZQ_PLIQW_SET1, "ZQ_PLIQW_SET1");
+  r.add(PLIQW, "PLIQW");
+  r.internalSet(ZQ_PFLASH2_SET1, "ZQ_PFLASH2_SET1");
+  r.add(PFLASH2, "PFLASH2");
+  r.internalSet(ZQ_PFLASH2W_SET1, "ZQ_PFLASH2W_SET1");
+  r.add(PFLASH2W, "PFLASH2W");
+  r.internalSet(ZQ_PFLASH3_SET1, "ZQ_PFLASH3_SET1");
+  r.add(PFLASH3, "PFLASH3");
+  r.add(ASSAYS, "ASSAYS");
+  r.add(BLENDS, "BLENDS");
+  r.internalSet(ZQ_SSENSOR_SET1, "ZQ_SSENSOR_SET1");
+  r.add(SSENSOR, "SSENSOR")->ExternalsMap("TSTREAM\0T\0Z\0ZN\0");
+  r.add(EPS, "EPS");
+  r.add(POLYMER_IN_STREAM, "POLYMER_IN_STREAM", "Yes if stream contains any polymer");
+  r.add(CATALYST_IN_STREAM, "CATALYST_IN_STREAM", "Yes if stream contains any ZN catalyst");
+  r.add(DERIVEDATTRIBUTES, "DERIVEDATTRIBUTES", "Calculate derived polymer attributes?");
+  r.add(POLYMER, "POLYMER");
+  r.add(CATALYST, "CATALYST");
+  r.add(SEGMENTS, "SEGMENTS");
+  r.add(ASEG, "ASEG");
+  r.add(NSITES, "NSITES");
+  r.add(SITES, "SITES");
+  r.add(POLYATTSEL, "POLYATTSEL");
+  r.add(CATATTSEL, "CATATTSEL");
+  r.add(ATTS, "ATTS");
+  r.add(SEGATTS, "SEGATTS");
+  r.add(SITEATTS, "SITEATTS");
+  r.add(SITESEGATTS, "SITESEGATTS");
+  r.add(CATATTS, "CATATTS");
+  r.add(CATSITEATTS, "CATSITEATTS");
+  r.add(ALLATTS, "ALLATTS");
+  r.add(POLSCALES, "POLSCALES");
+  r.add(POLSCALAR, "POLSCALAR", "Scalar atts feed");
+  r.add(POLSEG, "POLSEG", "Seg atts feed");
+  r.add(POLSITE, "POLSITE", "Scalar atts feed");
+  r.add(POLSITESEG, "POLSITESEG", "Seg atts feed");
+  r.add(CATSCALAR, "CATSCALAR", "Scalar atts feed");
+  r.add(CATSITE, "CATSITE", "Scalar atts feed");
+  r.add(RATE_POL, "RATE_POL", "Polymer mass flow");
+  r.add(RATE_CAT, "RATE_CAT", "Catalyst mass flow");
+  r.add(ZMOM, "ZMOM", "Composite zeroth moment");
+  r.add(FMOM, "FMOM", "Composite first moment");
+  r.add(SFLOW, "SFLOW", "Composite segment flow");
+  r.add(SMOM, "SMOM", "Composite second moment");
+  r.add(LSMOM, "LSMOM", "Composite live second moment");
+  r.add(TMOM, "TMOM", "Composite third moment");
+  r.add(ZMOMC, "ZMOMC");
+  r.add(SFLOWC, "SFLOWC");
+  r.add(SMOMC, "SMOMC");
+  r.add(TMOMC, "TMOMC");
+  r.add(LCB, "LCB", "Composite long chain branching");
+  r.add(SCB, "SCB", "Composite short chain branching");
+  r.add(FRAGFLOW, "FRAGFLOW", "Undecomposed initiator fragments");
+  r.add(HTHFLOW, "HTHFLOW", "Head-to-head flow");
+  r.add(HTHFRAC, "HTHFRAC", "Head-to-head fraction");
+  r.add(LSFLOW, "LSFLOW", "Composite live segments");
+  r.add(LEFLOW, "LEFLOW", "Composite live end segments");
+  r.add(CIS_FLOW, "CIS_FLOW", "Cis isomer flow");
+  r.add(CIS_FRAC, "CIS_FRAC", "Cis isomer fraction");
+  r.add(TRANSFLO, "TRANSFLO", "Trans isomer");
+  r.add(TRANSFRA, "TRANSFRA", "Trans isomer fraction");
+  r.add(TDBFLOW, "TDBFLOW", "Terminal double bonds");
+  r.add(TDBFRAC, "TDBFRAC", "Terminal double bonds fraction");
+  r.add(VINYLFLO, "VINYLFLO", "Vinyl isomer");
+  r.add(VINYLFRA, "VINYLFRA", "Vinyl isomer fraction");
+  r.add(XFLOW, "XFLOW", "Cross link flow");
+  r.add(XDENSITY, "XDENSITY", "Cross link density");
+  r.add(MWSEG, "MWSEG", "Average segment MW");
+  r.add(MWSEGS, "MWSEGS", "Segment molweights");
+  r.add(SFRAC, "SFRAC", "Segment molefractions");
+  r.add(MWN, "MWN", "Average distribution MW");
+  r.add(MWW, "MWW", "Average distribution MW");
+  r.add(MWZ, "MWZ", "Average distribution MW");
+  r.add(DPN, "DPN", "Av degree of polymerization");
+  r.add(DPW, "DPW", "Av degree of polymerization");
+  r.add(DPZ, "DPZ", "Av degree of polymerization");
+  r.add(PDI, "PDI", "Polydispersity Index");
+  r.add(LSFRAC, "LSFRAC", "Live Segment molefractions (1st)");
+  r.add(LEFRAC, "LEFRAC", "Live End Segment molefractions (0th)");
+  r.add(LMWSEG, "LMWSEG", "Average live segment MW");
+  r.add(FLCB, "FLCB", "Long chain branching frequency");
+  r.add(FSCB, "FSCB", "Short chain branching frequency");
+  r.add(LMWN, "LMWN", "Live average distribution MW");
+  r.add(LMWW, "LMWW", "Live average distribution MW");
+  r.add(LDPN, "LDPN", "Live Av degree of polymerization");
+  r.add(LDPW, "LDPW", "Live Av degree of polymerization");
+  r.add(LPDI, "LPDI", "Live Polydispersity Index");
+  r.add(LZMOM, "LZMOM", "Live zeroth moment");
+  r.add(LFMOM, "LFMOM", "Live first moment");
+  r.add(LPFRAC, "LPFRAC", "Fraction of live polymer");
+  r.add(SZMOM, "SZMOM", "Site zeroth moment");
+  r.add(SFMOM, "SFMOM", "Site first moment");
+  r.add(SSFLOW, "SSFLOW", "Site segment flow");
+  r.add(SSMOM, "SSMOM", "Site second moment");
+  r.add(STMOM, "STMOM", "Site third moment");
+  r.add(SLCB, "SLCB", "Site long chain branching");
+  r.add(SSCB, "SSCB", "Site short chain branching");
+  r.add(SATFLOW, "SATFLOW", "Site atactic segment flow");
+  r.add(SATFRAC, "SATFRAC", "Site atactic segment fraction");
+  r.add(ATFLOW, "ATFLOW", "Composite atactic segment flow");
+  r.add(ATFRAC, "ATFRAC", "Composite atactic segment fraction");
+  r.add(ASEFLOW, "ASEFLOW", "Site aggregate end segments");
+  r.add(ASSFLOW, "ASSFLOW", "Site aggregate segments");
+  r.add(ASSMOM, "ASSMOM", "Site second moment of aggregate polymer");
+  r.add(ASTMOM, "ASTMOM", "Site third moment of aggregate polymer");
+  r.add(ASSFRAC, "ASSFRAC", "Site aggregate Segment molefractions (1st)");
+  r.add(ASEFRAC, "ASEFRAC", "Site aggregate End Segment molefractions (0th)");
+  r.add(ASMWSEG, "ASMWSEG", "Site aggregate average  segment MW");
+  r.add(ASMWN, "ASMWN", "Site aggregate average distribution MW");
+  r.add(ASMWW, "ASMWW", "Site aggregate average distribution MW");
+  r.add(ASDPN, "ASDPN", "Site aggregate Av degree of polymerization");
+  r.add(ASDPW, "ASDPW", "Site aggregate Av degree of polymerization");
+  r.add(ASPDI, "ASPDI", "Site aggregate Polydispersity Index");
+  r.add(ASZMOM, "ASZMOM", "Site aggregate zeroth moment");
+  r.add(ASFMOM, "ASFMOM", "Site aggregate first moment");
+  r.add(ASPFRAC, "ASPFRAC", "Site aggregate fraction of polymer");
+  r.add(DSEFLOW, "DSEFLOW", "Site dissociated end segments");
+  r.add(DSSFLOW, "DSSFLOW", "Site dissociated segments");
+  r.add(DSSMOM, "DSSMOM", "Site second moment of dissociated polymer");
+  r.add(DSTMOM, "DSTMOM", "Site third moment of dissociated polymer");
+  r.add(DSSFRAC, "DSSFRAC", "Site dissociated Segment molefractions (1st)");
+  r.add(DSEFRAC, "DSEFRAC", "Site dissociated end Segment molefractions (0th)");
+  r.add(DSMWSEG, "DSMWSEG", "Site dissociated average segment MW");
+  r.add(DSMWN, "DSMWN", "Site dissociated average distribution MW");
+  r.add(DSMWW, "DSMWW", "Site dissociated average distribution MW");
+  r.add(DSDPN, "DSDPN", "Site dissociated Av degree of polymerization");
+  r.add(DSDPW, "DSDPW", "Site dissociated Av degree of polymerization");
+  r.add(DSPDI, "DSPDI", "Site dissociated Polydispersity Index");
+  r.add(DSZMOM, "DSZMOM", "Site dissociated zeroth moment");
+  r.add(DSFMOM, "DSFMOM", "Site dissociated first moment");
+  r.add(DSPFRAC, "DSPFRAC", "Site dissociated fraction of polymer");
+  r.add(LSEFLOW, "LSEFLOW", "Site live end segments");
+  r.add(LSSFLOW, "LSSFLOW", "Site live segments");
+  r.add(LSSMOM, "LSSMOM", "Site live second moment");
+  r.add(LSTMOM, "LSTMOM", "Site live third moment");
+  r.add(LSSFRAC, "LSSFRAC", "Live Segment molefractions (1st)");
+  r.add(LSEFRAC, "LSEFRAC", "Live End Segment molefractions (0th)");
+  r.add(LSMWSEG, "LSMWSEG", "Average live segment MW");
+  r.add(LSMWN, "LSMWN", "Live average distribution MW");
+  r.add(LSMWW, "LSMWW", "Live average distribution MW");
+  r.add(LSDPN, "LSDPN", "Live Av degree of polymerization");
+  r.add(LSDPW, "LSDPW", "Live Av degree of polymerization");
+  r.add(LSPDI, "LSPDI", "Live Polydispersity Index");
+  r.add(LSZMOM, "LSZMOM", "Live zeroth moment");
+  r.add(LSFMOM, "LSFMOM", "Live first moment");
+  r.add(LSPFRAC, "LSPFRAC", "Fraction of live polymer");
+  r.add(SMWSEG, "SMWSEG", "Average segment MW");
+  r.add(SSFRAC, "SSFRAC", "Segment molefractions");
+  r.add(SMWN, "SMWN", "Average distribution MW");
+  r.add(SMWW, "SMWW", "Average distribution MW");
+  r.add(SMWZ, "SMWZ", "Average distribution MW");
+  r.add(SDPN, "SDPN", "Av degree of polymerization");
+  r.add(SDPW, "SDPW", "Av degree of polymerization");
+  r.add(SDPZ, "SDPZ", "Av degree of polymerization");
+  r.add(SPDI, "SPDI", "Polydispersity Index");
+  r.add(CPSFLOW, "CPSFLOW", "Catalyst potential sites");
+  r.add(CPSFRAC, "CPSFRAC", "Catalyst potential site fraction");
+  r.add(CDSFLOW, "CDSFLOW", "Catalyst dead sites");
+  r.add(CDSFRAC, "CDSFRAC", "Catalyst dead site fraction");
+  r.add(CVSFLOW, "CVSFLOW", "Catalyst vacant sites");
+  r.add(CVSFRAC, "CVSFRAC", "Catalyst vacant site fraction");
+  r.add(CISFLOW, "CISFLOW", "Catalyst inhibited sites");
+  r.add(CISFRAC, "CISFRAC", "Catalyst inhibited site fraction");
+  r.add(P0FLOW, "P0FLOW", "Initiator P0 flow");
+  r.add(PT0FLOW, "PT0FLOW", "Initiator PT0 flow");
+  r.add(CIONFLOW, "CIONFLOW", "Initiator counter-ion flow");
+  r.add(MAX_SITES, "MAX_SITES", "Moles of catalytic sites per unit mass of catalyst");
+  r.add(SPFRAC, "SPFRAC", "Fraction of polymer at this site");
+  r.add(SFLCB, "SFLCB", "Long chain branching frequency");
+  r.add(SFSCB, "SFSCB", "Short chain branching frequency");
+  r.add(RSET, "RSET");
+  r.internalSet(ZQ_RARRAY_SET1, "ZQ_RARRAY_SET1");
+  r.add(RARRAY, "RARRAY");
+  r.add(N, "N", "DPN or MWN");
+}
+
+void ZQ_POLYMERSTREAM::Dims(zq::Dimensions& d) {
+  ZQ_STRINGSET& comps = *ComponentList();
+  d.over(ZR, FEEDINDEX);
+  d.over(ZMR, FEEDINDEX);
+  d.over(ZVLSTDR, FEEDINDEX);
+  d.over(FCR, FEEDINDEX);
+  d.over(FMCR, FEEDINDEX);
+  d.over(FVLSTDCR, FEEDINDEX);
+  d.over(Z, comps);
+  d.over(ZM, comps);
+  d.over(ZVLSTD, FEEDINDEX1);
+  d.over(FC, comps);
+  d.over(FMC, comps);
+  d.over(FVLSTDC, FEEDINDEX1);
+  d.over(ZN, comps);
+  d.over(ZMN, comps);
+  d.over(ZVLSTDN, FEEDINDEX1);
+  d.over(FCN, comps);
+  d.over(FMCN, comps);
+  d.over(FVLSTDCN, FEEDINDEX1);
+  d.over(C, FEEDINDEX1);
+  d.over(CM, FEEDINDEX1);
+  d.over(Y, VCOMPS);
+  d.over(X, LCOMPS);
+  d.over(X1, L1COMPS);
+  d.over(X2, L2COMPS);
+  d.over(MWC, comps);
+  d.over(VLSTDC, comps);
+  d.over(Z_DIFF, comps);
+  d.over(PVAP, ZQ_PVAP_SET1);
+  d.over(PLIQ, ZQ_PLIQ_SET1);
+  d.over(PLIQW, ZQ_PLIQW_SET1);
+  d.over(PFLASH2, ZQ_PFLASH2_SET1);
+  d.over(PFLASH2W, ZQ_PFLASH2W_SET1);
+  d.over(PFLASH3, ZQ_PFLASH3_SET1);
+  d.over(ASSAYS, ASSAYNAMES);
+  d.over(BLENDS, BLENDNAMES);
+  d.over(SSENSOR, ZQ_SSENSOR_SET1);
+  d.over(POLSCALES, ALLATTS);
+  d.over(POLSCALAR, ATTS);
+  d.over(POLSEG, SEGMENTS, SEGATTS);
+  d.over(POLSITE, SITES, SITEATTS);
+  d.over(POLSITESEG, SEGMENTS, SITES, SITESEGATTS);
+  d.over(CATSCALAR, CATATTS);
+  d.over(CATSITE, SITES, CATSITEATTS);
+  d.over(SFLOW, SEGMENTS);
+  d.over(SFLOWC, SEGMENTS);
+  d.over(LSFLOW, SEGMENTS);
+  d.over(LEFLOW, SEGMENTS);
+  d.over(CIS_FLOW, SEGMENTS);
+  d.over(CIS_FRAC, SEGMENTS);
+  d.over(TRANSFLO, SEGMENTS);
+  d.over(TRANSFRA, SEGMENTS);
+  d.over(TDBFLOW, SEGMENTS);
+  d.over(TDBFRAC, SEGMENTS);
+  d.over(VINYLFLO, SEGMENTS);
+  d.over(VINYLFRA, SEGMENTS);
+  d.over(XFLOW, SEGMENTS);
+  d.over(XDENSITY, SEGMENTS);
+  d.over(MWSEGS, SEGMENTS);
+  d.over(SFRAC, SEGMENTS);
+  d.over(LSFRAC, SEGMENTS);
+  d.over(LEFRAC, SEGMENTS);
+  d.over(SZMOM, SITES);
+  d.over(SFMOM, SITES);
+  d.over(SSFLOW, SEGMENTS, SITES);
+  d.over(SSMOM, SITES);
+  d.over(STMOM, SITES);
+  d.over(SLCB, SITES);
+  d.over(SSCB, SITES);
+  d.over(SATFLOW, SITES);
+  d.over(SATFRAC, SITES);
+  d.over(ASEFLOW, SEGMENTS, SITES);
+  d.over(ASSFLOW, SEGMENTS, SITES);
+  d.over(ASSMOM, SITES);
+  d.over(ASTMOM, SITES);
+  d.over(ASSFRAC, SEGMENTS, SITES);
+  d.over(ASEFRAC, SEGMENTS, SITES);
+  d.over(ASMWSEG, SITES);
+  d.over(ASMWN, SITES);
+  d.over(ASMWW, SITES);
+  d.over(ASDPN, SITES);
+  d.over(ASDPW, SITES);
+  d.over(ASPDI, SITES);
+  d.over(ASZMOM, SITES);
+  d.over(ASFMOM, SITES);
+  d.over(ASPFRAC, SITES);
+  d.over(DSEFLOW, SEGMENTS, SITES);
+  d.over(DSSFLOW, SEGMENTS, SITES);
+  d.over(DSSMOM, SITES);
+  d.over(DSTMOM, SITES);
+  d.over(DSSFRAC, SEGMENTS, SITES);
+  d.over(DSEFRAC, SEGMENTS, SITES);
+  d.over(DSMWSEG, SITES);
+  d.over(DSMWN, SITES);
+  d.over(DSMWW, SITES);
+  d.over(DSDPN, SITES);
+  d.over(DSDPW, SITES);
+  d.over(DSPDI, SITES);
+  d.over(DSZMOM, SITES);
+  d.over(DSFMOM, SITES);
+  d.over(DSPFRAC, SITES);
+  d.over(LSEFLOW, SEGMENTS, SITES);
+  d.over(LSSFLOW, SEGMENTS, SITES);
+  d.over(LSSMOM, SITES);
+  d.over(LSTMOM, SITES);
+  d.over(LSSFRAC, SEGMENTS, SITES);
+  d.over(LSEFRAC, SEGMENTS, SITES);
+  d.over(LSMWSEG, SITES);
+  d.over(LSMWN, SITES);
+  d.over(LSMWW, SITES);
+  d.over(LSDPN, SITES);
+  d.over(LSDPW, SITES);
+  d.over(LSPDI, SITES);
+  d.over(LSZMOM, SITES);
+  d.over(LSFMOM, SITES);
+  d.over(LSPFRAC, SITES);
+  d.over(SMWSEG, SITES);
+  d.over(SSFRAC, SEGMENTS, SITES);
+  d.over(SMWN, SITES);
+  d.over(SMWW, SITES);
+  d.over(SMWZ, SITES);
+  d.over(SDPN, SITES);
+  d.over(SDPW, SITES);
+  d.over(SDPZ, SITES);
+  d.over(SPDI, SITES);
+  d.over(CVSFLOW, SITES);
+  d.over(CVSFRAC, SITES);
+  d.over(CISFLOW, SITES);
+  d.over(CISFRAC, SITES);
+  d.over(P0FLOW, SITES);
+  d.over(PT0FLOW, SITES);
+  d.over(CIONFLOW, SITES);
+  d.over(SPFRAC, SITES);
+  d.over(SFLCB, SITES);
+  d.over(SFSCB, SITES);
+  d.over(RARRAY, ZQ_RARRAY_SET1);
+  d.over(N, RSET);
+}
+
+void ZQ_POLYMERSTREAM::GlobalDefaults(zq::Statements& s) {
+  s.value(1, ASEFLOW_SCALE.get(), 1e-9);
+  s.value(2, ASSFLOW_SCALE.get(), 1e-6);
+  s.value(3, ASSMOM_SCALE.get(), 0.001);
+  s.value(4, ASTMOM_SCALE.get(), 1000.0);
+  s.value(5, ATTSET.get(), ZQ_StrSetValue(R"(FRAGFLOW"HTHFLOW"LCB"LSMOM"SCB"SMOM"TMOM"ZMOM")"));
+  s.value(6, CATATTSET.get(), ZQ_StrSetValue(R"(CDSFLOW"CPSFLOW")"));
+  s.value(7, CATSITEATTSET.get(), ZQ_StrSetValue(R"(CIONFLOW"CISFLOW"CVSFLOW"P0FLOW"PT0FLOW")"));
+  s.value(8, CDSFLOW_SCALE.get(), 1e-6);
+  s.value(9, CIONFLOW_SCALE.get(), 1e-9);
+  s.value(10, CIS_FLOW_SCALE.get(), 0.001);
+  s.value(11, CISFLOW_SCALE.get(), 1e-6);
+  s.value(12, CPSFLOW_SCALE.get(), 1e-6);
+  s.value(13, CVSFLOW_SCALE.get(), 1e-6);
+  s.value(14, DISTRIBUTION.get(), "Off");
+  s.value(15, DISTTYPE.get(), "MWD");
+  s.value(16, DSEFLOW_SCALE.get(), 1e-9);
+  s.value(17, DSSFLOW_SCALE.get(), 1e-6);
+  s.value(18, DSSMOM_SCALE.get(), 0.001);
+  s.value(19, DSTMOM_SCALE.get(), 1000.0);
+  s.value(20, FRAGFLOW_SCALE.get(), 1e-6);
+  s.value(21, GLOBALFLASHBASIS.get(), "Equation");
+  s.value(22, GLOBALMAX_SITES.get(), 1.0);
+  s.spec(23, GLOBALMAX_SITES.get(), SpecFree);
+  s.value(24, GLOBALPDRIVEN.get(), false);
+  s.value(25, HTHFLOW_SCALE.get(), 0.001);
+  s.value(26, LCB_SCALE.get(), 0.001);
+  s.value(27, LEFLOW_SCALE.get(), 1e-6);
+  s.value(28, LSFLOW_SCALE.get(), 1e-6);
+  s.value(29, LSMOM_SCALE.get(), 0.001);
+  s.value(30, LSTMOM_SCALE.get(), 1000.0);
+  s.value(31, NPTSMWD.get(), 100);
+  s.value(32, P0FLOW_SCALE.get(), 1e-9);
+  s.value(33, POLYMERSTREAMATTS.get(), "No");
+  s.value(34, PT0FLOW_SCALE.get(), 1e-9);
+  s.value(35, SATFLOW_SCALE.get(), 0.001);
+  s.value(36, SCB_SCALE.get(), 0.001);
+  s.value(37, SEGATTSET.get(), ZQ_StrSetValue(R"(CIS-FLOW"LEFLOW"LSFLOW"SFLOW"TDBFLOW"TRANSFLO"XFLOW")"));
+  s.value(38, SFLOW_SCALE.get(), 0.001);
+  s.value(
+      39, SITEATTSET.get(),
+      ZQ_StrSetValue(R"(ASSMOM"ASTMOM"DSSMOM"DSTMOM"LSSMOM"LSTMOM"SATFLOW"SLCB"SSCB"SSMOM"STMOM"SZMOM")"));
+  s.value(40, SITESEGATTSET.get(),
+          ZQ_StrSetValue(R"(ASEFLOW"ASSFLOW"DSEFLOW"DSSFLOW"LSEFLOW"LSSFLOW"SSFLOW")"));
+  s.value(41, SMOM_SCALE.get(), 1.0);
+  s.value(42, TDBFLOW_SCALE.get(), 0.001);
+  s.value(43, TMOM_SCALE.get(), 1000.0);
+  s.value(44, TRANSFLO_SCALE.get(), 0.001);
+  s.value(45, UPDATEVERSION.get(), 13.2);
+  s.value(46, UPPER.get(), 100000);
+  s.value(47, XFLOW_SCALE.get(), 0.001);
+  s.value(48, ZMOM_SCALE.get(), 0.001);
+}
+
+void ZQ_POLYMERSTREAM::InternalSets(zq::InternalSets& s) {
+  ZQ_INTEGERSET* sets[kPolymerSubmodelSetCount] = {&ZQ_PVAP_SET1,    &ZQ_PLIQ_SET1,     &ZQ_PLIQW_SET1,
+                                                   &ZQ_PFLASH2_SET1, &ZQ_PFLASH2W_SET1, &ZQ_PFLASH3_SET1,
+                                                   &ZQ_SSENSOR_SET1};
+  for (int row = 0; row < kPolymerSubmodelSetCount; ++row)
+    s.condition(kPolymerSubmodelRows[row].statement, *sets[row], Holds(static_cast<PolymerSubmodelSet>(row)));
+  // Points of the distribution only for a polymer that asks for them; POLYMER_IN_STREAM is read as the
+  // statements of the previous run left it. Without its globals the stream samples nothing.
+  ZQ_ONOFF* distribution = DISTRIBUTION.get();
+  ZQ_INTEGERPARAMETER* points = NPTSMWD.get();
+  const bool sampled = distribution != nullptr && Is(*distribution, "On") && Is(POLYMER_IN_STREAM, "Yes");
+  s.range(56, ZQ_RARRAY_SET1, sampled && points != nullptr ? points->v() : 0);
+}
+
+void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
+  const ZQ_SetValue& comps = Components(*this);
+  const int n = SizeOfSet(comps);
+  const bool inletConnected = Connected(IN_F);
+  const bool outletConnected = Connected(OUT_P);
+
+  // Options and their sets.
+  s.value(57, VALIDPHASES, "Vapor-Liquid");
+  s.value(58, FLOWBASIS, "Mole");
+  s.value(59, COMPBASIS, "Mole-Flow");
+  s.value(60, TOTFLOWSPEC, true);
+  s.value(61, PDRIVEN, GLOBALPDRIVEN.get());
+  s.valid(62, SOLVENT, comps);
+  s.value(63, ASSAYBLEND, false);
+  s.value(64, FEEDCOMPS, Empty());
+  s.value(65, FEEDINDEX, Empty());
+  s.value(66, FEEDINDEX1, Empty());
+  s.value(67, VCOMPS, Empty());
+  s.value(68, LCOMPS, Empty());
+  s.value(69, L1COMPS, Empty());
+  s.value(70, L2COMPS, Empty());
+  s.value(71, ASSAYNAMES, Empty());
+  s.value(72, BLENDNAMES, Empty());
+  s.value(73, SENSORACTIVE, "No");
+  s.value(74, FLASHBASIS, GLOBALFLASHBASIS.get());
+
+  // The ports' compositions start even.
+  if (n > 0) {
+    for (auto& z : zq::Elements(IN_F.Z, Components(IN_F))) s.value(75, z, 1.0 / n);
+    for (auto& z : zq::Elements(OUT_P.Z, Components(OUT_P))) s.value(76, z, 1.0 / n);
+  }
+
+  // An unconnected inlet is fed by the stream's own specification.
+  if (!inletConnected) {
+    FeedIndexes(s, 77, *this, comps);
+    if (Is(VALIDPHASES, "Vapor-Only")) {
+      s.value(80, VCOMPS, comps);
+    } else if (Is(VALIDPHASES, "Liquid-Only")) {
+      s.value(81, LCOMPS, comps);
+    } else if (Is(VALIDPHASES, "Liquid-FreeWater")) {
+      s.value(82, L1COMPS, comps);
+      s.value(83, L2COMPS, comps);
+    } else if (Is(VALIDPHASES, "Vapor-Liquid")) {
+      s.value(84, VCOMPS, comps);
+      s.value(85, LCOMPS, comps);
+    } else if (Is(VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+      s.value(86, VCOMPS, comps);
+      s.value(87, L1COMPS, comps);
+      s.value(88, L2COMPS, comps);
+    } else if (Is(VALIDPHASES, "Vapor-Liquid-Liquid")) {
+      s.value(89, VCOMPS, comps);
+      s.value(90, L1COMPS, comps);
+      s.value(91, L2COMPS, comps);
+    }
+  }
+
+  s.record(92, F, true);
+  s.record(93, FM, true);
+  EvenFeedCompositions(s, 94, *this, comps);
+  s.record(100, T, true);
+  s.record(101, P, true);
+
+  // The flash basis of the submodel the stream holds now. An element the host has not created yet is left
+  // for the next round.
+  for (auto& e : Element(PLIQW, Holds(kPolymerPLIQW))) s.value(102, e.FLASHBASIS, &FLASHBASIS);
+  for (auto& e : Element(PFLASH2, Holds(kPolymerPFLASH2))) s.value(103, e.FLASHBASIS, &FLASHBASIS);
+  for (auto& e : Element(PFLASH2W, Holds(kPolymerPFLASH2W))) s.value(104, e.FLASHBASIS, &FLASHBASIS);
+  for (auto& e : Element(PFLASH3, Holds(kPolymerPFLASH3))) s.value(105, e.FLASHBASIS, &FLASHBASIS);
+
+  TotalFlowSpecification(s, 106, *this, inletConnected);
+  if (!inletConnected || Is(PASSTHROUGH, "Cut")) FeedSpecifications(s, 114, *this, comps);
+
+  // A connected stream: its pressure, or the inlet's when the stream is cut.
+  if (inletConnected) {
+    if (!Is(PASSTHROUGH, "Cut")) {
+      if (PDRIVEN.v() && !outletConnected)
+        s.spec(125, P, SpecFixed);
+      else
+        s.spec(126, P, SpecFree);
+    } else {
+      if (PDRIVEN.v())
+        s.spec(127, IN_F.P, SpecFixed);
+      else
+        s.spec(128, IN_F.P, SpecFree);
+    }
+  }
+
+  for (auto& e : Element(SSENSOR, Holds(kPolymerSSENSOR))) s.value(129, e.VALIDPHASES, &VALIDPHASES);
+}
+
+const char** const ZQ_POLYMERSTREAM::ScriptTable = kReconcileScript;
+ZQ_STATIC_SCRIPT(ZQ_POLYMERSTREAM, kReconcileScriptLength)
+
+ZQ_EXPORT_TYPE(POLYMERSTREAM)
+ZQ_INSTANTIATE_ROW(ZQ_POLYMERSTREAM)

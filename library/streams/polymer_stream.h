@@ -1,0 +1,561 @@
+// The polymer stream: a process stream from its inlet IN_F to its outlet OUT_P that also carries the
+// polymer, catalyst and attribute description of its contents (segments, catalyst sites, moments,
+// chain-length and branching measures). It holds one property submodel for its phase arrangement and a
+// stream sensor like the material stream, with the same "Reconcile" script, but is a type of its own on
+// the generic stream: forward submodels only, no electrolytes, no solid substreams.
+#pragma once
+#include "library/frame/arrays.h"
+#include "library/frame/links.h"
+#include "library/model/generated.h"
+#include "library/ports/material_ports.h"
+#include "library/properties/flash2.h"
+#include "library/properties/flash2w.h"
+#include "library/properties/flash3.h"
+#include "library/properties/liquid.h"
+#include "library/properties/lwe.h"
+#include "library/properties/vapor.h"
+#include "library/streams/assay_blend.h"
+#include "library/streams/stream_sensor.h"
+#include "library/streams/submodel_rows.h"
+#include "library/types/parameters/parameter_types.h"
+#include "library/types/variables/variable_types.h"
+
+namespace zq::streams {
+
+// The polymer stream's submodel rows in the order its sets are initialised, PVAP to PFLASH3, then SSENSOR.
+enum PolymerSubmodelSet {
+  kPolymerPVAP,
+  kPolymerPLIQ,
+  kPolymerPLIQW,
+  kPolymerPFLASH2,
+  kPolymerPFLASH2W,
+  kPolymerPFLASH3,
+  kPolymerSSENSOR,
+  kPolymerSubmodelSetCount
+};
+extern const SubmodelRow kPolymerSubmodelRows[kPolymerSubmodelSetCount];
+
+}  // namespace zq::streams
+
+class ZQ_POLYMERSTREAM : public zq::Generated<ZQ_POLYMERSTREAM, ZQ_GENERICSTREAM> {
+ public:
+  explicit ZQ_POLYMERSTREAM(bool complete = true);
+  ~ZQ_POLYMERSTREAM() override;
+  ZQ_POLYMERSTREAM& operator=(const ZQ_POLYMERSTREAM& other);
+  static const char* ZQ_ContainerId();
+  static const char16_t* StaticScript(const char16_t* name, int flag);
+  static const char** const ScriptTable;
+
+  void Members(zq::Registrar& r);
+  void Dims(zq::Dimensions& d);
+  void GlobalDefaults(zq::Statements& s);
+  void InternalSets(zq::InternalSets& s);
+  void Statements(zq::Statements& s);
+  void Equations(zq::EqnWalk& w);
+
+  // Statements 130 to 232: polymer component options, attribute sets and scales, initial values and the
+  // distribution points; 233 to 326: the ports' polymer sets, the attribute specifications and the polymer
+  // options of the submodels and the sensor.
+  void AttributeSets(zq::Statements& s);
+  void AttributeSpecifications(zq::Statements& s);
+
+  // Whether a submodel set's row holds, with the options read through `read` (v() when assigning; the
+  // walker's reader when declaring equations).
+  template <class Read>
+  bool Holds(zq::streams::PolymerSubmodelSet set, Read&& read) {
+    return zq::streams::RowHolds(*this, zq::streams::kPolymerSubmodelRows[set], read);
+  }
+  bool Holds(zq::streams::PolymerSubmodelSet set);
+
+  // The generated set functions, reached only through the export table, and the union of the
+  // distribution points (its result is shared by every polymer stream: copy it at once).
+  double Sigma122286408(ZQ_StringSetIter& x);
+  double Sigma122286768();
+  double Sigma122287608(ZQ_StringSetIter& x);
+  double Sigma122289208(ZQ_StringSetIter& x);
+  double Sigma122289808(ZQ_StringSetIter& x);
+  double Sigma122290328(ZQ_StringSetIter& x);
+  double Sigma122291008(ZQ_StringSetIter& x);
+  double Sigma122291288(ZQ_StringSetIter& x);
+  double Sigma122291528(ZQ_StringSetIter& x);
+  double Sigma122292168(ZQ_StringSetIter& x);
+  double Sigma122292608(ZQ_StringSetIter& x);
+  double Sigma122293208(ZQ_StringSetIter& x);
+  double Sigma122293928(ZQ_StringSetIter& x);
+  double Sigma122295368(ZQ_StringSetIter& x);
+  double Sigma122295408(ZQ_StringSetIter& x);
+  double Sigma122295848(ZQ_StringSetIter& x);
+  double Sigma122296568(ZQ_StringSetIter& x);
+  double Sigma122296928(ZQ_StringSetIter& x);
+  double Sigma122297768(ZQ_StringSetIter& x);
+  double Sigma122298568(ZQ_StringSetIter& x);
+  double Sigma122299128(ZQ_StringSetIter& x);
+  double Sigma122299688(ZQ_StringSetIter& x);
+  double Sigma122300248(ZQ_StringSetIter& x);
+  double Sigma122300288(ZQ_StringSetIter& x);
+  double Sigma122302608(ZQ_StringSetIter& x);
+  double Sigma122302648(ZQ_StringSetIter& x);
+  double Sigma122302928(ZQ_StringSetIter& x);
+  double Sigma122303168(ZQ_StringSetIter& x);
+  double Sigma122304128(ZQ_StringSetIter& x);
+  double Sigma122304688(ZQ_StringSetIter& x);
+  double Sigma122305248(ZQ_StringSetIter& x);
+  double Sigma122306288();
+  double Sigma122307608(ZQ_StringSetIter& x);
+  double Sigma122307768();
+  double Sigma122317888();
+  double Sigma122560048(ZQ_StringSetIter& x);
+  double Sigma122561264();
+  double Sigma122564432();
+  double Sigma122577808(ZQ_IntegerSetIter& j);
+  double Sigma122578864(ZQ_IntegerSetIter& j);
+  double Sigma122613488(ZQ_StringSetIter& x);
+  double Sigma122613968(ZQ_StringSetIter& x);
+  double Sigma122615024(ZQ_StringSetIter& x);
+  double Sigma122616208(ZQ_StringSetIter& x);
+  double Sigma122616688(ZQ_StringSetIter& x);
+  double Sigma122617328(ZQ_StringSetIter& x);
+  double Sigma122617808(ZQ_StringSetIter& x);
+  double Sigma122619280(ZQ_StringSetIter& x);
+  double Sigma122620176(ZQ_StringSetIter& x);
+  double Sigma122620496(ZQ_StringSetIter& x);
+  double Sigma122621488();
+  double Sigma122623376(ZQ_StringSetIter& x);
+  double Sigma122623664(ZQ_StringSetIter& x);
+  double Sigma122624496();
+  double Sigma122625264(ZQ_StringSetIter& x);
+  double Sigma123064144();
+  double Sigma123065168(ZQ_StringSetIter& x);
+  double Sigma123066960();
+  double Sigma123068368(ZQ_StringSetIter& x);
+  double Sigma123069008();
+  double Sigma123076464();
+  double Sigma123076688(ZQ_StringSetIter& x);
+  double Sigma123077584();
+  double Sigma123078288();
+  double Sigma123079472();
+  double Sigma123079824();
+  double Sigma123079920();
+  double Sigma123080368(ZQ_StringSetIter& x);
+  double Sigma123080912();
+  double Sigma123081168(ZQ_StringSetIter& x);
+  double Sigma123081552();
+  double Sigma123082416();
+  double Sigma123083728(ZQ_StringSetIter& x);
+  double Sigma123084624(ZQ_IntegerSetIter& j);
+  double Sigma123085424(ZQ_IntegerSetIter& j);
+  double Sigma123085488(ZQ_IntegerSetIter& j);
+  double Sigma123086128(ZQ_IntegerSetIter& j, ZQ_StringSetIter& y);
+  double Sigma123086288(ZQ_IntegerSetIter& j);
+  double Sigma123087408(ZQ_IntegerSetIter& j);
+  double Sigma123087440(ZQ_IntegerSetIter& j);
+  double Sigma123088432(ZQ_IntegerSetIter& j);
+  double Sigma123088720(ZQ_IntegerSetIter& j);
+  double Sigma123089136(ZQ_IntegerSetIter& j);
+  double Sigma123089776(ZQ_IntegerSetIter& j, ZQ_StringSetIter& y);
+  double Sigma123089872(ZQ_IntegerSetIter& j);
+  double Sigma123090416(ZQ_IntegerSetIter& j, ZQ_StringSetIter& y);
+  double Sigma123090544(ZQ_IntegerSetIter& j);
+  double Sigma123091536(ZQ_IntegerSetIter& j);
+  double Sigma123091664(ZQ_IntegerSetIter& j);
+  double Sigma123091888(ZQ_IntegerSetIter& j);
+  double Sigma123092304(ZQ_IntegerSetIter& j, ZQ_StringSetIter& y);
+  double Sigma123092656(ZQ_IntegerSetIter& j);
+  double Sigma123093136(ZQ_IntegerSetIter& j);
+  double Sigma123093360(ZQ_IntegerSetIter& j, ZQ_StringSetIter& y);
+  double Sigma123093456(ZQ_IntegerSetIter& j);
+  double Sigma123093520(ZQ_IntegerSetIter& j, ZQ_StringSetIter& y);
+  double Sigma123093968(ZQ_IntegerSetIter& j);
+  double Sigma123094736(ZQ_IntegerSetIter& j, ZQ_StringSetIter& y);
+  double Sigma123094960(ZQ_IntegerSetIter& j);
+  double Sigma123095568(ZQ_StringSetIter& x);
+  double Sigma123095664(ZQ_StringSetIter& x);
+  double Sigma123095760(ZQ_StringSetIter& x);
+  double Sigma123096112(ZQ_StringSetIter& x);
+  double Sigma123096208(ZQ_StringSetIter& x);
+  double Sigma123096560();
+  double Sigma123096656();
+  double Sigma123096816(ZQ_StringSetIter& x);
+  double Sigma123097392();
+  double Sigma123097488();
+  double Sigma123097616();
+  double Sigma123098288();
+  double Sigma123100944();
+  double Sigma123104976();
+  double Sigma123105232();
+  double Sigma123106416();
+  double Sigma123106864(ZQ_IntegerSetIter& j);
+  double Sigma123107472(ZQ_StringSetIter& x);
+  double Sigma123107568();
+  double Sigma123108304();
+  double Sigma123108400();
+  double Sigma123108944(ZQ_StringSetIter& x);
+  double Sigma123109040(ZQ_StringSetIter& x);
+  double Sigma123110256();
+  double Sigma123110736();
+  double Sigma123111472();
+  double Sigma123112144();
+  double Sigma123112528();
+  double Sigma123113136();
+  double Sigma123113936();
+  double Sigma123114064();
+  double Sigma123114448();
+  double Sigma123115152();
+  double Sigma123115664();
+  double Sigma123115824();
+  double Sigma123116240();
+  double Sigma123116496();
+  double Sigma123116528();
+  double Sigma123117584();
+  double Sigma123119280(ZQ_IntegerSetIter& j);
+  double Sigma123119440(ZQ_IntegerSetIter& j);
+  double Sigma123121360(ZQ_IntegerSetIter& j);
+  double Sigma123122000(ZQ_IntegerSetIter& j);
+  double Sigma123123632(ZQ_IntegerSetIter& j);
+  double Sigma123123728(ZQ_IntegerSetIter& j);
+  double Sigma123145592(ZQ_IntegerSetIter& j);
+  double Sigma123151072();
+  double Sigma123159472(ZQ_IntegerSetIter& j);
+  double Sigma123164632();
+  double Sigma123165792();
+  double Sigma123172272(ZQ_IntegerSetIter& j);
+  double Sigma123172912(ZQ_IntegerSetIter& j);
+  double Sigma123174312(ZQ_IntegerSetIter& j);
+  double Sigma123216280();
+  double Sigma123216600(ZQ_StringSetIter& x);
+  double Sigma123216952();
+  ZQ_SetValue& UnionFn115551664();
+
+  // Flowsheet globals, by name without regard to case.
+  ZQ_Global<ZQ_REALPARAMETER> ASEFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> ASSFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> ASSMOM_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> ASTMOM_SCALE;
+  ZQ_Global<ZQ_STRINGSET> ATTSET;
+  ZQ_Global<ZQ_STRINGSET> CATATTSET;
+  ZQ_Global<ZQ_STRINGSET> CATSITEATTSET;
+  ZQ_Global<ZQ_REALPARAMETER> CDSFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> CIONFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> CIS_FLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> CISFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> CPSFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> CVSFLOW_SCALE;
+  ZQ_Global<ZQ_ONOFF> DISTRIBUTION;
+  ZQ_Global<ZQ_DISTTYPES> DISTTYPE;
+  ZQ_Global<ZQ_REALPARAMETER> DSEFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> DSSFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> DSSMOM_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> DSTMOM_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> FRAGFLOW_SCALE;
+  ZQ_Global<ZQ_FLASHMODE> GLOBALFLASHBASIS;
+  ZQ_Global<ZQ_NOTYPE> GLOBALMAX_SITES;
+  ZQ_Global<ZQ_LOGICALPARAMETER> GLOBALPDRIVEN;
+  ZQ_Global<ZQ_REALPARAMETER> HTHFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> LCB_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> LEFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> LSFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> LSMOM_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> LSTMOM_SCALE;
+  ZQ_Global<ZQ_INTEGERPARAMETER> NPTSMWD;
+  ZQ_Global<ZQ_REALPARAMETER> P0FLOW_SCALE;
+  ZQ_Global<ZQ_YESNO> POLYMERSTREAMATTS;
+  ZQ_Global<ZQ_REALPARAMETER> PT0FLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> SATFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> SCB_SCALE;
+  ZQ_Global<ZQ_STRINGSET> SEGATTSET;
+  ZQ_Global<ZQ_REALPARAMETER> SFLOW_SCALE;
+  ZQ_Global<ZQ_STRINGSET> SITEATTSET;
+  ZQ_Global<ZQ_STRINGSET> SITESEGATTSET;
+  ZQ_Global<ZQ_REALPARAMETER> SMOM_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> TDBFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> TMOM_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> TRANSFLO_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> UPDATEVERSION;
+  ZQ_Global<ZQ_INTEGERPARAMETER> UPPER;
+  ZQ_Global<ZQ_REALPARAMETER> XFLOW_SCALE;
+  ZQ_Global<ZQ_REALPARAMETER> ZMOM_SCALE;
+
+  // Ports.
+  ZQ_MATERIALPORTRP IN_F{true};
+  ZQ_MATERIALPORTRP OUT_P{true};
+
+  // Options and composition sets.
+  ZQ_VALIDFWPHASETYPE VALIDPHASES{true};
+  ZQ_FLOWBASISVAL_POLYMERSTREAM FLOWBASIS{true};
+  ZQ_COMPBASISVAL_POLYMERSTREAM COMPBASIS{true};
+  ZQ_LOGICALPARAMETER TOTFLOWSPEC{true};
+  ZQ_LOGICALPARAMETER PDRIVEN{true};
+  ZQ_SOLVENTTYPE_POLYMERSTREAM SOLVENT{true};
+  ZQ_LOGICALPARAMETER ASSAYBLEND{true};
+  ZQ_STRINGSET FEEDCOMPS{true};
+  ZQ_STRINGSET FEEDINDEX{true};
+  ZQ_STRINGSET FEEDINDEX1{true};
+  ZQ_STRINGSET VCOMPS{true};
+  ZQ_STRINGSET LCOMPS{true};
+  ZQ_STRINGSET L1COMPS{true};
+  ZQ_STRINGSET L2COMPS{true};
+  ZQ_STRINGSET ASSAYNAMES{true};
+  ZQ_STRINGSET BLENDNAMES{true};
+  ZQ_YESNO SENSORACTIVE{true};
+  ZQ_PASSTHROUGHVAL_POLYMERSTREAM PASSTHROUGH{true};
+  ZQ_FLASHMODE FLASHBASIS{true};
+
+  // Flows, compositions, state and phase variables.
+  ZQ_FLOW_MOL_REV F{true};
+  ZQ_FLOW_MASS FM{true};
+  ZQ_FLOW_VOL_REV FV{true};
+  ZQ_FLOW_VOL FVLSTD{true};
+  ZQ_FLOW_MOL FR{true};
+  ZQ_FLOW_MASS FMR{true};
+  ZQ_FLOW_VOL FVR{true};
+  ZQ_FLOW_VOL FVLSTDR{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION_WIDE, ZQ_MOLEFRACTION_WIDE> ZR;
+  ZQ_ARRAY_S<ZQ_MASSFRACTION_WIDE, ZQ_MASSFRACTION_WIDE> ZMR;
+  ZQ_ARRAY_S<ZQ_POS_LARGE, ZQ_POS_LARGE> ZVLSTDR;
+  ZQ_ARRAY_S<ZQ_FLOW_MOL, ZQ_FLOW_MOL> FCR;
+  ZQ_ARRAY_S<ZQ_FLOW_MASS, ZQ_FLOW_MASS> FMCR;
+  ZQ_ARRAY_S<ZQ_FLOW_VOL, ZQ_FLOW_VOL> FVLSTDCR;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION_WIDE, ZQ_MOLEFRACTION_WIDE> Z;
+  ZQ_ARRAY_S<ZQ_MASSFRACTION_WIDE, ZQ_MASSFRACTION_WIDE> ZM;
+  ZQ_ARRAY_S<ZQ_POS_LARGE, ZQ_POS_LARGE> ZVLSTD;
+  ZQ_ARRAY_S<ZQ_FLOW_MOL, ZQ_FLOW_MOL> FC;
+  ZQ_ARRAY_S<ZQ_FLOW_MASS, ZQ_FLOW_MASS> FMC;
+  ZQ_ARRAY_S<ZQ_FLOW_VOL, ZQ_FLOW_VOL> FVLSTDC;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> ZN;
+  ZQ_ARRAY_S<ZQ_MASSFRACTION, ZQ_MASSFRACTION> ZMN;
+  ZQ_ARRAY_S<ZQ_FRACTION, ZQ_FRACTION> ZVLSTDN;
+  ZQ_ARRAY_S<ZQ_FLOW_MOL, ZQ_FLOW_MOL> FCN;
+  ZQ_ARRAY_S<ZQ_FLOW_MASS, ZQ_FLOW_MASS> FMCN;
+  ZQ_ARRAY_S<ZQ_FLOW_VOL, ZQ_FLOW_VOL> FVLSTDCN;
+  ZQ_ARRAY_S<ZQ_CONC_MOLE, ZQ_CONC_MOLE> C;
+  ZQ_ARRAY_S<ZQ_CONC_MASS, ZQ_CONC_MASS> CM;
+  ZQ_TEMPERATURE T{true};
+  ZQ_PRESSURE P{true};
+  ZQ_NOTYPE VFR{true};
+  ZQ_NOTYPE VFMR{true};
+  ZQ_ENTH_MOL H{true};
+  ZQ_MOLWEIGHT MW{true};
+  ZQ_DENS_MOL RHO{true};
+  ZQ_DENS_MASS RHOM{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
+  ZQ_FRACTION VF{true};
+  ZQ_FRACTION LF{true};
+  ZQ_FRACTION LF1{true};
+  ZQ_FRACTION LF2{true};
+  ZQ_FRACTION BETA{true};
+  ZQ_ENTH_MOL_VAP HV{true};
+  ZQ_ENTH_MOL_LIQ HL{true};
+  ZQ_ENTH_MOL_LIQ HL1{true};
+  ZQ_ENTH_MOL_LIQ HL2{true};
+  ZQ_DENS_MOL_VAP RHOV{true};
+  ZQ_DENS_MOL_LIQ RHOL{true};
+  ZQ_DENS_MOL_LIQ RHOL1{true};
+  ZQ_DENS_MOL_LIQ RHOL2{true};
+  ZQ_MOLWEIGHT MWV{true};
+  ZQ_MOLWEIGHT MWL{true};
+  ZQ_MOLWEIGHT MWL1{true};
+  ZQ_MOLWEIGHT MWL2{true};
+  ZQ_ARRAY_S<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> MWC;
+  ZQ_ARRAY_S<ZQ_VOL_MOL_LIQ, ZQ_VOL_MOL_LIQ> VLSTDC;
+  ZQ_NOTYPE AV_DIFF{true};
+  ZQ_NOTYPE F_DIFF{true};
+  ZQ_NOTYPE T_DIFF{true};
+  ZQ_NOTYPE P_DIFF{true};
+  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> Z_DIFF;
+  ZQ_NOTYPE H_DIFF{true};
+  ZQ_NOTYPE V_DIFF{true};
+  ZQ_NOTYPE SLIP_DIFF{true};
+
+  // Property submodels, each array followed by the internal set that sizes it; assays, blends, sensor.
+  ZQ_ARRAY_I<ZQ_PROPS_VAPOR, ZQ_PROPS_VAPOR> PVAP;
+  ZQ_INTEGERSET ZQ_PVAP_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_LIQUID, ZQ_PROPS_LIQUID> PLIQ;
+  ZQ_INTEGERSET ZQ_PLIQ_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_LWE, ZQ_PROPS_LWE> PLIQW;
+  ZQ_INTEGERSET ZQ_PLIQW_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2> PFLASH2;
+  ZQ_INTEGERSET ZQ_PFLASH2_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_FLASH2W, ZQ_PROPS_FLASH2W> PFLASH2W;
+  ZQ_INTEGERSET ZQ_PFLASH2W_SET1;
+  ZQ_ARRAY_I<ZQ_PROPS_FLASH3, ZQ_PROPS_FLASH3> PFLASH3;
+  ZQ_INTEGERSET ZQ_PFLASH3_SET1;
+  ZQ_ARRAY_S<ZQ_ASSAY, ZQ_ASSAY> ASSAYS;
+  ZQ_ARRAY_S<ZQ_BLEND, ZQ_BLEND> BLENDS;
+  ZQ_ARRAY_I<ZQ_STRMSENSOR, ZQ_STRMSENSOR> SSENSOR;
+  ZQ_INTEGERSET ZQ_SSENSOR_SET1;
+
+  // Polymer options, sets and attributes.
+  ZQ_REALPARAMETER EPS{true};
+  ZQ_YESNO POLYMER_IN_STREAM{true};
+  ZQ_YESNO CATALYST_IN_STREAM{true};
+  ZQ_YESNO DERIVEDATTRIBUTES{true};
+  ZQ_STRINGSET POLYMER{true};
+  ZQ_STRINGSET CATALYST{true};
+  ZQ_STRINGSET SEGMENTS{true};
+  ZQ_STRINGPARAMETER ASEG{true};
+  ZQ_INTEGERPARAMETER NSITES{true};
+  ZQ_INTEGERSET SITES;
+  ZQ_STRINGSET POLYATTSEL{true};
+  ZQ_STRINGSET CATATTSEL{true};
+  ZQ_STRINGSET ATTS{true};
+  ZQ_STRINGSET SEGATTS{true};
+  ZQ_STRINGSET SITEATTS{true};
+  ZQ_STRINGSET SITESEGATTS{true};
+  ZQ_STRINGSET CATATTS{true};
+  ZQ_STRINGSET CATSITEATTS{true};
+  ZQ_STRINGSET ALLATTS{true};
+  ZQ_ARRAY_S<ZQ_REALPARAMETER, ZQ_REALPARAMETER> POLSCALES;
+  ZQ_ARRAY_S<ZQ_POLATTRIBUTES, ZQ_POLATTRIBUTES> POLSCALAR;
+  ZQ_ARRAY_SS<ZQ_POLATTRIBUTES, ZQ_POLATTRIBUTES> POLSEG;
+  ZQ_ARRAY_IS<ZQ_POLATTRIBUTES, ZQ_POLATTRIBUTES> POLSITE;
+  ZQ_ARRAY_SIS<ZQ_POLATTRIBUTES, ZQ_POLATTRIBUTES> POLSITESEG;
+  ZQ_ARRAY_S<ZQ_POLATTRIBUTES, ZQ_POLATTRIBUTES> CATSCALAR;
+  ZQ_ARRAY_IS<ZQ_POLATTRIBUTES, ZQ_POLATTRIBUTES> CATSITE;
+
+  // Composite polymer attributes and moments.
+  ZQ_FLOW_MASS RATE_POL{true};
+  ZQ_FLOW_MASS RATE_CAT{true};
+  ZQ_FLOW_MOL ZMOM{true};
+  ZQ_FLOW_MOL FMOM{true};
+  ZQ_ARRAY_S<ZQ_FLOW_MOL, ZQ_FLOW_MOL> SFLOW;
+  ZQ_FLOW_MOL SMOM{true};
+  ZQ_FLOW_MOL LSMOM{true};
+  ZQ_FLOW_MOL TMOM{true};
+  ZQ_ZMOM_MASS ZMOMC{true};
+  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
+  ZQ_SMOM_MASS SMOMC{true};
+  ZQ_TMOM_MASS TMOMC{true};
+  ZQ_FLOW_MOL LCB{true};
+  ZQ_FLOW_MOL SCB{true};
+  ZQ_FLOW_MOL FRAGFLOW{true};
+  ZQ_FLOW_MOL HTHFLOW{true};
+  ZQ_MOLEFRACTION HTHFRAC{true};
+  ZQ_ARRAY_S<ZQ_FLOW_MOL, ZQ_FLOW_MOL> LSFLOW;
+  ZQ_ARRAY_S<ZQ_FLOW_MOL, ZQ_FLOW_MOL> LEFLOW;
+  ZQ_ARRAY_S<ZQ_FLOW_MOL, ZQ_FLOW_MOL> CIS_FLOW;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> CIS_FRAC;
+  ZQ_ARRAY_S<ZQ_FLOW_MOL, ZQ_FLOW_MOL> TRANSFLO;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> TRANSFRA;
+  ZQ_ARRAY_S<ZQ_FLOW_MOL, ZQ_FLOW_MOL> TDBFLOW;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> TDBFRAC;
+  ZQ_ARRAY_S<ZQ_FLOW_MOL, ZQ_FLOW_MOL> VINYLFLO;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> VINYLFRA;
+  ZQ_ARRAY_S<ZQ_FLOW_MOL, ZQ_FLOW_MOL> XFLOW;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> XDENSITY;
+  ZQ_MOLWEIGHT MWSEG{true};
+  ZQ_ARRAY_S<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> MWSEGS;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> SFRAC;
+  ZQ_MOLWEIGHT MWN{true};
+  ZQ_MOLWEIGHT MWW{true};
+  ZQ_MOLWEIGHT MWZ{true};
+  ZQ_POSITIVE DPN{true};
+  ZQ_POSITIVE DPW{true};
+  ZQ_POSITIVE DPZ{true};
+  ZQ_POSITIVE PDI{true};
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> LSFRAC;
+  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> LEFRAC;
+  ZQ_MOLWEIGHT LMWSEG{true};
+  ZQ_POSITIVE FLCB{true};
+  ZQ_POSITIVE FSCB{true};
+  ZQ_MOLWEIGHT LMWN{true};
+  ZQ_MOLWEIGHT LMWW{true};
+  ZQ_POSITIVE LDPN{true};
+  ZQ_POSITIVE LDPW{true};
+  ZQ_POSITIVE LPDI{true};
+  ZQ_FLOW_MOL LZMOM{true};
+  ZQ_FLOW_MOL LFMOM{true};
+  ZQ_MOLEFRACTION LPFRAC{true};
+
+  // Site attributes and moments.
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> SZMOM;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> SFMOM;
+  ZQ_ARRAY_SI<ZQ_FLOW_MOL, ZQ_FLOW_MOL> SSFLOW;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> SSMOM;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> STMOM;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> SLCB;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> SSCB;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> SATFLOW;
+  ZQ_ARRAY_I<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> SATFRAC;
+  ZQ_FLOW_MOL ATFLOW{true};
+  ZQ_MOLEFRACTION ATFRAC{true};
+  ZQ_ARRAY_SI<ZQ_FLOW_MOL, ZQ_FLOW_MOL> ASEFLOW;
+  ZQ_ARRAY_SI<ZQ_FLOW_MOL, ZQ_FLOW_MOL> ASSFLOW;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> ASSMOM;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> ASTMOM;
+  ZQ_ARRAY_SI<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> ASSFRAC;
+  ZQ_ARRAY_SI<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> ASEFRAC;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> ASMWSEG;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> ASMWN;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> ASMWW;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> ASDPN;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> ASDPW;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> ASPDI;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> ASZMOM;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> ASFMOM;
+  ZQ_ARRAY_I<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> ASPFRAC;
+  ZQ_ARRAY_SI<ZQ_FLOW_MOL, ZQ_FLOW_MOL> DSEFLOW;
+  ZQ_ARRAY_SI<ZQ_FLOW_MOL, ZQ_FLOW_MOL> DSSFLOW;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> DSSMOM;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> DSTMOM;
+  ZQ_ARRAY_SI<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> DSSFRAC;
+  ZQ_ARRAY_SI<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> DSEFRAC;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> DSMWSEG;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> DSMWN;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> DSMWW;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> DSDPN;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> DSDPW;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> DSPDI;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> DSZMOM;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> DSFMOM;
+  ZQ_ARRAY_I<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> DSPFRAC;
+  ZQ_ARRAY_SI<ZQ_FLOW_MOL, ZQ_FLOW_MOL> LSEFLOW;
+  ZQ_ARRAY_SI<ZQ_FLOW_MOL, ZQ_FLOW_MOL> LSSFLOW;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> LSSMOM;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> LSTMOM;
+  ZQ_ARRAY_SI<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> LSSFRAC;
+  ZQ_ARRAY_SI<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> LSEFRAC;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> LSMWSEG;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> LSMWN;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> LSMWW;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> LSDPN;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> LSDPW;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> LSPDI;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> LSZMOM;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> LSFMOM;
+  ZQ_ARRAY_I<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> LSPFRAC;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> SMWSEG;
+  ZQ_ARRAY_SI<ZQ_FRACTION, ZQ_FRACTION> SSFRAC;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> SMWN;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> SMWW;
+  ZQ_ARRAY_I<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> SMWZ;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> SDPN;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> SDPW;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> SDPZ;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> SPDI;
+
+  // Catalyst sites and initiators.
+  ZQ_FLOW_MOL CPSFLOW{true};
+  ZQ_CAT_FRACTION CPSFRAC{true};
+  ZQ_FLOW_MOL CDSFLOW{true};
+  ZQ_CAT_FRACTION CDSFRAC{true};
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> CVSFLOW;
+  ZQ_ARRAY_I<ZQ_CAT_FRACTION, ZQ_CAT_FRACTION> CVSFRAC;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> CISFLOW;
+  ZQ_ARRAY_I<ZQ_CAT_FRACTION, ZQ_CAT_FRACTION> CISFRAC;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> P0FLOW;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> PT0FLOW;
+  ZQ_ARRAY_I<ZQ_FLOW_MOL, ZQ_FLOW_MOL> CIONFLOW;
+  ZQ_NOTYPE MAX_SITES{true};
+  ZQ_ARRAY_I<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> SPFRAC;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> SFLCB;
+  ZQ_ARRAY_I<ZQ_POSITIVE, ZQ_POSITIVE> SFSCB;
+
+  // Distribution points of the molecular-weight distribution.
+  ZQ_INTEGERSET RSET;
+  ZQ_ARRAY_I<ZQ_INTEGERPARAMETER, ZQ_INTEGERPARAMETER> RARRAY;
+  ZQ_INTEGERSET ZQ_RARRAY_SET1;
+  ZQ_ARRAY_I<ZQ_POS_LARGE, ZQ_POS_LARGE> N;
+};

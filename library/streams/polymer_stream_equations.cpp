@@ -1,0 +1,3 @@
+#include "library/streams/polymer_stream.h"
+
+void ZQ_POLYMERSTREAM::Equations(zq::EqnWalk&) {}

@@ -1,0 +1,103 @@
+// Default statements the material and polymer streams share: the feed's index sets, its even
+// compositions, the specification of its total flow and of its state and composition by the bases. Each
+// block takes the number of its first statement; the numbers of the block follow in the order written.
+#pragma once
+#include "host/framework/model.h"
+#include "host/framework/parameter.h"
+#include "library/frame/helpers.h"
+#include "library/model/elements.h"
+#include "library/model/statements.h"
+
+namespace zq::streams {
+
+inline bool Is(ZQ_STRINGPARAMETER& option, const char* text) {
+  return WJValue::CompareCI(text, option.v()) == 0;
+}
+inline bool Connected(ZQ_PortType& port) { return (*port.PortConnected).v(); }
+
+// Bases under which the stream states standard liquid volumes or concentrations of the feed.
+inline bool FeedIndex1Basis(ZQ_STRINGPARAMETER& flowBasis, ZQ_STRINGPARAMETER& compBasis) {
+  return Is(flowBasis, "StdVol") ||
+         StringInSet(compBasis.v(), ZQ_StrSetValue(R"(Mass-Conc"Mole-Conc"StdVol-Flow"StdVol-Frac")"));
+}
+
+// An unconnected inlet is fed over FEEDCOMPS (ASSAYBLEND, statement first) or the components (first + 1);
+// the bases that need them index FEEDINDEX1 by the components too (first + 2).
+template <class Stream>
+void FeedIndexes(Statements& s, int first, Stream& st, const ZQ_SetValue& comps) {
+  if (st.ASSAYBLEND.v())
+    s.value(first, st.FEEDINDEX, &st.FEEDCOMPS);
+  else
+    s.value(first + 1, st.FEEDINDEX, comps);
+  if (FeedIndex1Basis(st.FLOWBASIS, st.COMPBASIS)) s.value(first + 2, st.FEEDINDEX1, comps);
+}
+
+// ZR, ZMR, ZVLSTDR over FEEDINDEX, ZN, ZMN over the components and ZVLSTDN over FEEDINDEX1 start even,
+// numbered first to first + 5. An even split over no components is no value at all: nothing is assigned.
+template <class Stream>
+void EvenFeedCompositions(Statements& s, int first, Stream& st, const ZQ_SetValue& comps) {
+  const int n = SizeOfSet(comps);
+  if (n == 0) return;
+  for (auto& z : Elements(st.ZR, st.FEEDINDEX)) s.value(first, z, 1.0 / n);
+  for (auto& z : Elements(st.ZMR, st.FEEDINDEX)) s.value(first + 1, z, 1.0 / n);
+  for (auto& z : Elements(st.ZVLSTDR, st.FEEDINDEX)) s.value(first + 2, z, 1.0 / n);
+  for (auto& z : Elements(st.ZN, comps)) s.value(first + 3, z, 1.0 / n);
+  for (auto& z : Elements(st.ZMN, comps)) s.value(first + 4, z, 1.0 / n);
+  for (auto& z : Elements(st.ZVLSTDN, st.FEEDINDEX1)) s.value(first + 5, z, 1.0 / n);
+}
+
+// The specified total flow of FLOWBASIS is free (first to first + 3, by basis) when the inlet is
+// connected, the stream is pressure driven, unnormalised component flows give it, or the stream is cut;
+// otherwise it is fixed (first + 4 to first + 7).
+template <class Stream>
+void TotalFlowSpecification(Statements& s, int first, Stream& st, bool inletConnected) {
+  const bool free = inletConnected || st.PDRIVEN.v() ||
+                    (!st.TOTFLOWSPEC.v() &&
+                     StringInSet(st.COMPBASIS.v(), ZQ_StrSetValue(R"(Mass-Flow"Mole-Flow"StdVol-Flow")"))) ||
+                    Is(st.PASSTHROUGH, "Cut");
+  const ZQ_SpecType spec = free ? SpecFree : SpecFixed;
+  const int n = free ? first : first + 4;
+  if (Is(st.FLOWBASIS, "Mole"))
+    s.spec(n, st.FR, spec);
+  else if (Is(st.FLOWBASIS, "Mass"))
+    s.spec(n + 1, st.FMR, spec);
+  else if (Is(st.FLOWBASIS, "Volume"))
+    s.spec(n + 2, st.FVR, spec);
+  else if (Is(st.FLOWBASIS, "StdVol"))
+    s.spec(n + 3, st.FVLSTDR, spec);
+}
+
+// The stream's own state and composition specify its feed: T and P unless a vapour fraction is fixed
+// (first, first + 1), the composition of COMPBASIS over FEEDINDEX (first + 2 to first + 9), and the
+// components' standard liquid volumes where a standard-volume basis needs them (first + 10).
+template <class Stream>
+void FeedSpecifications(Statements& s, int first, Stream& st, const ZQ_SetValue& comps) {
+  if (st.VFR.SPEC().v() != SpecFixed && st.VFMR.SPEC().v() != SpecFixed) {
+    s.spec(first, st.T, SpecFixed);
+    s.spec(first + 1, st.P, SpecFixed);
+  }
+  auto fix = [&](int n, auto& array) {
+    for (auto& e : Elements(array, st.FEEDINDEX)) s.spec(n, e, SpecFixed);
+  };
+  if (Is(st.COMPBASIS, "Mole-Frac"))
+    fix(first + 2, st.ZR);
+  else if (Is(st.COMPBASIS, "Mass-Frac"))
+    fix(first + 3, st.ZMR);
+  else if (Is(st.COMPBASIS, "StdVol-Frac"))
+    fix(first + 4, st.ZVLSTDR);
+  else if (Is(st.COMPBASIS, "Mole-Flow"))
+    fix(first + 5, st.FCR);
+  else if (Is(st.COMPBASIS, "Mass-Flow"))
+    fix(first + 6, st.FMCR);
+  else if (Is(st.COMPBASIS, "StdVol-Flow"))
+    fix(first + 7, st.FVLSTDCR);
+  else if (Is(st.COMPBASIS, "Mole-Conc"))
+    fix(first + 8, st.C);
+  else if (Is(st.COMPBASIS, "Mass-Conc"))
+    fix(first + 9, st.CM);
+  if (Is(st.FLOWBASIS, "StdVol") ||
+      StringInSet(st.COMPBASIS.v(), ZQ_StrSetValue(R"(StdVol-Flow"StdVol-Frac")")))
+    for (auto& v : Elements(st.VLSTDC, comps)) s.spec(first + 10, v, SpecFixed);
+}
+
+}  // namespace zq::streams
