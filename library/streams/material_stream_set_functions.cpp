@@ -1,57 +1,17 @@
 // The generated set functions of the material stream, one row each under its generated name (several
 // compute the same expression under different names). A term whose element is missing is left out.
-#include "library/model/set_functions.h"
 #include "library/properties/property_frame.h"
 #include "library/streams/material_stream.h"
+#include "library/streams/stream_set_terms.h"
 
 using zq::props::Components;
 
-namespace {
-
-using Term = ZQ_StringSetIter;
-
-// X(j)
-template <class A>
-auto Of(A& a) {
-  return [&a](Term& j, zq::Get& get) { return get(a.find(j.v())); };
-}
-// X(j) × Y(j)
-template <class A, class B>
-auto Times(A& a, B& b) {
-  return [&a, &b](Term& j, zq::Get& get) { return get(a.find(j.v())) * get(b.find(j.v())); };
-}
-// X(j) / Y(j)
-template <class A, class B>
-auto Over(A& a, B& b) {
-  return [&a, &b](Term& j, zq::Get& get) { return get(a.find(j.v())) / get(b.find(j.v())); };
-}
-
-// X(j) × holder(j).Y(c): element j of the stream's array times element c, the outer member, of array Y
-// of the assay or blend named j.
-template <class A, class H, class M>
-auto TimesHeld(A& a, H& holders, M member, const ZQ_StringSetIter& outer) {
-  return [&a, &holders, member, &outer](Term& j, zq::Get& get) {
-    auto* holder = holders.find(j.v());
-    return get(a.find(j.v())) *
-           get(zq::props::At(holder != nullptr ? &(holder->*member) : nullptr, outer.v()));
-  };
-}
-
-// A copy of the first set intersected with the second, in the first set's order.
-ZQ_SetValue Both(const ZQ_SetValue& first, const ZQ_SetValue& second) {
-  ZQ_SetValue both(first);
-  both *= second;
-  return both;
-}
-// {c} ∩ set: the outer member alone when the set holds it, else nothing.
-ZQ_SetValue Only(const ZQ_StringSetIter& outer, const ZQ_SetValue& set) {
-  ZQ_SetValue only(ZQ_SetValue::kEmptyCode);
-  only += outer.v();
-  only *= set;
-  return only;
-}
-
-}  // namespace
+using zq::streams::Both;
+using zq::streams::Of;
+using zq::streams::Only;
+using zq::streams::Over;
+using zq::streams::Times;
+using zq::streams::TimesHeld;
 
 double ZQ_MATERIALSTREAM::Max121775536(ZQ_StringSetIter&, int k, double x) {
   return zq::setfn::Max(Components(*this), k, x, Of(MWC));

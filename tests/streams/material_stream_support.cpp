@@ -7,7 +7,7 @@
 
 namespace zq::test::stream {
 
-void User(ZQ_MATERIALSTREAM& stream, const std::string& path, const WJValue& value) {
+void User(ZQ_ModelType& stream, const std::string& path, const WJValue& value) {
   const std::string matched = ".ISMATCHED";
   if (path.size() > matched.size() &&
       path.compare(path.size() - matched.size(), matched.size(), matched) == 0) {
@@ -30,12 +30,11 @@ void ReverseFlow(ZQ_MATERIALSTREAM& s) {
   Flag(s, "PDRIVEN", true);
 }
 
-std::vector<Statement> Drive(ZQ_MATERIALSTREAM& stream, const Setup& setup, zq::host::DriveResult* result) {
+std::vector<Statement> DriveModel(ZQ_ModelType& stream, const std::function<void()>& setup,
+                                  zq::host::DriveResult* result) {
   // Given after every dimensioning, so that a value reaches an element as soon as it exists.
   zq::host::Driver driver;
-  zq::host::DriveResult run = driver.Run(stream, [&](ZQ_ModelType&) {
-    if (setup) setup(stream);
-  });
+  zq::host::DriveResult run = driver.Run(stream, [&](ZQ_ModelType&) { setup(); });
   EXPECT_EQ(run.error, "");
   std::vector<Statement> out;
   const auto& entries = zq::host::TheJournal().Entries();

@@ -1,8 +1,9 @@
-// Shared by the material stream tests: a stream driven through the host's build with user values given
-// first, and the statements it made in the last assignment round.
+// Shared by the material and polymer stream tests: a stream driven through the host's build with user
+// values given first, and the statements it made in the last assignment round.
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "library/streams/material_stream.h"
@@ -16,11 +17,9 @@ using Setup = std::function<void(ZQ_MATERIALSTREAM&)>;
 
 // A user's value on a property of the stream (a path such as "IN_F.PortConnected" or "VFR.SPEC"), or on a
 // flowsheet global by its name.
-void User(ZQ_MATERIALSTREAM& stream, const std::string& path, const WJValue& value);
-inline void Text(ZQ_MATERIALSTREAM& s, const std::string& path, const char* text) {
-  User(s, path, WJValue(text));
-}
-inline void Flag(ZQ_MATERIALSTREAM& s, const std::string& path, bool flag) { User(s, path, WJValue(flag)); }
+void User(ZQ_ModelType& stream, const std::string& path, const WJValue& value);
+inline void Text(ZQ_ModelType& s, const std::string& path, const char* text) { User(s, path, WJValue(text)); }
+inline void Flag(ZQ_ModelType& s, const std::string& path, bool flag) { User(s, path, WJValue(flag)); }
 // Reverse flow: GLOBALRFLOW and PDRIVEN true.
 void ReverseFlow(ZQ_MATERIALSTREAM& s);
 
@@ -32,8 +31,19 @@ struct Statement {
 };
 
 // Runs the host's build on `stream` after `setup`; the stream's own statements (b = 0) of the last round.
-std::vector<Statement> Drive(ZQ_MATERIALSTREAM& stream, const Setup& setup = {},
-                             zq::host::DriveResult* result = nullptr);
+std::vector<Statement> DriveModel(ZQ_ModelType& stream, const std::function<void()>& setup,
+                                  zq::host::DriveResult* result);
+template <class Stream>
+std::vector<Statement> Drive(Stream& stream,
+                             const std::type_identity_t<std::function<void(Stream&)>>& setup = {},
+                             zq::host::DriveResult* result = nullptr) {
+  return DriveModel(
+      stream,
+      [&] {
+        if (setup) setup(stream);
+      },
+      result);
+}
 std::vector<int> Numbers(const std::vector<Statement>& statements);
 std::string Rendered(const std::vector<Statement>& statements);  // "n target := value\n" each
 
