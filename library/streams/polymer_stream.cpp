@@ -561,11 +561,8 @@ void ZQ_POLYMERSTREAM::InternalSets(zq::InternalSets& s) {
   for (int row = 0; row < kPolymerSubmodelSetCount; ++row)
     s.condition(kPolymerSubmodelRows[row].statement, *sets[row], Holds(static_cast<PolymerSubmodelSet>(row)));
   // Points of the distribution only for a polymer that asks for them; POLYMER_IN_STREAM is read as the
-  // statements of the previous run left it. Without its globals the stream samples nothing.
-  ZQ_ONOFF* distribution = DISTRIBUTION.get();
-  ZQ_INTEGERPARAMETER* points = NPTSMWD.get();
-  const bool sampled = distribution != nullptr && Is(*distribution, "On") && Is(POLYMER_IN_STREAM, "Yes");
-  s.range(56, ZQ_RARRAY_SET1, sampled && points != nullptr ? points->v() : 0);
+  // statements of the previous run left it.
+  s.range(56, ZQ_RARRAY_SET1, DistributionPoints());
 }
 
 void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
@@ -656,6 +653,8 @@ void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
   }
 
   for (auto& e : Element(SSENSOR, Holds(kPolymerSSENSOR))) s.value(129, e.VALIDPHASES, &VALIDPHASES);
+  AttributeSets(s);
+  AttributeSpecifications(s);
 }
 
 const char** const ZQ_POLYMERSTREAM::ScriptTable = kReconcileScript;

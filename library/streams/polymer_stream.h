@@ -225,6 +225,9 @@ class ZQ_POLYMERSTREAM : public zq::Generated<ZQ_POLYMERSTREAM, ZQ_GENERICSTREAM
   double Sigma123216600(ZQ_StringSetIter& x);
   double Sigma123216952();
   ZQ_SetValue& UnionFn115551664();
+  // The points of its molecular-weight distribution the stream samples: NPTSMWD when DISTRIBUTION is "On",
+  // the stream carries polymer and UPPER is above 0; none otherwise.
+  int DistributionPoints();
 
   // Flowsheet globals, by name without regard to case.
   ZQ_Global<ZQ_REALPARAMETER> ASEFLOW_SCALE;
