@@ -17,15 +17,6 @@ using namespace zq::streams;
 
 class MaterialStreamAssignments : public zq::test::HostTest {};
 
-bool Has(const std::vector<int>& numbers, int n) {
-  return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
-}
-std::vector<int> Range(int first, int last) {
-  std::vector<int> r;
-  for (int n = first; n <= last; ++n) r.push_back(n);
-  return r;
-}
-
 // A default stream over A, B, C with nothing connected: the statements of a settled round, in order, as
 // the description's steps give them.
 TEST_F(MaterialStreamAssignments, DefaultStreamRunsItsStatementsInOrder) {
@@ -238,11 +229,6 @@ TEST_P(Statements, RunAsTheirConditionsSay) {
     EXPECT_EQ(s.value.find("inf"), std::string::npos) << s.n;
     EXPECT_EQ(s.value.find("nan"), std::string::npos) << s.n;
   }
-}
-
-std::vector<int> Plus(std::vector<int> a, const std::vector<int>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,18 +13,10 @@ namespace {
 
 using zq::host::Call;
 using zq::test::Instance;
+using zq::test::stream::Position;
+using zq::test::stream::Registered;
 
 class MaterialStream : public zq::test::HostTest {};
-
-std::vector<std::string> Registered(const ZQ_ModelType& model) {
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : model.Properties()) names.push_back(p->Name());
-  return names;
-}
-
-std::size_t Position(const std::vector<std::string>& names, const std::string& name) {
-  return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
-}
 
 TEST_F(MaterialStream, RegistersTheGlobalsFirstInTheirOrder) {
   Instance stream(MATERIALSTREAMFactory());
@@ -81,22 +73,7 @@ TEST_F(MaterialStream, RegistersEachInternalSetRightBeforeItsArray) {
 TEST_F(MaterialStream, OnlyItsPortsHaveADirectionEachFollowedByItsHostPortType) {
   const std::size_t mark = zq::test::JournalMark();
   Instance stream(MATERIALSTREAMFactory());
-  const std::vector<std::string> trace = zq::test::Trace(mark, {Call::AddProperty, Call::HostPortType});
-  std::vector<std::string> ports;
-  for (std::size_t i = 0; i < trace.size(); ++i)
-    if (trace[i].find("HostPortType") != std::string::npos) ports.push_back(trace[i - 1] + " | " + trace[i]);
-  ASSERT_EQ(ports.size(), 2u);
-  EXPECT_NE(ports[0].find("IN_F"), std::string::npos) << ports[0];
-  EXPECT_NE(ports[1].find("OUT_P"), std::string::npos) << ports[1];
-  for (const ZQ_Containable* p : stream->Properties()) {
-    const std::string name = p->Name();
-    const ZQ_Direction expected = name == "IN_F"    ? ZQ_DirectionInput
-                                  : name == "OUT_P" ? ZQ_DirectionOutput
-                                                    : ZQ_DirectionNone;
-    EXPECT_EQ(p->RegisteredDirection(), expected) << name;
-  }
-  EXPECT_EQ(stream->IN_F.HostPortType(), ZQ_HostPortStream);
-  EXPECT_EQ(stream->OUT_P.HostPortType(), ZQ_HostPortStream);
+  zq::test::stream::ExpectOnlyThePortsDirected(*stream, stream->IN_F, stream->OUT_P, mark);
 }
 
 // The sensor element reads the stream's T as its TSTREAM and the stream's ZN, not its Z, as its Z.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/framework/link.h"
 #include "host/framework/variable.h"
 
@@ -51,6 +53,48 @@ std::vector<int> Numbers(const std::vector<Statement>& statements) {
   std::vector<int> numbers;
   for (const Statement& s : statements) numbers.push_back(s.n);
   return numbers;
+}
+
+bool Has(const std::vector<int>& numbers, int n) {
+  return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+}
+std::vector<int> Range(int first, int last) {
+  std::vector<int> r;
+  for (int n = first; n <= last; ++n) r.push_back(n);
+  return r;
+}
+std::vector<int> Plus(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<std::string> Registered(const ZQ_ModelType& model) {
+  std::vector<std::string> names;
+  for (const ZQ_Containable* p : model.Properties()) names.push_back(p->Name());
+  return names;
+}
+std::size_t Position(const std::vector<std::string>& names, const std::string& name) {
+  return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+void ExpectOnlyThePortsDirected(ZQ_ModelType& stream, ZQ_PortType& in, ZQ_PortType& out, std::size_t mark) {
+  using zq::host::Call;
+  const std::vector<std::string> trace = zq::test::Trace(mark, {Call::AddProperty, Call::HostPortType});
+  std::vector<std::string> ports;
+  for (std::size_t i = 0; i < trace.size(); ++i)
+    if (trace[i].find("HostPortType") != std::string::npos) ports.push_back(trace[i - 1] + " | " + trace[i]);
+  ASSERT_EQ(ports.size(), 2u);
+  EXPECT_NE(ports[0].find("IN_F"), std::string::npos) << ports[0];
+  EXPECT_NE(ports[1].find("OUT_P"), std::string::npos) << ports[1];
+  for (const ZQ_Containable* p : stream.Properties()) {
+    const std::string name = p->Name();
+    const ZQ_Direction expected = name == "IN_F"    ? ZQ_DirectionInput
+                                  : name == "OUT_P" ? ZQ_DirectionOutput
+                                                    : ZQ_DirectionNone;
+    EXPECT_EQ(p->RegisteredDirection(), expected) << name;
+  }
+  EXPECT_EQ(in.HostPortType(), ZQ_HostPortStream);
+  EXPECT_EQ(out.HostPortType(), ZQ_HostPortStream);
 }
 
 std::string Rendered(const std::vector<Statement>& statements) {

@@ -45,6 +45,16 @@ std::vector<Statement> Drive(Stream& stream,
       result);
 }
 std::vector<int> Numbers(const std::vector<Statement>& statements);
+bool Has(const std::vector<int>& numbers, int n);
+std::vector<int> Range(int first, int last);  // first to last
+std::vector<int> Plus(std::vector<int> a, const std::vector<int>& b);
+
+// The names the model registered, in order, and the position of one of them (the size when absent).
+std::vector<std::string> Registered(const ZQ_ModelType& model);
+std::size_t Position(const std::vector<std::string>& names, const std::string& name);
+// Only IN_F (an input) and OUT_P (an output) have a direction, and each is given the stream's host port
+// type right after it is registered (the journal from `mark` holds the stream's construction).
+void ExpectOnlyThePortsDirected(ZQ_ModelType& stream, ZQ_PortType& in, ZQ_PortType& out, std::size_t mark);
 std::string Rendered(const std::vector<Statement>& statements);  // "n target := value\n" each
 
 }  // namespace zq::test::stream

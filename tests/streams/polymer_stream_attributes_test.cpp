@@ -300,11 +300,6 @@ TEST_P(Specifications, RunForTheirCase) {
 
 void Catalyst(Polymer& s) { Text(s, "CATALYST_IN_STREAM", "Yes"); }
 void Connect(Polymer& s) { Flag(s, "IN_F", true); }
-std::vector<int> Range(int first, int last) {
-  std::vector<int> r;
-  for (int n = first; n <= last; ++n) r.push_back(n);
-  return r;
-}
 std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
   std::vector<int> out;
   for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
