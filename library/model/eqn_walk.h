@@ -131,6 +131,20 @@ class EqnWalk {
       if (!Complete(Node(l.operand(it)))) return false;
     return true;
   }
+  template <EOp Op, class O, class I, class F>
+  static bool Complete(const ListOverPairs<Op, O, I, F>& l) {
+    bool complete = true;
+    Pairs(l, [&](O& o, I& i) { complete = complete && Complete(Node(l.operand(o, i))); });
+    return complete;
+  }
+  template <EOp Op, class O, class I, class F, class Fn>
+  static void Pairs(const ListOverPairs<Op, O, I, F>& l, Fn&& fn) {
+    O outer(*l.outer);
+    while (outer.Next()) {
+      I inner(*l.inner);
+      while (inner.Next()) fn(outer, inner);
+    }
+  }
 
   // SetUpEquations: one non-zero per property or iterator term, in prefix order, repeats included.
   void Declare(const VarTerm& t) { m_model.AddNonZero(*t.property); }
@@ -153,6 +167,10 @@ class EqnWalk {
   void Declare(const ListOver<Op, I, F>& l) {
     I it(*l.set);
     while (it.Next()) Declare(Node(l.operand(it)));
+  }
+  template <EOp Op, class O, class I, class F>
+  void Declare(const ListOverPairs<Op, O, I, F>& l) {
+    Pairs(l, [&](O& o, I& i) { Declare(Node(l.operand(o, i))); });
   }
 
   // JacPattern: the tree in prefix order at the equation's position.
@@ -181,6 +199,12 @@ class EqnWalk {
     m_ext.AddOp(Op, Position());
     I it(*l.set);
     while (it.Next()) Build(Node(l.operand(it)));
+    m_ext.AddOp(EOpEndList, Position());
+  }
+  template <EOp Op, class O, class I, class F>
+  void Build(const ListOverPairs<Op, O, I, F>& l) {
+    m_ext.AddOp(Op, Position());
+    Pairs(l, [&](O& o, I& i) { Build(Node(l.operand(o, i))); });
     m_ext.AddOp(EOpEndList, Position());
   }
 

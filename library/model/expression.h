@@ -42,6 +42,14 @@ struct ListOver {
   const WJValue* set;
   Fn operand;  // Iterator& -> expression
 };
+// A list operator over the members of two sets, the second running inside the first: one operand per
+// pair, all under the one list.
+template <EOp Op, class Outer, class Inner, class Fn>
+struct ListOverPairs {
+  const WJValue* outer;
+  const WJValue* inner;
+  Fn operand;  // (Outer&, Inner&) -> expression
+};
 template <EOp Op>
 struct Nullary {};
 
@@ -63,6 +71,8 @@ template <EOp Op, class A, class B>
 struct IsNode<Binary<Op, A, B>> : std::true_type {};
 template <EOp Op, class I, class F>
 struct IsNode<ListOver<Op, I, F>> : std::true_type {};
+template <EOp Op, class O, class I, class F>
+struct IsNode<ListOverPairs<Op, O, I, F>> : std::true_type {};
 template <EOp Op>
 struct IsNode<Nullary<Op>> : std::true_type {};
 
@@ -115,7 +125,8 @@ auto Make(A&& a, B&& b) {
 
 // The named operators, one for each row of the operator table that names one: Sqrt(x), Pow(x, y),
 // Time(), ... over operands; and each list operator twice, over a set of integers (Sigma) and over a set
-// of texts (SigmaText), its `operand` receiving the iterator positioned on each member.
+// of texts (SigmaText), its `operand` receiving the iterator positioned on each member; and over the
+// pairs of two sets (SigmaPairs<OuterIterator, InnerIterator>), the second set running inside the first.
 #define ZQ_NAMED_OPERATOR(Function, Name, Arity, Form) ZQ_NAMED_OPERATOR_##Form(Function, Name, Arity)
 #define ZQ_NAMED_OPERATOR_NODE(Function, Name, Arity) \
   template <Operand... A>                             \
@@ -124,14 +135,18 @@ auto Make(A&& a, B&& b) {
 #define ZQ_NAMED_OPERATOR_Prefix ZQ_NAMED_OPERATOR_NODE
 #define ZQ_NAMED_OPERATOR_Infix ZQ_NAMED_OPERATOR_NODE
 #define ZQ_NAMED_OPERATOR_Call ZQ_NAMED_OPERATOR_NODE
-#define ZQ_NAMED_OPERATOR_List(Function, Name, Arity)            \
-  template <class Fn>                                            \
-  auto Function(const WJValue& set, Fn operand) {                \
-    return ListOver<Name, ZQ_IntegerSetIter, Fn>{&set, operand}; \
-  }                                                              \
-  template <class Fn>                                            \
-  auto Function##Text(const WJValue& set, Fn operand) {          \
-    return ListOver<Name, ZQ_StringSetIter, Fn>{&set, operand};  \
+#define ZQ_NAMED_OPERATOR_List(Function, Name, Arity)                            \
+  template <class Fn>                                                            \
+  auto Function(const WJValue& set, Fn operand) {                                \
+    return ListOver<Name, ZQ_IntegerSetIter, Fn>{&set, operand};                 \
+  }                                                                              \
+  template <class Fn>                                                            \
+  auto Function##Text(const WJValue& set, Fn operand) {                          \
+    return ListOver<Name, ZQ_StringSetIter, Fn>{&set, operand};                  \
+  }                                                                              \
+  template <class Outer, class Inner, class Fn>                                  \
+  auto Function##Pairs(const WJValue& outer, const WJValue& inner, Fn operand) { \
+    return ListOverPairs<Name, Outer, Inner, Fn>{&outer, &inner, operand};       \
   }
 #define ZQ_EOP(Name, Code, Arity, Form, Spelling, Precedence, Function, Value) \
   ZQ_CELL(Function, ZQ_NAMED_OPERATOR, Name, Arity, Form)

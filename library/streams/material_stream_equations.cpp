@@ -13,6 +13,7 @@
 #include "library/procedures/utility/utility_procedures.h"
 #include "library/properties/property_frame.h"
 #include "library/streams/material_stream.h"
+#include "library/streams/stream_equations.h"
 
 namespace {
 
@@ -25,41 +26,18 @@ using zq::ProcedureSite;
 using zq::SigmaText;
 namespace site = zq::site;
 
-// A term for an element that may be missing (null fails the walk at its site).
-template <class T>
-auto V(T* element) {
-  return zq::Node(element);
-}
-
-// a ∩ b (∩ c): a copy of the first set intersected in place with the others, left to right.
-ZQ_StrSetValue Both(const ZQ_SetValue& a, const ZQ_SetValue& b) {
-  ZQ_StrSetValue set(a);
-  set *= b;
-  return set;
-}
-ZQ_StrSetValue Both(const ZQ_SetValue& a, const ZQ_SetValue& b, const ZQ_SetValue& c) {
-  ZQ_StrSetValue set = Both(a, b);
-  set *= c;
-  return set;
-}
-ZQ_IntSetValue BothInt(const ZQ_SetValue& a, const ZQ_SetValue& b) {
-  ZQ_IntSetValue set(a);
-  set *= b;
-  return set;
-}
+using zq::streams::At;
+using zq::streams::Both;
+using zq::streams::BothInt;
+using zq::streams::Connection;
+using zq::streams::LinksOf;
+using zq::streams::V;
+using zq::streams::Weights;
 
 // What the stream's tests read, through the walker (v() declaring, fv() building).
-class Reads {
+class Reads : public zq::streams::StreamReads<ZQ_MATERIALSTREAM> {
  public:
-  Reads(ZQ_MATERIALSTREAM& s, EqnWalk& w) : s(s), w(w) {}
-
-  auto Reader() const {
-    return [this](auto& p) -> decltype(auto) { return w.read(p); };
-  }
-  bool Is(ZQ_STRINGPARAMETER& option, const char* literal) const { return zq::props::Is(w, option, literal); }
-  bool On(ZQ_LOGICALPARAMETER& flag) const { return w.read(flag); }
-  bool Connected(ZQ_PortType& port) const { return w.read(port.PortConnected); }
-  bool Open(ZQ_PortType& port) const { return LogicalNot(Connected(port)) != 0; }
+  using StreamReads::StreamReads;
 
   // Reverse flow: the flowsheet supports it (its global, read first) and the stream is pressure driven.
   // A missing global fails the walk where it is read.
@@ -70,70 +48,8 @@ class Reads {
     }
     return s.ReverseFlow(Reader());
   }
-  // Fixed by the user, or else connected.
-  bool Specified(ZQ_REALVARIABLE& v) const {
-    return w.read(v.SPEC()) == SpecFixed || w.read(v.ISCONNECTED());
-  }
-  bool Matched(ZQ_REALVARIABLE& v) const { return w.read(v.ISMATCHED()); }
-  bool StdVolBasis() const {
-    return Is(s.FLOWBASIS, "StdVol") ||
-           StringInSet(w.read(s.COMPBASIS), ZQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"")) != 0;
-  }
   bool True() const { return Is(s.TRUECOMPS, "Yes"); }
-
-  const char* Text(ZQ_STRINGPARAMETER& option) const { return w.read(option); }
-  const ZQ_SetValue& Comps(ZQ_ModelType& model) const { return zq::props::Components(w, model); }
-  const ZQ_SetValue& List(ZQ_COMPONENTLISTNAME& list) const { return w.read(*list); }
-  const ZQ_SetValue& Set(ZQ_Set& set) const { return w.read(set); }
-
- private:
-  ZQ_MATERIALSTREAM& s;
-  EqnWalk& w;
 };
-
-// One array of property submodels tied to the stream while its condition holds. Every statement tests
-// the condition anew and runs over the range 1 to the flag (the element at 1), as the internal index set
-// of the array is sized; a statement of a component variable runs over the element's components that are
-// also in a second set.
-template <class Array, class Condition>
-class Links {
- public:
-  using Element = std::remove_pointer_t<decltype(std::declval<Array&>().find(1))>;
-
-  Links(EqnWalk& w, Array& array, Condition condition) : w(w), m_array(array), m_condition(condition) {}
-
-  // element.var = linked
-  template <class Var, class Linked>
-  void scalar(int k, const char* name, Var Element::*var, Linked& linked) {
-    Gate([&](Element* e) { w.eq(k, name, V(e != nullptr ? &(e->*var) : nullptr) - linked); });
-  }
-  // element.var(c) = linked(c) for c in the element's components ∩ `second`
-  template <class Var, class Linked>
-  void components(int k, const char* name, Var Element::*var, const ZQ_SetValue& second, Linked& linked) {
-    Gate([&](Element* e) {
-      if (e == nullptr) return w.fail();
-      const ZQ_StrSetValue set = Both(zq::props::Components(w, *e), second);
-      w.forEachText(
-          set, [&](ZQ_StringSetIter& c) { w.eq(k, name, V((e->*var).find(c.v())) - V(linked.find(c.v()))); });
-    });
-  }
-
- private:
-  template <class Fn>
-  void Gate(Fn&& fn) {
-    const int flag = m_condition() ? 1 : 0;
-    w.forEach(ZQ_IntSetValue(1, flag), [&](ZQ_IntegerSetIter& i) { fn(m_array.find(i.v())); });
-  }
-
-  EqnWalk& w;
-  Array& m_array;
-  Condition m_condition;
-};
-
-template <class Array, class Condition>
-Links<Array, Condition> LinksOf(EqnWalk& w, Array& array, Condition condition) {
-  return {w, array, condition};
-}
 
 // The element types of the link families.
 using SOL = ZQ_PROPS_SOLID;
@@ -351,54 +267,6 @@ void ReverseLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   pflash3.scalar(143, "ZQ_Eqn143", &FL3::H, OUT.HREV);
 }
 
-// The procedure sites of the body: copies flag their equations 1, the molar weights of the component
-// list flag the component weights 1 and the mixture weights 0.
-ProcedureSite Copy(int key) { return {key, 0, nullptr, 1}; }
-ProcedureSite Weights(ZQ_MATERIALSTREAM& s, int key, int flag) { return {key, 0, &s.ComponentList(), flag}; }
-
-// An element of an array at the member a loop stands on.
-template <class Array>
-auto At(Array& array, ZQ_StringSetIter& c) {
-  return V(array.find(c.v()));
-}
-
-// The mix of a specified quantity from the feed's own components, the assays and the blends:
-//   target(c) = SIGMA(f in {c} ∩ FEEDINDEX: spec(f)) + SIGMA(a in ASSAYNAMES: spec(a) * ASSAYS(a).part(c))
-//             + SIGMA(b in BLENDNAMES: spec(b) * BLENDS(b).part(c))     for each c of the stream's components
-// The fractions of an assay or a blend at a component; null (failing the site that needs it) where the
-// stream holds no such assay or blend.
-template <class Stream, class Part>
-ZQ_VarParam* Fraction(Stream& s, bool blend, const char* name, Part part, const char* c) {
-  if (blend) {
-    auto* holder = s.BLENDS.find(name);
-    return holder != nullptr ? part(*holder).find(c) : nullptr;
-  }
-  auto* holder = s.ASSAYS.find(name);
-  return holder != nullptr ? part(*holder).find(c) : nullptr;
-}
-
-template <class Stream, class Target, class Spec, class Part>
-void AssayBlendMix(Stream& s, EqnWalk& w, const Reads& r, const char* name, Target& target, Spec& spec,
-                   Part part) {
-  const ZQ_SetValue& feed = r.Set(s.FEEDINDEX);
-  const ZQ_SetValue& assays = r.Set(s.ASSAYNAMES);
-  const ZQ_SetValue& blends = r.Set(s.BLENDNAMES);
-  w.forEachText(r.Comps(s), [&](ZQ_StringSetIter& c) {
-    ZQ_StrSetValue own(static_cast<const char*>(nullptr));
-    own += c.v();
-    own *= feed;
-    w.eq(144, name,
-         At(target, c) - ((SigmaText(own, [&](ZQ_StringSetIter& f) { return At(spec, f); }) +
-                           SigmaText(assays,
-                                     [&](ZQ_StringSetIter& a) {
-                                       return At(spec, a) * V(Fraction(s, false, a.v(), part, c.v()));
-                                     })) +
-                          SigmaText(blends, [&](ZQ_StringSetIter& b) {
-                            return At(spec, b) * V(Fraction(s, true, b.v(), part, c.v()));
-                          })));
-  });
-}
-
 // Statements 10 to 19 of the body: the true-component feed, the total flow of the flow basis, the mixture
 // density, the volume and mass flows, the standard-volume flow, the mass fractions and the component flows
 // of the basis.
@@ -496,13 +364,7 @@ void FeedTotals(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     }
   }
 
-  if (r.Is(s.VALIDPHASES, "Liquid-FreeWater")) {
-    w.eq(144, "ZQ_Eqn237", 1 - s.RHO * (s.LF1 / s.RHOL1 + (1 - s.LF1) / s.RHOL2));
-  } else if (r.Is(s.VALIDPHASES, "Vapor-Liquid")) {
-    w.eq(144, "ZQ_Eqn238", 1 - s.RHO * (s.VF / s.RHOV + (1 - s.VF) / s.RHOL));
-  } else if (r.Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater") || r.Is(s.VALIDPHASES, "Vapor-Liquid-Liquid")) {
-    w.eq(144, "ZQ_Eqn239", 1 - s.RHO * (s.VF / s.RHOV + s.LF1 / s.RHOL1 + (1 - s.VF - s.LF1) / s.RHOL2));
-  }
+  zq::streams::MixtureDensity(s, w, r, 144, {"ZQ_Eqn237", "ZQ_Eqn238", "ZQ_Eqn239"});
   w.eq(144, "ZQ_Eqn240", 1.0 - IN.V * s.RHO);
   w.eq(144, "ZQ_Eqn241", s.F - s.FV * s.RHO);
   w.eq(144, "ZQ_Eqn242", s.FM - s.F * s.MW);
@@ -595,14 +457,13 @@ void FeedTotals(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
 // specified mass vapour fraction and the outlet's slip.
 void FeedCompositions(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   auto& IN = s.IN_F;
-  auto& OUT = s.OUT_P;
   const ZQ_SetValue& CS = r.Comps(s);
   const ZQ_SetValue& CIN = r.Comps(IN);
   const ZQ_SetValue& FEED = r.Set(s.FEEDINDEX);
   const ZQ_SetValue& FEED1 = r.Set(s.FEEDINDEX1);
   auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
   auto mix = [&](const char* name, auto& target, auto& spec, auto part) {
-    AssayBlendMix(s, w, r, name, target, spec, part);
+    zq::streams::AssayBlendMix(s, w, r, 144, name, target, spec, part);
   };
   auto zn = [](auto& holder) -> auto& { return holder.ZN; };
   auto zmn = [](auto& holder) -> auto& { return holder.ZMN; };
@@ -771,21 +632,7 @@ void FeedCompositions(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     else
       over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn303", At(s.ZR, c) - At(s.ZN, c)); });
   }
-  if (StringInSet(r.Text(s.VALIDPHASES),
-                  ZQ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) != 0) {
-    const ZQ_StrSetValue inOwn = Both(CS, CIN);
-    w.eq(144, "ZQ_Eqn304", s.VFMR * SigmaText(inOwn, [&](ZQ_StringSetIter& k) {
-                             return At(s.MWC, k) * At(IN.Z, k);
-                           }) - s.VFR * s.MWV * SigmaText(CIN, sumOf(IN.Z)));
-  }
-  if (r.Connected(IN)) {
-    if (r.Matched(IN.SLIP))
-      w.eq(144, "ZQ_Eqn305", OUT.SLIP - IN.SLIP);
-    else
-      w.eq(144, "ZQ_Eqn306", -1.0 + OUT.SLIP);
-  } else {
-    w.eq(144, "ZQ_Eqn307", -1.0 + OUT.SLIP);
-  }
+  zq::streams::VapourFractionAndSlip(s, w, r, 144, {"ZQ_Eqn304", "ZQ_Eqn305", "ZQ_Eqn306", "ZQ_Eqn307"});
 }
 
 // Statements 27 to 32 of the body: with the inlet connected, the true-component feed under reverse flow
@@ -801,7 +648,7 @@ void ConnectedInlet(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
   auto sumOf = [&](auto& array) { return [&](ZQ_StringSetIter& k) { return At(array, k); }; };
   auto mix = [&](const char* name, auto& target, auto& spec, auto part) {
-    AssayBlendMix(s, w, r, name, target, spec, part);
+    zq::streams::AssayBlendMix(s, w, r, 144, name, target, spec, part);
   };
 
   if (r.True() && r.Reverse()) {
@@ -814,16 +661,8 @@ void ConnectedInlet(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   }
   if (r.Is(s.PASSTHROUGH, "Cut")) return;
 
-  over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn311", At(s.FCN, c) - s.F * At(s.ZN, c)); });
-  over(CS, [&](ZQ_StringSetIter& c) {
-    w.eq(144, "ZQ_Eqn312", At(s.ZMN, c) * SigmaText(CS, [&](ZQ_StringSetIter& k) {
-                             return At(s.ZN, k) * At(s.MWC, k);
-                           }) - At(s.ZN, c) * At(s.MWC, c));
-  });
-  over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn313", At(s.FMCN, c) - At(s.FCN, c) * At(s.MWC, c)); });
-  w.eq(144, "ZQ_Eqn314", s.FM - SigmaText(CS, sumOf(s.FMCN)));
-  w.eq(144, "ZQ_Eqn315", s.F - s.FV * s.RHO);
-  w.eq(144, "ZQ_Eqn316", 1.0 - IN.V * s.RHO);
+  zq::streams::InletFlows(s, w, r, 144,
+                          {"ZQ_Eqn311", "ZQ_Eqn312", "ZQ_Eqn313", "ZQ_Eqn314", "ZQ_Eqn315", "ZQ_Eqn316"});
 
   if (r.Specified(s.FR)) {
     if (r.Reverse()) {
@@ -943,40 +782,26 @@ void Body(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
 
   // Pass-through, tear copies or an explicit cut, without reverse flow.
   if (!r.Reverse()) {
-    if (r.Is(s.PASSTHROUGH, "Normal") && !r.On(s.TEARSTREAM)) {
-      w.eq(144, "ZQ_Eqn153", OUT.AV - IN.AV);
-      w.eq(144, "ZQ_Eqn154", OUT.F - IN.F);
-      w.eq(144, "ZQ_Eqn155", OUT.T - IN.T);
-      w.eq(144, "ZQ_Eqn156", OUT.P - IN.P);
-      over(Both(COUT, CIN), [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn157", At(OUT.Z, c) - At(IN.Z, c)); });
-      w.eq(144, "ZQ_Eqn158", OUT.H - IN.H);
-      w.eq(144, "ZQ_Eqn159", OUT.V - IN.V);
-    } else if (r.Is(s.PASSTHROUGH, "Tear_ForwardP") || r.Is(s.PASSTHROUGH, "Tear_ReverseP") ||
-               r.On(s.TEARSTREAM)) {
-      w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn160", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn160), IN.AV, OUT.AV);
-      w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn161", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn161), IN.F, OUT.F);
-      w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn162", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn162), IN.T, OUT.T);
-      w.call<ZQProc_PCOPYZ>(144, "ZQ_Eqn163", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn163), zq::each(IN.Z, CIN),
-                            zq::each(OUT.Z, COUT));
-      w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn164", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn164), IN.H, OUT.H);
-      w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn165", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn165), IN.V, OUT.V);
-      if (r.Is(s.PASSTHROUGH, "Tear_ForwardP") || r.On(s.TEARSTREAM))
-        w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn166", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn166), IN.P, OUT.P);
-      else
-        w.call<ZQProc_PCOPY1>(144, "ZQ_Eqn167", Copy(site::ZQ_MATERIALSTREAM_ZQ_Eqn167), OUT.P, IN.P);
-    } else {
-      w.eq(144, "ZQ_Eqn168", s.AV_DIFF + (OUT.AV - IN.AV));
-      w.eq(144, "ZQ_Eqn169", -1.0 + OUT.AV);
-      w.eq(144, "ZQ_Eqn170", s.F_DIFF + (OUT.F - IN.F));
-      w.eq(144, "ZQ_Eqn171", s.T_DIFF + (OUT.T - IN.T));
-      w.eq(144, "ZQ_Eqn172", s.P_DIFF + (OUT.P - IN.P));
-      over(Both(CS, COUT, CIN), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn173", At(s.Z_DIFF, c) + (At(OUT.Z, c) - At(IN.Z, c)));
-      });
-      w.eq(144, "ZQ_Eqn174", s.H_DIFF + (OUT.H - IN.H));
-      w.eq(144, "ZQ_Eqn175", s.V_DIFF + (OUT.V - IN.V));
-      w.eq(144, "ZQ_Eqn176", s.SLIP_DIFF + (OUT.SLIP - IN.SLIP));
-    }
+    static constexpr zq::streams::ConnectionSites kSites{
+        144,
+        {"ZQ_Eqn153", "ZQ_Eqn154", "ZQ_Eqn155", "ZQ_Eqn156", "ZQ_Eqn157", "ZQ_Eqn158", "ZQ_Eqn159"},
+        {"ZQ_Eqn160", "ZQ_Eqn161", "ZQ_Eqn162", "ZQ_Eqn163", "ZQ_Eqn164", "ZQ_Eqn165", "ZQ_Eqn166",
+         "ZQ_Eqn167"},
+        {site::ZQ_MATERIALSTREAM_ZQ_Eqn160, site::ZQ_MATERIALSTREAM_ZQ_Eqn161,
+         site::ZQ_MATERIALSTREAM_ZQ_Eqn162, site::ZQ_MATERIALSTREAM_ZQ_Eqn163,
+         site::ZQ_MATERIALSTREAM_ZQ_Eqn164, site::ZQ_MATERIALSTREAM_ZQ_Eqn165,
+         site::ZQ_MATERIALSTREAM_ZQ_Eqn166, site::ZQ_MATERIALSTREAM_ZQ_Eqn167},
+        {"ZQ_Eqn168", "ZQ_Eqn169", "ZQ_Eqn170", "ZQ_Eqn171", "ZQ_Eqn172", "ZQ_Eqn173", "ZQ_Eqn174",
+         "ZQ_Eqn175", "ZQ_Eqn176"}};
+    // A tear stream is torn with the pressure copied forward.
+    Connection how = Connection::Cut;
+    if (r.Is(s.PASSTHROUGH, "Normal") && !r.On(s.TEARSTREAM))
+      how = Connection::Normal;
+    else if (r.Is(s.PASSTHROUGH, "Tear_ForwardP") || r.Is(s.PASSTHROUGH, "Tear_ReverseP") ||
+             r.On(s.TEARSTREAM))
+      how = r.Is(s.PASSTHROUGH, "Tear_ForwardP") || r.On(s.TEARSTREAM) ? Connection::TearForward
+                                                                       : Connection::TearReverse;
+    zq::streams::Connect(s, w, r, how, kSites);
   }
   // Under reverse flow the outlet is the inlet, reverse-flow variables included.
   if (r.Reverse()) {

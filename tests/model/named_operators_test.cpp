@@ -53,6 +53,10 @@ struct Operators : zq::Generated<Operators, ZQ_GENERICMODEL> {
     w.eq(28, "ProductListText", ProductListText(names, byName));
     w.eq(29, "MaxListText", MaxListText(names, byName));
     w.eq(30, "MinListText", MinListText(names, byName));
+    // One list over the pairs of two sets, the second set inside the first.
+    w.eq(31, "SigmaPairs",
+         SigmaPairs<ZQ_StringSetIter, ZQ_IntegerSetIter>(
+             names, numbers, [&](ZQ_StringSetIter& c, ZQ_IntegerSetIter& i) { return byName(c) * i; }));
   }
   ZQ_NOTYPE X{true}, Y{true};
   ZQ_IntSetValue numbers{1, 3};
@@ -102,6 +106,8 @@ TEST_F(NamedOperators, BuildWhatTheHostSpellsAndEvaluates) {
       {"product(X * 2.0, X * 5.0)", 40.0},
       {"max(X * 2.0, X * 5.0)", 10.0},
       {"min(X * 2.0, X * 5.0)", 4.0},
+      {"sigma(X * 2.0 * <1>, X * 2.0 * <2>, X * 2.0 * <3>, X * 5.0 * <1>, X * 5.0 * <2>, X * 5.0 * <3>)",
+       84.0},
   };
   const auto& emitted = model.Emissions();
   ASSERT_EQ(emitted.size(), std::size(expected));

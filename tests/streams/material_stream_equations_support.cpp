@@ -68,30 +68,8 @@ void Configure(ZQ_MATERIALSTREAM& s, const Options& o) {
 }
 
 Outcome Drive(ZQ_MATERIALSTREAM& s, const Options& o) {
-  Outcome run;
-  zq::host::Driver driver;
   // The sensor computes phase properties once it exists.
-  auto input = [&](ZQ_ModelType&) { SensorComputesPhases(s, o.sensor); };
-  zq::host::DriveResult result = driver.Run(s, input);
-  run.declared = result.setUpEquations;
-  run.built = result.jacPattern;
-  if (run.declared < 0 || run.built < 0)
-    run.agree = run.declared == run.built;
-  else
-    run.agree = run.declared == run.built && zq::host::WalksAgree(s, &run.why);
-  for (const zq::host::Emitted& e : s.Emissions())
-    if (e.kind == zq::host::Emitted::Equation) {
-      run.equations.emplace_back(e.name, e.group - s.GroupBase());
-      run.terms.push_back(static_cast<int>(std::count_if(e.tokens.begin(), e.tokens.end(), [](const auto& t) {
-        return t.kind == zq::host::Token::Variable || t.kind == zq::host::Token::Iterator;
-      })));
-      if (e.procedure != nullptr) run.procedures.push_back(e.name);
-    } else if (e.kind == zq::host::Emitted::Condition) {
-      run.conditions.push_back(e.name);
-    } else {
-      ++run.branches;
-    }
-  return run;
+  return DriveStream(s, [&](ZQ_ModelType&) { SensorComputesPhases(s, o.sensor); });
 }
 
 std::vector<std::string> Folded(const Outcome& run) {

@@ -1,11 +1,13 @@
 // Shared by the tests of the material stream's equation system: a stream set up with a cell of options,
 // driven through its life, and what its two walks handed the host, named by equation and group offset.
 #pragma once
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "host/framework/flowsheet.h"
+#include "host/host.h"
 #include "library/streams/material_stream.h"
 #include "tests/support/harness.h"
 
@@ -55,6 +57,34 @@ struct Outcome {
   std::vector<std::string> procedures;  // the names of procedure equations
 };
 Outcome Drive(ZQ_MATERIALSTREAM& s, const Options& o);
+
+// Drives any stream through its life, `input` running where the host takes the user's input, and collects
+// what its walks handed over.
+template <class Stream, class Input>
+Outcome DriveStream(Stream& s, Input&& input) {
+  Outcome run;
+  zq::host::Driver driver;
+  zq::host::DriveResult result = driver.Run(s, input);
+  run.declared = result.setUpEquations;
+  run.built = result.jacPattern;
+  if (run.declared < 0 || run.built < 0)
+    run.agree = run.declared == run.built;
+  else
+    run.agree = run.declared == run.built && zq::host::WalksAgree(s, &run.why);
+  for (const zq::host::Emitted& e : s.Emissions())
+    if (e.kind == zq::host::Emitted::Equation) {
+      run.equations.emplace_back(e.name, e.group - s.GroupBase());
+      run.terms.push_back(static_cast<int>(std::count_if(e.tokens.begin(), e.tokens.end(), [](const auto& t) {
+        return t.kind == zq::host::Token::Variable || t.kind == zq::host::Token::Iterator;
+      })));
+      if (e.procedure != nullptr) run.procedures.push_back(e.name);
+    } else if (e.kind == zq::host::Emitted::Condition) {
+      run.conditions.push_back(e.name);
+    } else {
+      ++run.branches;
+    }
+  return run;
+}
 
 // "ZQ_Eqn42@42 x3": consecutive equations of one name and group folded, for golden comparisons.
 std::vector<std::string> Folded(const Outcome& run);

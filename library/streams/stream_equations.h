@@ -1,0 +1,291 @@
+// What the equation programs of the material and the polymer stream share: the reads that steer both
+// walks, set intersections, the submodel link families, the assay and blend mix, and the blocks both
+// streams state alike (the inlet-to-outlet connection, the mixture density, the connected inlet's flows,
+// the vapour fraction and the outlet's slip). Each stream names its own sites: names, groups and keys are
+// handed in as literals.
+#pragma once
+#include <type_traits>
+#include <utility>
+
+#include "library/frame/helpers.h"
+#include "library/model/procedure_call.h"
+#include "library/procedures/utility/utility_procedures.h"
+#include "library/properties/property_frame.h"
+
+namespace zq::streams {
+
+// A term for an element that may be missing (null fails the walk at its site).
+template <class T>
+auto V(T* element) {
+  return zq::Node(element);
+}
+
+// An element of an array at the member a loop stands on.
+template <class Array>
+auto At(Array& array, ZQ_StringSetIter& c) {
+  return V(array.find(c.v()));
+}
+
+// a ∩ b (∩ c): a copy of the first set intersected in place with the others, left to right.
+inline ZQ_StrSetValue Both(const ZQ_SetValue& a, const ZQ_SetValue& b) {
+  ZQ_StrSetValue set(a);
+  set *= b;
+  return set;
+}
+inline ZQ_StrSetValue Both(const ZQ_SetValue& a, const ZQ_SetValue& b, const ZQ_SetValue& c) {
+  ZQ_StrSetValue set = Both(a, b);
+  set *= c;
+  return set;
+}
+inline ZQ_IntSetValue BothInt(const ZQ_SetValue& a, const ZQ_SetValue& b) {
+  ZQ_IntSetValue set(a);
+  set *= b;
+  return set;
+}
+
+// The set built from the number 8: equal to a set's value exactly when that set is empty.
+inline bool Empty(const ZQ_SetValue& set) { return set == ZQ_SetValue(static_cast<unsigned short>(8)); }
+
+// What a stream's tests read, through the walker (v() declaring, fv() building).
+template <class Stream>
+class StreamReads {
+ public:
+  StreamReads(Stream& s, EqnWalk& w) : s(s), w(w) {}
+
+  auto Reader() const {
+    return [this](auto& p) -> decltype(auto) { return w.read(p); };
+  }
+  bool Is(ZQ_STRINGPARAMETER& option, const char* literal) const { return zq::props::Is(w, option, literal); }
+  bool On(ZQ_LOGICALPARAMETER& flag) const { return w.read(flag); }
+  bool Connected(ZQ_PortType& port) const { return w.read(port.PortConnected); }
+  bool Open(ZQ_PortType& port) const { return LogicalNot(Connected(port)) != 0; }
+  // Fixed by the user, or else connected.
+  bool Specified(ZQ_REALVARIABLE& v) const {
+    return w.read(v.SPEC()) == SpecFixed || w.read(v.ISCONNECTED());
+  }
+  bool Matched(ZQ_REALVARIABLE& v) const { return w.read(v.ISMATCHED()); }
+  bool StdVolBasis() const {
+    return Is(s.FLOWBASIS, "StdVol") ||
+           StringInSet(w.read(s.COMPBASIS), ZQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"")) != 0;
+  }
+  bool VolumeBasis() const {
+    return Is(s.FLOWBASIS, "Volume") ||
+           StringInSet(w.read(s.COMPBASIS), ZQ_StrSetValue("Mass-Conc\"Mole-Conc\"")) != 0;
+  }
+  bool VapourLiquid() const {
+    return StringInSet(Text(s.VALIDPHASES),
+                       ZQ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) != 0;
+  }
+
+  const char* Text(ZQ_STRINGPARAMETER& option) const { return w.read(option); }
+  const ZQ_SetValue& Comps(ZQ_ModelType& model) const { return zq::props::Components(w, model); }
+  const ZQ_SetValue& List(ZQ_COMPONENTLISTNAME& list) const { return w.read(*list); }
+  const ZQ_SetValue& Set(ZQ_Set& set) const { return w.read(set); }
+
+ protected:
+  Stream& s;
+  EqnWalk& w;
+};
+
+// One array of property submodels tied to the stream while its condition holds. Every statement tests
+// the condition anew and runs over the range 1 to the flag (the element at 1), as the internal index set
+// of the array is sized; a statement of a component variable runs over the element's components that are
+// also in a second set.
+template <class Array, class Condition>
+class Links {
+ public:
+  using Element = std::remove_pointer_t<decltype(std::declval<Array&>().find(1))>;
+
+  Links(EqnWalk& w, Array& array, Condition condition) : w(w), m_array(array), m_condition(condition) {}
+
+  // element.var = linked
+  template <class Var, class Linked>
+  void scalar(int k, const char* name, Var Element::*var, Linked& linked) {
+    Gate([&](Element* e) { w.eq(k, name, V(e != nullptr ? &(e->*var) : nullptr) - linked); });
+  }
+  // element.var(c) = linked(c) for c in the element's components ∩ `second`
+  template <class Var, class Linked>
+  void components(int k, const char* name, Var Element::*var, const ZQ_SetValue& second, Linked& linked) {
+    Gate([&](Element* e) {
+      if (e == nullptr) return w.fail();
+      const ZQ_StrSetValue set = Both(zq::props::Components(w, *e), second);
+      w.forEachText(
+          set, [&](ZQ_StringSetIter& c) { w.eq(k, name, V((e->*var).find(c.v())) - V(linked.find(c.v()))); });
+    });
+  }
+
+ private:
+  template <class Fn>
+  void Gate(Fn&& fn) {
+    const int flag = m_condition() ? 1 : 0;
+    w.forEach(ZQ_IntSetValue(1, flag), [&](ZQ_IntegerSetIter& i) { fn(m_array.find(i.v())); });
+  }
+
+  EqnWalk& w;
+  Array& m_array;
+  Condition m_condition;
+};
+
+template <class Array, class Condition>
+Links<Array, Condition> LinksOf(EqnWalk& w, Array& array, Condition condition) {
+  return {w, array, condition};
+}
+
+// The procedure sites of a stream: copies flag their equations 1; the molar weights of the component list
+// flag the component weights 1 and the mixture weight 0.
+inline ProcedureSite Copy(int key) { return {key, 0, nullptr, 1}; }
+inline ProcedureSite Weights(ZQ_ModelType& s, int key, int flag) {
+  return {key, 0, &s.ComponentList(), flag};
+}
+
+// The mix of a specified quantity from the feed's own components, the assays and the blends:
+//   target(c) = SIGMA(f in {c} ∩ FEEDINDEX: spec(f)) + SIGMA(a in ASSAYNAMES: spec(a) * ASSAYS(a).part(c))
+//             + SIGMA(b in BLENDNAMES: spec(b) * BLENDS(b).part(c))     for each c of the stream's components
+// The fractions of an assay or a blend at a component; null (failing the site that needs it) where the
+// stream holds no such assay or blend.
+template <class Stream, class Part>
+ZQ_VarParam* Fraction(Stream& s, bool blend, const char* name, Part part, const char* c) {
+  if (blend) {
+    auto* holder = s.BLENDS.find(name);
+    return holder != nullptr ? part(*holder).find(c) : nullptr;
+  }
+  auto* holder = s.ASSAYS.find(name);
+  return holder != nullptr ? part(*holder).find(c) : nullptr;
+}
+
+template <class Stream, class Target, class Spec, class Part>
+void AssayBlendMix(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, int k, const char* name,
+                   Target& target, Spec& spec, Part part) {
+  const ZQ_SetValue& feed = r.Set(s.FEEDINDEX);
+  const ZQ_SetValue& assays = r.Set(s.ASSAYNAMES);
+  const ZQ_SetValue& blends = r.Set(s.BLENDNAMES);
+  w.forEachText(r.Comps(s), [&](ZQ_StringSetIter& c) {
+    ZQ_StrSetValue own(static_cast<const char*>(nullptr));
+    own += c.v();
+    own *= feed;
+    w.eq(k, name,
+         At(target, c) - ((SigmaText(own, [&](ZQ_StringSetIter& f) { return At(spec, f); }) +
+                           SigmaText(assays,
+                                     [&](ZQ_StringSetIter& a) {
+                                       return At(spec, a) * V(Fraction(s, false, a.v(), part, c.v()));
+                                     })) +
+                          SigmaText(blends, [&](ZQ_StringSetIter& b) {
+                            return At(spec, b) * V(Fraction(s, true, b.v(), part, c.v()));
+                          })));
+  });
+}
+
+// How the outlet follows the inlet: the same values, torn copies (pressure copied forward or backward),
+// or cut, with the differences kept.
+enum class Connection { Normal, TearForward, TearReverse, Cut };
+
+// The sites of the connection, in walk order: the seven ties of a normal connection (AV, F, T, P, Z, H,
+// V), the eight copies of a torn one with their keys (AV, F, T, Z, H, V, then P forward or P backward),
+// and the nine differences of a cut one (AV_DIFF, the outlet's AV, F, T, P, Z, H, V, SLIP).
+struct ConnectionSites {
+  int group;
+  const char* normal[7];
+  const char* tear[8];
+  int keys[8];
+  const char* cut[9];
+};
+
+template <class Stream>
+void Connect(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, Connection how, const ConnectionSites& n) {
+  auto& IN = s.IN_F;
+  auto& OUT = s.OUT_P;
+  const int k = n.group;
+  const ZQ_SetValue& CIN = r.Comps(IN);
+  const ZQ_SetValue& COUT = r.Comps(OUT);
+  auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
+  if (how == Connection::Normal) {
+    w.eq(k, n.normal[0], OUT.AV - IN.AV);
+    w.eq(k, n.normal[1], OUT.F - IN.F);
+    w.eq(k, n.normal[2], OUT.T - IN.T);
+    w.eq(k, n.normal[3], OUT.P - IN.P);
+    over(Both(COUT, CIN), [&](ZQ_StringSetIter& c) { w.eq(k, n.normal[4], At(OUT.Z, c) - At(IN.Z, c)); });
+    w.eq(k, n.normal[5], OUT.H - IN.H);
+    w.eq(k, n.normal[6], OUT.V - IN.V);
+  } else if (how == Connection::TearForward || how == Connection::TearReverse) {
+    w.call<ZQProc_PCOPY1>(k, n.tear[0], Copy(n.keys[0]), IN.AV, OUT.AV);
+    w.call<ZQProc_PCOPY1>(k, n.tear[1], Copy(n.keys[1]), IN.F, OUT.F);
+    w.call<ZQProc_PCOPY1>(k, n.tear[2], Copy(n.keys[2]), IN.T, OUT.T);
+    w.call<ZQProc_PCOPYZ>(k, n.tear[3], Copy(n.keys[3]), zq::each(IN.Z, CIN), zq::each(OUT.Z, COUT));
+    w.call<ZQProc_PCOPY1>(k, n.tear[4], Copy(n.keys[4]), IN.H, OUT.H);
+    w.call<ZQProc_PCOPY1>(k, n.tear[5], Copy(n.keys[5]), IN.V, OUT.V);
+    if (how == Connection::TearForward)
+      w.call<ZQProc_PCOPY1>(k, n.tear[6], Copy(n.keys[6]), IN.P, OUT.P);
+    else
+      w.call<ZQProc_PCOPY1>(k, n.tear[7], Copy(n.keys[7]), OUT.P, IN.P);
+  } else {
+    w.eq(k, n.cut[0], s.AV_DIFF + (OUT.AV - IN.AV));
+    w.eq(k, n.cut[1], -1.0 + OUT.AV);
+    w.eq(k, n.cut[2], s.F_DIFF + (OUT.F - IN.F));
+    w.eq(k, n.cut[3], s.T_DIFF + (OUT.T - IN.T));
+    w.eq(k, n.cut[4], s.P_DIFF + (OUT.P - IN.P));
+    over(Both(r.Comps(s), COUT, CIN),
+         [&](ZQ_StringSetIter& c) { w.eq(k, n.cut[5], At(s.Z_DIFF, c) + (At(OUT.Z, c) - At(IN.Z, c))); });
+    w.eq(k, n.cut[6], s.H_DIFF + (OUT.H - IN.H));
+    w.eq(k, n.cut[7], s.V_DIFF + (OUT.V - IN.V));
+    w.eq(k, n.cut[8], s.SLIP_DIFF + (OUT.SLIP - IN.SLIP));
+  }
+}
+
+// The mixture's molar volume as the phase volumes weighted by the phase fractions, by the phases the
+// stream admits: liquid with free water, vapour-liquid, vapour with two liquids (free water or not).
+template <class Stream>
+void MixtureDensity(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, int k,
+                    const char* const (&names)[3]) {
+  if (r.Is(s.VALIDPHASES, "Liquid-FreeWater")) {
+    w.eq(k, names[0], 1 - s.RHO * (s.LF1 / s.RHOL1 + (1 - s.LF1) / s.RHOL2));
+  } else if (r.Is(s.VALIDPHASES, "Vapor-Liquid")) {
+    w.eq(k, names[1], 1 - s.RHO * (s.VF / s.RHOV + (1 - s.VF) / s.RHOL));
+  } else if (r.Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater") || r.Is(s.VALIDPHASES, "Vapor-Liquid-Liquid")) {
+    w.eq(k, names[2], 1 - s.RHO * (s.VF / s.RHOV + s.LF1 / s.RHOL1 + (1 - s.VF - s.LF1) / s.RHOL2));
+  }
+}
+
+// The flows and fractions that follow from a connected inlet's total flow, composition and density:
+// component flows, mass fractions, component mass flows, the mass flow, the volume flow, the molar volume.
+template <class Stream>
+void InletFlows(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, int k, const char* const (&names)[6]) {
+  auto& IN = s.IN_F;
+  const ZQ_SetValue& CS = r.Comps(s);
+  auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
+  over(CS, [&](ZQ_StringSetIter& c) { w.eq(k, names[0], At(s.FCN, c) - s.F * At(s.ZN, c)); });
+  over(CS, [&](ZQ_StringSetIter& c) {
+    w.eq(k, names[1], At(s.ZMN, c) * SigmaText(CS, [&](ZQ_StringSetIter& x) {
+                        return At(s.ZN, x) * At(s.MWC, x);
+                      }) - At(s.ZN, c) * At(s.MWC, c));
+  });
+  over(CS, [&](ZQ_StringSetIter& c) { w.eq(k, names[2], At(s.FMCN, c) - At(s.FCN, c) * At(s.MWC, c)); });
+  w.eq(k, names[3], s.FM - SigmaText(CS, [&](ZQ_StringSetIter& c) { return At(s.FMCN, c); }));
+  w.eq(k, names[4], s.F - s.FV * s.RHO);
+  w.eq(k, names[5], 1.0 - IN.V * s.RHO);
+}
+
+// A feed's specified mass vapour fraction against its molar one, for the phases with a vapour and a
+// liquid; then the outlet's slip: the inlet's where a connected inlet's slip is matched, else 1.
+template <class Stream>
+void VapourFractionAndSlip(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, int k,
+                           const char* const (&names)[4]) {
+  auto& IN = s.IN_F;
+  auto& OUT = s.OUT_P;
+  const ZQ_SetValue& CIN = r.Comps(IN);
+  if (r.VapourLiquid()) {
+    const ZQ_StrSetValue inOwn = Both(r.Comps(s), CIN);
+    w.eq(k, names[0], s.VFMR * SigmaText(inOwn, [&](ZQ_StringSetIter& x) {
+                        return At(s.MWC, x) * At(IN.Z, x);
+                      }) - s.VFR * s.MWV * SigmaText(CIN, [&](ZQ_StringSetIter& y) { return At(IN.Z, y); }));
+  }
+  if (r.Connected(IN)) {
+    if (r.Matched(IN.SLIP))
+      w.eq(k, names[1], OUT.SLIP - IN.SLIP);
+    else
+      w.eq(k, names[2], -1.0 + OUT.SLIP);
+  } else {
+    w.eq(k, names[3], -1.0 + OUT.SLIP);
+  }
+}
+
+}  // namespace zq::streams
