@@ -1,0 +1,75 @@
+// The polymer stream with 5, 20 and 50 components and 1, 3 and 10 segments and catalyst sites (as many of
+// each), a feed over ten distribution points.
+//
+// Life: the factory to JacPattern; reports "exponent", the growth of its time in the number of components
+// against the previous size with as many segments and sites.
+// Walk: SetUpEquations and JacPattern of a built stream; reports "ratio", its time against the bare replay
+// of the host calls the walk left (procedure equations are not replayed, so the bound is a low one).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "bench/bench_support.h"
+#include "library/streams/polymer_stream.h"
+
+extern "C" ZQ_POLYMERSTREAM* POLYMERSTREAMFactory();
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using zq::bench::BareWalkSeconds;
+using zq::bench::ReportExponent;
+using zq::bench::UseComponents;
+
+double Seconds(const benchmark::State& state, Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+}
+
+// Segments S1 to Sn, sites 1 to n, distribution points 1 to 10.
+ZQ_POLYMERSTREAM* Make(int n) {
+  ZQ_POLYMERSTREAM* s = POLYMERSTREAMFactory();
+  std::string segments;
+  for (int i = 1; i <= n; ++i) segments += "S" + std::to_string(i) + "\"";
+  s->SEGMENTS.SetUserValue(ZQ_StrSetValue(segments.c_str()));
+  s->SITES.SetUserValue(ZQ_IntSetValue(1, n));
+  s->RSET.SetUserValue(ZQ_IntSetValue(1, 10));
+  return s;
+}
+
+void Life(benchmark::State& state) {
+  UseComponents(static_cast<int>(state.range(0)));
+  const int n = static_cast<int>(state.range(1));
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    ZQ_POLYMERSTREAM* s = Make(n);
+    zq::host::Driver driver;
+    benchmark::DoNotOptimize(driver.Run(*s).jacPattern);
+    s->Release();
+  }
+  ReportExponent(state, "Life", Seconds(state, start), n);
+}
+
+void Walk(benchmark::State& state) {
+  UseComponents(static_cast<int>(state.range(0)));
+  ZQ_POLYMERSTREAM* s = Make(static_cast<int>(state.range(1)));
+  zq::host::Driver driver;
+  driver.Run(*s);
+  zq::host::PatternBuffer buffer(1 << 18);
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(s->SetUpEquations());
+    int* rows = buffer.Rows();
+    int* cols = buffer.Cols();
+    benchmark::DoNotOptimize(s->JacPattern(rows, cols, nullptr));
+  }
+  const double walk = Seconds(state, start);
+  state.counters["equations"] = static_cast<double>(s->Emissions().size());
+  state.counters["ratio"] = walk / BareWalkSeconds(*s, buffer);
+  s->Release();
+}
+
+}  // namespace
+
+BENCHMARK(Life)->ArgsProduct({{5, 20, 50}, {1, 3, 10}})->Unit(benchmark::kMillisecond);
+BENCHMARK(Walk)->ArgsProduct({{5, 20, 50}, {1, 3, 10}})->Unit(benchmark::kMicrosecond);
