@@ -52,6 +52,9 @@ class ZQ_POLYMERSTREAM : public zq::Generated<ZQ_POLYMERSTREAM, ZQ_GENERICSTREAM
   void InternalSets(zq::InternalSets& s);
   void Statements(zq::Statements& s);
   void Equations(zq::EqnWalk& w);
+  // Groups 82 and 83: the polymer and catalyst attributes, and the moments of the submodel and sensor.
+  void PolymerAttributeEquations(zq::EqnWalk& w);
+  void PolymerMomentEquations(zq::EqnWalk& w);
 
   // Statements 130 to 232: polymer component options, attribute sets and scales, initial values and the
   // distribution points; 233 to 326: the ports' polymer sets, the attribute specifications and the polymer

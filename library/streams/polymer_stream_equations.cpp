@@ -443,4 +443,6 @@ void ZQ_POLYMERSTREAM::Equations(zq::EqnWalk& w) {
   }
   if (r.Connected(IN_F) && !r.Is(PASSTHROUGH, "Cut")) ConnectedInlet(*this, w, r);
   Abscissa(*this, w, r);
+  PolymerAttributeEquations(w);
+  PolymerMomentEquations(w);
 }

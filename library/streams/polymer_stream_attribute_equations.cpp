@@ -1,0 +1,1002 @@
+// The polymer stream's attribute equations: group 82 ties the inlet port's scaled polymer and catalyst
+// attributes to the stream's own attribute variables (a polymer-free stream passes its catalyst
+// attributes; a polymer stream copies its attributes to the outlet, takes them from its own variables
+// while the inlet is open, derives them from a connected inlet on request, and relates them to its
+// polymer and catalyst mass flows), and group 83 hands the stream's moments to its active property
+// submodel and its sensor.
+#include "library/frame/helpers.h"
+#include "library/model/call_sites.h"
+#include "library/model/procedure_call.h"
+#include "library/procedures/physical/physical_procedures.h"
+#include "library/properties/property_frame.h"
+#include "library/streams/polymer_stream.h"
+#include "library/streams/stream_equations.h"
+
+namespace {
+
+using zq::EqnWalk;
+using zq::EqualsZero;
+using zq::Sigma;
+using zq::SigmaPairs;
+using zq::SigmaText;
+using zq::streams::At;
+using zq::streams::Both;
+using zq::streams::BothInt;
+using zq::streams::Empty;
+using zq::streams::V;
+using Stream = ZQ_POLYMERSTREAM;
+using Seg = ZQ_StringSetIter;
+using Site = ZQ_IntegerSetIter;
+
+// Elements at the site a loop stands on, and at a (segment, site) pair.
+template <class Array>
+auto At(Array& array, Site& i) {
+  return V(array.find(i.v()));
+}
+template <class Array>
+auto At(Array& array, Seg& g, Site& i) {
+  return V(array.find(g.v(), i.v()));
+}
+
+// The three kinds of per-site polymer besides the whole: live polymer is scaled through POLSCALES like
+// every other attribute, the aggregate and dissociated polymer carry fixed factors instead and have no
+// composite second moment.
+struct SiteKind {
+  const char* moment;       // the per-site second moment's attribute name
+  const char* segmentFlow;  // the per-segment, per-site flows' attribute names
+  const char* endFlow;
+  double momentFactor;  // 0: divided by the attribute's scale after the polymer mass flow
+  double endFactor;
+  double segmentFactor;
+  decltype(&Stream::LSSMOM) SSMOM;
+  decltype(&Stream::LSMOM) SMOM;  // the composite second moment, null where the kind has none
+  decltype(&Stream::LSPDI) PDI;
+  decltype(&Stream::LSDPN) DPN;
+  decltype(&Stream::LSDPW) DPW;
+  decltype(&Stream::LSMWN) MWN;
+  decltype(&Stream::LSMWW) MWW;
+  decltype(&Stream::LSMWSEG) MWSEG;
+  decltype(&Stream::LSEFLOW) EFLOW;
+  decltype(&Stream::LSSFLOW) SFLOW;
+  decltype(&Stream::LSZMOM) ZMOM;
+  decltype(&Stream::LSFMOM) FMOM;
+  decltype(&Stream::LSSFRAC) SFRAC;
+  decltype(&Stream::LSEFRAC) EFRAC;
+  decltype(&Stream::LSPFRAC) PFRAC;
+  // The second-moment block (its composite's slot empty where there is none), then the segment block.
+  const char* eqn[10];
+};
+
+const SiteKind kLive{"LSSMOM",
+                     "LSSFLOW",
+                     "LSEFLOW",
+                     0.0,
+                     0.0,
+                     0.0,
+                     &Stream::LSSMOM,
+                     &Stream::LSMOM,
+                     &Stream::LSPDI,
+                     &Stream::LSDPN,
+                     &Stream::LSDPW,
+                     &Stream::LSMWN,
+                     &Stream::LSMWW,
+                     &Stream::LSMWSEG,
+                     &Stream::LSEFLOW,
+                     &Stream::LSSFLOW,
+                     &Stream::LSZMOM,
+                     &Stream::LSFMOM,
+                     &Stream::LSSFRAC,
+                     &Stream::LSEFRAC,
+                     &Stream::LSPFRAC,
+                     {"ZQ_Eqn373", "ZQ_Eqn374", "ZQ_Eqn375", "ZQ_Eqn376", "ZQ_Eqn377", "ZQ_Eqn378",
+                      "ZQ_Eqn379", "ZQ_Eqn380", "ZQ_Eqn381", "ZQ_Eqn382"}};
+const SiteKind kAggregate{"ASSMOM",
+                          "ASSFLOW",
+                          "ASEFLOW",
+                          1000.0,
+                          1e9,
+                          1e6,
+                          &Stream::ASSMOM,
+                          nullptr,
+                          &Stream::ASPDI,
+                          &Stream::ASDPN,
+                          &Stream::ASDPW,
+                          &Stream::ASMWN,
+                          &Stream::ASMWW,
+                          &Stream::ASMWSEG,
+                          &Stream::ASEFLOW,
+                          &Stream::ASSFLOW,
+                          &Stream::ASZMOM,
+                          &Stream::ASFMOM,
+                          &Stream::ASSFRAC,
+                          &Stream::ASEFRAC,
+                          &Stream::ASPFRAC,
+                          {"ZQ_Eqn383", nullptr, "ZQ_Eqn384", "ZQ_Eqn385", "ZQ_Eqn386", "ZQ_Eqn387",
+                           "ZQ_Eqn388", "ZQ_Eqn389", "ZQ_Eqn390", "ZQ_Eqn391"}};
+const SiteKind kDissociated{"DSSMOM",
+                            "DSSFLOW",
+                            "DSEFLOW",
+                            1000.0,
+                            1e9,
+                            1e6,
+                            &Stream::DSSMOM,
+                            nullptr,
+                            &Stream::DSPDI,
+                            &Stream::DSDPN,
+                            &Stream::DSDPW,
+                            &Stream::DSMWN,
+                            &Stream::DSMWW,
+                            &Stream::DSMWSEG,
+                            &Stream::DSEFLOW,
+                            &Stream::DSSFLOW,
+                            &Stream::DSZMOM,
+                            &Stream::DSFMOM,
+                            &Stream::DSSFRAC,
+                            &Stream::DSEFRAC,
+                            &Stream::DSPFRAC,
+                            {"ZQ_Eqn392", nullptr, "ZQ_Eqn393", "ZQ_Eqn394", "ZQ_Eqn395", "ZQ_Eqn396",
+                             "ZQ_Eqn397", "ZQ_Eqn398", "ZQ_Eqn399", "ZQ_Eqn400"}};
+
+// The names of one block of catalyst sites tied to the stream's site fractions: the potential and dead
+// sites (scalars), the vacant and inhibited sites (per site), and where the block has them the
+// initiator flows P0, PT0 and counter-ion (per site).
+struct CatalystRows {
+  const char* eqn[7];
+  int count;
+};
+
+class Program {
+ public:
+  Program(Stream& s, EqnWalk& w) : s(s), w(w), r(s, w), IN(s.IN_F), OUT(s.OUT_P) {}
+
+  void Group82();
+  void Group83();
+
+ private:
+  // `"X" in S`: the stream's (or a port's) set holds the text.
+  bool In(const char* text, ZQ_Set& set) const { return StringInSet(text, r.Set(set)) != 0; }
+
+  // Terms of the inlet's attribute arrays and of the stream's scales, by attribute name.
+  auto Scale(const char* a) { return V(s.POLSCALES.find(a)); }
+  auto InScalar(const char* a) { return V(IN.POLSCALAR.find(a)); }
+  auto InSeg(Seg& g, const char* a) { return V(IN.POLSEG.find(g.v(), a)); }
+  auto InSite(Site& i, const char* a) { return V(IN.POLSITE.find(i.v(), a)); }
+  auto InSiteSeg(Seg& g, Site& i, const char* a) { return V(IN.POLSITESEG.find(g.v(), i.v(), a)); }
+  auto InCat(const char* a) { return V(IN.CATSCALAR.find(a)); }
+  auto InCatSite(Site& i, const char* a) { return V(IN.CATSITE.find(i.v(), a)); }
+
+  // Sums over the stream's segments, its sites, and its (segment, site) pairs.
+  template <class Fn>
+  auto SumSegments(Fn fn) {
+    return SigmaText(r.Set(s.SEGMENTS), fn);
+  }
+  template <class Fn>
+  auto SumSites(Fn fn) {
+    return Sigma(r.Set(s.SITES), fn);
+  }
+  template <class Fn>
+  auto SumPairs(Fn fn) {
+    return SigmaPairs<Seg, Site>(r.Set(s.SEGMENTS), r.Set(s.SITES), fn);
+  }
+  // Loops over the stream's segments and sites.
+  template <class Fn>
+  void Segments(Fn&& fn) {
+    w.forEachText(r.Set(s.SEGMENTS), fn);
+  }
+  template <class Fn>
+  void Sites(Fn&& fn) {
+    w.forEach(r.Set(s.SITES), fn);
+  }
+  // Segments outer, sites inner.
+  template <class Fn>
+  void Pairs(Fn&& fn) {
+    Segments([&](Seg& g) { Sites([&](Site& i) { fn(g, i); }); });
+  }
+
+  // A stream quantity per unit of polymer (or catalyst) mass flow, divided by its attribute's scale.
+  template <class X>
+  auto PerPolymer(X&& x, const char* a) {
+    return (x / (s.RATE_POL + s.EPS)) / Scale(a);
+  }
+  // The ratio of two inlet sums (the denominator guarded by EPS in front) with the numerator's scale over
+  // the denominator's; with a factor on the numerator, or without.
+  template <class N, class D>
+  auto InletRatio(double factor, N&& numerator, D&& denominator, const char* num, const char* den) {
+    return (((factor * numerator) / (s.EPS + denominator)) * Scale(num)) / Scale(den);
+  }
+  template <class N, class D>
+  auto InletRatio(N&& numerator, D&& denominator, const char* num, const char* den) {
+    return ((numerator / (s.EPS + denominator)) * Scale(num)) / Scale(den);
+  }
+  // An average molecular weight over the average segment weight is the degree of polymerization; the
+  // polydispersity index times the number average is the weight average (both sides times 0.001).
+  template <class M, class S, class D>
+  auto Average(M&& mw, S&& segment, D&& dp) {
+    return ((0.001 * mw) / (segment + s.EPS)) - (0.001 * dp);
+  }
+  template <class P, class N, class W>
+  auto Dispersity(P&& pdi, N&& dpn, W&& dpw) {
+    return (0.001 * (pdi * dpn)) - (0.001 * dpw);
+  }
+  // A fraction of one member's inlet flow in the sum over all members, guarded or not.
+  template <class F, class N, class D>
+  void Fraction(const char* name, F&& fraction, N&& numerator, D&& denominator) {
+    w.eq(82, name, fraction - (numerator / (s.EPS + denominator)));
+  }
+
+  bool DistributionOn();
+  void CatalystFromFractions(const CatalystRows& rows);
+  template <class Shape>
+  void CatalystFlows(const char* const (&eqn)[4], Shape&& shape);
+  void PolymerFreeCatalyst();
+  void Copies();
+  void UnmatchedInlet();
+  void OpenInlet();
+  void OpenInletWhole();
+  void OpenInletSites();
+  void OpenInletFixedKind(const SiteKind& k, const char* const (&eqn)[3]);
+  void ConnectedInlet();
+  void ConnectedInletWhole();
+  void ConnectedInletSites();
+  void ConnectedInletFixedKind(Site& i, const SiteKind& k, const char* const (&eqn)[5]);
+  void FromPolymerRate();
+  void FromPolymerRateWhole();
+  void FromPolymerRateSites();
+  void SiteKindBlocks(const SiteKind& kind);
+  template <class Array>
+  void MomentLinks(Array& array, const char* n0, const char* n1, const char* n2);
+
+  Stream& s;
+  EqnWalk& w;
+  zq::streams::StreamReads<Stream> r;
+  ZQ_MATERIALPORTRP& IN;
+  ZQ_MATERIALPORTRP& OUT;
+};
+
+bool Program::DistributionOn() {
+  ZQ_STRINGPARAMETER* distribution = s.DISTRIBUTION.get();
+  if (distribution == nullptr) {
+    w.fail();
+    return false;
+  }
+  return r.Is(*distribution, "On");
+}
+
+// The inlet's catalyst sites as the stream's site fractions times the sites per catalyst mass, and its
+// initiator flows as the stream's, each row behind its own membership test.
+void Program::CatalystFromFractions(const CatalystRows& rows) {
+  if (In("CPSFLOW", s.CATATTS))
+    w.eq(82, rows.eqn[0], InCat("CPSFLOW") - ((s.CPSFRAC * s.MAX_SITES) / Scale("CPSFLOW")));
+  if (In("CDSFLOW", s.CATATTS))
+    w.eq(82, rows.eqn[1], InCat("CDSFLOW") - ((s.CDSFRAC * s.MAX_SITES) / Scale("CDSFLOW")));
+  if (In("CVSFLOW", s.CATSITEATTS))
+    Sites([&](Site& i) {
+      w.eq(82, rows.eqn[2], InCatSite(i, "CVSFLOW") - ((At(s.CVSFRAC, i) * s.MAX_SITES) / Scale("CVSFLOW")));
+    });
+  if (In("CISFLOW", s.CATSITEATTS))
+    Sites([&](Site& i) {
+      w.eq(82, rows.eqn[3], InCatSite(i, "CISFLOW") - ((At(s.CISFRAC, i) * s.MAX_SITES) / Scale("CISFLOW")));
+    });
+  if (rows.count < 7) return;
+  if (In("P0FLOW", s.CATSITEATTS))
+    Sites([&](Site& i) { w.eq(82, rows.eqn[4], InCatSite(i, "P0FLOW") - (1.0e9 * At(s.P0FLOW, i))); });
+  if (In("PT0FLOW", s.CATSITEATTS))
+    Sites([&](Site& i) { w.eq(82, rows.eqn[5], InCatSite(i, "PT0FLOW") - (1.0e9 * At(s.PT0FLOW, i))); });
+  if (In("CIONFLOW", s.CATSITEATTS))
+    Sites([&](Site& i) { w.eq(82, rows.eqn[6], InCatSite(i, "CIONFLOW") - (1.0e9 * At(s.CIONFLOW, i))); });
+}
+
+// The stream's catalyst site flows against the inlet's attributes per catalyst mass flow; `shape` gives the
+// stream side from the flow and the attribute's name.
+template <class Shape>
+void Program::CatalystFlows(const char* const (&eqn)[4], Shape&& shape) {
+  if (In("CPSFLOW", s.CATATTS)) w.eq(82, eqn[0], shape(s.CPSFLOW, "CPSFLOW") - InCat("CPSFLOW"));
+  if (In("CDSFLOW", s.CATATTS)) w.eq(82, eqn[1], shape(s.CDSFLOW, "CDSFLOW") - InCat("CDSFLOW"));
+  if (In("CVSFLOW", s.CATSITEATTS))
+    Sites([&](Site& i) { w.eq(82, eqn[2], shape(At(s.CVSFLOW, i), "CVSFLOW") - InCatSite(i, "CVSFLOW")); });
+  if (In("CISFLOW", s.CATSITEATTS))
+    Sites([&](Site& i) { w.eq(82, eqn[3], shape(At(s.CISFLOW, i), "CISFLOW") - InCatSite(i, "CISFLOW")); });
+}
+
+// Eqn179 to Eqn198: a stream without polymer that carries catalyst on sites.
+void Program::PolymerFreeCatalyst() {
+  if (!r.Is(s.CATALYST_IN_STREAM, "Yes") || Empty(r.Set(s.SITES))) return;
+  w.forEachText(Both(r.Set(OUT.CATATTS), r.Set(IN.CATATTS)), [&](Seg& a) {
+    w.eq(82, "ZQ_Eqn179", V(OUT.CATSCALAR.find(a.v())) - V(IN.CATSCALAR.find(a.v())));
+  });
+  w.forEach(BothInt(r.Set(OUT.SITES), r.Set(IN.SITES)), [&](Site& i) {
+    w.forEachText(Both(r.Set(OUT.CATSITEATTS), r.Set(IN.CATSITEATTS)), [&](Seg& a) {
+      w.eq(82, "ZQ_Eqn180", V(OUT.CATSITE.find(i.v(), a.v())) - V(IN.CATSITE.find(i.v(), a.v())));
+    });
+  });
+  if (r.Connected(IN)) {
+    // An inlet attribute that no connection matches is set to zero.
+    w.forEachText(r.Set(s.CATATTS), [&](Seg& a) {
+      ZQ_POLATTRIBUTES* e = IN.CATSCALAR.find(a.v());
+      if (e == nullptr) return w.fail();
+      if (LogicalNot(r.Matched(*e))) w.eq(82, "ZQ_Eqn181", EqualsZero(V(e)));
+    });
+    Sites([&](Site& i) {
+      w.forEachText(r.Set(s.CATSITEATTS), [&](Seg& a) {
+        ZQ_POLATTRIBUTES* e = IN.CATSITE.find(i.v(), a.v());
+        if (e == nullptr) return w.fail();
+        if (LogicalNot(r.Matched(*e))) w.eq(82, "ZQ_Eqn182", EqualsZero(V(e)));
+      });
+    });
+  } else {
+    CatalystFromFractions(
+        {{"ZQ_Eqn183", "ZQ_Eqn184", "ZQ_Eqn185", "ZQ_Eqn186", "ZQ_Eqn187", "ZQ_Eqn188", "ZQ_Eqn189"}, 7});
+  }
+  if (r.Is(s.DERIVEDATTRIBUTES, "YES")) {
+    if (r.Connected(IN)) CatalystFromFractions({{"ZQ_Eqn190", "ZQ_Eqn191", "ZQ_Eqn192", "ZQ_Eqn193"}, 4});
+    w.forEachText(r.Set(s.CATALYST),
+                  [&](Seg& c) { w.eq(82, "ZQ_Eqn194", s.RATE_CAT - ((At(IN.Z, c) * IN.F) * At(s.MWC, c))); });
+    CatalystFlows({"ZQ_Eqn195", "ZQ_Eqn196", "ZQ_Eqn197", "ZQ_Eqn198"},
+                  [&](auto&& flow, const char* a) { return (flow / Scale(a)) / (s.RATE_CAT + s.EPS); });
+  }
+}
+
+// Eqn199 to Eqn205: the outlet carries the inlet's attributes, over the members both ports hold.
+void Program::Copies() {
+  w.forEachText(Both(r.Set(OUT.ATTS), r.Set(IN.ATTS)), [&](Seg& a) {
+    w.eq(82, "ZQ_Eqn199", V(OUT.POLSCALAR.find(a.v())) - V(IN.POLSCALAR.find(a.v())));
+  });
+  w.forEachText(Both(r.Set(OUT.SEGMENTS), r.Set(IN.SEGMENTS)), [&](Seg& g) {
+    w.forEachText(Both(r.Set(OUT.SEGATTS), r.Set(IN.SEGATTS)), [&](Seg& a) {
+      w.eq(82, "ZQ_Eqn200", V(OUT.POLSEG.find(g.v(), a.v())) - V(IN.POLSEG.find(g.v(), a.v())));
+    });
+  });
+  w.forEach(BothInt(r.Set(OUT.SITES), r.Set(IN.SITES)), [&](Site& i) {
+    w.forEachText(Both(r.Set(OUT.SITEATTS), r.Set(IN.SITEATTS)), [&](Seg& a) {
+      w.eq(82, "ZQ_Eqn201", V(OUT.POLSITE.find(i.v(), a.v())) - V(IN.POLSITE.find(i.v(), a.v())));
+    });
+  });
+  w.forEachText(Both(r.Set(OUT.SEGMENTS), r.Set(IN.SEGMENTS)), [&](Seg& g) {
+    w.forEach(BothInt(r.Set(OUT.SITES), r.Set(IN.SITES)), [&](Site& i) {
+      w.forEachText(Both(r.Set(OUT.SITESEGATTS), r.Set(IN.SITESEGATTS)), [&](Seg& a) {
+        w.eq(82, "ZQ_Eqn202",
+             V(OUT.POLSITESEG.find(g.v(), i.v(), a.v())) - V(IN.POLSITESEG.find(g.v(), i.v(), a.v())));
+      });
+    });
+  });
+  w.forEachText(Both(r.Set(OUT.CATATTS), r.Set(IN.CATATTS)), [&](Seg& a) {
+    w.eq(82, "ZQ_Eqn203", V(OUT.CATSCALAR.find(a.v())) - V(IN.CATSCALAR.find(a.v())));
+  });
+  w.forEach(BothInt(r.Set(OUT.SITES), r.Set(IN.SITES)), [&](Site& i) {
+    w.forEachText(Both(r.Set(OUT.CATSITEATTS), r.Set(IN.CATSITEATTS)), [&](Seg& a) {
+      w.eq(82, "ZQ_Eqn204", V(OUT.CATSITE.find(i.v(), a.v())) - V(IN.CATSITE.find(i.v(), a.v())));
+    });
+  });
+  if (DistributionOn())
+    w.forEach(BothInt(r.Set(OUT.RSET), r.Set(IN.RSET)),
+              [&](Site& k) { w.eq(82, "ZQ_Eqn205", V(OUT.W.find(k.v())) - V(IN.W.find(k.v()))); });
+}
+
+// Eqn206 to Eqn213: a connected inlet whose zeroth moment no connection matches has its attributes set to
+// zero; the one element tested decides for all.
+void Program::UnmatchedInlet() {
+  auto zero = [&](const char* name, auto* element) { w.eq(82, name, EqualsZero(V(element))); };
+  if (Empty(r.Set(s.SITES))) {
+    ZQ_POLATTRIBUTES* zmom = IN.POLSCALAR.find("ZMOM");
+    if (zmom == nullptr) return w.fail();
+    if (!LogicalNot(r.Matched(*zmom))) return;
+    w.forEachText(r.Set(IN.ATTS), [&](Seg& a) { zero("ZQ_Eqn206", IN.POLSCALAR.find(a.v())); });
+    w.forEachText(r.Set(IN.SEGMENTS), [&](Seg& g) {
+      w.forEachText(r.Set(IN.SEGATTS), [&](Seg& a) { zero("ZQ_Eqn207", IN.POLSEG.find(g.v(), a.v())); });
+    });
+    if (DistributionOn()) w.forEach(r.Set(IN.RSET), [&](Site& k) { zero("ZQ_Eqn208", IN.W.find(k.v())); });
+    return;
+  }
+  w.forEach(ZQ_IntSetValue("1\""), [&](Site& k) {
+    ZQ_POLATTRIBUTES* zmom = IN.POLSITE.find(k.v(), "SZMOM");
+    if (zmom == nullptr) return w.fail();
+    if (!LogicalNot(r.Matched(*zmom))) return;
+    w.forEach(r.Set(IN.SITES), [&](Site& i) {
+      w.forEachText(r.Set(IN.SITEATTS), [&](Seg& a) { zero("ZQ_Eqn209", IN.POLSITE.find(i.v(), a.v())); });
+    });
+    w.forEachText(r.Set(IN.SEGMENTS), [&](Seg& g) {
+      w.forEach(r.Set(IN.SITES), [&](Site& i) {
+        w.forEachText(r.Set(IN.SITESEGATTS),
+                      [&](Seg& a) { zero("ZQ_Eqn210", IN.POLSITESEG.find(g.v(), i.v(), a.v())); });
+      });
+    });
+    w.forEachText(r.Set(IN.CATATTS), [&](Seg& a) { zero("ZQ_Eqn211", IN.CATSCALAR.find(a.v())); });
+    w.forEach(r.Set(IN.SITES), [&](Site& i) {
+      w.forEachText(r.Set(IN.CATSITEATTS), [&](Seg& a) { zero("ZQ_Eqn212", IN.CATSITE.find(i.v(), a.v())); });
+    });
+    if (DistributionOn()) w.forEach(r.Set(IN.RSET), [&](Site& p) { zero("ZQ_Eqn213", IN.W.find(p.v())); });
+  });
+}
+
+// Eqn214 to Eqn262: an open inlet takes its attributes from the stream's own variables.
+void Program::OpenInlet() {
+  w.call<ZQProc_PMOLWEIGHTS_SEG>(82, "ZQ_Eqn214",
+                                 zq::props::Rigorous(s, zq::site::ZQ_POLYMERSTREAM_ZQ_Eqn214),
+                                 zq::each(s.MWSEGS, r.Set(s.SEGMENTS)));
+  if (Empty(r.Set(s.SITES)))
+    OpenInletWhole();
+  else
+    OpenInletSites();
+}
+
+void Program::OpenInletWhole() {
+  w.eq(82, "ZQ_Eqn215", s.MWSEG - SumSegments([&](Seg& g) { return At(s.MWSEGS, g) * At(s.SFRAC, g); }));
+  w.eq(82, "ZQ_Eqn216", 1 - ((Scale("ZMOM") * s.DPN) * (s.MWSEG * InScalar("ZMOM"))));
+  Segments([&](Seg& g) {
+    w.eq(82, "ZQ_Eqn217", At(s.SFRAC, g) - ((Scale("SFLOW") * InSeg(g, "SFLOW")) * s.MWSEG));
+  });
+  w.eq(82, "ZQ_Eqn218", ((0.001 * s.ZMOMC) / Scale("ZMOM")) - InScalar("ZMOM"));
+  Segments([&](Seg& g) {
+    w.eq(82, "ZQ_Eqn219", ((0.001 * At(s.SFLOWC, g)) / Scale("SFLOW")) - InSeg(g, "SFLOW"));
+  });
+  if (In("SMOM", s.ATTS)) {
+    w.eq(82, "ZQ_Eqn220", (0.001 * s.DPW) - (0.001 * ((InScalar("SMOM") * Scale("SMOM")) * s.MWSEG)));
+    w.eq(82, "ZQ_Eqn221", (s.SMOMC / Scale("SMOM")) - InScalar("SMOM"));
+  } else {
+    w.eq(82, "ZQ_Eqn222", EqualsZero(s.SMOMC));
+  }
+  if (In("TMOM", s.ATTS))
+    w.eq(82, "ZQ_Eqn223", (((s.DPZ * InScalar("SMOM")) * Scale("SMOM")) / Scale("TMOM")) - InScalar("TMOM"));
+  if (In("LCB", s.ATTS))
+    w.eq(82, "ZQ_Eqn224", (s.FLCB / (1000.0 * (Scale("LCB") * (s.MWSEG + s.EPS)))) - InScalar("LCB"));
+  if (In("SCB", s.ATTS))
+    w.eq(82, "ZQ_Eqn225", (s.FSCB / (1000.0 * (Scale("SCB") * (s.MWSEG + s.EPS)))) - InScalar("SCB"));
+  if (In("FRAGFLOW", s.ATTS)) w.eq(82, "ZQ_Eqn226", InScalar("FRAGFLOW") - (s.FRAGFLOW / Scale("FRAGFLOW")));
+  if (In("HTHFLOW", s.ATTS))
+    w.eq(82, "ZQ_Eqn227",
+         InScalar("HTHFLOW") -
+             ((0.001 * (s.HTHFRAC * (SumSegments([&](Seg& g) { return At(s.SFLOWC, g); }) - s.ZMOMC))) /
+              Scale("HTHFLOW")));
+  if (In("CIS-FLOW", s.SEGATTS))
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn228",
+           InSeg(g, "CIS-FLOW") - ((0.001 * (At(s.CIS_FRAC, g) * At(s.SFLOWC, g))) / Scale("CIS-FLOW")));
+    });
+  if (In("TRANSFLO", s.SEGATTS))
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn229",
+           InSeg(g, "TRANSFLO") - ((0.001 * (At(s.TRANSFRA, g) * At(s.SFLOWC, g))) / Scale("TRANSFLO")));
+    });
+  if (In("TDBFLOW", s.SEGATTS))
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn230",
+           InSeg(g, "TDBFLOW") -
+               ((0.001 * (At(s.TDBFRAC, g) * SumSegments([&](Seg& t) { return At(s.SFLOWC, t); }))) /
+                Scale("TDBFLOW")));
+    });
+  if (In("XFLOW", s.SEGATTS))
+    Segments(
+        [&](Seg& g) { w.eq(82, "ZQ_Eqn231", InSeg(g, "XFLOW") - (At(s.XDENSITY, g) / Scale("XFLOW"))); });
+  if (In("LSFLOW", s.SEGATTS) && In("LEFLOW", s.SEGATTS)) {
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn232",
+           InSeg(g, "LSFLOW") -
+               (((At(s.LSFRAC, g) * s.LDPN) * ((s.LPFRAC * InScalar("ZMOM")) * Scale("ZMOM"))) /
+                Scale("LSFLOW")));
+    });
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn233",
+           InSeg(g, "LEFLOW") -
+               (((At(s.LEFRAC, g) * s.LPFRAC) * (InScalar("ZMOM") * Scale("ZMOM"))) / Scale("LEFLOW")));
+    });
+  }
+  if (In("LSMOM", s.ATTS))
+    w.eq(82, "ZQ_Eqn234",
+         InScalar("LSMOM") -
+             (((s.LDPN * s.LPFRAC) * ((InScalar("ZMOM") * Scale("ZMOM")) * s.LDPW)) / Scale("LSMOM")));
+}
+
+void Program::OpenInletSites() {
+  Sites([&](Site& i) {
+    w.eq(82, "ZQ_Eqn235",
+         At(s.SPFRAC, i) - ((At(s.SDPN, i) * At(s.SMWSEG, i)) * (InSite(i, "SZMOM") * Scale("SZMOM"))));
+  });
+  w.eq(82, "ZQ_Eqn236",
+       s.ZMOMC - (1000.0 * (SumSites([&](Site& i) { return InSite(i, "SZMOM"); }) * Scale("SZMOM"))));
+  Segments([&](Seg& g) {
+    w.eq(82, "ZQ_Eqn237",
+         At(s.SFLOWC, g) -
+             (1000.0 * (SumSites([&](Site& i) { return InSiteSeg(g, i, "SSFLOW"); }) * Scale("SSFLOW"))));
+  });
+  Sites([&](Site& i) {
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn238",
+           (At(s.SSFRAC, g, i) * At(s.SPFRAC, i)) -
+               ((InSiteSeg(g, i, "SSFLOW") * Scale("SSFLOW")) * At(s.SMWSEG, i)));
+    });
+    w.eq(82, "ZQ_Eqn239",
+         At(s.SMWSEG, i) - SumSegments([&](Seg& g) { return At(s.MWSEGS, g) * At(s.SSFRAC, g, i); }));
+  });
+  if (In("SSMOM", s.SITEATTS)) {
+    w.eq(82, "ZQ_Eqn240", s.SMOMC - (SumSites([&](Site& i) { return InSite(i, "SSMOM"); }) * Scale("SSMOM")));
+    Sites([&](Site& i) {
+      w.eq(82, "ZQ_Eqn241",
+           (0.001 * (At(s.SDPW, i) * At(s.SPFRAC, i))) -
+               (0.001 * ((InSite(i, "SSMOM") * Scale("SSMOM")) * At(s.SMWSEG, i))));
+    });
+  } else {
+    w.eq(82, "ZQ_Eqn242", EqualsZero(s.SMOMC));
+  }
+  if (In("STMOM", s.SITEATTS))
+    Sites([&](Site& i) {
+      w.eq(82, "ZQ_Eqn243",
+           (((At(s.SDPZ, i) * InSite(i, "SSMOM")) * Scale("SSMOM")) / Scale("STMOM")) - InSite(i, "STMOM"));
+    });
+  if (In("SLCB", s.SITEATTS))
+    Sites([&](Site& i) {
+      w.eq(82, "ZQ_Eqn244",
+           ((At(s.SFLCB, i) * At(s.SPFRAC, i)) / (1000.0 * (Scale("SLCB") * (At(s.SMWSEG, i) + s.EPS)))) -
+               InSite(i, "SLCB"));
+    });
+  if (In("SSCB", s.SITEATTS))
+    Sites([&](Site& i) {
+      w.eq(82, "ZQ_Eqn245",
+           ((At(s.SFSCB, i) * At(s.SPFRAC, i)) / (1000.0 * (Scale("SSCB") * (At(s.SMWSEG, i) + s.EPS)))) -
+               InSite(i, "SSCB"));
+    });
+  if (In("SATFLOW", s.SITEATTS))
+    Sites([&](Site& i) {
+      w.eq(82, "ZQ_Eqn246",
+           ((At(s.SATFRAC, i) * At(s.SPFRAC, i)) / (Scale("SATFLOW") * (At(s.SMWSEG, i) + s.EPS))) -
+               InSite(i, "SATFLOW"));
+    });
+  if (In("LSSFLOW", s.SITESEGATTS) && In("LSEFLOW", s.SITESEGATTS))
+    Sites([&](Site& i) {
+      Segments([&](Seg& g) {
+        w.eq(82, "ZQ_Eqn247",
+             InSiteSeg(g, i, "LSSFLOW") - (((At(s.LSSFRAC, g, i) * At(s.LSDPN, i)) *
+                                            ((At(s.LSPFRAC, i) * InSite(i, "SZMOM")) * Scale("SZMOM"))) /
+                                           Scale("LSSFLOW")));
+      });
+      Segments([&](Seg& g) {
+        w.eq(82, "ZQ_Eqn248",
+             InSiteSeg(g, i, "LSEFLOW") -
+                 (((At(s.LSEFRAC, g, i) * At(s.LSPFRAC, i)) * (InSite(i, "SZMOM") * Scale("SZMOM"))) /
+                  Scale("LSEFLOW")));
+      });
+    });
+  if (In("LSSMOM", s.SITEATTS))
+    Sites([&](Site& i) {
+      w.eq(82, "ZQ_Eqn249",
+           InSite(i, "LSSMOM") - (((At(s.LSDPN, i) * At(s.LSPFRAC, i)) *
+                                   ((InSite(i, "SZMOM") * Scale("SZMOM")) * At(s.LSDPW, i))) /
+                                  Scale("LSSMOM")));
+    });
+  OpenInletFixedKind(kAggregate, {"ZQ_Eqn250", "ZQ_Eqn251", "ZQ_Eqn252"});
+  OpenInletFixedKind(kDissociated, {"ZQ_Eqn253", "ZQ_Eqn254", "ZQ_Eqn255"});
+  CatalystFromFractions(
+      {{"ZQ_Eqn256", "ZQ_Eqn257", "ZQ_Eqn258", "ZQ_Eqn259", "ZQ_Eqn260", "ZQ_Eqn261", "ZQ_Eqn262"}, 7});
+}
+
+// The aggregate or dissociated polymer of each site from the inlet: fixed factors in place of scales.
+void Program::OpenInletFixedKind(const SiteKind& k, const char* const (&eqn)[3]) {
+  if (In(k.segmentFlow, s.SITESEGATTS) && In(k.endFlow, s.SITESEGATTS))
+    Sites([&](Site& i) {
+      Segments([&](Seg& g) {
+        w.eq(82, eqn[0],
+             InSiteSeg(g, i, k.segmentFlow) - (1000.0 * ((At(s.*k.SFRAC, g, i) * At(s.*k.DPN, i)) *
+                                                         (At(s.*k.PFRAC, i) * InSite(i, "SZMOM")))));
+      });
+      Segments([&](Seg& g) {
+        w.eq(82, eqn[1],
+             InSiteSeg(g, i, k.endFlow) -
+                 (1.0e6 * ((At(s.*k.EFRAC, g, i) * At(s.*k.PFRAC, i)) * InSite(i, "SZMOM"))));
+      });
+    });
+  if (In(k.moment, s.SITEATTS))
+    Sites([&](Site& i) {
+      w.eq(82, eqn[2],
+           InSite(i, k.moment) -
+               ((At(s.*k.DPN, i) * At(s.*k.PFRAC, i)) * (InSite(i, "SZMOM") * At(s.*k.DPW, i))));
+    });
+}
+
+// Eqn263 to Eqn318: a connected inlet's attributes give the stream's derived attributes.
+void Program::ConnectedInlet() {
+  w.call<ZQProc_PMOLWEIGHTS_SEG>(82, "ZQ_Eqn263",
+                                 zq::props::Rigorous(s, zq::site::ZQ_POLYMERSTREAM_ZQ_Eqn263),
+                                 zq::each(s.MWSEGS, r.Set(s.SEGMENTS)));
+  if (Empty(r.Set(s.SITES)))
+    ConnectedInletWhole();
+  else
+    ConnectedInletSites();
+}
+
+void Program::ConnectedInletWhole() {
+  auto flows = [&](const char* a) { return SumSegments([&, a](Seg& t) { return InSeg(t, a); }); };
+  // The fractions of the segments in the inlet's segment flow: as the model states it, without a guard.
+  Segments([&](Seg& g) { w.eq(82, "ZQ_Eqn264", At(s.SFRAC, g) - (InSeg(g, "SFLOW") / flows("SFLOW"))); });
+  w.eq(82, "ZQ_Eqn265", s.MWSEG - SumSegments([&](Seg& g) { return At(s.MWSEGS, g) * At(s.SFRAC, g); }));
+  w.eq(82, "ZQ_Eqn266",
+       (0.001 * s.DPN) - InletRatio(0.001, flows("SFLOW"), InScalar("ZMOM"), "SFLOW", "ZMOM"));
+  if (In("SMOM", s.ATTS))
+    w.eq(82, "ZQ_Eqn267",
+         (0.001 * s.DPW) - InletRatio(0.001, InScalar("SMOM"), flows("SFLOW"), "SMOM", "SFLOW"));
+  if (In("TMOM", s.ATTS))
+    w.eq(82, "ZQ_Eqn268",
+         (0.001 * s.DPZ) - InletRatio(0.001, InScalar("TMOM"), InScalar("SMOM"), "TMOM", "SMOM"));
+  if (In("LCB", s.ATTS))
+    w.eq(82, "ZQ_Eqn269", s.FLCB - InletRatio(1000.0, InScalar("LCB"), flows("SFLOW"), "LCB", "SFLOW"));
+  if (In("SCB", s.ATTS))
+    w.eq(82, "ZQ_Eqn270", s.FSCB - InletRatio(1000.0, InScalar("SCB"), flows("SFLOW"), "SCB", "SFLOW"));
+  if (In("LSFLOW", s.SEGATTS) && In("LEFLOW", s.SEGATTS)) {
+    w.eq(82, "ZQ_Eqn271",
+         (0.001 * s.LDPN) - InletRatio(0.001, flows("LSFLOW"), flows("LEFLOW"), "LSFLOW", "LEFLOW"));
+    w.eq(82, "ZQ_Eqn272", s.LPFRAC - InletRatio(flows("LEFLOW"), InScalar("ZMOM"), "LEFLOW", "ZMOM"));
+    Segments([&](Seg& g) { Fraction("ZQ_Eqn273", At(s.LSFRAC, g), InSeg(g, "LSFLOW"), flows("LSFLOW")); });
+    Segments([&](Seg& g) { Fraction("ZQ_Eqn274", At(s.LEFRAC, g), InSeg(g, "LEFLOW"), flows("LEFLOW")); });
+  }
+  if (In("LSMOM", s.ATTS))
+    w.eq(82, "ZQ_Eqn275",
+         (0.001 * s.LDPW) - InletRatio(0.001, InScalar("LSMOM"), flows("LSFLOW"), "LSMOM", "LSFLOW"));
+  if (In("FRAGFLOW", s.ATTS)) w.eq(82, "ZQ_Eqn276", InScalar("FRAGFLOW") - (s.FRAGFLOW / Scale("FRAGFLOW")));
+  if (In("HTHFLOW", s.ATTS))
+    w.eq(82, "ZQ_Eqn277",
+         InScalar("HTHFLOW") -
+             ((s.HTHFRAC * ((flows("SFLOW") * Scale("SFLOW")) - (InScalar("ZMOM") * Scale("ZMOM")))) /
+              Scale("HTHFLOW")));
+  if (In("CIS-FLOW", s.SEGATTS))
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn278",
+           InSeg(g, "CIS-FLOW") -
+               (((At(s.CIS_FRAC, g) * InSeg(g, "SFLOW")) * Scale("SFLOW")) / Scale("CIS-FLOW")));
+    });
+  if (In("TRANSFLO", s.SEGATTS))
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn279",
+           InSeg(g, "TRANSFLO") -
+               (((At(s.TRANSFRA, g) * InSeg(g, "SFLOW")) * Scale("SFLOW")) / Scale("TRANSFLO")));
+    });
+  if (In("TDBFLOW", s.SEGATTS))
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn280",
+           InSeg(g, "TDBFLOW") - (((At(s.TDBFRAC, g) * flows("SFLOW")) * Scale("SFLOW")) / Scale("TDBFLOW")));
+    });
+  if (In("TRANSFLO", s.SEGATTS) && In("CIS-FLOW", s.SEGATTS) && In("XFLOW", s.SEGATTS))
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn281",
+           -1.0 +
+               (At(s.VINYLFRA, g) + ((At(s.CIS_FRAC, g) + At(s.TRANSFRA, g)) +
+                                     ((At(s.XDENSITY, g) / (s.EPS + InSeg(g, "SFLOW"))) / Scale("SFLOW")))));
+    });
+  if (In("XFLOW", s.SEGATTS))
+    Segments(
+        [&](Seg& g) { w.eq(82, "ZQ_Eqn282", InSeg(g, "XFLOW") - (At(s.XDENSITY, g) / Scale("XFLOW"))); });
+}
+
+void Program::ConnectedInletSites() {
+  // The inlet's flows of one site over the segments, and over every segment and site.
+  auto siteFlows = [&](Site& i, const char* a) {
+    return SumSegments([&, a](Seg& t) { return InSiteSeg(t, i, a); });
+  };
+  auto allFlows = [&](const char* a) {
+    return SumPairs([&, a](Seg& t, Site& j) { return InSiteSeg(t, j, a); });
+  };
+  auto live = [&] { return In("LSSFLOW", s.SITESEGATTS) && In("LSEFLOW", s.SITESEGATTS); };
+
+  // The site pass: every row of one site before the next site's.
+  Sites([&](Site& i) {
+    w.eq(82, "ZQ_Eqn283",
+         (0.001 * At(s.SDPN, i)) -
+             InletRatio(0.001, siteFlows(i, "SSFLOW"), InSite(i, "SZMOM"), "SSFLOW", "SZMOM"));
+    Fraction("ZQ_Eqn284", At(s.SPFRAC, i), siteFlows(i, "SSFLOW"), allFlows("SSFLOW"));
+    Segments([&](Seg& g) {
+      Fraction("ZQ_Eqn285", At(s.SSFRAC, g, i), InSiteSeg(g, i, "SSFLOW"), siteFlows(i, "SSFLOW"));
+    });
+    if (In("SSMOM", s.SITEATTS))
+      w.eq(82, "ZQ_Eqn286",
+           (0.001 * At(s.SDPW, i)) -
+               InletRatio(0.001, InSite(i, "SSMOM"), siteFlows(i, "SSFLOW"), "SSMOM", "SSFLOW"));
+    if (In("STMOM", s.SITEATTS))
+      w.eq(82, "ZQ_Eqn287",
+           (0.001 * At(s.SDPZ, i)) -
+               InletRatio(0.001, InSite(i, "STMOM"), InSite(i, "SSMOM"), "STMOM", "SSMOM"));
+    if (In("SLCB", s.SITEATTS))
+      w.eq(82, "ZQ_Eqn288",
+           At(s.SFLCB, i) - InletRatio(1000.0, InSite(i, "SLCB"), siteFlows(i, "SSFLOW"), "SLCB", "SSFLOW"));
+    if (In("SSCB", s.SITEATTS))
+      w.eq(82, "ZQ_Eqn289",
+           At(s.SFSCB, i) - InletRatio(1000.0, InSite(i, "SSCB"), siteFlows(i, "SSFLOW"), "SSCB", "SSFLOW"));
+    if (In("SATFLOW", s.SITEATTS))
+      w.eq(82, "ZQ_Eqn290",
+           At(s.SATFRAC, i) - InletRatio(InSite(i, "SATFLOW"), siteFlows(i, "SSFLOW"), "SATFLOW", "SSFLOW"));
+    if (live()) {
+      w.eq(82, "ZQ_Eqn291",
+           (0.001 * At(s.LSDPN, i)) -
+               InletRatio(0.001, siteFlows(i, "LSSFLOW"), siteFlows(i, "LSEFLOW"), "LSSFLOW", "LSEFLOW"));
+      w.eq(82, "ZQ_Eqn292",
+           At(s.LSPFRAC, i) - InletRatio(siteFlows(i, "LSEFLOW"), InSite(i, "SZMOM"), "LSEFLOW", "SZMOM"));
+      Segments([&](Seg& g) {
+        Fraction("ZQ_Eqn293", At(s.LSSFRAC, g, i), InSiteSeg(g, i, "LSSFLOW"), siteFlows(i, "LSSFLOW"));
+      });
+      Segments([&](Seg& g) {
+        Fraction("ZQ_Eqn294", At(s.LSEFRAC, g, i), InSiteSeg(g, i, "LSEFLOW"), siteFlows(i, "LSEFLOW"));
+      });
+    }
+    if (In("LSSMOM", s.SITEATTS))
+      w.eq(82, "ZQ_Eqn295",
+           (0.001 * At(s.LSDPW, i)) -
+               InletRatio(0.001, InSite(i, "LSSMOM"), siteFlows(i, "LSSFLOW"), "LSSMOM", "LSSFLOW"));
+    ConnectedInletFixedKind(i, kAggregate, {"ZQ_Eqn296", "ZQ_Eqn297", "ZQ_Eqn298", "ZQ_Eqn299", "ZQ_Eqn300"});
+    ConnectedInletFixedKind(i, kDissociated,
+                            {"ZQ_Eqn301", "ZQ_Eqn302", "ZQ_Eqn303", "ZQ_Eqn304", "ZQ_Eqn305"});
+    w.eq(82, "ZQ_Eqn306",
+         At(s.SMWSEG, i) - SumSegments([&](Seg& g) { return At(s.MWSEGS, g) * At(s.SSFRAC, g, i); }));
+  });
+
+  // The segment pass: the composite live flows and moments.
+  if (live()) {
+    auto segmentFlows = [&](Seg& g, const char* a) {
+      return SumSites([&, a](Site& i) { return InSiteSeg(g, i, a); });
+    };
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn307", At(s.LEFLOW, g) - SumSites([&](Site& i) { return At(s.LSEFLOW, g, i); }));
+      w.eq(82, "ZQ_Eqn308", At(s.LSFLOW, g) - SumSites([&](Site& i) { return At(s.LSSFLOW, g, i); }));
+      Fraction("ZQ_Eqn309", At(s.LSFRAC, g), segmentFlows(g, "LSSFLOW"), allFlows("LSSFLOW"));
+      Fraction("ZQ_Eqn310", At(s.LEFRAC, g), segmentFlows(g, "LSEFLOW"), allFlows("LSEFLOW"));
+    });
+    w.eq(82, "ZQ_Eqn311", s.LZMOM - SumSegments([&](Seg& g) { return At(s.LEFLOW, g); }));
+    w.eq(82, "ZQ_Eqn312", s.LFMOM - SumSegments([&](Seg& g) { return At(s.LSFLOW, g); }));
+    w.eq(
+        82, "ZQ_Eqn313",
+        (0.001 * s.LDPN) - InletRatio(0.001, allFlows("LSSFLOW"), allFlows("LSEFLOW"), "LSSFLOW", "LSEFLOW"));
+    w.eq(82, "ZQ_Eqn314",
+         s.LPFRAC - InletRatio(allFlows("LSEFLOW"), SumSites([&](Site& i) { return InSite(i, "SZMOM"); }),
+                               "LSEFLOW", "SZMOM"));
+  }
+  CatalystFromFractions({{"ZQ_Eqn315", "ZQ_Eqn316", "ZQ_Eqn317", "ZQ_Eqn318"}, 4});
+}
+
+// The aggregate or dissociated polymer of site i derived from the inlet, with fixed factors in place of
+// scales (the numerator factors are the doubles next to 1 and to 1e-06).
+void Program::ConnectedInletFixedKind(Site& i, const SiteKind& k, const char* const (&eqn)[5]) {
+  auto siteFlows = [&](const char* a) { return SumSegments([&, a](Seg& t) { return InSiteSeg(t, i, a); }); };
+  if (In(k.segmentFlow, s.SITESEGATTS) && In(k.endFlow, s.SITESEGATTS)) {
+    w.eq(82, eqn[0],
+         (0.001 * At(s.*k.DPN, i)) -
+             ((0.9999999999999999 * siteFlows(k.segmentFlow)) / (s.EPS + siteFlows(k.endFlow))));
+    w.eq(
+        82, eqn[1],
+        At(s.*k.PFRAC, i) - ((1.0000000000000002e-06 * siteFlows(k.endFlow)) / (s.EPS + InSite(i, "SZMOM"))));
+    Segments([&](Seg& g) {
+      Fraction(eqn[2], At(s.*k.SFRAC, g, i), InSiteSeg(g, i, k.segmentFlow), siteFlows(k.segmentFlow));
+    });
+    Segments([&](Seg& g) {
+      Fraction(eqn[3], At(s.*k.EFRAC, g, i), InSiteSeg(g, i, k.endFlow), siteFlows(k.endFlow));
+    });
+  }
+  if (In(k.moment, s.SITEATTS))
+    w.eq(82, eqn[4], (0.001 * At(s.*k.DPW, i)) - (InSite(i, k.moment) / (s.EPS + siteFlows(k.segmentFlow))));
+}
+
+// Eqn319 to Eqn404: the attributes per unit of the polymer mass flow, whatever the inlet.
+void Program::FromPolymerRate() {
+  // One equation per polymer component, each tying the one mass flow (as the model states it).
+  w.forEachText(r.Set(s.POLYMER),
+                [&](Seg& p) { w.eq(82, "ZQ_Eqn319", s.RATE_POL - ((At(IN.Z, p) * IN.F) * At(s.MWC, p))); });
+  if (Empty(r.Set(s.SITES)))
+    FromPolymerRateWhole();
+  else
+    FromPolymerRateSites();
+}
+
+void Program::FromPolymerRateWhole() {
+  w.eq(82, "ZQ_Eqn320", PerPolymer(s.ZMOM, "ZMOM") - InScalar("ZMOM"));
+  Segments([&](Seg& g) { w.eq(82, "ZQ_Eqn321", PerPolymer(At(s.SFLOW, g), "SFLOW") - InSeg(g, "SFLOW")); });
+  w.eq(82, "ZQ_Eqn322", s.FMOM - SumSegments([&](Seg& g) { return At(s.SFLOW, g); }));
+  w.eq(82, "ZQ_Eqn323", Average(s.MWN, s.MWSEG, s.DPN));
+  if (In("SMOM", s.ATTS)) {
+    w.eq(82, "ZQ_Eqn324", PerPolymer(s.SMOM, "SMOM") - InScalar("SMOM"));
+    w.eq(82, "ZQ_Eqn325", Dispersity(s.PDI, s.DPN, s.DPW));
+    w.eq(82, "ZQ_Eqn326", Average(s.MWW, s.MWSEG, s.DPW));
+  }
+  if (In("TMOM", s.ATTS)) {
+    w.eq(82, "ZQ_Eqn327", PerPolymer(s.TMOM, "TMOM") - InScalar("TMOM"));
+    w.eq(82, "ZQ_Eqn328", Average(s.MWZ, s.MWSEG, s.DPZ));
+  }
+  if (In("LCB", s.ATTS)) w.eq(82, "ZQ_Eqn329", PerPolymer(s.LCB, "LCB") - InScalar("LCB"));
+  if (In("SCB", s.ATTS)) w.eq(82, "ZQ_Eqn330", PerPolymer(s.SCB, "SCB") - InScalar("SCB"));
+  if (In("LSMOM", s.ATTS)) {
+    w.eq(82, "ZQ_Eqn331", PerPolymer(s.LSMOM, "LSMOM") - InScalar("LSMOM"));
+    w.eq(82, "ZQ_Eqn332", Average(s.LMWW, s.LMWSEG, s.LDPW));
+    w.eq(82, "ZQ_Eqn333", Dispersity(s.LPDI, s.LDPN, s.LDPW));
+  }
+  if (In("LEFLOW", s.SEGATTS) && In("LSFLOW", s.SEGATTS)) {
+    w.eq(82, "ZQ_Eqn334", s.LMWSEG - SumSegments([&](Seg& g) { return At(s.LSFRAC, g) * At(s.MWSEGS, g); }));
+    Segments(
+        [&](Seg& g) { w.eq(82, "ZQ_Eqn335", PerPolymer(At(s.LEFLOW, g), "LEFLOW") - InSeg(g, "LEFLOW")); });
+    w.eq(82, "ZQ_Eqn336", s.LZMOM - SumSegments([&](Seg& g) { return At(s.LEFLOW, g); }));
+    Segments(
+        [&](Seg& g) { w.eq(82, "ZQ_Eqn337", PerPolymer(At(s.LSFLOW, g), "LSFLOW") - InSeg(g, "LSFLOW")); });
+    w.eq(82, "ZQ_Eqn338", s.LFMOM - SumSegments([&](Seg& g) { return At(s.LSFLOW, g); }));
+    w.eq(82, "ZQ_Eqn339", Average(s.LMWN, s.LMWSEG, s.LDPN));
+  }
+}
+
+void Program::FromPolymerRateSites() {
+  auto allFlows = [&] { return SumPairs([&](Seg& g, Site& i) { return InSiteSeg(g, i, "SSFLOW"); }); };
+  auto sites = [&](const char* a) { return SumSites([&, a](Site& i) { return InSite(i, a); }); };
+
+  // One equation per catalyst component, each tying the one mass flow (as the model states it).
+  w.forEachText(r.Set(s.CATALYST),
+                [&](Seg& c) { w.eq(82, "ZQ_Eqn340", s.RATE_CAT - ((At(IN.Z, c) * IN.F) * At(s.MWC, c))); });
+  Sites([&](Site& i) { w.eq(82, "ZQ_Eqn341", PerPolymer(At(s.SZMOM, i), "SZMOM") - InSite(i, "SZMOM")); });
+  w.eq(82, "ZQ_Eqn342", s.ZMOM - SumSites([&](Site& i) { return At(s.SZMOM, i); }));
+  Pairs([&](Seg& g, Site& i) {
+    w.eq(82, "ZQ_Eqn343", PerPolymer(At(s.SSFLOW, g, i), "SSFLOW") - InSiteSeg(g, i, "SSFLOW"));
+  });
+  Segments([&](Seg& g) {
+    w.eq(82, "ZQ_Eqn344", At(s.SFLOW, g) - SumSites([&](Site& i) { return At(s.SSFLOW, g, i); }));
+  });
+  Sites([&](Site& i) {
+    w.eq(82, "ZQ_Eqn345", At(s.SFMOM, i) - SumSegments([&](Seg& g) { return At(s.SSFLOW, g, i); }));
+  });
+  w.eq(82, "ZQ_Eqn346", s.FMOM - SumSites([&](Site& i) { return At(s.SFMOM, i); }));
+  w.eq(82, "ZQ_Eqn347", s.MWSEG - SumSegments([&](Seg& g) { return At(s.MWSEGS, g) * At(s.SFRAC, g); }));
+  w.eq(82, "ZQ_Eqn348", (0.001 * s.DPN) - InletRatio(0.001, allFlows(), sites("SZMOM"), "SSFLOW", "SZMOM"));
+  w.eq(82, "ZQ_Eqn349", Average(s.MWN, s.MWSEG, s.DPN));
+  Segments([&](Seg& g) {
+    Fraction("ZQ_Eqn350", At(s.SFRAC, g), SumSites([&](Site& i) { return InSiteSeg(g, i, "SSFLOW"); }),
+             allFlows());
+  });
+  Sites([&](Site& i) { w.eq(82, "ZQ_Eqn351", Average(At(s.SMWN, i), At(s.SMWSEG, i), At(s.SDPN, i))); });
+  if (In("SSMOM", s.SITEATTS)) {
+    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn352", PerPolymer(At(s.SSMOM, i), "SSMOM") - InSite(i, "SSMOM")); });
+    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn353", Dispersity(At(s.SPDI, i), At(s.SDPN, i), At(s.SDPW, i))); });
+    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn354", Average(At(s.SMWW, i), At(s.SMWSEG, i), At(s.SDPW, i))); });
+    w.eq(82, "ZQ_Eqn355", s.SMOM - SumSites([&](Site& i) { return At(s.SSMOM, i); }));
+    w.eq(82, "ZQ_Eqn356", (0.001 * s.DPW) - InletRatio(0.001, sites("SSMOM"), allFlows(), "SSMOM", "SSFLOW"));
+    w.eq(82, "ZQ_Eqn357", Average(s.MWW, s.MWSEG, s.DPW));
+    w.eq(82, "ZQ_Eqn358", Dispersity(s.PDI, s.DPN, s.DPW));
+  }
+  if (In("STMOM", s.SITEATTS)) {
+    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn359", PerPolymer(At(s.STMOM, i), "STMOM") - InSite(i, "STMOM")); });
+    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn360", Average(At(s.SMWZ, i), At(s.SMWSEG, i), At(s.SDPZ, i))); });
+    w.eq(82, "ZQ_Eqn361", s.TMOM - SumSites([&](Site& i) { return At(s.STMOM, i); }));
+    w.eq(82, "ZQ_Eqn362",
+         (0.001 * s.DPZ) - InletRatio(0.001, sites("STMOM"), sites("SSMOM"), "STMOM", "SSMOM"));
+    w.eq(82, "ZQ_Eqn363", Average(s.MWZ, s.MWSEG, s.DPZ));
+  }
+  // Branching and atactic segments: the per-site flows, their composites and the composite frequency or
+  // fraction from the inlet alone.
+  if (In("SLCB", s.SITEATTS)) {
+    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn364", PerPolymer(At(s.SLCB, i), "SLCB") - InSite(i, "SLCB")); });
+    w.eq(82, "ZQ_Eqn365", s.LCB - SumSites([&](Site& i) { return At(s.SLCB, i); }));
+    w.eq(82, "ZQ_Eqn366", s.FLCB - InletRatio(1000.0, sites("SLCB"), allFlows(), "SLCB", "SSFLOW"));
+  }
+  if (In("SSCB", s.SITEATTS)) {
+    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn367", PerPolymer(At(s.SSCB, i), "SSCB") - InSite(i, "SSCB")); });
+    w.eq(82, "ZQ_Eqn368", s.SCB - SumSites([&](Site& i) { return At(s.SSCB, i); }));
+    w.eq(82, "ZQ_Eqn369", s.FSCB - InletRatio(1000.0, sites("SSCB"), allFlows(), "SSCB", "SSFLOW"));
+  }
+  if (In("SATFLOW", s.SITEATTS)) {
+    Sites([&](Site& i) {
+      w.eq(82, "ZQ_Eqn370", PerPolymer(At(s.SATFLOW, i), "SATFLOW") - InSite(i, "SATFLOW"));
+    });
+    w.eq(82, "ZQ_Eqn371", s.ATFLOW - SumSites([&](Site& i) { return At(s.SATFLOW, i); }));
+    w.eq(82, "ZQ_Eqn372", s.ATFRAC - InletRatio(sites("SATFLOW"), allFlows(), "SATFLOW", "SSFLOW"));
+  }
+  SiteKindBlocks(kLive);
+  SiteKindBlocks(kAggregate);
+  SiteKindBlocks(kDissociated);
+  CatalystFlows({"ZQ_Eqn401", "ZQ_Eqn402", "ZQ_Eqn403", "ZQ_Eqn404"},
+                [&](auto&& flow, const char* a) { return (flow / (s.RATE_CAT + s.EPS)) / Scale(a); });
+}
+
+// The second-moment block and the segment block of one kind of per-site polymer.
+void Program::SiteKindBlocks(const SiteKind& k) {
+  // The kind's quantity per unit of polymer mass flow, through its scale or its fixed factor.
+  auto perPolymer = [&](const char* name, auto&& x, double factor, const char* a, auto&& inlet) {
+    if (factor == 0.0)
+      w.eq(82, name, PerPolymer(x, a) - inlet);
+    else
+      w.eq(82, name, ((factor * x) / (s.RATE_POL + s.EPS)) - inlet);
+  };
+  if (In(k.moment, s.SITEATTS) && In(k.segmentFlow, s.SITESEGATTS) && In(k.endFlow, s.SITESEGATTS)) {
+    Sites([&](Site& i) {
+      perPolymer(k.eqn[0], At(s.*k.SSMOM, i), k.momentFactor, k.moment, InSite(i, k.moment));
+    });
+    if (k.SMOM != nullptr)
+      w.eq(82, k.eqn[1], s.*k.SMOM - SumSites([&](Site& i) { return At(s.*k.SSMOM, i); }));
+    Sites(
+        [&](Site& i) { w.eq(82, k.eqn[2], Dispersity(At(s.*k.PDI, i), At(s.*k.DPN, i), At(s.*k.DPW, i))); });
+    Sites([&](Site& i) { w.eq(82, k.eqn[3], Average(At(s.*k.MWW, i), At(s.*k.MWSEG, i), At(s.*k.DPW, i))); });
+  }
+  if (In(k.endFlow, s.SITESEGATTS) && In(k.segmentFlow, s.SITESEGATTS)) {
+    Sites([&](Site& i) { w.eq(82, k.eqn[4], Average(At(s.*k.MWN, i), At(s.*k.MWSEG, i), At(s.*k.DPN, i))); });
+    Pairs([&](Seg& g, Site& i) {
+      perPolymer(k.eqn[5], At(s.*k.EFLOW, g, i), k.endFactor, k.endFlow, InSiteSeg(g, i, k.endFlow));
+    });
+    Pairs([&](Seg& g, Site& i) {
+      perPolymer(k.eqn[6], At(s.*k.SFLOW, g, i), k.segmentFactor, k.segmentFlow,
+                 InSiteSeg(g, i, k.segmentFlow));
+    });
+    Sites([&](Site& i) {
+      w.eq(82, k.eqn[7], At(s.*k.ZMOM, i) - SumSegments([&](Seg& g) { return At(s.*k.EFLOW, g, i); }));
+    });
+    Sites([&](Site& i) {
+      w.eq(82, k.eqn[8], At(s.*k.FMOM, i) - SumSegments([&](Seg& g) { return At(s.*k.SFLOW, g, i); }));
+    });
+    Sites([&](Site& i) {
+      w.eq(82, k.eqn[9],
+           At(s.*k.MWSEG, i) - SumSegments([&](Seg& g) { return At(s.*k.SFRAC, g, i) * At(s.MWSEGS, g); }));
+    });
+  }
+}
+
+void Program::Group82() {
+  if (r.Is(s.POLYMER_IN_STREAM, "No")) return PolymerFreeCatalyst();
+  Copies();
+  if (r.Connected(IN))
+    UnmatchedInlet();
+  else
+    OpenInlet();
+  if (!r.Is(s.DERIVEDATTRIBUTES, "YES")) return;
+  if (r.Connected(IN)) ConnectedInlet();
+  FromPolymerRate();
+}
+
+// The stream's moments in one property submodel (its element 1), over the segments both hold.
+template <class Array>
+void Program::MomentLinks(Array& array, const char* n0, const char* n1, const char* n2) {
+  auto* m = array.find(1);
+  if (m == nullptr) return w.fail();
+  w.eq(83, n0, m->ZMOMC - s.ZMOMC);
+  w.forEachText(Both(r.Set(m->SEGMENTS), r.Set(s.SEGMENTS)),
+                [&](Seg& g) { w.eq(83, n1, At(m->SFLOWC, g) - At(s.SFLOWC, g)); });
+  w.eq(83, n2, m->SMOMC - s.SMOMC);
+}
+
+void Program::Group83() {
+  if (!r.Is(s.POLYMER_IN_STREAM, "Yes")) return;
+  // The submodel whose row holds (the phases it stands for, the inlet open): the first, at most one.
+  using namespace zq::streams;
+  auto holds = [&](PolymerSubmodelSet set) { return s.Holds(set, r.Reader()); };
+  if (holds(kPolymerPVAP))
+    MomentLinks(s.PVAP, "ZQ_Eqn405", "ZQ_Eqn406", "ZQ_Eqn407");
+  else if (holds(kPolymerPLIQ))
+    MomentLinks(s.PLIQ, "ZQ_Eqn408", "ZQ_Eqn409", "ZQ_Eqn410");
+  else if (holds(kPolymerPLIQW))
+    MomentLinks(s.PLIQW, "ZQ_Eqn411", "ZQ_Eqn412", "ZQ_Eqn413");
+  else if (holds(kPolymerPFLASH2))
+    MomentLinks(s.PFLASH2, "ZQ_Eqn414", "ZQ_Eqn415", "ZQ_Eqn416");
+  else if (holds(kPolymerPFLASH2W))
+    MomentLinks(s.PFLASH2W, "ZQ_Eqn417", "ZQ_Eqn418", "ZQ_Eqn419");
+  else if (holds(kPolymerPFLASH3))
+    MomentLinks(s.PFLASH3, "ZQ_Eqn420", "ZQ_Eqn421", "ZQ_Eqn422");
+
+  if (!holds(kPolymerSSENSOR)) return;
+  MomentLinks(s.SSENSOR, "ZQ_Eqn423", "ZQ_Eqn424", "ZQ_Eqn425");
+  if (!r.Connected(IN)) return;
+  // The stream's moments from the connected inlet: the composite attributes without sites, sums over the
+  // sites with them.
+  if (Empty(r.Set(s.SITES))) {
+    w.eq(83, "ZQ_Eqn426", ((0.001 * s.ZMOMC) / Scale("ZMOM")) - InScalar("ZMOM"));
+    Segments([&](Seg& g) {
+      w.eq(83, "ZQ_Eqn427", ((0.001 * At(s.SFLOWC, g)) / Scale("SFLOW")) - InSeg(g, "SFLOW"));
+    });
+    if (In("SMOM", s.ATTS))
+      w.eq(83, "ZQ_Eqn428", (s.SMOMC / Scale("SMOM")) - InScalar("SMOM"));
+    else
+      w.eq(83, "ZQ_Eqn429", EqualsZero(s.SMOMC));
+  } else {
+    w.eq(83, "ZQ_Eqn430",
+         s.ZMOMC - (1000.0 * (SumSites([&](Site& i) { return InSite(i, "SZMOM"); }) * Scale("SZMOM"))));
+    Segments([&](Seg& g) {
+      w.eq(83, "ZQ_Eqn431",
+           At(s.SFLOWC, g) -
+               (1000.0 * (SumSites([&](Site& i) { return InSiteSeg(g, i, "SSFLOW"); }) * Scale("SSFLOW"))));
+    });
+    if (In("SSMOM", s.SITEATTS))
+      w.eq(83, "ZQ_Eqn432",
+           s.SMOMC - (SumSites([&](Site& i) { return InSite(i, "SSMOM"); }) * Scale("SSMOM")));
+    else
+      w.eq(83, "ZQ_Eqn433", EqualsZero(s.SMOMC));
+  }
+}
+
+}  // namespace
+
+void ZQ_POLYMERSTREAM::PolymerAttributeEquations(zq::EqnWalk& w) { Program(*this, w).Group82(); }
+
+void ZQ_POLYMERSTREAM::PolymerMomentEquations(zq::EqnWalk& w) { Program(*this, w).Group83(); }
