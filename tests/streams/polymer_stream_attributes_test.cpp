@@ -389,7 +389,7 @@ TEST_F(PolymerStreamAttributes, HeldSubmodelAndSensorTakeThePolymer) {
 // zqhost shows the polymer description from the component-list options and the stream's options.
 TEST(ZqhostPolymerStream, ShowsThePolymerAttributes) {
   zq::test::ZqhostRun run = zq::test::RunZqhost(
-      "show POLYMERSTREAM --option Segments=STY,BUT --option SITES=2 --option POLY-ATT=SMOM,SSMOM,SSFLOW "
+      "show POLYMERSTREAM --option Segments=STY,BUT --option SITES=2 --option POLY-ATT=ZMOM,SFLOW,SMOM,SSMOM,SSFLOW,SZMOM "
       "--set POLYMER_IN_STREAM=Yes --set DISTRIBUTION=On --set NPTSMWD=10 --set UPPER=1000");
   EXPECT_EQ(run.status, 0) << run.out;
   for (const char* text :
