@@ -7,6 +7,7 @@
 #include "host/framework/component_list.h"
 #include "library/properties/flash2.h"
 #include "tests/properties/flash2_support.h"
+#include "tests/support/sample.h"
 
 extern "C" ZQ_PROPS_FLASH2* PROPS_FLASH2Factory();
 extern "C" ZQ_PROPS_FLASH2_ENTR* PROPS_FLASH2_ENTRFactory();
@@ -47,6 +48,7 @@ using Grid = std::tuple<const char*, const char*, const char*, const char*, cons
 class Flash2Walks : public zq::test::HostTest, public ::testing::WithParamInterface<Grid> {};
 
 TEST_P(Flash2Walks, Agree) {
+  if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
   const auto& [basis, mode, polymer, efficiency, damping, withComponents] = GetParam();
   UseComponents(withComponents ? std::vector<std::string>{"A", "B", "C"} : std::vector<std::string>{});
   ForEachType([&](ZQ_ModelType& model, ZQ_ModelType& root) {

@@ -8,6 +8,7 @@
 
 #include "library/properties/flash2w.h"
 #include "tests/properties/flash2w_support.h"
+#include "tests/support/sample.h"
 #include "tests/support/zqhost.h"
 
 extern "C" ZQ_PROPS_FLASH2W* PROPS_FLASH2WFactory();
@@ -50,6 +51,7 @@ using Grid = std::tuple<const char*, const char*, const char*, const char*, cons
 class Flash2WWalks : public zq::test::HostTest, public ::testing::WithParamInterface<Grid> {};
 
 TEST_P(Flash2WWalks, Agree) {
+  if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
   const auto& [basis, mode, polymer, efficiency, damping, list] = GetParam();
   const std::vector<std::string>& components = kLists[list];
   UseComponents(components);

@@ -8,6 +8,7 @@
 #include "host/framework/component_list.h"
 #include "library/properties/flash3.h"
 #include "tests/properties/flash3_support.h"
+#include "tests/support/sample.h"
 
 extern "C" ZQ_PROPS_FLASH3* PROPS_FLASH3Factory();
 extern "C" ZQ_PROPS_FLASH3_ENTR* PROPS_FLASH3_ENTRFactory();
@@ -55,6 +56,7 @@ using Grid = std::tuple<const char*, const char*, const char*, const char*, bool
 class Flash3Walks : public zq::test::HostTest, public ::testing::WithParamInterface<Grid> {};
 
 TEST_P(Flash3Walks, Agree) {
+  if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
   const auto& [basis, mode, polymer, efficiency, dampedWithoutCheck, keys, withComponents] = GetParam();
   UseComponents(withComponents ? std::vector<std::string>{"A", "B", "C"} : std::vector<std::string>{});
   ForEachType([&](ZQ_ModelType& model, ZQ_ModelType& root) {

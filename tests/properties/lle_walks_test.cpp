@@ -8,6 +8,7 @@
 #include "library/properties/lle.h"
 #include "tests/properties/flash2_support.h"
 #include "tests/properties/lle_support.h"
+#include "tests/support/sample.h"
 
 extern "C" ZQ_PROPS_LLE* PROPS_LLEFactory();
 
@@ -40,6 +41,7 @@ using Grid = std::tuple<const char*, const char*, const char*, const char*, cons
 class LleWalks : public zq::test::HostTest, public ::testing::WithParamInterface<Grid> {};
 
 TEST_P(LleWalks, Agree) {
+  if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
   const auto& [basis, mode, polymer, check, spec, kllBasis, withComponents] = GetParam();
   UseComponents(withComponents ? std::vector<std::string>{"A", "B", "C"} : std::vector<std::string>{});
   for (const char* keys : {static_cast<const char*>(nullptr), "A\""}) {

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "tests/streams/material_stream_equations_support.h"
+#include "tests/support/sample.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ TEST_P(MaterialStreamWalks, AgreeInEveryCell) {
             o.inConnected = inConnected;
             o.reverse = reverse;
             o.solids = solids;
+            if (!zq::test::CellWalked(CellName(o))) continue;
             Instance stream(MATERIALSTREAMFactory());
             zq::test::stream::Configure(*stream, o);
             const Outcome run = Drive(*stream, o);
@@ -95,6 +97,7 @@ TEST_F(MaterialStreamNames, EveryNameIsReachedInOneGroup) {
   std::set<std::string> conditions;
   std::set<std::string> procedures;
   auto run = [&](const Options& o) {
+    if (!zq::test::CellWalked(CellName(o))) return;
     Instance stream(MATERIALSTREAMFactory());
     zq::test::stream::Configure(*stream, o);
     const Outcome r = Drive(*stream, o);
@@ -164,6 +167,7 @@ TEST_F(MaterialStreamNames, EveryNameIsReachedInOneGroup) {
     run(o);
   }
 
+  if (!zq::test::EveryCellWalked()) return;
   for (int n = 1; n <= 373; ++n)
     EXPECT_EQ(groups.count("ZQ_Eqn" + std::to_string(n)), 1u) << "ZQ_Eqn" << n << " is never handed over";
   // Groups 1 to 143 hold one name each, the name of their number; the body, the vapour fraction and the
