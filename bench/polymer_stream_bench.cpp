@@ -1,5 +1,5 @@
 // The polymer stream with 5, 20 and 50 components and 1, 3 and 10 segments and catalyst sites (as many of
-// each), a feed over ten distribution points.
+// each), a feed that carries the polymer over ten distribution points.
 //
 // Life: the factory to JacPattern; reports "exponent", the growth of its time in the number of components
 // against the previous size with as many segments and sites.
@@ -26,23 +26,33 @@ double Seconds(const benchmark::State& state, Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
 }
 
-// Segments S1 to Sn, sites 1 to n, distribution points 1 to 10.
-ZQ_POLYMERSTREAM* Make(int n) {
-  ZQ_POLYMERSTREAM* s = POLYMERSTREAMFactory();
+// The first component is the polymer, of segments S1 to Sn with n catalyst sites and the attributes its
+// equations need whole and by site.
+void UsePolymer(int components, int n) {
+  UseComponents(components);
+  ZQ_ComponentListOptionArray& options = zq::host::Flowsheet::Current().DefaultList().OptionArray();
   std::string segments;
   for (int i = 1; i <= n; ++i) segments += "S" + std::to_string(i) + "\"";
-  s->SEGMENTS.SetUserValue(ZQ_StrSetValue(segments.c_str()));
-  s->SITES.SetUserValue(ZQ_IntSetValue(1, n));
+  options("Polymer").Set(ZQ_StrSetValue("C1\""));
+  options("Segments").Set(ZQ_StrSetValue(segments.c_str()));
+  options("SITES").SetInteger(n);
+  options("POLY-ATT").Set(ZQ_StrSetValue("ZMOM\"SFLOW\"SMOM\"SZMOM\"SSMOM\"SSFLOW\""));
+}
+
+// A feed that carries the polymer, over ten distribution points.
+ZQ_POLYMERSTREAM* Make() {
+  ZQ_POLYMERSTREAM* s = POLYMERSTREAMFactory();
+  s->POLYMER_IN_STREAM.SetUserValue(WJValue("Yes"));
   s->RSET.SetUserValue(ZQ_IntSetValue(1, 10));
   return s;
 }
 
 void Life(benchmark::State& state) {
-  UseComponents(static_cast<int>(state.range(0)));
   const int n = static_cast<int>(state.range(1));
+  UsePolymer(static_cast<int>(state.range(0)), n);
   const auto start = Clock::now();
   for (auto _ : state) {
-    ZQ_POLYMERSTREAM* s = Make(n);
+    ZQ_POLYMERSTREAM* s = Make();
     zq::host::Driver driver;
     benchmark::DoNotOptimize(driver.Run(*s).jacPattern);
     s->Release();
@@ -51,10 +61,10 @@ void Life(benchmark::State& state) {
 }
 
 void Walk(benchmark::State& state) {
-  UseComponents(static_cast<int>(state.range(0)));
-  ZQ_POLYMERSTREAM* s = Make(static_cast<int>(state.range(1)));
+  UsePolymer(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  ZQ_POLYMERSTREAM* s = Make();
   zq::host::Driver driver;
-  driver.Run(*s);
+  if (driver.Run(*s).jacPattern < 0) state.SkipWithError("the stream's walks failed");
   zq::host::PatternBuffer buffer(1 << 18);
   const auto start = Clock::now();
   for (auto _ : state) {
