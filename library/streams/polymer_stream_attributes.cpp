@@ -156,7 +156,9 @@ void ZQ_POLYMERSTREAM::AttributeSets(zq::Statements& s) {
   for (auto& x : zq::Elements(CIONFLOW, SITES)) s.value(226, x, 0);
   s.spec(227, MAX_SITES, SpecFixed);
   s.value(228, MAX_SITES, GLOBALMAX_SITES.get());
-  for (auto& x : zq::Elements(SPFRAC, SITES)) s.value(229, x, 1.0 / NSITES.v());
+  // An even share among no sites (sites the user gave while the list counts none) is no value at all.
+  if (NSITES.v() > 0)
+    for (auto& x : zq::Elements(SPFRAC, SITES)) s.value(229, x, 1.0 / NSITES.v());
 
   // The points of the molecular-weight distribution, on a logarithmic scale up to UPPER, and their set
   // without repeats.

@@ -190,6 +190,17 @@ TEST_F(PolymerStreamAttributes, SitesComeFromTheSitesOption) {
   }
 }
 
+// Sites the user gives while the list counts none get no share: an even split over no sites would be
+// infinite.
+TEST_F(PolymerStreamAttributes, SitesTheListDoesNotCountGetNoShare) {
+  Instance stream(POLYMERSTREAMFactory());
+  stream->SITES.SetUserValue(ZQ_IntSetValue(1, 2));
+  const std::vector<Statement> statements = Drive(*stream);
+  EXPECT_EQ(stream->NSITES.v(), 0);
+  EXPECT_EQ(stream->SPFRAC.ElementCount(), 2);
+  EXPECT_TRUE(Between(statements, 229, 229).empty());
+}
+
 // Two segments and two sites: every initial value and bound in the table's order, the segment loops
 // outside the site loops; ASEG keeps the last segment.
 TEST_F(PolymerStreamAttributes, InitialValuesCoverEverySegmentAndSite) {
@@ -389,7 +400,8 @@ TEST_F(PolymerStreamAttributes, HeldSubmodelAndSensorTakeThePolymer) {
 // zqhost shows the polymer description from the component-list options and the stream's options.
 TEST(ZqhostPolymerStream, ShowsThePolymerAttributes) {
   zq::test::ZqhostRun run = zq::test::RunZqhost(
-      "show POLYMERSTREAM --option Segments=STY,BUT --option SITES=2 --option POLY-ATT=ZMOM,SFLOW,SMOM,SSMOM,SSFLOW,SZMOM "
+      "show POLYMERSTREAM --option Segments=STY,BUT --option SITES=2 --option "
+      "POLY-ATT=ZMOM,SFLOW,SMOM,SSMOM,SSFLOW,SZMOM "
       "--set POLYMER_IN_STREAM=Yes --set DISTRIBUTION=On --set NPTSMWD=10 --set UPPER=1000");
   EXPECT_EQ(run.status, 0) << run.out;
   for (const char* text :
