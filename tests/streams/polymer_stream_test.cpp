@@ -599,7 +599,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "--connect IN_F",
                  {"126  P.SPEC", "75  IN_F.Z(PS)"}},
         ShowCase{"show POLYMERSTREAM --components A,PS --option POLYMER=PS --option SEGMENTS=STY "
-                 "--option POLY-ATT=ZMOM,SFLOW --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set NPTSMWD=10 --set UPPER=1000",
+                 "--option POLY-ATT=ZMOM,SFLOW --set DISTRIBUTION=On --set POLYMER_IN_STREAM=Yes --set "
+                 "NPTSMWD=10 --set UPPER=1000",
                  {"56  ZQ_RARRAY_SET1 := {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}  (pass 1)",
                   "RARRAY          array of 10"}},
         ShowCase{"show POLYMERSTREAM --set VALIDPHASES=Vapor-Liquid-Liquid --set SENSORACTIVE=Yes",
