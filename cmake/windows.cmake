@@ -7,7 +7,7 @@ set(CMAKE_SHARED_LIBRARY_PREFIX "")
 set(CMAKE_SHARED_MODULE_PREFIX "")
 set(CMAKE_IMPORT_LIBRARY_PREFIX "")
 add_link_options(-static)
-set(ZQ_EXPORT_ALL -Wl,--export-all-symbols,--exclude-libs,libgcc.a:libgcc_eh.a:libstdc++.a:libwinpthread.a)
+set(ZQ_EXPORT_ALL -Wl,--export-all-symbols,--exclude-libs,libgcc.a:libgcc_eh.a:libstdc++.a:libpthread.a:libwinpthread.a)
 # M_PI and its kin, which the runtime's headers declare only on request.
 add_compile_definitions(_USE_MATH_DEFINES)
 

@@ -21,9 +21,11 @@ int zq_LoadCount = 0;
 int zq_ThreadNotifications = 0;
 
 #ifdef _WIN32
-// The load entry, called after the runtime's own start-up: thread attach and detach notifications are
-// turned off, and nothing of the library's own is built; function-local statics are built on first use.
-// The runtime's exit list runs their destructors at unload. The entry always reports success.
+// The load entry, called after the runtime's own start-up: it asks for no thread attach and detach
+// notifications, and builds nothing of the library's own; function-local statics are built on first use.
+// The runtime's exit list runs their destructors at unload. The entry always reports success. The system
+// refuses the request for an image with static thread-local storage, which the MinGW-w64 runtime gives
+// every image it links; the notifications that then arrive are only counted.
 extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
     DisableThreadLibraryCalls(library);

@@ -26,5 +26,6 @@ extern "C" ZQ_EXPORT const unsigned zq_ContentXmlSize;
 extern "C" ZQ_EXPORT const ZQ_VersionBlock zq_Version;
 // How often the load entry ran; the entry always reports success.
 extern "C" ZQ_EXPORT int zq_LoadCount;
-// Thread attach and detach notifications that reached the entry (Windows; none, once turned off at load).
+// Thread attach and detach notifications that reached the entry (Windows; none where the system turned
+// them off at load).
 extern "C" ZQ_EXPORT int zq_ThreadNotifications;

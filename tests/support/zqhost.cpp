@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -11,29 +14,107 @@
 
 namespace zq::test {
 
-ZqhostRun RunZqhost(const std::string& arguments) {
+namespace {
+
+std::string Program() {
   const char* dir = std::getenv("ZQ_LIBRARY_DIR");
-  std::string program = std::string(dir != nullptr ? dir : ".") + "/../bin/zqhost";
+  return std::string(dir != nullptr ? dir : ".") + "/../bin/zqhost";
+}
+
 #ifdef _WIN32
-  // The command processor reads a leading slash as a switch.
-  for (char& c : program)
-    if (c == '/') c = '\\';
-  FILE* pipe = _popen((program + " " + arguments + " 2>&1").c_str(), "rb");
-#else
-  FILE* pipe = popen((program + " " + arguments + " 2>&1").c_str(), "r");
+// The words of a command line as the tests write it, for a POSIX shell: quotes, single or double, hold
+// text with its spaces; a backslash stands as itself, as in the Windows paths the tests put in.
+std::vector<std::string> ShellWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t') {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else if (c == '\'' || c == '"') {
+      inWord = true;
+      for (++i; i < line.size() && line[i] != c; ++i) word += line[i];
+    } else {
+      inWord = true;
+      word += c;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+// One argument as the C runtime splits a command line: quoted, with the backslashes before a quote doubled.
+std::string Quoted(const std::string& word) {
+  std::string out = "\"";
+  std::size_t backslashes = 0;
+  for (char c : word) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    out.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    out += c;
+  }
+  out.append(2 * backslashes, '\\');
+  return out + "\"";
+}
 #endif
+
+}  // namespace
+
+#ifdef _WIN32
+// Started directly, not through the command processor, which has quoting rules of its own; standard
+// output and standard error share one pipe, read to its end.
+ZqhostRun RunZqhost(const std::string& arguments) {
   ZqhostRun run;
+  std::string line = Quoted(Program() + ".exe");
+  for (const std::string& word : ShellWords(arguments)) line += " " + Quoted(word);
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE read = nullptr, write = nullptr;
+  if (!CreatePipe(&read, &write, &inherit, 0)) return run;
+  SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOA start{};
+  start.cb = sizeof start;
+  start.dwFlags = STARTF_USESTDHANDLES;
+  start.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  start.hStdOutput = start.hStdError = write;
+  PROCESS_INFORMATION process{};
+  const bool started =
+      CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process);
+  CloseHandle(write);
+  if (started) {
+    char buffer[4096];
+    for (DWORD n; ReadFile(read, buffer, sizeof buffer, &n, nullptr) && n > 0;) run.out.append(buffer, n);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    if (GetExitCodeProcess(process.hProcess, &code)) run.status = static_cast<int>(code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(read);
+  // The program writes text: its line ends read as the tests write them.
+  std::string text;
+  for (std::size_t i = 0; i < run.out.size(); ++i)
+    if (!(run.out[i] == '\r' && i + 1 < run.out.size() && run.out[i + 1] == '\n')) text += run.out[i];
+  run.out = std::move(text);
+  return run;
+}
+#else
+ZqhostRun RunZqhost(const std::string& arguments) {
+  ZqhostRun run;
+  FILE* pipe = popen((Program() + " " + arguments + " 2>&1").c_str(), "r");
   if (pipe == nullptr) return run;
   char buffer[4096];
   for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-#ifdef _WIN32
-  run.status = _pclose(pipe);  // the program's exit code
-#else
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
   return run;
 }
+#endif
 
 void ExpectShownWithFiniteResiduals(const std::string& arguments, const std::vector<std::string>& shown) {
   SCOPED_TRACE(arguments);

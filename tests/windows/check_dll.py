@@ -193,6 +193,9 @@ def main(dll, type_list):
         if m and (m.group(1) or m.group(2)) not in built and not export.startswith('_Z'):
             check(False, '%s belongs to no built top-level type' % export)
     check(not any('@' in e for e in exports), 'no stdcall-decorated names')
+    # The runtime linked into each DLL stays its own: exported, its names clash in a program linking two DLLs.
+    runtime = sorted(e for e in exports if re.match(r'_?(pthread|sched|__mingw|mingw|_gcc|__gcc)', e))
+    check(not runtime, 'nothing of the runtime exported: %s' % ', '.join(runtime[:5]))
 
     imports = image.imports()
     check({d.lower() for d in imports} <= ALLOWED_IMPORTS, 'imports only %s: %s' % (

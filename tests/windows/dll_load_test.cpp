@@ -34,11 +34,23 @@ class Dll : public ::testing::Test {
 std::uint32_t High(const unsigned short* v) { return std::uint32_t{v[0]} << 16 | v[1]; }
 std::uint32_t Low(const unsigned short* v) { return std::uint32_t{v[2]} << 16 | v[3]; }
 
-TEST_F(Dll, LoadEntryRunsOnceAndNoThreadNotificationArrives) {
+TEST_F(Dll, LoadEntryRunsOnceAndThreadNotificationsStopWhereTheSystemAllows) {
   ASSERT_NE(Find<int>("zq_LoadCount"), nullptr);
   EXPECT_EQ(*Find<int>("zq_LoadCount"), 1) << "loaded again, the library is not entered again";
   ASSERT_TRUE(win::RunThread());
-  EXPECT_EQ(*Find<int>("zq_ThreadNotifications"), 0) << "a thread started and ended unnoticed";
+  const int notifications = *Find<int>("zq_ThreadNotifications");
+  // The system turns thread notifications off only for an image without static thread-local storage; the
+  // MinGW-w64 runtime gives every image it links a TLS directory (its thread-exit callbacks), so there the
+  // entry's request is refused and each thread's start and end reach it, which answer success and do
+  // nothing else.
+  if (win::HasTlsDirectory(handle)) {
+    EXPECT_FALSE(win::TurnOffThreadNotifications(handle));
+    EXPECT_EQ(notifications, 2) << "a thread's start and end";
+    EXPECT_EQ(*Find<int>("zq_LoadCount"), 1);
+  } else {
+    EXPECT_TRUE(win::TurnOffThreadNotifications(handle));
+    EXPECT_EQ(notifications, 0) << "a thread started and ended unnoticed";
+  }
 }
 
 TEST_F(Dll, ContentResourceIsTheTextTheLibraryKeeps) {

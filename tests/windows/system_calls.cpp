@@ -36,6 +36,18 @@ bool RunThread() {
   return ended;
 }
 
+bool HasTlsDirectory(void* module) {
+  const auto* base = static_cast<const unsigned char*>(module);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  return nt->OptionalHeader.NumberOfRvaAndSizes > IMAGE_DIRECTORY_ENTRY_TLS &&
+         nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_TLS].VirtualAddress != 0;
+}
+
+bool TurnOffThreadNotifications(void* module) {
+  return DisableThreadLibraryCalls(static_cast<HMODULE>(module)) != FALSE;
+}
+
 static_assert(sizeof(FixedVersion) == sizeof(VS_FIXEDFILEINFO));
 
 }  // namespace zq::test::windows

@@ -13,6 +13,10 @@ std::string Resource(void* module, const char* type, const char* name, int langu
 std::string Resource(void* module, int type, int name, int language);
 // Starts a thread that does nothing and waits for its end; false when it could not.
 bool RunThread();
+// Whether the module's image has a thread-local storage directory.
+bool HasTlsDirectory(void* module);
+// Asks the system to send the module no thread notifications; false when it refuses.
+bool TurnOffThreadNotifications(void* module);
 
 // The fixed part of a version block.
 struct FixedVersion {

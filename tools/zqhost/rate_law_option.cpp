@@ -54,6 +54,8 @@ bool Give(ZQ_ModelType& model, const char* path, const char* text, std::string* 
 
 bool PlaceInReaction(Session& session, std::string* error) {
   if (spec.empty()) return true;
+  // The file's components replace the default list, which --components gives in its own preparation.
+  if (!file->components.empty()) session.flowsheet.SetComponents("Default", file->components);
   const TypeCreator configurationType = FindType(session.library, "KVXRXNCFG");
   ZQ_ModelType* configuration =
       configurationType.create == nullptr
@@ -124,7 +126,6 @@ ZQHOST_SHOW_OPTION({
             *error = source + " has no reaction '" + reaction + "'";
             return false;
           }
-          if (!file->components.empty()) session.flowsheet.SetComponents("Default", file->components);
           return true;
         },
     .create = PlaceInReaction,

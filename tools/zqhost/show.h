@@ -32,6 +32,8 @@ using Stage = std::function<bool(Session&, std::string* error)>;
 // After the drive: appends to the output; false marks the run as failed (exit status 1).
 using Report = std::function<bool(Session&, std::ostream& out)>;
 
+// Options register as their files are initialised, in no order to rely on: no stage may depend on what
+// another option does in the same stage.
 struct ShowOption {
   // Declares the option's flags on the show subcommand.
   std::function<void(CLI::App& show)> declare;
