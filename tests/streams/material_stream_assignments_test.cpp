@@ -68,39 +68,23 @@ TEST_F(MaterialStreamAssignments, FirstCallSkipsTheElementNotCreatedYet) {
 TEST_F(MaterialStreamAssignments, EachSetIsInitialisedInBothPassesUnderOneNumber) {
   Instance stream(MATERIALSTREAMFactory());
   stream->SetDims();
-  const std::size_t mark = zq::test::JournalMark();
-  stream->ExecuteAssignments(zq::host::Driver::kA, 0);
-  std::vector<std::pair<int, int>> seen;  // (statement, pass)
-  const auto& entries = zq::host::TheJournal().Entries();
-  for (std::size_t i = mark; i < entries.size(); ++i)
-    if (entries[i].call == Call::InitialiseInternalIndexSet && entries[i].b == 0)
-      seen.emplace_back(entries[i].statement, entries[i].code);
-  std::vector<std::pair<int, int>> expected;
+  std::vector<std::pair<int, int>> expected;  // (statement, pass)
   for (int pass : {0, 1})
     for (const SubmodelRow& row : kSubmodelRows) expected.emplace_back(row.statement, pass);
-  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(InternalSetPasses(*stream), expected);
 }
 
 // A failing base: every statement and both passes of the sets still run, and the base's result is
 // returned; the third argument changes nothing.
 TEST_F(MaterialStreamAssignments, RunsOnAfterAFailingBaseAndReturnsItsResult) {
-  zq::host::Flowsheet::Current().faults.baseExecuteAssignments = true;
-  zq::host::Flowsheet::Current().faults.executeAssignmentsResult = -7;
   Instance stream(MATERIALSTREAMFactory());
   stream->SetDims();
-  const std::size_t mark = zq::test::JournalMark();
-  EXPECT_EQ(stream->ExecuteAssignments0(zq::host::Driver::kA, 0, 1), -7);
-  std::vector<int> statements;
-  int secondPass = 0;
-  const auto& entries = zq::host::TheJournal().Entries();
-  for (std::size_t i = mark; i < entries.size(); ++i) {
-    if (entries[i].call == Call::Assign) statements.push_back(entries[i].statement);
-    if (entries[i].call == Call::InitialiseInternalIndexSet && entries[i].code == 1) ++secondPass;
-  }
-  EXPECT_TRUE(Has(statements, 1));
-  EXPECT_TRUE(Has(statements, 120));
-  EXPECT_TRUE(Has(statements, 209));
-  EXPECT_EQ(secondPass, 21);
+  const FailingBaseRound round = RoundAfterFailingBase(*stream, -7);
+  EXPECT_EQ(round.result, -7);
+  EXPECT_TRUE(Has(round.statements, 1));
+  EXPECT_TRUE(Has(round.statements, 120));
+  EXPECT_TRUE(Has(round.statements, 209));
+  EXPECT_EQ(round.secondPasses, 21);
 }
 
 // Which submodel sets hold their element, per option, once the build has settled.
@@ -116,13 +100,7 @@ TEST_P(SubmodelSets, HoldTheirElementExactlyWhenTheirRowHolds) {
   Instance stream(MATERIALSTREAMFactory());
   Drive(*stream, GetParam().setup);
   std::set<std::string> holding;
-  for (const ZQ_Containable* p : stream->Properties()) {
-    const std::string name = p->Name();
-    if (name.rfind("ZQ_", 0) != 0 || name.find("_SET1") == std::string::npos) continue;
-    const auto* set = dynamic_cast<const ZQ_Set*>(p);
-    ASSERT_NE(set, nullptr);
-    if (set->v().SetSize() > 0) holding.insert(name.substr(3, name.size() - 8));
-  }
+  for (const auto& [name, size] : HeldSubmodelSets(*stream)) holding.insert(name);
   EXPECT_EQ(holding, GetParam().holding);
 }
 

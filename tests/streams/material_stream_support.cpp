@@ -49,6 +49,44 @@ std::vector<Statement> DriveModel(ZQ_ModelType& stream, const std::function<void
   return out;
 }
 
+std::vector<std::pair<int, int>> InternalSetPasses(ZQ_ModelType& stream) {
+  const std::size_t mark = JournalMark();
+  stream.ExecuteAssignments(zq::host::Driver::kA, 0);
+  std::vector<std::pair<int, int>> seen;
+  const auto& entries = zq::host::TheJournal().Entries();
+  for (std::size_t i = mark; i < entries.size(); ++i)
+    if (entries[i].call == zq::host::Call::InitialiseInternalIndexSet && entries[i].b == 0)
+      seen.emplace_back(entries[i].statement, entries[i].code);
+  return seen;
+}
+
+FailingBaseRound RoundAfterFailingBase(const std::function<long()>& round, long result) {
+  auto& faults = zq::host::Flowsheet::Current().faults;
+  faults.baseExecuteAssignments = true;
+  faults.executeAssignmentsResult = result;
+  const std::size_t mark = JournalMark();
+  FailingBaseRound out{round(), {}, 0};
+  const auto& entries = zq::host::TheJournal().Entries();
+  for (std::size_t i = mark; i < entries.size(); ++i) {
+    if (entries[i].call == zq::host::Call::Assign) out.statements.push_back(entries[i].statement);
+    if (entries[i].call == zq::host::Call::InitialiseInternalIndexSet && entries[i].code == 1)
+      ++out.secondPasses;
+  }
+  return out;
+}
+
+std::map<std::string, int> HeldSubmodelSets(const ZQ_ModelType& stream) {
+  std::map<std::string, int> held;
+  for (const ZQ_Containable* p : stream.Properties()) {
+    const std::string name = p->Name();
+    if (name.rfind("ZQ_", 0) != 0 || name.find("_SET1") == std::string::npos) continue;
+    const auto* set = dynamic_cast<const ZQ_Set*>(p);
+    EXPECT_NE(set, nullptr) << name;
+    if (set != nullptr && set->v().SetSize() > 0) held[name.substr(3, name.size() - 8)] = set->v().SetSize();
+  }
+  return held;
+}
+
 std::vector<int> Numbers(const std::vector<Statement>& statements) {
   std::vector<int> numbers;
   for (const Statement& s : statements) numbers.push_back(s.n);

@@ -2,8 +2,10 @@
 // values given first, and the statements it made in the last assignment round.
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "library/streams/material_stream.h"
@@ -48,6 +50,26 @@ std::vector<int> Numbers(const std::vector<Statement>& statements);
 bool Has(const std::vector<int>& numbers, int n);
 std::vector<int> Range(int first, int last);  // first to last
 std::vector<int> Plus(std::vector<int> a, const std::vector<int>& b);
+
+// One assignment round of a sized stream: the initialisations of its internal sets, (statement, pass) in
+// order.
+std::vector<std::pair<int, int>> InternalSetPasses(ZQ_ModelType& stream);
+// One round of a sized stream whose base fails with `result`: what the round returned, the statements it
+// made and how many sets ran their second pass.
+struct FailingBaseRound {
+  long result;
+  std::vector<int> statements;
+  int secondPasses;
+};
+FailingBaseRound RoundAfterFailingBase(const std::function<long()>& round, long result);
+template <class Stream>
+FailingBaseRound RoundAfterFailingBase(Stream& stream, long result) {
+  // The third argument is unread.
+  return RoundAfterFailingBase([&] { return stream.ExecuteAssignments0(zq::host::Driver::kA, 0, 1); },
+                               result);
+}
+// The stream's submodel sets (ZQ_<name>_SET1) that hold members: their sizes by name.
+std::map<std::string, int> HeldSubmodelSets(const ZQ_ModelType& stream);
 
 // The names the model registered, in order, and the position of one of them (the size when absent).
 std::vector<std::string> Registered(const ZQ_ModelType& model);

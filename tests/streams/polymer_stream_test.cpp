@@ -208,39 +208,23 @@ TEST_F(PolymerStream, DefaultStreamRunsItsStatementsInOrder) {
 TEST_F(PolymerStream, EachSetIsInitialisedInBothPassesUnderOneNumber) {
   Instance stream(POLYMERSTREAMFactory());
   stream->SetDims();
-  const std::size_t mark = zq::test::JournalMark();
-  stream->ExecuteAssignments(zq::host::Driver::kA, 0);
-  std::vector<std::pair<int, int>> seen;  // (statement, pass)
-  const auto& entries = zq::host::TheJournal().Entries();
-  for (std::size_t i = mark; i < entries.size(); ++i)
-    if (entries[i].call == Call::InitialiseInternalIndexSet && entries[i].b == 0)
-      seen.emplace_back(entries[i].statement, entries[i].code);
-  std::vector<std::pair<int, int>> expected;
+  std::vector<std::pair<int, int>> expected;  // (statement, pass)
   for (int pass : {0, 1})
     for (int n : Range(49, 56)) expected.emplace_back(n, pass);
-  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(InternalSetPasses(*stream), expected);
 }
 
 // A failing base: every statement and both passes of the sets still run, and the base's result is
 // returned; the third argument changes nothing.
 TEST_F(PolymerStream, RunsOnAfterAFailingBaseAndReturnsItsResult) {
-  zq::host::Flowsheet::Current().faults.baseExecuteAssignments = true;
-  zq::host::Flowsheet::Current().faults.executeAssignmentsResult = -7;
   Instance stream(POLYMERSTREAMFactory());
   stream->SetDims();
-  const std::size_t mark = zq::test::JournalMark();
-  EXPECT_EQ(stream->ExecuteAssignments0(zq::host::Driver::kA, 0, 1), -7);
-  std::vector<int> statements;
-  int secondPass = 0;
-  const auto& entries = zq::host::TheJournal().Entries();
-  for (std::size_t i = mark; i < entries.size(); ++i) {
-    if (entries[i].call == Call::Assign) statements.push_back(entries[i].statement);
-    if (entries[i].call == Call::InitialiseInternalIndexSet && entries[i].code == 1) ++secondPass;
-  }
-  EXPECT_TRUE(Has(statements, 1));
-  EXPECT_TRUE(Has(statements, 74));
-  EXPECT_TRUE(Has(statements, 115));
-  EXPECT_EQ(secondPass, 8);
+  const FailingBaseRound round = RoundAfterFailingBase(*stream, -7);
+  EXPECT_EQ(round.result, -7);
+  EXPECT_TRUE(Has(round.statements, 1));
+  EXPECT_TRUE(Has(round.statements, 74));
+  EXPECT_TRUE(Has(round.statements, 115));
+  EXPECT_EQ(round.secondPasses, 8);
 }
 
 // Which internal sets hold members, and how many, per option, once the build has settled.
@@ -255,15 +239,7 @@ class PolymerSubmodelSets : public PolymerStream, public ::testing::WithParamInt
 TEST_P(PolymerSubmodelSets, HoldTheirElementsExactlyWhenTheirRowHolds) {
   Instance stream(POLYMERSTREAMFactory());
   Drive(*stream, GetParam().setup);
-  std::map<std::string, int> holding;
-  for (const ZQ_Containable* p : stream->Properties()) {
-    const std::string name = p->Name();
-    if (name.rfind("ZQ_", 0) != 0 || name.find("_SET1") == std::string::npos) continue;
-    const auto* set = dynamic_cast<const ZQ_Set*>(p);
-    ASSERT_NE(set, nullptr);
-    if (set->v().SetSize() > 0) holding[name.substr(3, name.size() - 8)] = set->v().SetSize();
-  }
-  EXPECT_EQ(holding, GetParam().holding);
+  EXPECT_EQ(HeldSubmodelSets(*stream), GetParam().holding);
 }
 
 INSTANTIATE_TEST_SUITE_P(
