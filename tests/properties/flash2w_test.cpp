@@ -7,6 +7,7 @@
 
 #include "library/frame/links.h"
 #include "tests/properties/flash2w_support.h"
+#include "tests/properties/two_liquid_holder.h"
 
 extern "C" ZQ_PROPS_FLASH2W* PROPS_FLASH2WFactory();
 extern "C" ZQ_PROPS_FLASH2W_EXT* PROPS_FLASH2W_EXTFactory();
@@ -795,7 +796,7 @@ TEST_F(Flash2W, AWaterIdNamingNoComponentFailsTheEquationBasesBeforeAnything) {
 // and the sites before it stay declared.
 TEST_F(Flash2W, AMissingLinkFailsTheWalkAtItsSite) {
   UseComponents({"A", "Water"});
-  Flash2WHolder holder(zq::test::flash::WaterOffer::NoX2);
+  Flash2WHolder holder(zq::test::flash::TwoLiquidOffer::NoX2);
   zq::host::Driver driver;
   driver.SetDims(holder);
   int rounds = 0;

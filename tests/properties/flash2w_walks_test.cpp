@@ -8,6 +8,7 @@
 
 #include "library/properties/flash2w.h"
 #include "tests/properties/flash2w_support.h"
+#include "tests/properties/two_liquid_holder.h"
 #include "tests/support/sample.h"
 #include "tests/support/zqhost.h"
 

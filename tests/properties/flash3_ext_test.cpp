@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "library/properties/flash3.h"
-#include "tests/properties/flash3_support.h"
+#include "tests/properties/flash2_support.h"
+#include "tests/properties/two_liquid_holder.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ using zq::test::flash::EmittedGroups;
 using zq::test::flash::EmittedNames;
 using zq::test::flash::Expand;
 using zq::test::flash::Flash3Holder;
-using zq::test::flash::Offer3;
 using zq::test::flash::Options;
+using zq::test::flash::TwoLiquidOffer;
 
 class Flash3Ext : public zq::test::HostTest {};
 
 TEST_F(Flash3Ext, RegistersTheLinksAfterTheGlobals) {
-  Flash3Holder holder(Offer3::All);
+  Flash3Holder holder(TwoLiquidOffer::All);
   std::vector<std::string> names;
   for (const ZQ_Containable* p : holder.FLASH.Properties()) names.push_back(p->Name());
   EXPECT_EQ(names, (std::vector<std::string>{"GLOBALFLASHBASIS",
@@ -84,7 +85,7 @@ TEST_F(Flash3Ext, RegistersTheLinksAfterTheGlobals) {
 
 // Only the bounds of the holder's T and P are written there; no composition is given a start value.
 TEST_F(Flash3Ext, AssignsTheBoundsOfTheLinkedStateOnly) {
-  Flash3Holder holder(Offer3::All);
+  Flash3Holder holder(TwoLiquidOffer::All);
   const std::size_t mark = zq::test::JournalMark();
   zq::host::Driver driver;
   ASSERT_GE(driver.Run(holder).jacPattern, 0);
@@ -131,7 +132,7 @@ class Flash3ExtEquations : public Flash3Ext, public ::testing::WithParamInterfac
 
 TEST_P(Flash3ExtEquations, DeclareTheirOwnOrderOnTheHoldersVariables) {
   const EquationCase& c = GetParam();
-  Flash3Holder holder(Offer3::All);
+  Flash3Holder holder(TwoLiquidOffer::All);
   holder.EFFTYPE.SetUserValue(WJValue(c.efficiency));
   zq::test::flash::SetOptions(holder.FLASH, c.options);
   zq::host::Driver driver;
@@ -230,7 +231,7 @@ TEST_F(Flash3Ext, CountsFollowTheirClosedForms) {
       std::vector<std::string> components{"A", "B", "C"};
       components.resize(static_cast<std::size_t>(n));
       zq::host::Flowsheet::Current().SetComponents("Default", components);
-      Flash3Holder holder(Offer3::All);
+      Flash3Holder holder(TwoLiquidOffer::All);
       zq::test::flash::SetOptions(holder.FLASH, c.options);
       zq::host::Driver driver;
       ASSERT_GE(driver.Run(holder).jacPattern, 0);
@@ -240,7 +241,7 @@ TEST_F(Flash3Ext, CountsFollowTheirClosedForms) {
 }
 
 TEST_F(Flash3Ext, EquationsTermTheHoldersVariables) {
-  Flash3Holder holder(Offer3::All);
+  Flash3Holder holder(TwoLiquidOffer::All);
   zq::host::Driver driver;
   driver.Run(holder);
   EXPECT_EQ(zq::test::flash::Prefix(holder.FLASH, "Comp_constraint"),
@@ -251,7 +252,7 @@ TEST_F(Flash3Ext, EquationsTermTheHoldersVariables) {
 }
 
 TEST_F(Flash3Ext, SumFunctionsAddTheLinkedCompositions) {
-  Flash3Holder holder(Offer3::All);
+  Flash3Holder holder(TwoLiquidOffer::All);
   zq::host::Driver driver;
   driver.SetDims(holder);
   int k = 0;
@@ -266,7 +267,7 @@ TEST_F(Flash3Ext, SumFunctionsAddTheLinkedCompositions) {
   EXPECT_EQ(holder.FLASH.Sigma119190056(), 0.375);
   EXPECT_EQ(holder.FLASH.Sigma119190600(), 0.375);
 
-  Flash3Holder lacking(Offer3::NoX2);
+  Flash3Holder lacking(TwoLiquidOffer::NoX2);
   driver.SetDims(lacking);
   EXPECT_EQ(lacking.FLASH.Sigma119189960(), 0.0) << "a missing link leaves every term out";
 }
@@ -275,11 +276,11 @@ TEST_F(Flash3Ext, SumFunctionsAddTheLinkedCompositions) {
 // that needs it: the sites before it are declared, none after.
 TEST_F(Flash3Ext, AMissingLinkOrElementFailsTheWalkAtItsSite) {
   struct Case {
-    Offer3 offer;
+    TwoLiquidOffer offer;
     std::vector<std::string> declared;
-  } cases[] = {
-      {Offer3::NoX2, {"Phase_fractions", "Required_VF", "Enth_constraint"}},
-      {Offer3::ShortX1, Expand({"Phase_fractions", "Required_VF", "Enth_constraint", "Comp_constraint*2"})}};
+  } cases[] = {{TwoLiquidOffer::NoX2, {"Phase_fractions", "Required_VF", "Enth_constraint"}},
+               {TwoLiquidOffer::ShortX1,
+                Expand({"Phase_fractions", "Required_VF", "Enth_constraint", "Comp_constraint*2"})}};
   for (const Case& c : cases) {
     Flash3Holder holder(c.offer);
     zq::host::Driver driver;
@@ -301,7 +302,7 @@ TEST_F(Flash3Ext, AMissingLinkOrElementFailsTheWalkAtItsSite) {
 TEST_F(Flash3Ext, ALockByReferenceIsAColumnButNeverWrittenBack) {
   for (bool fixed : {false, true}) {
     SCOPED_TRACE(fixed ? "fixed lock" : "free lock");
-    Flash3Holder holder(Offer3::All);
+    Flash3Holder holder(TwoLiquidOffer::All);
     zq::test::flash::SetOptions(holder.FLASH, {{"LLSTABILITYCHECK", "Off"}});
     holder.FLASH.LOCK1.SetCurrentValue(0.25);
     if (fixed) holder.FLASH.LOCK1.SPEC().SetUserValue(WJValue(static_cast<int>(SpecFixed)));

@@ -7,7 +7,8 @@
 
 #include "library/frame/links.h"
 #include "library/procedures/frame/procedure_frame.h"
-#include "tests/properties/flash3_support.h"
+#include "tests/properties/flash2_support.h"
+#include "tests/properties/two_liquid_holder.h"
 
 extern "C" ZQ_PROPS_FLASH3* PROPS_FLASH3Factory();
 extern "C" ZQ_PROPS_FLASH3_ENTR* PROPS_FLASH3_ENTRFactory();

@@ -7,7 +7,8 @@
 
 #include "host/framework/component_list.h"
 #include "library/properties/flash3.h"
-#include "tests/properties/flash3_support.h"
+#include "tests/properties/flash2_support.h"
+#include "tests/properties/two_liquid_holder.h"
 #include "tests/support/sample.h"
 
 extern "C" ZQ_PROPS_FLASH3* PROPS_FLASH3Factory();
@@ -39,7 +40,7 @@ void ForEachType(Visit&& visit) {
     Instance entropy(PROPS_FLASH3_ENTRFactory());
     visit(*entropy, *entropy);
   }
-  zq::test::flash::Flash3Holder holder(zq::test::flash::Offer3::All);
+  zq::test::flash::Flash3Holder holder(zq::test::flash::TwoLiquidOffer::All);
   visit(holder.FLASH, holder);
 }
 

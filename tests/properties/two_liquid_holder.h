@@ -1,18 +1,21 @@
-// What the tests of the three-phase flashes share: a model that holds the external flash on its own
-// state, offering every property the flash links to, or lacking one.
+// A model that holds an external-state flash with two liquid phases (the three-phase and the free-water
+// flash) on its own state, as an enclosing model holds it, offering every property the flash links to, or
+// lacking one.
 #pragma once
+#include "library/model/generated.h"
+#include "library/properties/flash2w.h"
 #include "library/properties/flash3.h"
-#include "tests/properties/flash2_support.h"
 
 namespace zq::test::flash {
 
 // What the holder offers: everything, no X2 at all, or X1 over the first two components only.
-enum class Offer3 { All, NoX2, ShortX1 };
+enum class TwoLiquidOffer { All, NoX2, ShortX1 };
 
-class Flash3Holder : public zq::Generated<Flash3Holder, ZQ_GENERICMODEL> {
+template <class Flash>
+class TwoLiquidHolder : public zq::Generated<TwoLiquidHolder<Flash>, ZQ_GENERICMODEL> {
  public:
-  explicit Flash3Holder(Offer3 offer) : m_offer(offer) { Construct(); }
-  static const char* ZQ_ContainerId() { return "Model FLASH3_HOLDER\tV8.8"; }
+  explicit TwoLiquidHolder(TwoLiquidOffer offer = TwoLiquidOffer::All) : m_offer(offer) { this->Construct(); }
+  static const char* ZQ_ContainerId() { return "Model TWO_LIQUID_HOLDER\tV8.8"; }
 
   void Members(zq::Registrar& r) {
     r.add(EFFTYPE, "EFFTYPE");
@@ -27,19 +30,19 @@ class Flash3Holder : public zq::Generated<Flash3Holder, ZQ_GENERICMODEL> {
     r.add(T, "T");
     r.add(VF, "VF");
     r.add(X1, "X1");
-    if (m_offer != Offer3::NoX2) r.add(X2, "X2");
+    if (m_offer != TwoLiquidOffer::NoX2) r.add(X2, "X2");
     r.add(Y, "Y");
     r.add(FIRST_TWO, "FIRST_TWO");
     r.add(FLASH, "FLASH");
   }
   void Dims(zq::Dimensions& d) {
     FIRST_TWO.SetUserValue(ZQ_StrSetValue("A\"B\""));
-    if (m_offer == Offer3::ShortX1)
+    if (m_offer == TwoLiquidOffer::ShortX1)
       d.over(X1, FIRST_TWO);
     else
-      d.over(X1, *ComponentList());
-    d.over(X2, *ComponentList());
-    d.over(Y, *ComponentList());
+      d.over(X1, *this->ComponentList());
+    d.over(X2, *this->ComponentList());
+    d.over(Y, *this->ComponentList());
   }
 
   ZQ_EFFICTYPE EFFTYPE{true};
@@ -57,10 +60,13 @@ class Flash3Holder : public zq::Generated<Flash3Holder, ZQ_GENERICMODEL> {
   ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
   ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
   ZQ_STRINGSET FIRST_TWO{true};
-  ZQ_PROPS_FLASH3_EXT FLASH{true};
+  Flash FLASH{true};
 
  private:
-  Offer3 m_offer;
+  TwoLiquidOffer m_offer;
 };
+
+using Flash3Holder = TwoLiquidHolder<ZQ_PROPS_FLASH3_EXT>;
+using Flash2WHolder = TwoLiquidHolder<ZQ_PROPS_FLASH2W_EXT>;
 
 }  // namespace zq::test::flash
