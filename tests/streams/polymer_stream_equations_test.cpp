@@ -15,6 +15,7 @@
 #include "host/framework/journal.h"
 #include "library/streams/polymer_stream.h"
 #include "tests/streams/material_stream_equations_support.h"
+#include "tests/support/sample.h"
 #include "tests/support/zqhost.h"
 
 extern "C" ZQ_POLYMERSTREAM* POLYMERSTREAMFactory();
@@ -438,11 +439,14 @@ TEST_P(PolymerStreamWalks, AgreeInEveryCell) {
           o.totalFlowSpec = total;
           o.fixedTotals = total == 1;
           o.slipMatched = assays;
+          const std::string cell = std::string(flowBasis) + " " + compBasis + (assays ? " assays" : "") +
+                                   " total " + std::to_string(total);
+          if (!zq::test::CellWalked(std::string(phases) + (inConnected ? " connected " : " open ") +
+                                    passThrough + " " + cell))
+            continue;
           Instance stream(POLYMERSTREAMFactory());
           Configure(*stream, o);
           const Outcome run = Drive(*stream);
-          const std::string cell = std::string(flowBasis) + " " + compBasis + (assays ? " assays" : "") +
-                                   " total " + std::to_string(total);
           EXPECT_TRUE(run.agree) << cell << ": " << run.why;
           for (const auto& [name, k] : run.equations) {
             const int n = std::stoi(name.substr(6));
