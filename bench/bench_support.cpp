@@ -11,6 +11,10 @@
 
 namespace zq::bench {
 
+double SecondsPerIteration(const benchmark::State& state, Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+}
+
 void UseComponents(int n) {
   zq::host::TheJournal().Enable(false);
   std::vector<std::string> names;
@@ -85,6 +89,19 @@ double BareWalkSeconds(ZQ_ModelType& model, zq::host::PatternBuffer& buffer, int
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < rounds; ++i) Replay(model, declared, emitted, buffer);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+}
+
+void MeasureWalks(benchmark::State& state, ZQ_ModelType& model, zq::host::PatternBuffer& buffer) {
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(model.SetUpEquations());
+    int* rows = buffer.Rows();
+    int* cols = buffer.Cols();
+    benchmark::DoNotOptimize(model.JacPattern(rows, cols, nullptr));
+  }
+  const double walk = SecondsPerIteration(state, start);
+  state.counters["equations"] = static_cast<double>(model.Emissions().size());
+  state.counters["ratio"] = walk / BareWalkSeconds(model, buffer);
 }
 
 }  // namespace zq::bench

@@ -25,7 +25,7 @@ extern "C" ZQ_PROPS_FLASH2* PROPS_FLASH2Factory();
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using zq::bench::Clock;
 using zq::bench::ReportExponent;
 using zq::bench::UseComponents;
 
@@ -38,8 +38,7 @@ void Life(benchmark::State& state) {
     benchmark::DoNotOptimize(driver.Run(*flash).jacPattern);
     flash->Release();
   }
-  ReportExponent(state, "Life",
-                 std::chrono::duration<double>(Clock::now() - start).count() / state.iterations());
+  ReportExponent(state, "Life", zq::bench::SecondsPerIteration(state, start));
 }
 
 // ---- the lower bound: the routine calls of a changed pass, each timed at the routine's own entry ----------
@@ -143,7 +142,7 @@ void ResidualsPass(benchmark::State& state) {
     if (kChanged) driven.Change();
     benchmark::DoNotOptimize(driven.Pass());
   }
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+  const double seconds = zq::bench::SecondsPerIteration(state, start);
   state.counters["ratio"] = seconds / bound;
   state.counters["bound ns"] = bound * 1e9;
   ReportExponent(state, kChanged ? "Changed" : "Unchanged", seconds);

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "host/framework/journal.h"
 #include "host/host.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using zq::bench::Clock;
 
 // Seconds to sort `n` shuffled integers.
 double SortSeconds(int n) {
@@ -42,7 +43,7 @@ void Measure(benchmark::State& state, Op&& op) {
   zq::host::TheJournal().Enable(false);
   const auto start = Clock::now();
   for (auto _ : state) op();
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+  const double seconds = zq::bench::SecondsPerIteration(state, start);
   zq::host::TheJournal().Enable(true);
   state.counters["ratio"] = seconds / SortSeconds(n);
 }

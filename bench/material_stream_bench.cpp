@@ -8,8 +8,6 @@
 // trees; procedure equations are not replayed, so the bound is a low one).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "bench/bench_support.h"
 #include "library/streams/material_stream.h"
 
@@ -17,14 +15,11 @@ extern "C" ZQ_MATERIALSTREAM* MATERIALSTREAMFactory();
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using zq::bench::BareWalkSeconds;
+using zq::bench::Clock;
+using zq::bench::MeasureWalks;
 using zq::bench::ReportExponent;
+using zq::bench::SecondsPerIteration;
 using zq::bench::UseComponents;
-
-double Seconds(const benchmark::State& state, Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
-}
 
 ZQ_MATERIALSTREAM* Make(bool connected) {
   ZQ_MATERIALSTREAM* s = MATERIALSTREAMFactory();
@@ -41,7 +36,7 @@ void Life(benchmark::State& state) {
     benchmark::DoNotOptimize(driver.Run(*s).jacPattern);
     s->Release();
   }
-  ReportExponent(state, "Life", Seconds(state, start), static_cast<int>(state.range(1)));
+  ReportExponent(state, "Life", SecondsPerIteration(state, start), static_cast<int>(state.range(1)));
 }
 
 void Walk(benchmark::State& state) {
@@ -50,17 +45,7 @@ void Walk(benchmark::State& state) {
   zq::host::Driver driver;
   driver.Run(*s);
   zq::host::PatternBuffer buffer(1 << 16);
-  const auto start = Clock::now();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(s->SetUpEquations());
-    int* rows = buffer.Rows();
-    int* cols = buffer.Cols();
-    benchmark::DoNotOptimize(s->JacPattern(rows, cols, nullptr));
-  }
-  const double walk = Seconds(state, start);
-  state.counters["equations"] = static_cast<double>(s->Emissions().size());
-  // The bound, measured here on the same stream so that both see the same host.
-  state.counters["ratio"] = walk / BareWalkSeconds(*s, buffer);
+  MeasureWalks(state, *s, buffer);
   s->Release();
 }
 

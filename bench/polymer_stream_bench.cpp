@@ -7,7 +7,6 @@
 // of the host calls the walk left (procedure equations are not replayed, so the bound is a low one).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include "bench/bench_support.h"
@@ -17,14 +16,11 @@ extern "C" ZQ_POLYMERSTREAM* POLYMERSTREAMFactory();
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using zq::bench::BareWalkSeconds;
+using zq::bench::Clock;
+using zq::bench::MeasureWalks;
 using zq::bench::ReportExponent;
+using zq::bench::SecondsPerIteration;
 using zq::bench::UseComponents;
-
-double Seconds(const benchmark::State& state, Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
-}
 
 // The first component is the polymer, of segments S1 to Sn with n catalyst sites and the attributes its
 // equations need whole and by site.
@@ -57,7 +53,7 @@ void Life(benchmark::State& state) {
     benchmark::DoNotOptimize(driver.Run(*s).jacPattern);
     s->Release();
   }
-  ReportExponent(state, "Life", Seconds(state, start), n);
+  ReportExponent(state, "Life", SecondsPerIteration(state, start), n);
 }
 
 void Walk(benchmark::State& state) {
@@ -66,16 +62,7 @@ void Walk(benchmark::State& state) {
   zq::host::Driver driver;
   if (driver.Run(*s).jacPattern < 0) state.SkipWithError("the stream's walks failed");
   zq::host::PatternBuffer buffer(1 << 18);
-  const auto start = Clock::now();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(s->SetUpEquations());
-    int* rows = buffer.Rows();
-    int* cols = buffer.Cols();
-    benchmark::DoNotOptimize(s->JacPattern(rows, cols, nullptr));
-  }
-  const double walk = Seconds(state, start);
-  state.counters["equations"] = static_cast<double>(s->Emissions().size());
-  state.counters["ratio"] = walk / BareWalkSeconds(*s, buffer);
+  MeasureWalks(state, *s, buffer);
   s->Release();
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "host/framework/journal.h"
 #include "host/framework/variable.h"
 #include "host/routines/routine_table.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using zq::bench::Clock;
 constexpr int kComponents = 10;
 
 // A flash of T, P and ten mole fractions, described and evaluated once.
@@ -79,7 +80,7 @@ template <class Op>
 void Measure(benchmark::State& state, double bound, Op&& op) {
   const auto start = Clock::now();
   for (auto _ : state) op();
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+  const double seconds = zq::bench::SecondsPerIteration(state, start);
   state.counters["ratio"] = seconds / (bound * DirectCallSeconds());
   state.counters["bound ns"] = bound * DirectCallSeconds() * 1e9;
 }

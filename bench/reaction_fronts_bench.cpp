@@ -5,11 +5,11 @@
 // the number of points: a front whose work grows linearly in its points keeps "per_point" at or below 1.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
 #include "library/reactions/rate_fronts.h"
@@ -20,7 +20,7 @@ extern "C" ZQ_KVXPLUGRXNRATE* KVXPLUGRXNRATEFactory();
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using zq::bench::Clock;
 
 // Five power-law reactions over six components, with one or two components in each driving force.
 constexpr const char* kKinetics =
@@ -75,7 +75,7 @@ void PointArrayLife(benchmark::State& state) {
     benchmark::DoNotOptimize(result.jacPattern);
     front->Release();
   }
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+  const double seconds = zq::bench::SecondsPerIteration(state, start);
   Seconds()[points] = seconds;
   if (auto one = Seconds().find(1); one != Seconds().end() && one->second > 0) {
     state.counters["growth"] = seconds / one->second;
