@@ -69,6 +69,7 @@ TEST_P(MaterialStreamWalks, AgreeInEveryCell) {
             o.reverse = reverse;
             o.solids = solids;
             if (!zq::test::CellWalked(CellName(o))) continue;
+            zq::test::StartCell();
             Instance stream(MATERIALSTREAMFactory());
             zq::test::stream::Configure(*stream, o);
             const Outcome run = Drive(*stream, o);
@@ -98,6 +99,7 @@ TEST_F(MaterialStreamNames, EveryNameIsReachedInOneGroup) {
   std::set<std::string> procedures;
   auto run = [&](const Options& o) {
     if (!zq::test::CellWalked(CellName(o))) return;
+    zq::test::StartCell();
     Instance stream(MATERIALSTREAMFactory());
     zq::test::stream::Configure(*stream, o);
     const Outcome r = Drive(*stream, o);

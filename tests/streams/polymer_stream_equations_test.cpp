@@ -444,6 +444,7 @@ TEST_P(PolymerStreamWalks, AgreeInEveryCell) {
           if (!zq::test::CellWalked(std::string(phases) + (inConnected ? " connected " : " open ") +
                                     passThrough + " " + cell))
             continue;
+          zq::test::StartCell();
           Instance stream(POLYMERSTREAMFactory());
           Configure(*stream, o);
           const Outcome run = Drive(*stream);

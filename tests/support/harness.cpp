@@ -19,6 +19,8 @@ void HostTest::TearDown() {
   zq::host::Flowsheet::Current().Reset();
 }
 
+void StartCell() { zq::host::TheJournal().Clear(); }
+
 std::size_t JournalMark() { return zq::host::TheJournal().Entries().size(); }
 
 std::vector<std::string> Trace(std::size_t from, std::vector<zq::host::Call> only) {

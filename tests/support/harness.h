@@ -37,6 +37,10 @@ struct Instance {
   Instance& operator=(const Instance&) = delete;
 };
 
+// Starts the next cell of a grid that drives many instances in one test: the journal is cleared, since no
+// check reads across cells and a grid's whole journal would grow to hundreds of megabytes.
+void StartCell();
+
 // The model's JacPattern into a fresh pattern buffer; its result.
 int JacPattern(ZQ_ModelType& model);
 

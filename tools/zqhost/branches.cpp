@@ -1,5 +1,6 @@
 // With show --eval: the run-time IFs evaluated on the current values, nested as the type handed them over,
 // each with the branch that holds and the residuals of the equations in it.
+#include <CLI/CLI.hpp>
 #include <functional>
 #include <ostream>
 #include <string>

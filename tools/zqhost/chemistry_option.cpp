@@ -2,6 +2,7 @@
 // (chemistry_file.h), given as user values to the shown CHEMISTRY, or to a global chemistry named after
 // the file that the shown model's CHEMISTRYNAME names. The file's components form the chemistry's own
 // list (named after the file), which may differ from the model's.
+#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 #include <memory>

@@ -2,10 +2,13 @@
 // ZQHOST_COMMAND; main builds the command line from what is registered, so adding a subcommand touches
 // no other file.
 #pragma once
-#include <CLI/CLI.hpp>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace zq::zqhost {
 

@@ -1,5 +1,6 @@
 // The show options that set up the flowsheet and give the root its user input: the component list and
 // its options, connected ports and user values.
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <climits>
 #include <cmath>

@@ -2,6 +2,7 @@
 // `--inside HOLDER` creates a HOLDER through its factory and places the shown type inside it, so that its
 // externals resolve to the holder's properties of the same names. A type named <NAME>_EXT goes inside a
 // <NAME> by default, when the library exports one.
+#include <CLI/CLI.hpp>
 #include <ostream>
 #include <string>
 

@@ -1,4 +1,5 @@
 // The list command: what the library exports.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "tools/zqhost/print.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

@@ -2,6 +2,7 @@
 // configuration of a reaction file (reaction_file.h), names it in the flowsheet, and places the shown type
 // in a holder loaded beside the model library (rate_law_holder.h) that offers it the variables and
 // submodels of one point for the reaction named, so that its links resolve and --eval evaluates it there.
+#include <CLI/CLI.hpp>
 #include <fstream>
 #include <memory>
 

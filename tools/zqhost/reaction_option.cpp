@@ -1,6 +1,7 @@
 // The --reactions option of show: a reaction configuration built from a file of zqhost's own format
 // (reaction_file.h), given as user values to the shown KVXRXNCFG, or to a global configuration named
 // after the file that the shown model's IRXNCFG names.
+#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 #include <memory>

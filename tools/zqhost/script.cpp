@@ -1,4 +1,5 @@
 // The script command: the text a type hands out through its Script operation, as the host asks for it.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 #include <memory>

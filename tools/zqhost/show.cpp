@@ -1,5 +1,6 @@
 #include "tools/zqhost/show.h"
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <sstream>
 

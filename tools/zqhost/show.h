@@ -2,7 +2,6 @@
 // Its options live in files of their own and register with ZQHOST_SHOW_OPTION; each takes part in
 // the stages of one run below, so adding an option touches no other file.
 #pragma once
-#include <CLI/CLI.hpp>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -11,6 +10,10 @@
 #include "host/framework/flowsheet.h"
 #include "tools/zqhost/command.h"
 #include "tools/zqhost/library.h"
+
+namespace CLI {
+class App;
+}
 
 namespace zq::zqhost {
 
