@@ -57,6 +57,10 @@ class ZQ_PtrVectorObject : public IDispatch {
     (void)place;
   }
 
+ protected:
+  // An object the host counts from the start with the references its creator holds.
+  explicit ZQ_PtrVectorObject(unsigned long refs) : m_refs(refs) {}
+
  private:
   unsigned long m_refs = 0;
 };

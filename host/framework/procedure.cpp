@@ -84,7 +84,11 @@ const char* ConstProcValue::String() const { return m_kind == Kind::Text ? m_tex
 
 // ---- procedure base -------------------------------------------------------------------------------------
 
-ZQ_ProcedureType::ZQ_ProcedureType(const ZQ_ProcedureType& other) : ZQ_PtrVectorObject(other) {
+namespace {
+zq::host::ProcedureObjectCounts g_procedureObjects;
+}  // namespace
+
+ZQ_ProcedureType::ZQ_ProcedureType(const ZQ_ProcedureType& other) : ZQ_PtrVectorObject(1) {
   m_dllFunction = &m_routine;
   CopyFrom(other);
 }
@@ -138,6 +142,27 @@ void ZQ_ProcedureType::Free() {
 }
 
 ZQ_ProcedureType::~ZQ_ProcedureType() { Free(); }
+
+unsigned long ZQ_ProcedureType::Release() {
+  if (RefCount() == 0) {
+    ++g_procedureObjects.overReleases;
+    return 0;
+  }
+  const unsigned long left = ZQ_PtrVectorObject::Release();  // deletes this at 0
+  if (left == 0) ++g_procedureObjects.releasedToZero;
+  return left;
+}
+
+void* ZQ_ProcedureType::operator new(std::size_t size) noexcept {
+  void* block = ZQ_PtrVectorObject::operator new(size);
+  if (block != nullptr) ++g_procedureObjects.made;
+  return block;
+}
+
+void ZQ_ProcedureType::operator delete(void* block) noexcept {
+  if (block != nullptr) ++g_procedureObjects.freed;
+  ZQ_PtrVectorObject::operator delete(block);
+}
 
 void ZQ_ProcedureType::Destroy() { Release(); }
 const char* ZQ_ProcedureType::Name() const { return ProcedureName(); }
@@ -324,6 +349,8 @@ ZQ_ProcedureEquationType::~ZQ_ProcedureEquationType() {
 namespace zq::host {
 
 void SetUpdateController(ZQ_IncrementalUpdate* controller) { g_controller = controller; }
+
+ProcedureObjectCounts ProcedureObjects() { return g_procedureObjects; }
 
 namespace {
 

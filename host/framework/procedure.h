@@ -66,12 +66,21 @@ class ZQ_ProcedureType : public ZQ_PtrVectorObject {
  public:
   using CallType = ::CallType;
 
-  ZQ_ProcedureType() { m_dllFunction = &m_routine; }
+  // As the host does, a procedure object starts with one reference, its creator's: the site that made it on
+  // the heap drops it with its one Release once the host holds the call, and an object counting on the
+  // stack is never released.
+  ZQ_ProcedureType() : ZQ_PtrVectorObject(1) { m_dllFunction = &m_routine; }
   // A copy gets its own argument buffer and element list (copies of the source's) and starts without
   // derivative stores, which are built again on use: no block is shared with the source.
   ZQ_ProcedureType(const ZQ_ProcedureType& other);
   ZQ_ProcedureType& operator=(const ZQ_ProcedureType& other);
   ~ZQ_ProcedureType() override;
+
+  // The host's count, watched: a Release that finds no reference left is recorded, not obeyed.
+  unsigned long Release() override;
+  // Procedure objects on the host heap are counted (zq::host::ProcedureObjects).
+  static void* operator new(std::size_t size) noexcept;
+  static void operator delete(void* block) noexcept;
 
   virtual void Destroy();
   virtual const char* Name() const;
@@ -227,6 +236,17 @@ namespace zq::host {
 
 // The update controller procedures see (null: none).
 void SetUpdateController(ZQ_IncrementalUpdate* controller);
+
+// Procedure objects made on the host heap since the start of the process: how many were made and freed,
+// how many of them were freed by a Release that took their count to 0, and how many Release calls found
+// a procedure object without a reference (a release too many).
+struct ProcedureObjectCounts {
+  long made = 0;
+  long freed = 0;
+  long releasedToZero = 0;
+  long overReleases = 0;
+};
+ProcedureObjectCounts ProcedureObjects();
 
 // What the host obtained from one registered procedure call, evaluated on the current values: one
 // residual per equation, and per equation its Jacobian row in the order of the terms recorded for it (the

@@ -195,7 +195,6 @@ void EqnWalk::call(int k, const char* name, const ProcedureSite& site, Args&&...
     m_failed = true;
     return;
   }
-  procedure->AddRef();  // the site's own reference, dropped once the host holds the call
   for (int pass = 0; pass < 2; ++pass) {
     (procedure_args::Describe(*procedure, args), ...);
     procedure->LastArgument();
@@ -207,6 +206,8 @@ void EqnWalk::call(int k, const char* name, const ProcedureSite& site, Args&&...
     procedure->CreateEquationsAndSetGroup(group, site.callSiteId, m_rows, m_cols, m_n, structure, name,
                                           site.procEquationFlag);
   const bool complete = procedure->IsValid() && procedure->MissingEquations() == 0;
+  // The site's own reference, which the object was created with: the equations and the registered call
+  // hold it from here on.
   procedure->Release();
   if (!complete) m_failed = true;
 }

@@ -171,7 +171,6 @@ class Bench {
     }
     m_procedure = procedure_args::Construct<P>([](auto... a) { return zq::New<P>(a...); }, false, site);
     ASSERT_NE(m_procedure, nullptr);
-    m_procedure->AddRef();
     Fill(*m_procedure, [&] { m_site.Describe(*m_procedure); });
     zq::host::PatternBuffer buffer;
     int* rows = buffer.Rows();

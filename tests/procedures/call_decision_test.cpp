@@ -38,7 +38,6 @@ struct Subject {
 template <class P>
 Subject Make(ZQ_VarParam& a, ZQ_VarParam& b, ZQ_VarParam& out) {
   P* p = zq::New<P>(false, 0, nullptr);
-  p->AddRef();
   zq::test::Fill(*p, [&] {
     if constexpr (P::InputArgs() == 2) {
       p->Argument(a);

@@ -109,7 +109,6 @@ TEST_F(ProcedureEquations, TwoDimensionalOutputLabels) {
   model->ResetExpressions();
   ZQ_REALVARIABLE in, scalar, grid[6];
   auto* p = zq::New<ZQProc_TGRID>(false, 0, nullptr);
-  p->AddRef();
   zq::test::Fill(*p, [&] {
     p->Argument(in);
     p->Argument(scalar);

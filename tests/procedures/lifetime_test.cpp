@@ -158,6 +158,56 @@ TEST_F(ProcedureLifetime, JacPatternUnderFailingAllocations) {
   EXPECT_TRUE(zq::host::WalksAgree(*model, &why)) << why;
 }
 
+// A type's life, from its factory to its last Release, ends with every procedure object it made on the
+// heap freed by the Release that took the host's count to 0, once each; after an ordinary life, and after
+// lives in which one allocation of a JacPattern was refused, at each point in turn.
+TEST_F(ProcedureLifetime, EveryProcedureObjectOfATypesLifeIsFreedOnce) {
+  struct Life {
+    zq::host::ProcedureObjectCounts counts;  // of the whole life
+    long rebuildAllocations = 0;             // of its second JacPattern
+  };
+  // A built model's life with a second JacPattern, whose allocations from `refuse` on are refused when
+  // `refuse` >= 0.
+  auto live = [](long refuse) {
+    const zq::host::ProcedureObjectCounts before = zq::host::ProcedureObjects();
+    Life life;
+    {
+      zq::test::Instance<ZQ_PROCEDURECALLER> model(zq::New<ZQ_PROCEDURECALLER>(true));
+      model->AddRef();
+      zq::host::Driver driver;
+      EXPECT_GE(driver.Run(*model).jacPattern, 0);
+      const long allocations = zq::host::Allocations().allocations;
+      zq::host::FailAllocationsAfter(refuse);
+      const int rebuilt = driver.JacPattern(*model);
+      zq::host::FailAllocationsAfter(-1);
+      life.rebuildAllocations = zq::host::Allocations().allocations - allocations;
+      EXPECT_EQ(rebuilt < 0, refuse >= 0);
+    }
+    const zq::host::ProcedureObjectCounts after = zq::host::ProcedureObjects();
+    life.counts = {.made = after.made - before.made,
+                   .freed = after.freed - before.freed,
+                   .releasedToZero = after.releasedToZero - before.releasedToZero,
+                   .overReleases = after.overReleases - before.overReleases};
+    return life;
+  };
+  auto expectEachFreedOnce = [](const Life& life) {
+    EXPECT_GT(life.counts.made, 0);
+    EXPECT_EQ(life.counts.freed, life.counts.made);
+    EXPECT_EQ(life.counts.releasedToZero, life.counts.made);
+    EXPECT_EQ(life.counts.overReleases, 0);
+  };
+  const Life ordinary = live(-1);
+  {
+    SCOPED_TRACE("ordinary life");
+    expectEachFreedOnce(ordinary);
+  }
+  ASSERT_GT(ordinary.rebuildAllocations, 0);
+  for (long n = 0; n < ordinary.rebuildAllocations; ++n) {
+    SCOPED_TRACE("allocation " + std::to_string(n) + " refused");
+    expectEachFreedOnce(live(n));
+  }
+}
+
 // The recording pass must arrive at what the sizing pass (a, b, out) counted: one that never comes or stops
 // short spoils the object as one that goes beyond does. It answers invalid, and its requests fail, never
 // calling the routine nor reading an element that was never recorded, and still advance past their rows.
