@@ -67,7 +67,7 @@ std::string Journal::Render(const Entry& e) {
     case Call::SetGroupLimits:
       return out + "(" + std::to_string(e.code) + ")" + on();
     case Call::Assign:
-      return out + " " + e.name + " := " + e.value + " (b " + std::to_string(e.b) + ", a " +
+      return out + " " + AssignTarget(e) + " := " + e.value + " (b " + std::to_string(e.b) + ", a " +
              std::to_string(e.a) + ", stmt " + std::to_string(e.statement) + ")" +
              (e.accepted ? "" : " outranked");
     case Call::InitialiseInternalIndexSet:
@@ -97,6 +97,10 @@ std::string Journal::Render(const Entry& e) {
     default:
       return out + (e.name.empty() ? "" : " " + e.name) + on();
   }
+}
+
+std::string AssignTarget(const Entry& e) {
+  return e.accessor == nullptr ? e.name : e.name + "." + e.accessor;
 }
 
 Journal& TheJournal() {

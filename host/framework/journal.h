@@ -40,7 +40,9 @@ struct Entry {
   std::string object;  // path of the object the call was made on
   std::string name;    // property, equation or condition name; the term's path for terms
   std::string value;   // value text (assignments, numbers, texts)
-  int position = 0;    // equation or condition position
+  // Assignments: the accessor of the target's own value they went through (a literal), or null.
+  const char* accessor = nullptr;
+  int position = 0;  // equation or condition position
   int group = 0;
   int code =
       0;  // operator code, group, count, pass or direction; for assignments the value's type code (-1 a spec)
@@ -68,5 +70,9 @@ class Journal {
 };
 
 Journal& TheJournal();
+
+// The target of an assignment as the statement named it: its path, followed by the accessor it went
+// through ("OUT_P.TREV.VALUE"); the path alone for an assignment to the property itself.
+std::string AssignTarget(const Entry& entry);
 
 }  // namespace zq::host

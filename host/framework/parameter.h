@@ -20,7 +20,7 @@ class ZQ_STRINGPARAMETER : public ZQ_VarParam {
   const char* fv() const { return String(); }
   operator const char*() const { return String(); }
 
-  ZQ_VarParamProp& VALUE() { return *this; }
+  ZQ_ValueAccessor VALUE() { return ZQ_ValueAccessor(*this); }
   // The set of valid values; owners may give one at run time.
   class ValidSet : public ZQ_VarParamProp {
    public:
@@ -64,7 +64,7 @@ class ZQ_REALPARAMETER : public ZQ_VarParam {
 
   double v() const { return Real(); }
   double fv() const { return Real(); }
-  ZQ_VarParamProp& VALUE() { return *this; }
+  ZQ_ValueAccessor VALUE() { return ZQ_ValueAccessor(*this); }
   ZQ_VarParamProp& LOWER() { return m_lower; }
   ZQ_VarParamProp& UPPER() { return m_upper; }
 
@@ -92,7 +92,7 @@ class ZQ_INTEGERPARAMETER : public ZQ_VarParam {
 
   int v() const { return Integer(); }
   int fv() const { return Integer(); }
-  ZQ_VarParamProp& VALUE() { return *this; }
+  ZQ_ValueAccessor VALUE() { return ZQ_ValueAccessor(*this); }
   ZQ_VarParamProp& LOWER() { return m_lower; }
   ZQ_VarParamProp& UPPER() { return m_upper; }
 

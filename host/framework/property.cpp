@@ -126,7 +126,9 @@ bool ZQ_VarParamProp::Outranks(const ZQ_Value& value) const {
   return value.A() >= m_record.a;
 }
 
-ZQ_AssignStatus ZQ_VarParamProp::Assign(ZQ_Value* value) {
+ZQ_AssignStatus ZQ_VarParamProp::Assign(ZQ_Value* value) { return AssignThrough(value, nullptr); }
+
+ZQ_AssignStatus ZQ_VarParamProp::AssignThrough(ZQ_Value* value, const char* accessor) {
   if (value == nullptr) return ZQ_AssignRefused;
   const bool refused = value->Value().Refused();
   bool accepted = !refused && (!value->HasProvenance() || Outranks(*value));
@@ -135,6 +137,7 @@ ZQ_AssignStatus ZQ_VarParamProp::Assign(ZQ_Value* value) {
   zq::host::TheJournal().Add({.call = zq::host::Call::Assign,
                               .name = target,
                               .value = value->Value().ToText(),
+                              .accessor = accessor,
                               .code = value->IsSpec() ? -1 : value->Value().ValueType(),
                               .b = value->B(),
                               .a = value->A(),

@@ -80,6 +80,8 @@ class ZQ_VarParamProp : public ZQ_Containable {
   bool IsDefaultAssignment() const { return m_record.hasProvenance && !m_record.user; }
 
   ZQ_AssignStatus Assign(ZQ_Value* value);
+  // An assignment made through an accessor of this property's own value ("VALUE"); the journal records it.
+  ZQ_AssignStatus AssignThrough(ZQ_Value* value, const char* accessor);
   void SetCurrentValue(double value);
   void SetCurrentValue(const char* text);
 
@@ -106,6 +108,21 @@ class ZQ_VarParamProp : public ZQ_Containable {
   unsigned short m_kind;
   WJValue m_value;
   Record m_record;
+};
+
+// The VALUE accessor of a variable or parameter. It stands for the property's own value, but a statement
+// that assigns through it is the host's to tell from one to the property itself, so the stand-in records
+// which of the two a statement used.
+class ZQ_ValueAccessor {
+ public:
+  explicit ZQ_ValueAccessor(ZQ_VarParamProp& owner) : m_owner(&owner) {}
+  ZQ_AssignStatus Assign(ZQ_Value* value) { return m_owner->AssignThrough(value, "VALUE"); }
+  const WJValue& Current() const { return m_owner->Current(); }
+  double Real() const { return m_owner->Real(); }
+  const char* String() const { return m_owner->String(); }
+
+ private:
+  ZQ_VarParamProp* m_owner;
 };
 
 // The specification of a variable (a ZQ_SpecType code).

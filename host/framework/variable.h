@@ -56,7 +56,7 @@ class ZQ_Variable : public ZQ_VarParam {
 
   ZQ_VarParamProp& LOWER() { return m_lower; }
   ZQ_VarParamProp& UPPER() { return m_upper; }
-  ZQ_VarParamProp& VALUE() { return *this; }
+  ZQ_ValueAccessor VALUE() { return ZQ_ValueAccessor(*this); }
   ZQ_LogicalVarParamProp& RECORD() { return m_record; }
   ZQ_LogicalVarParamProp& ISCONNECTED() { return m_isConnected; }
   ZQ_LogicalVarParamProp& ISMATCHED() { return m_isMatched; }

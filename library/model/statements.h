@@ -72,6 +72,17 @@ class Statements {
     Assign(n, target, v);
   }
 
+  // Through the target's VALUE accessor, where the statement names it.
+  template <class Property, StatementOperand V>
+  void valueAttribute(int n, Property& property, V v) {
+    ZQ_ValueAccessor accessor = property.VALUE();
+    Assign(n, &accessor, v);
+  }
+  template <class Property, StatementOperand V>
+  void valueAttribute(int n, Property* property, V v) {
+    if (property != nullptr) valueAttribute(n, *property, v);
+  }
+
   template <class Variable, StatementOperand V>
   void spec(int n, Variable& variable, V v) {
     Assign(n, &variable.SPEC(), v);

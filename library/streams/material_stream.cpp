@@ -518,7 +518,7 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
   // Step 13.
   s.value(205, STREAMCLASS, GLOBALSTREAMCLASS.get());
   s.valid(206, STREAMCLASS, STREAMCLASSSET.get());
-  s.value(207, SOLIDSPRESENT.VALUE(), "No");
+  s.valueAttribute(207, SOLIDSPRESENT, "No");
   s.value(208, PSDCI, 0);
   s.value(209, PSDNC, 0);
 
@@ -575,13 +575,13 @@ void ZQ_MATERIALSTREAM::MixedSubstream(zq::Statements& s, bool inletConnected, b
         held *= comps;
         if (StringInSet(COMPBASIS.v(), ZQ_StrSetValue(R"(Mass-Conc"Mass-Flow"Mass-Frac")"))) {
           for (auto& z : zq::Elements(ZMR, FEEDINDEX)) s.spec(186, z, SpecFixed);
-          for (ZQ_StringSetIter c(held); c.Next();) s.value(187, ZMR.find(c.v()), ZMN.find(c.v()));
+          for (ZQ_StringSetIter c(held); c.Next();) s.valueAttribute(187, ZMR.find(c.v()), ZMN.find(c.v()));
         } else {
           for (auto& z : zq::Elements(ZR, FEEDINDEX)) s.spec(188, z, SpecFixed);
-          for (ZQ_StringSetIter c(held); c.Next();) s.value(189, ZR.find(c.v()), ZN.find(c.v()));
+          for (ZQ_StringSetIter c(held); c.Next();) s.valueAttribute(189, ZR.find(c.v()), ZN.find(c.v()));
         }
         s.spec(190, OUT_P.TREV, SpecFixed);
-        s.value(191, OUT_P.TREV, &T);
+        s.valueAttribute(191, OUT_P.TREV, &T);
       }
       if (PDRIVEN.v() && !outletConnected)
         s.spec(192, P, SpecFixed);

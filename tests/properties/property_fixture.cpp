@@ -26,7 +26,7 @@ std::vector<std::string> Statements(std::size_t mark) {
   for (std::size_t i = mark; i < entries.size(); ++i) {
     const auto& e = entries[i];
     if (e.call != zq::host::Call::Assign) continue;
-    out.push_back("stmt " + std::to_string(e.statement) + " " + e.name + " := " + e.value);
+    out.push_back("stmt " + std::to_string(e.statement) + " " + zq::host::AssignTarget(e) + " := " + e.value);
   }
   return out;
 }

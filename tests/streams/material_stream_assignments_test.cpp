@@ -332,7 +332,16 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {95, 186, 187, 190, 191, 192},
                       {188, 189, 193},
-                      {"187 ZMR(A) := 0.5", "191 OUT_P.TREV := 25"}},
+                      {"187 ZMR(A).VALUE := 0.5", "191 OUT_P.TREV.VALUE := 25"}},
+        StatementCase{"ReverseFedThroughConnectedInletOnMoles",
+                      {"A", "B"},
+                      [](auto& s) {
+                        ReverseFlow(s);
+                        Flag(s, "IN_F", true);
+                      },
+                      {188, 189, 190, 191, 192},
+                      {186, 187, 193},
+                      {"189 ZR(B).VALUE := 0.5", "191 OUT_P.TREV.VALUE := 25"}},
         StatementCase{"InletMatchedWithoutReverse",
                       {"A"},
                       [](auto& s) {
@@ -368,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](auto& s) { Text(s, "STREAMCLASS", "MCINCPSD"); },
                       {205, 209},
                       Range(210, 251),
-                      {"207 SOLIDSPRESENT := \"No\""}}),
+                      {"207 SOLIDSPRESENT.VALUE := \"No\""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -43,7 +43,7 @@ std::vector<Statement> DriveModel(ZQ_ModelType& stream, const std::function<void
   for (std::size_t i = run.roundStarts.empty() ? 0 : run.roundStarts.back(); i < entries.size(); ++i) {
     const auto& e = entries[i];
     if (e.call == zq::host::Call::Assign && e.b == 0 && e.a == zq::host::Driver::kA)
-      out.push_back({e.statement, e.name, e.value, e.accepted});
+      out.push_back({e.statement, zq::host::AssignTarget(e), e.value, e.accepted});
   }
   if (result != nullptr) *result = run;
   return out;

@@ -151,7 +151,7 @@ void PrintAssignments(const std::vector<std::size_t>& roundStarts, std::ostream&
       shownRound = round;
     }
     if (e.call == Call::Assign) {
-      std::string target = e.name, value = e.value;
+      std::string target = zq::host::AssignTarget(e), value = e.value;
       if (target.size() > 5 && target.compare(target.size() - 5, 5, ".SPEC") == 0)
         value = SpecName(std::atoi(value.c_str()));
       out << "  " << e.statement << "  " << target << " := " << value << "  (b " << e.b << ", a " << e.a
