@@ -71,7 +71,7 @@ template <class M>
 void EflashGlobalDefaults(M& m, Statements& s) {
   s.value(1, m.GLOBALFLASHBASIS.get(), "Equation");
   s.value(2, m.GLOBALFLASHSMOOTHTOL.get(), 1e-6);
-  s.value(3, m.P_MAX.get(), 500);
+  s.value(3, m.P_MAX.get(), 500.0);
   s.value(4, m.P_MIN.get(), 1e-5);
   s.value(5, m.T_MAX.get(), 9726.85);
   s.value(6, m.T_MIN.get(), -253.15);
@@ -230,22 +230,22 @@ void EflashStatements(M& m, Statements& s) {
     ZQ_IntSetValue all(m.NRXN.v());
     if (inside) {
       all += r.v();
-      s.value(71, m.NRXN, all);
+      s.value(n(71), m.NRXN, all);
     } else {
       all -= r.v();
-      s.value(72, m.NRXN, all);
+      s.value(n(72), m.NRXN, all);
     }
     if (type == nullptr || !Reads(type->v(), "Salt")) continue;
     ZQ_IntSetValue salt(m.NSRXN.v());
     if (inside) {
       salt += r.v();
-      s.value(73, m.NSRXN, salt);
+      s.value(n(73), m.NSRXN, salt);
     } else {
       salt -= r.v();
-      s.value(74, m.NSRXN, salt);
+      s.value(n(74), m.NSRXN, salt);
     }
   }
-  for (ZQ_IntegerSetIter r(m.NSRXN.v()); r.Next();) s.value(75, m.XIONPROD.find(r.v()), IonProduct(m, r));
+  for (ZQ_IntegerSetIter r(m.NSRXN.v()); r.Next();) s.value(n(75), m.XIONPROD.find(r.v()), IonProduct(m, r));
 
   // Compositions and salt phases. A component the chemistry lacks has no type: nothing is decided for it.
   auto* XS = Linked(m.XS);

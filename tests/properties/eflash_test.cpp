@@ -422,4 +422,91 @@ TEST_F(Eflash, TheExternalVariantWorksOnItsHoldersProperties) {
   zq::test::ExpectWalksAgree(holder);
 }
 
+// What one run's assignments from `mark` on handed over: statement number, target (a held flash's "FLASH."
+// left out, so that the variant's targets read as the plain flash's) and the value's type code.
+struct Numbered {
+  int n;
+  std::string target;
+  int code;
+  bool operator==(const Numbered&) const = default;
+};
+void PrintTo(const Numbered& s, std::ostream* out) {
+  *out << s.n << " " << s.target << " (" << s.code << ")";
+}
+
+std::vector<Numbered> NumberedStatements(std::size_t mark) {
+  std::vector<Numbered> out;
+  const auto& entries = zq::host::TheJournal().Entries();
+  for (std::size_t i = mark; i < entries.size(); ++i) {
+    const auto& e = entries[i];
+    if (e.call != zq::host::Call::Assign) continue;
+    std::string target = e.name;
+    if (target.rfind("FLASH.", 0) == 0) target.erase(0, 6);
+    out.push_back({e.statement, target, e.code});
+  }
+  return out;
+}
+
+class EflashVariants : public Eflash {
+ protected:
+  // Both flashes on the brine with every option at its default and TCRXNS "No" (no initial extents): the
+  // plain flash alone, then the variant in its holder. Their statements of the last round.
+  void RunBoth() {
+    Instance flash(Flash(Brine(), {{"TCRXNS", "No"}}));
+    const zq::host::DriveResult plainRun = Drive(*flash);
+    ASSERT_EQ(plainRun.error, "");
+    plain = NumberedStatements(plainRun.roundStarts.back());
+    EflashHolder holder;
+    holder.FLASH.CHEMISTRYNAME.SetUserValue(WJValue("Brine"));
+    holder.FLASH.TCRXNS.SetUserValue(WJValue("No"));
+    const zq::host::DriveResult variantRun = Drive(holder);
+    ASSERT_EQ(variantRun.error, "");
+    variant = NumberedStatements(variantRun.roundStarts.back());
+  }
+  std::vector<Numbered> plain, variant;
+};
+
+// The variant runs the plain flash's statements on the same targets: those up to 28 with their numbers,
+// its own two on ACTC next (29, 30), then every later statement of the plain flash raised by 2.
+TEST_F(EflashVariants, TheVariantNumbersEveryLaterStatementOfThePlainFlashTwoHigher) {
+  RunBoth();
+  std::vector<Numbered> expected;
+  for (Numbered s : plain) {
+    if (s.n > 28) s.n += 2;
+    expected.push_back(s);
+  }
+  std::vector<Numbered> shared;
+  for (const Numbered& s : variant)
+    if (s.target.rfind("ACTC(", 0) != 0) shared.push_back(s);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(shared, expected);
+  auto numbers = [](const std::vector<Numbered>& list, const std::string& prefix) {
+    std::vector<int> out;
+    for (const Numbered& s : list)
+      if (s.target.rfind(prefix, 0) == 0) out.push_back(s.n);
+    return out;
+  };
+  EXPECT_EQ(numbers(variant, "NRXN"), (std::vector<int>{9, 73, 74}))
+      << "emptied, reaction 1 added, 2 removed";
+  EXPECT_EQ(numbers(variant, "NSRXN"), (std::vector<int>{10, 75}));
+  EXPECT_EQ(numbers(variant, "XIONPROD"), (std::vector<int>{77}));
+  EXPECT_EQ(numbers(variant, "ACTC("), (std::vector<int>{29, 29, 29, 29, 30, 30, 30, 30}));
+}
+
+// The globals' defaults, statements 1 to 6, with the kinds of their table in both flashes: P_MAX's 500 is
+// a real like every bound.
+TEST_F(EflashVariants, TheGlobalDefaultsAreTextAndReals) {
+  RunBoth();
+  const std::vector<Numbered> globals{{1, "GLOBALFLASHBASIS", WJValue::kText},
+                                      {2, "GLOBALFLASHSMOOTHTOL", WJValue::kReal},
+                                      {3, "P_MAX", WJValue::kReal},
+                                      {4, "P_MIN", WJValue::kReal},
+                                      {5, "T_MAX", WJValue::kReal},
+                                      {6, "T_MIN", WJValue::kReal}};
+  for (const std::vector<Numbered>* run : {&plain, &variant}) {
+    ASSERT_GE(run->size(), globals.size());
+    EXPECT_EQ(std::vector<Numbered>(run->begin(), run->begin() + 6), globals);
+  }
+}
+
 }  // namespace
