@@ -51,7 +51,8 @@ void ZQ_LHHWRXNRATE::Dims(zq::Dimensions& d) {
     d.over(COMPDRVFORCETERMREV, r.rp->ACTIVECOMPSREV);
   }
   d.over(CONCUSER, ACTIVECOMPS);
-  d.over(ADSCOMPDRVFORCETERM, ADSTERMSET, *ComponentList());
+  // The factors are over the configuration's components, whatever the point's own list holds.
+  if (r.cfg != nullptr) d.over(ADSCOMPDRVFORCETERM, ADSTERMSET, *r.cfg->ComponentList());
   d.over(EQUILCALC, ZQ_EQUILCALC_SET1);
 }
 
@@ -130,7 +131,8 @@ void ZQ_LHHWRXNRATE::Statements(zq::Statements& s) {
   }
   for (ZQ_StringSetIter c(ACTIVECOMPS.v()); c.Next();) s.lower(18, CONCUSER.find(c.v()), 0);
   // Every factor of every term is fixed at 1 first; statement 27 frees those of the term's components.
-  const ZQ_SetValue& components = (*ComponentList()).v();
+  static const ZQ_SetValue none(ZQ_SetValue::kEmptyCode);
+  const ZQ_SetValue& components = r.cfg != nullptr ? (*r.cfg->ComponentList()).v() : none;
   auto everyFactor = [&](auto&& statement) {
     for (ZQ_IntegerSetIter i(ADSTERMSET.v()); i.Next();)
       for (ZQ_StringSetIter c(components); c.Next();) statement(ADSCOMPDRVFORCETERM.find(i.v(), c.v()));

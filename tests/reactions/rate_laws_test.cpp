@@ -188,6 +188,32 @@ TEST_F(LhhwRate, AdsorptionStartValuesFollowTheStatementsAsWritten) {
                    1 / adsExpress * (drvScale / adsScale) * (3600 * p->RATEUNITCONV.Real() * net));
 }
 
+// The adsorption factors are over the terms and the configuration's components (A to D), whatever the
+// point's own list holds: one that lacks components of the terms and one that holds a component the
+// configuration does not know get the same factors, fixed until a term frees those of its components.
+TEST_F(LhhwRate, AdsorptionFactorsAreOverTheConfigurationsComponents) {
+  const std::vector<std::string> expected{"1,A", "1,B", "1,C", "1,D", "2,A", "2,B", "2,C", "2,D"};
+  for (const std::vector<std::string>& own :
+       {std::vector<std::string>{"A", "B"}, std::vector<std::string>{"A", "B", "C", "D", "E"}}) {
+    SCOPED_TRACE(own.size());
+    auto* law = NewLaw<ZQ_LHHWRXNRATE>();
+    RateLawBench bench(Reaction("LHHW", kTwoTerms), "R1", law);
+    zq::host::Flowsheet::Current().SetComponents("Point", own);
+    law->ComponentList().SetUserValue(WJValue("Point"));
+    bench.Drive();
+    std::vector<std::string> factors;
+    for (int i : {1, 2})
+      for (const char* c : {"A", "B", "C", "D", "E"})
+        if (law->ADSCOMPDRVFORCETERM.find(i, c) != nullptr) factors.push_back(std::to_string(i) + "," + c);
+    EXPECT_EQ(factors, expected);
+    ASSERT_EQ(factors.size(), expected.size());
+    EXPECT_EQ(law->ADSCOMPDRVFORCETERM.find(1, "C")->SPEC().v(), SpecFree) << "a component of term 1";
+    EXPECT_EQ(law->ADSCOMPDRVFORCETERM.find(2, "C")->SPEC().v(), SpecFixed) << "not one of term 2";
+    EXPECT_EQ(law->ADSCOMPDRVFORCETERM.find(2, "A")->LOWER().Real(), 0.0);
+    zq::test::ExpectWalksAgree(*law);
+  }
+}
+
 // Without adsorption terms the per-term arrays are empty, ADSSCALE is 1.0 and ADSEXPRESS keeps the value
 // it held; its equation states ADSEXPRESS = 1.
 TEST_F(LhhwRate, WithoutAdsorptionTermsTheExpressionIsOne) {
