@@ -93,59 +93,60 @@ void ZQ_PROPS_ENTR::FreeWater(zq::EqnWalk& w, bool rigorous, const PhaseSites& s
 // declares nothing.
 void ZQ_PROPS_ENTR::Equations(zq::EqnWalk& w) {
   namespace site = zq::site;
-  const bool rigorous = IsRigorous(w, PROPMODE);
+  // The property method is read inside the phase state it serves, once the state is known.
+  const auto rigorous = [&] { return IsRigorous(w, PROPMODE); };
   if (Is(w, VALIDPHASES, "Vapor-Only")) {
     Vapour(
-        w, rigorous,
+        w, rigorous(),
         {"Rig_entr_mol_vap", site::ZQ_PROPS_ENTR_V_Rig_entr_mol_vap, "Local_Property_Params",
          site::ZQ_PROPS_ENTR_V_Local_Property_Params, "Local_Entropy", site::ZQ_PROPS_ENTR_V_Local_Entropy},
         S);
   } else if (Is(w, VALIDPHASES, "Liquid-Only")) {
     Liquid(
-        w, rigorous,
+        w, rigorous(),
         {"Rig_entr_mol_liq", site::ZQ_PROPS_ENTR_L_Rig_entr_mol_liq, "Local_Property_Params",
          site::ZQ_PROPS_ENTR_L_Local_Property_Params, "Local_Entropy", site::ZQ_PROPS_ENTR_L_Local_Entropy},
         X, DSIDL1, S);
   } else if (Is(w, VALIDPHASES, "Vapor-Liquid")) {
-    Vapour(w, rigorous,
+    Vapour(w, rigorous(),
            {"Rig_entr_mol_vap", site::ZQ_PROPS_ENTR_VL_Rig_entr_mol_vap, "Local_Property_Params_v",
             site::ZQ_PROPS_ENTR_VL_Local_Property_Params_v, "Local_Entropy_v",
             site::ZQ_PROPS_ENTR_VL_Local_Entropy_v},
            SV);
-    Liquid(w, rigorous,
+    Liquid(w, rigorous(),
            {"Rig_entr_mol_liq", site::ZQ_PROPS_ENTR_VL_Rig_entr_mol_liq, "Local_Property_Params_l",
             site::ZQ_PROPS_ENTR_VL_Local_Property_Params_l, "Local_Entropy_l",
             site::ZQ_PROPS_ENTR_VL_Local_Entropy_l},
            X, DSIDL1, SL);
     w.eq(1, "Molar_Entropy", S - (VF * SV + LF * SL));
   } else if (Is(w, VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-    Vapour(w, rigorous,
+    Vapour(w, rigorous(),
            {"Rig_entr_mol_vap", site::ZQ_PROPS_ENTR_VLW_Rig_entr_mol_vap, "Local_Property_Params_v",
             site::ZQ_PROPS_ENTR_VLW_Local_Property_Params_v, "Local_Entropy_v",
             site::ZQ_PROPS_ENTR_VLW_Local_Entropy_v},
            SV);
-    Liquid(w, rigorous,
+    Liquid(w, rigorous(),
            {"Rig_entr_mol_liq1", site::ZQ_PROPS_ENTR_VLW_Rig_entr_mol_liq1, "Local_Property_Params_l1",
             site::ZQ_PROPS_ENTR_VLW_Local_Property_Params_l1, "Local_Entropy_l1",
             site::ZQ_PROPS_ENTR_VLW_Local_Entropy_l1},
            X1, DSIDL1, SL1);
-    FreeWater(w, rigorous,
+    FreeWater(w, rigorous(),
               {"Rig_entr_mol_liq2", site::ZQ_PROPS_ENTR_VLW_Rig_entr_mol_liq2, "Local_Property_Params_l2",
                site::ZQ_PROPS_ENTR_VLW_Local_Property_Params_l2, "Local_Entropy_l2",
                site::ZQ_PROPS_ENTR_VLW_Local_Entropy_l2});
     w.eq(1, "Molar_Entropy", S - (VF * SV + LF1 * SL1 + LF2 * SL2));
   } else if (Is(w, VALIDPHASES, "Vapor-Liquid-Liquid")) {
-    Vapour(w, rigorous,
+    Vapour(w, rigorous(),
            {"Rig_entr_mol_vap", site::ZQ_PROPS_ENTR_VLL_Rig_entr_mol_vap, "Local_Property_Params_v",
             site::ZQ_PROPS_ENTR_VLL_Local_Property_Params_v, "Local_Entropy_v",
             site::ZQ_PROPS_ENTR_VLL_Local_Entropy_v},
            SV);
-    Liquid(w, rigorous,
+    Liquid(w, rigorous(),
            {"Rig_entr_mol_liq1", site::ZQ_PROPS_ENTR_VLL_Rig_entr_mol_liq1, "Local_Property_Params_l1",
             site::ZQ_PROPS_ENTR_VLL_Local_Property_Params_l1, "Local_Entropy_l1",
             site::ZQ_PROPS_ENTR_VLL_Local_Entropy_l1},
            X1, DSIDL1, SL1);
-    Liquid(w, rigorous,
+    Liquid(w, rigorous(),
            {"Rig_entr_mol_liq2", site::ZQ_PROPS_ENTR_VLL_Rig_entr_mol_liq2, "Local_Property_Params_l2",
             site::ZQ_PROPS_ENTR_VLL_Local_Property_Params_l2, "Local_Entropy_l2",
             site::ZQ_PROPS_ENTR_VLL_Local_Entropy_l2},
