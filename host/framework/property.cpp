@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/framework/array.h"
+#include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
 #include "host/framework/model.h"
 
@@ -132,8 +133,14 @@ ZQ_AssignStatus ZQ_VarParamProp::AssignThrough(ZQ_Value* value, const char* acce
   if (value == nullptr) return ZQ_AssignRefused;
   const bool refused = value->Value().Refused();
   bool accepted = !refused && (!value->HasProvenance() || Outranks(*value));
-  // A flowsheet global has no holder, hence no path: it is shown by its name.
-  std::string target = Holder() != nullptr ? Path() : std::string(Name());
+  // A flowsheet global has no holder, hence no path: it, and what it holds, are shown from its name.
+  const ZQ_Containable* top = this;
+  while (top->Holder() != nullptr) top = top->Holder();
+  std::string target = Path();
+  if (top == this)
+    target = Name();
+  else if (zq::host::Flowsheet::Current().Global(top->Name()) == top)
+    target = std::string(top->Name()) + (target.front() == '(' ? "" : ".") + target;
   zq::host::TheJournal().Add({.call = zq::host::Call::Assign,
                               .name = target,
                               .value = value->Value().ToText(),

@@ -570,7 +570,9 @@ TEST_P(ZqhostPolymerStream, ShowsTheStreamForItsOptions) {
 INSTANTIATE_TEST_SUITE_P(
     Options, ZqhostPolymerStream,
     ::testing::Values(
-        ShowCase{"show POLYMERSTREAM", {"Model POLYMERSTREAM", "103  PFLASH2(1).FLASHBASIS", "110  FR.SPEC"}},
+        ShowCase{"show POLYMERSTREAM",
+                 {"Model POLYMERSTREAM", "103  PFLASH2(1).FLASHBASIS", "110  FR.SPEC",
+                  "23  GLOBALMAX_SITES.SPEC := free"}},
         ShowCase{"show POLYMERSTREAM --components A,B,PS --option POLYMER=PS --option SEGMENTS=STY,BUT "
                  "--connect IN_F",
                  {"126  P.SPEC", "75  IN_F.Z(PS)"}},
