@@ -330,6 +330,14 @@ ZQ_Containable* FindPath(ZQ_Containable& root, const std::string& path) {
             next = &variable->LOWER();
           else if (sub == "upper")
             next = &variable->UPPER();
+          else if (sub == "record")
+            next = &variable->RECORD();
+          else if (sub == "isconnected")
+            next = &variable->ISCONNECTED();
+          else if (sub == "isconnectedasoutput")
+            next = &variable->ISCONNECTEDASOUTPUT();
+          else if (sub == "ismatched")
+            next = &variable->ISMATCHED();
         }
       }
       at = next;

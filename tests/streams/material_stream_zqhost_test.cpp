@@ -45,7 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"204  SSENSOR(1).VALIDPHASES", "ASSAYS(OIL)"}},
         ShowCase{"show MATERIALSTREAM --components A --set SOLIDSPRESENT=Yes "
                  "--set STREAMCLASS=MIXCIPSD",
-                 {"212  CISOLIDS", "216  PSDCI"}}));
+                 {"212  CISOLIDS", "216  PSDCI"}},
+        ShowCase{"show MATERIALSTREAM --list NC1=COAL --set SOLIDSPRESENT=Yes --set STREAMCLASS=MIXNC",
+                 {"210  NCSOLIDS := \"NC1\"", "226  IN_F.ZM_NC(1,COAL).SPEC := fixed"}},
+        ShowCase{
+            "show MATERIALSTREAM --components A,B --connect IN_F --set GLOBALRFLOW=true "
+            "--set PDRIVEN=true",
+            {"189  ZR(B).VALUE := 0.5", "191  OUT_P.TREV.VALUE := 25", "207  SOLIDSPRESENT.VALUE := \"No\""}},
+        ShowCase{"show MATERIALSTREAM --components A --connect IN_F --set IN_F.TREV.ISMATCHED=true",
+                 {"200  IN_F.TREV.SPEC := fixed"}}));
 
 TEST(ZqhostMaterialStreamScript, HandsOutTheReconcileScript) {
   ZqhostRun run = RunZqhost("script MATERIALSTREAM --name Reconcile");

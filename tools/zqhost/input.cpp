@@ -51,6 +51,28 @@ ZQHOST_SHOW_OPTION({
         },
 });
 
+// Further component lists by name (the non-conventional and conventional-inert substreams' NC1, CI1, ...).
+std::vector<std::string> lists;
+ZQHOST_SHOW_OPTION({
+    .declare =
+        [](CLI::App& show) {
+          show.add_option("--list", lists,
+                          "fill a component list other than the default one, LIST=A,B (e.g. NC1=COAL,ASH); "
+                          "repeatable");
+        },
+    .prepare =
+        [](Session& session, std::string* error) {
+          for (const std::string& given : lists) {
+            std::string list, members;
+            if (!Assignment(given, "--list", &list, &members, error)) return false;
+            std::vector<std::string> names = Entries(members);
+            if (!CheckNames(names, "--list " + list, error)) return false;
+            session.flowsheet.SetComponents(list, names);
+          }
+          return true;
+        },
+});
+
 // Component-list options: a text, or a set of texts when the value holds commas.
 std::vector<std::string> options;
 ZQHOST_SHOW_OPTION({
@@ -166,7 +188,8 @@ ZQHOST_SHOW_OPTION({
           show.add_option("--set", set,
                           "give a property a user value, NAME=VALUE (e.g. SPEED=1500, W.SPEC=fixed, a set "
                           "RSET=1,2,3, a global NINTERVALSNC=3, an array element Z(A)=0.5, given once "
-                          "the element exists); repeatable");
+                          "the element exists, a flag of a variable PV.ISCONNECTED=true, "
+                          "OUT_P.TREV.ISMATCHED=true); repeatable");
         },
     .apply =
         [](Session& session, std::string* error) {
