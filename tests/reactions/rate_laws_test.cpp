@@ -145,6 +145,23 @@ INSTANTIATE_TEST_SUITE_P(
                             "ZQ_Eqn17@5", "DFTermrev@5", "ReactionRate@6"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// A reaction file's classes take the concentration type of their reactions: the second class's reaction
+// is on partial pressures, the second type.
+class ReactionFile : public zq::test::HostTest {};
+TEST_F(ReactionFile, ItsClassesTakeTheConcentrationTypesOfTheirReactions) {
+  std::string error;
+  ZQ_KVXRXNCFG* cfg = zq::test::KineticsConfiguration(
+      Reaction("PowerLaw", "") + "reaction R2 LHHW\n  stoich B -1 D 1\n  set CBASIS Partial pressure\n",
+      &error);
+  ASSERT_NE(cfg, nullptr);
+  EXPECT_EQ(error, "");
+  std::vector<int> types;
+  for (int j : {1, 2})
+    if (auto* type = cfg->CLSCONCTYPE.find(j)) types.push_back(type->v());
+  EXPECT_EQ(types, (std::vector<int>{1, 2}));
+  cfg->Release();
+}
+
 class LhhwRate : public zq::test::HostTest {};
 
 // The adsorption start values as the statements write them: each term's constant from its four

@@ -237,6 +237,12 @@ std::vector<ReactionFile::Setting> ConfigurationSettings(const ReactionFile& fil
   }
   for (std::size_t k = 0; k < file.reactions.size(); ++k)
     add("RXNCONCTYPE(" + file.reactions[k].name + ")", {std::to_string(typeOf[k])}, file.reactions[k].line);
+  // A class's concentration type is that of the first reaction of the class.
+  for (std::size_t j = 0; j < classes.size(); ++j) {
+    std::size_t k = 0;
+    while (file.reactions[k].rxnclass != classes[j]) ++k;
+    add("CLSCONCTYPE(" + std::to_string(j + 1) + ")", {std::to_string(typeOf[k])}, file.reactions[k].line);
+  }
   for (const auto& [key, reactions] : takesPart)
     add("CSTOICH" + Index(key.first, key.second) + ".ACTIVERXN", reactions, 0);
   for (const auto& r : file.reactions)
