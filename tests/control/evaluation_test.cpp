@@ -102,8 +102,9 @@ TEST_F(ControlEvaluation, TimeDataHoldsOrRampsBetweenPoints) {
                           {"TIME2", row.seconds - row.time1},
                           {"OUTPUT_", row.output}}));
     ZQ_Variable::SetTime(row.seconds / 3600.0);
-    for (const std::string& line : ActiveResiduals(*block))
-      EXPECT_EQ(line.substr(line.find('=')), "=0") << line;
+    const Lines residuals = ActiveResiduals(*block);
+    ASSERT_FALSE(residuals.empty());
+    for (const std::string& line : residuals) EXPECT_EQ(line.substr(line.find('=')), "=0") << line;
   }
 }
 

@@ -27,7 +27,7 @@ TEST(ZqhostControl, ShowsEachBlockWithItsOptions) {
       {"show TIMEDATA --set CYCLE=Yes", {"16  ENDTIME := 36", "ZQ_Eqn2  g+1", "ZQ_Eqn3  g+1"}},
       {"show LOGICCOMPARE --set LOGICCOMP=ne", {"SetUpEquations 0, JacPattern 0"}},
       {"show LOGICCOMPARE --set LOGICCOMP=le", {"ZQ_If8  if INPUT1 <= INPUT2"}},
-      {"show ONOFFCONTROL --set ACTION=Reverse", {"ACTION", "\"Reverse\""}},
+      {"show ONOFFCONTROL --set ACTION=Reverse", {"  ACTION          \"Reverse\"  -- Controller action\n"}},
       {"show ONOFFCONTROL --set PV.ISCONNECTED=true", {"51  PV.SPEC := free"}},
       {"show LOGICGATE --set LOGICGA=Latch",
        {"ZQ_If13  if 1 == INPUT_(2)", "ZQ_Eqn14  g+1  OUTPUT_ - latch(DEFAULT)"}},

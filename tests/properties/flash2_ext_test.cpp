@@ -127,6 +127,20 @@ TEST_F(Flash2Ext, DeclaresThePlainFlashsEquationsOnTheHoldersVariables) {
   }
 }
 
+// The flash on the equations' basis calls the phase factor of the liquid with a key of its own: another
+// than the plain flash's at the same site.
+TEST_F(Flash2Ext, ItsLiquidPhaseFactorHasAKeyOfItsOwn) {
+  Flash2Holder holder(Offer::All);
+  zq::host::Driver driver;
+  ASSERT_GE(driver.Run(holder).jacPattern, 0);
+  EXPECT_EQ(zq::test::flash::Keys(holder.FLASH, "Equilibrium3"), std::vector<int>{118838912});
+  zq::test::Instance plain(PROPS_FLASH2Factory());
+  ASSERT_GE(driver.Run(*plain).jacPattern, 0);
+  const std::vector<int> plainKeys = zq::test::flash::Keys(*plain, "Equilibrium3");
+  ASSERT_EQ(plainKeys.size(), 1u);
+  EXPECT_NE(plainKeys[0], 118838912);
+}
+
 TEST_F(Flash2Ext, EquationsTermTheHoldersVariables) {
   Flash2Holder holder(Offer::All);
   zq::host::Driver driver;

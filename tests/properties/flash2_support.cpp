@@ -34,6 +34,14 @@ std::vector<std::string> EmittedNames(ZQ_ModelType& model) {
   return names;
 }
 
+std::vector<int> Keys(const ZQ_ModelType& model, const std::string& name) {
+  std::vector<int> keys;
+  for (const auto& e : model.Emissions())
+    if (auto* p = dynamic_cast<const ZQ_ProcedureEquationType*>(e.procedure); p != nullptr && e.name == name)
+      keys.push_back(p->CallSiteId());
+  return keys;
+}
+
 std::vector<int> EmittedGroups(ZQ_ModelType& model, int groupBase) {
   std::vector<int> groups;
   for (const std::string& line : zq::test::Equations(model))

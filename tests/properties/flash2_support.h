@@ -33,6 +33,9 @@ std::vector<std::string> EmittedNames(ZQ_ModelType& model);
 // The group of each handed-over equation, relative to the group base.
 std::vector<int> EmittedGroups(ZQ_ModelType& model, int groupBase);
 
+// The call-site key of each handed-over procedure equation named `name`.
+std::vector<int> Keys(const ZQ_ModelType& model, const std::string& name);
+
 // The prefix tree of the first handed-over equation named `name`: operator codes and term paths.
 std::string Prefix(const ZQ_ModelType& model, const std::string& name);
 // The prefix trees of every handed-over equation named `name`, in order.

@@ -24,6 +24,7 @@ using zq::test::flash::EmittedGroups;
 using zq::test::flash::EmittedNames;
 using zq::test::flash::Expand;
 using zq::test::flash::Flash4Holder;
+using zq::test::flash::Keys;
 using zq::test::flash::Prefix;
 using Names = std::vector<std::string>;
 
@@ -54,15 +55,6 @@ class Flash4 : public zq::test::PropertyTest {
     return driver.Run(holder);
   }
 };
-
-// The call-site key of each handed-over procedure equation named `name`.
-std::vector<int> Keys(const ZQ_ModelType& model, const std::string& name) {
-  std::vector<int> keys;
-  for (const auto& e : model.Emissions())
-    if (auto* p = dynamic_cast<const ZQ_ProcedureEquationType*>(e.procedure); p != nullptr && e.name == name)
-      keys.push_back(p->CallSiteId());
-  return keys;
-}
 
 Names Registered(const ZQ_ModelType& model) {
   Names names;
