@@ -585,7 +585,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"105  PFLASH3(1).FLASHBASIS", "129  SSENSOR(1).VALIDPHASES"}},
         ShowCase{
             "show POLYMERSTREAM --set ASSAYBLEND=true --set FEEDCOMPS=OIL1,OIL2 --set COMPBASIS=Mole-Conc",
-            {"94  ZR(OIL2)", "79  FEEDINDEX1"}}));
+            {"94  ZR(OIL2)", "79  FEEDINDEX1"}},
+        // A matched inlet slip is the outlet's, whether the inlet is cut or passes its flows on.
+        ShowCase{"show POLYMERSTREAM --connect IN_F --set IN_F.SLIP.ISMATCHED=true",
+                 {"ZQ_Eqn174  g+80  OUT_P.SLIP - IN_F.SLIP"}},
+        ShowCase{"show POLYMERSTREAM --connect IN_F --set PASSTHROUGH=Cut --set IN_F.SLIP.ISMATCHED=true",
+                 {"ZQ_Eqn161  g+79  OUT_P.SLIP - IN_F.SLIP"}}));
 
 TEST(ZqhostPolymerStreamScript, HandsOutTheReconcileScript) {
   zq::test::ZqhostRun run = zq::test::RunZqhost("script POLYMERSTREAM --name Reconcile");
