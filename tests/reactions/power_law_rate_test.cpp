@@ -113,9 +113,10 @@ TEST_F(PowerLaw, StartValuesFollowTheStatementsAsWritten) {
   bench.Set("DRVFORCE(1).CONC(A)", WJValue(20000.0));
   bench.Set("DRVFORCE(1).CONC(B)", WJValue(0.0));
   bench.Drive();
-  ZQ_KVXRXNPARAMUNION* p = bench.cfg->RXNPARAM.find("R1");
-  ASSERT_NE(p, nullptr);
-  const double c1 = p->CONCUNITCONV1.Real(), c2 = p->CONCUNITCONV2.Real();
+  // Partial pressures in N/sqm, the default unit: one N/sqm each, no gauge offset.
+  const double c1 = 1.0, c2 = 0.0;
+  // The rate in the default unit, kmol/cum-s.
+  const double rateUnit = 1.0;
   const double ta = 100.0 + 273.15;
   const double k = 1000.0 * std::pow(ta, 0.0) * std::exp((0.01 * -1000000) / (8.31433 * ta));
   EXPECT_DOUBLE_EQ(bench.Value("K(R1)"), k);
@@ -130,7 +131,7 @@ TEST_F(PowerLaw, StartValuesFollowTheStatementsAsWritten) {
   EXPECT_DOUBLE_EQ(bench.Value("DRVFORCETERM(R1)"), force);
   EXPECT_EQ(bench.Value("KREV(R1)"), 0.0);
   EXPECT_EQ(bench.Value("DRVFORCETERMREV(R1)"), 0.0);
-  EXPECT_DOUBLE_EQ(bench.Value("RATE(R1)"), 3600 * p->RATEUNITCONV.Real() * (1e15 * (k * force - 0.0 * 0.0)));
+  EXPECT_DOUBLE_EQ(bench.Value("RATE(R1)"), 3600 * rateUnit * (1e15 * (k * force - 0.0 * 0.0)));
 }
 
 // With the reverse parameters from equilibrium, the reverse rate constant divides by KEQ + 1e-5 and the

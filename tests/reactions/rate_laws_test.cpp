@@ -178,9 +178,10 @@ TEST_F(LhhwRate, AdsorptionStartValuesFollowTheStatementsAsWritten) {
   bench.Set("DRVFORCE(1).CONC(A)", WJValue(300.0));
   bench.Set("DRVFORCE(1).CONC(C)", WJValue(0.0));
   bench.Drive();
-  ZQ_KVXRXNPARAMUNION* p = bench.cfg->RXNPARAM.find("R1");
-  ASSERT_NE(p, nullptr);
-  const double c1 = p->CONCUNITCONV1.Real(), c2 = p->CONCUNITCONV2.Real();
+  // Partial pressures in N/sqm, the default unit: one N/sqm each, no gauge offset.
+  const double c1 = 1.0, c2 = 0.0;
+  // The rate in the default unit, kmol/cum-s.
+  const double rateUnit = 1.0;
   const double ta = 25.0 + 273.15, t25 = 273.15 + 25;
   const double lnKads = 0.5 + 30 / ta + 0.0 * std::log(ta) + 0.0 * ta;
   EXPECT_EQ(bench.Value("LAW.LNKADS(1)"), lnKads);
@@ -201,8 +202,7 @@ TEST_F(LhhwRate, AdsorptionStartValuesFollowTheStatementsAsWritten) {
   EXPECT_EQ(bench.Value("LAW.DRVSCALE"), drvScale);
   const double net = bench.Value("K(R1)") * bench.Value("DRVFORCETERM(R1)") -
                      bench.Value("KREV(R1)") * bench.Value("DRVFORCETERMREV(R1)");
-  EXPECT_DOUBLE_EQ(bench.Value("RATE(R1)"),
-                   1 / adsExpress * (drvScale / adsScale) * (3600 * p->RATEUNITCONV.Real() * net));
+  EXPECT_DOUBLE_EQ(bench.Value("RATE(R1)"), 1 / adsExpress * (drvScale / adsScale) * (3600 * rateUnit * net));
 }
 
 // The adsorption factors are over the terms and the configuration's components (A to D), whatever the
