@@ -516,7 +516,7 @@ TEST_F(Sensor, ProcedureRowsMatchDifferences) {
     std::vector<zq::host::ProcedureCallValues> calls;
     std::string error;
     ASSERT_TRUE(zq::host::EvaluateProcedureCalls(stream->Sensor(), &calls, &error)) << error;
-    EXPECT_GE(calls.size(), 11u);
+    EXPECT_EQ(calls.size(), 11u) << "every site of the ten properties, two for the heating values";
     zq::test::flash::ExpectProcedureRowsMatchDifferences(stream->Sensor(), stream.object);
   }
 }
