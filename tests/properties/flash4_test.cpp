@@ -423,6 +423,17 @@ TEST_F(Flash4, ProcedureSitesAndTheDampingFlag) {
     }
   EXPECT_EQ(Keys(holder.FLASH, "Loc_Equilibrium1a"), std::vector<int>{119755960});
   EXPECT_EQ(Keys(holder.FLASH, "Mwp_pr"), std::vector<int>{119756600});
+  // The key of every other site, on each equation it hands over (one of each with one component).
+  const std::pair<const char*, int> keys[] = {
+      {"Equilibrium5", 119755384},       {"Equilibrium6", 119755448},
+      {"Equilibrium7", 119755512},       {"Loc_Equilibrium2a", 119756408},
+      {"Loc_enth_mol_vap", 119756664},   {"Loc_dens_mol_vap", 119757368},
+      {"Loc_enth_mol_liq1", 119758520},  {"Loc_dens_mass_liq1", 119758136},
+      {"Loc_MW_liq1", 119757688},        {"Loc_enth_mol_liq2", 119757240},
+      {"Loc_dens_mass_liq2", 119758008}, {"Loc_MW_liq2", 119757624},
+      {"Loc_MW_vap", 119758584},         {"Loc_kvalues1", 119758264},
+      {"Loc_kvalues2", 119758328},       {"hlp_pr", 119758392}};
+  for (const auto& [name, key] : keys) EXPECT_EQ(Keys(holder.FLASH, name), std::vector<int>{key}) << name;
 }
 
 // Without an enclosing model the links stay unresolved: the assignments skip the bounds of T and P and
