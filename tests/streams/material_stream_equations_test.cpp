@@ -43,10 +43,25 @@ const Lines kFeedOnMoleFlows = {
     "ZQ_Eqn272@144 x3", "ZQ_Eqn297@144 x3", "ZQ_Eqn299@144 x3", "ZQ_Eqn301@144 x3", "ZQ_Eqn303@144 x3",
     "ZQ_Eqn304@144",    "ZQ_Eqn307@144"};
 
+// A connected inlet that passes its flows on: the inlet's flows, the weights and the inlet's state.
+const Lines kFromConnectedInlet = {"ZQ_Eqn188@144", "ZQ_Eqn189@144", "ZQ_Eqn193@144", "ZQ_Eqn198@144",
+                                   "ZQ_Eqn199@144 x3"};
+const Lines kConnectedInletState = {"ZQ_Eqn311@144 x3", "ZQ_Eqn312@144 x3", "ZQ_Eqn313@144 x3",
+                                    "ZQ_Eqn314@144",    "ZQ_Eqn315@144",    "ZQ_Eqn316@144",
+                                    "ZQ_Eqn323@144",    "ZQ_Eqn329@144",    "ZQ_Eqn340@144"};
+
 Lines Join(std::initializer_list<Lines> parts) {
   Lines all;
   for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
   return all;
+}
+
+// The feed's flows under reverse flow: a pressure-driven stream leaves FR free, so F is tied to FR as it
+// stands instead of through the inlet's AV.
+Lines ReverseFeed() {
+  Lines feed = kFeedOnMoleFlows;
+  feed.front() = "ZQ_Eqn213@144";
+  return feed;
 }
 
 const Lines kFlashLinks = {"ZQ_Eqn40@40", "ZQ_Eqn41@41", "ZQ_Eqn42@42 x3", "ZQ_Eqn43@43 x3", "ZQ_Eqn44@44 x3",
@@ -66,13 +81,11 @@ TEST_F(MaterialStreamEquations, AnUnconnectedStreamFlashesItsFeedAndPassesItOn) 
 TEST_F(MaterialStreamEquations, AConnectedPassThroughTakesItsStateFromTheInlet) {
   Options o;
   o.inConnected = true;
-  EXPECT_EQ(Golden(o),
-            Join({{"ZQ_Eqn153@144", "ZQ_Eqn154@144", "ZQ_Eqn155@144", "ZQ_Eqn156@144", "ZQ_Eqn157@144 x3",
-                   "ZQ_Eqn158@144", "ZQ_Eqn159@144", "ZQ_Eqn188@144", "ZQ_Eqn189@144", "ZQ_Eqn193@144",
-                   "ZQ_Eqn198@144", "ZQ_Eqn199@144 x3"},
-                  kWeights,
-                  {"ZQ_Eqn311@144 x3", "ZQ_Eqn312@144 x3", "ZQ_Eqn313@144 x3", "ZQ_Eqn314@144",
-                   "ZQ_Eqn315@144", "ZQ_Eqn316@144", "ZQ_Eqn323@144", "ZQ_Eqn329@144", "ZQ_Eqn340@144"}}));
+  EXPECT_EQ(Golden(o), Join({{"ZQ_Eqn153@144", "ZQ_Eqn154@144", "ZQ_Eqn155@144", "ZQ_Eqn156@144",
+                              "ZQ_Eqn157@144 x3", "ZQ_Eqn158@144", "ZQ_Eqn159@144"},
+                             kFromConnectedInlet,
+                             kWeights,
+                             kConnectedInletState}));
 }
 
 TEST_F(MaterialStreamEquations, UnderReverseFlowTheOutletMirrorsTheInletAndTheStateFollowsTheFlowsSign) {
@@ -86,9 +99,9 @@ TEST_F(MaterialStreamEquations, UnderReverseFlowTheOutletMirrorsTheInletAndTheSt
              "ZQ_Eqn183@144", "ZQ_Eqn184@144",   "ZQ_Eqn185@144",    "ZQ_Eqn186@144 x3", "ZQ_Eqn187@144",
              "ZQ_Eqn188@144", "ZQ_Eqn189@144",   "ZQ_Eqn190@144",    "ZQ_Eqn194@144",    "ZQ_Eqn195@144 x3",
              "ZQ_Eqn196@144", "ZQ_Eqn197@144 x3"},
-            kWeights});
-  ASSERT_GE(golden.size(), expected.size());
-  EXPECT_EQ(Lines(golden.begin(), golden.begin() + static_cast<long>(expected.size())), expected);
+            kWeights,
+            ReverseFeed()});
+  EXPECT_EQ(golden, expected);
 }
 
 // The flow bases and the composition bases: which names of the feed's totals and compositions appear.
@@ -180,15 +193,12 @@ TEST_F(MaterialStreamEquations, TearsCopyTheInletByProceduresAndChooseThePressur
     o.passThrough = "Tear_ReverseP";
     o.tear = tear;
     const Lines golden = Golden(o);
-    const Lines expected = {"ZQ_Eqn160@144",
-                            "ZQ_Eqn161@144",
-                            "ZQ_Eqn162@144",
-                            "ZQ_Eqn163@144 x3",
-                            "ZQ_Eqn164@144",
-                            "ZQ_Eqn165@144",
-                            tear ? "ZQ_Eqn166@144" : "ZQ_Eqn167@144"};
-    ASSERT_GE(golden.size(), expected.size());
-    EXPECT_EQ(Lines(golden.begin(), golden.begin() + 7), expected) << "tear " << tear;
+    const Lines expected = Join({{"ZQ_Eqn160@144", "ZQ_Eqn161@144", "ZQ_Eqn162@144", "ZQ_Eqn163@144 x3",
+                                  "ZQ_Eqn164@144", "ZQ_Eqn165@144", tear ? "ZQ_Eqn166@144" : "ZQ_Eqn167@144"},
+                                 kFromConnectedInlet,
+                                 kWeights,
+                                 kConnectedInletState});
+    EXPECT_EQ(golden, expected) << "tear " << tear;
   }
 }
 
