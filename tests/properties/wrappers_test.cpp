@@ -1,5 +1,6 @@
-// The wrapper instances over the single-phase submodels: the kind each link and replaceable member
-// names, and the objects their default creation makes.
+// The wrapper instances over the single-phase submodels, the bubble and dew points and the three-phase
+// flash on external variables: the kind each link and replaceable member names, and the objects their
+// default creation makes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +8,8 @@
 
 #include "library/frame/arrays.h"
 #include "library/frame/links.h"
+#include "library/properties/bubble_dew.h"
+#include "library/properties/flash3.h"
 #include "library/properties/liquid.h"
 #include "library/properties/mixture_entropy.h"
 #include "library/properties/solid.h"
@@ -72,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Row<ZQ_PROPS_ENTR>("mixture entropy", "Model PROPS_ENTR\tV8.8"),
                       Row<Array<ZQ_PROPS_VAPOR>>("vapour array", ""),
                       Row<Array<ZQ_PROPS_SOLID>>("solid array", ""),
-                      Row<Array<ZQ_PROPS_LIQUID>>("liquid array", "")),
+                      Row<Array<ZQ_PROPS_LIQUID>>("liquid array", ""),
+                      Row<ZQ_PROPS_BUB2>("bubble point", "Model PROPS_BUB2\tV8.8"),
+                      Row<ZQ_PROPS_DEW2>("dew point", "Model PROPS_DEW2\tV8.8"),
+                      Row<ZQ_PROPS_FLASH3_EXT>("three-phase flash on external variables",
+                                               "Model PROPS_FLASH3_EXT\tV8.8")),
     [](const ::testing::TestParamInfo<WrapperCase>& info) {
       std::string name;
       for (const char* p = info.param.what; *p != '\0'; ++p)
