@@ -67,17 +67,36 @@ std::unique_ptr<Node> ParseAll(const std::vector<Token>& tokens, std::string* er
   return root;
 }
 
-std::string Render(const Node& node, int parentPrecedence, bool rightOperand) {
+// The binding of the prefix operator: a leading minus, of an operator or of a negative literal, reads as
+// this operator.
+int PrefixPrecedence() {
+  static const int precedence = FindOp(EOpNegate)->precedence;
+  return precedence;
+}
+
+bool StartsWithDigit(const std::string& text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
+
+// Infix text that reads back to the tree: an infix operator of equal precedence groups to the left, and
+// a prefix operator takes in everything to its right that binds at least as tightly as itself. `follow`
+// is the precedence of the infix operator that comes right after this node's text (0: none, a bracket or
+// a comma), which a prefix operator at the end of the text would otherwise take in.
+std::string Render(const Node& node, int parentPrecedence, bool rightOperand, int follow) {
   const Token& t = *node.token;
+  // A leading minus followed by a tighter operator would take it in: such a text is bracketed.
+  auto prefixed = [&](std::string text) { return follow >= PrefixPrecedence() ? "(" + text + ")" : text; };
   switch (t.kind) {
     case Token::Number: {
       // A whole number reads as a double ("3600.0"), unless its text already says so ("1e9").
       const std::string text = WJValue(t.number).ToText();
       const bool plain = text.find_first_not_of("-0123456789") == std::string::npos;
-      return text + (plain && std::floor(t.number) == t.number && std::fabs(t.number) < 1e15 ? ".0" : "");
+      const std::string shown =
+          text + (plain && std::floor(t.number) == t.number && std::fabs(t.number) < 1e15 ? ".0" : "");
+      return shown.starts_with('-') ? prefixed(shown) : shown;
     }
-    case Token::Integer:
-      return std::to_string(t.integer);
+    case Token::Integer: {
+      const std::string text = std::to_string(t.integer);
+      return text.starts_with('-') ? prefixed(text) : text;
+    }
     case Token::Text:
       return "\"" + t.text + "\"";
     case Token::Variable:
@@ -92,20 +111,27 @@ std::string Render(const Node& node, int parentPrecedence, bool rightOperand) {
   const OpInfo& op = *node.op;
   switch (op.form) {
     case OpForm::Root:
-      return Render(*node.operands[0], 0, false) + " = 0";
-    case OpForm::Prefix:
-      return std::string(op.spelling) + Render(*node.operands[0], op.precedence, true);
+      return Render(*node.operands[0], 0, false, 0) + " = 0";
+    case OpForm::Prefix: {
+      const bool wrap = follow >= op.precedence;
+      std::string operand = Render(*node.operands[0], op.precedence, true, wrap ? 0 : follow);
+      // A minus right before a digit reads as a negative literal: a negated literal keeps its brackets.
+      if (StartsWithDigit(operand)) operand = "(" + operand + ")";
+      const std::string text = std::string(op.spelling) + operand;
+      return wrap ? "(" + text + ")" : text;
+    }
     case OpForm::Infix: {
-      std::string text = Render(*node.operands[0], op.precedence, false) + " " + op.spelling + " " +
-                         Render(*node.operands[1], op.precedence, true);
-      bool wrap = op.precedence < parentPrecedence || (rightOperand && op.precedence == parentPrecedence);
+      const bool wrap =
+          op.precedence < parentPrecedence || (rightOperand && op.precedence == parentPrecedence);
+      std::string text = Render(*node.operands[0], op.precedence, false, op.precedence) + " " + op.spelling +
+                         " " + Render(*node.operands[1], op.precedence, true, wrap ? 0 : follow);
       return wrap ? "(" + text + ")" : text;
     }
     case OpForm::Call:
     case OpForm::List: {
       std::string text = std::string(op.spelling) + "(";
       for (std::size_t i = 0; i < node.operands.size(); ++i)
-        text += (i == 0 ? "" : ", ") + Render(*node.operands[i], 0, false);
+        text += (i == 0 ? "" : ", ") + Render(*node.operands[i], 0, false, 0);
       return text + ")";
     }
     case OpForm::Mark:
@@ -198,7 +224,7 @@ bool Eval(const Node& node, double* out, std::string* error) {
 
 std::string RenderInfix(const std::vector<Token>& tokens, std::string* error) {
   auto root = ParseAll(tokens, error);
-  return root ? Render(*root, 0, false) : std::string("<malformed tree>");
+  return root ? Render(*root, 0, false, 0) : std::string("<malformed tree>");
 }
 
 bool EvaluateTree(const std::vector<Token>& tokens, double* result, std::string* error) {
