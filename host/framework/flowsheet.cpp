@@ -250,30 +250,51 @@ long Driver::Assign(ZQ_ModelType& root, int* rounds, std::string* error, const I
   return result;
 }
 
-int Driver::SetUpEquations(ZQ_ModelType& root) {
+namespace {
+
+// Keeps the root's result unless an instance fails: then the first failure, and the failing instances named.
+struct WalkResult {
   int result = 0;
-  bool first = true;
-  Walk(root, [&](ZQ_ModelType& m, int) {
-    int r = m.SetUpEquations();
-    if (first) result = r;
+  bool first = true, failing = false;
+  std::string* failed;
+
+  void Add(ZQ_ModelType& m, int r) {
+    if (r < 0) {
+      if (failed != nullptr)
+        *failed += (failed->empty() ? "" : ", ") +
+                   (m.Path().empty() ? std::string("the root instance") : m.Path()) + " (" +
+                   std::to_string(r) + ")";
+      if (!failing) result = r;
+      failing = true;
+    } else if (first) {
+      result = r;
+    }
     first = false;
-  });
-  return result;
+  }
+};
+
+}  // namespace
+
+int Driver::SetUpEquations(ZQ_ModelType& root, std::string* failed) {
+  WalkResult walk{.failed = failed};
+  Walk(root, [&](ZQ_ModelType& m, int) { walk.Add(m, m.SetUpEquations()); });
+  return walk.result;
 }
 
-int Driver::JacPattern(ZQ_ModelType& root) {
+int Driver::JacPattern(ZQ_ModelType& root, std::string* failed) {
   for (std::size_t capacity = 1 << 12;; capacity *= 8) {
     PatternBuffer buffer(capacity);
-    int result = 0;
-    bool first = true;
+    std::string failedHere;
+    WalkResult walk{.failed = failed != nullptr ? &failedHere : nullptr};
     Walk(root, [&](ZQ_ModelType& m, int) {
       int* rows = buffer.Rows();
       int* cols = buffer.Cols();
-      int r = m.JacPattern(rows, cols, nullptr);
-      if (first) result = r;
-      first = false;
+      walk.Add(m, m.JacPattern(rows, cols, nullptr));
     });
-    if (!buffer.Overflowed()) return result;
+    if (!buffer.Overflowed()) {
+      if (failed != nullptr) *failed += failedHere;
+      return walk.result;
+    }
   }
 }
 
@@ -289,6 +310,7 @@ void Driver::SetUpStructures(const ZQ_ModelType* except) {
 DriveResult Driver::Run(ZQ_ModelType& root, const Input& input) {
   DriveResult out;
   const long refusedBefore = RefusedStores().count;
+  const long allocationsRefusedBefore = Allocations().refusals;
   SetUpStructures(&root);
   ZQ_ModelType::m_stLastGroup = 0;  // each build numbers its groups afresh
   ClearProvenance(root);
@@ -296,12 +318,24 @@ DriveResult Driver::Run(ZQ_ModelType& root, const Input& input) {
   if (input) input(root);
   out.assignments = Assign(root, &out.rounds, &out.error, input, &out.roundStarts);
   out.groupBase = ZQ_ModelType::m_stLastGroup;
-  out.setUpEquations = SetUpEquations(root);
-  out.jacPattern = JacPattern(root);
+  std::string setUpFailed, patternFailed;
+  out.setUpEquations = SetUpEquations(root, &setUpFailed);
+  out.jacPattern = JacPattern(root, &patternFailed);
   // A set or array the host could not hold was left as it was: the run did not build what was asked.
   if (RefusedStores().count > refusedBefore && out.error.empty())
     out.error = "the host could not hold a set or array of " + std::to_string(RefusedStores().last) +
                 " members; it was left as it was";
+  // So did a refused allocation (an element, a member, an object the library asked for), which the
+  // library cannot report where the protocol gives it no result.
+  if (const long refused = Allocations().refusals - allocationsRefusedBefore;
+      refused > 0 && out.error.empty())
+    out.error = "the host refused " + std::to_string(refused) +
+                (refused == 1 ? " allocation" : " allocations") + "; what asked for it is missing";
+  // Every instance hands the host its own equations: one that fails leaves the tree without them.
+  if (!setUpFailed.empty()) out.failedWalks = "SetUpEquations failed in " + setUpFailed;
+  if (!patternFailed.empty())
+    out.failedWalks +=
+        (out.failedWalks.empty() ? "JacPattern failed in " : ", JacPattern in ") + patternFailed;
   return out;
 }
 

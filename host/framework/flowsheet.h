@@ -35,9 +35,10 @@ class Flowsheet {
  public:
   static Flowsheet& Current();
 
-  // Component lists by name; the default list is "Default".
+  // Component lists by name; the default list is kDefaultList.
+  static constexpr const char* kDefaultList = "Default";
   ZQ_ComponentList& List(const std::string& name);
-  ZQ_ComponentList& DefaultList() { return List("Default"); }
+  ZQ_ComponentList& DefaultList() { return List(kDefaultList); }
   void SetComponents(const std::string& list, const std::vector<std::string>& components);
 
   // Globals by name: owned by the flowsheet once created.
@@ -119,6 +120,9 @@ struct DriveResult {
   int rounds = 0;                        // assignment rounds
   std::vector<std::size_t> roundStarts;  // where each assignment round begins in the journal
   std::string error;
+  // The instances whose SetUpEquations or JacPattern failed, with their results; empty when none did. A
+  // failing member fails the run as the root does: the results above are then the first failure.
+  std::string failedWalks;
 };
 
 class Driver {
@@ -135,8 +139,10 @@ class Driver {
   void SetDims(ZQ_ModelType& root);
   long Assign(ZQ_ModelType& root, int* rounds, std::string* error, const Input& input = {},
               std::vector<std::size_t>* roundStarts = nullptr);
-  int SetUpEquations(ZQ_ModelType& root);
-  int JacPattern(ZQ_ModelType& root);
+  // Each walks every instance of the tree; the result is the root's, or the first negative one in drive
+  // order. `failed`, when given, names each instance whose walk failed, with its result.
+  int SetUpEquations(ZQ_ModelType& root, std::string* failed = nullptr);
+  int JacPattern(ZQ_ModelType& root, std::string* failed = nullptr);
 
   // The models of the tree in drive order, with their containment depth.
   static void Walk(ZQ_ModelType& root, const std::function<void(ZQ_ModelType&, int depth)>& visit);

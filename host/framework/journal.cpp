@@ -52,6 +52,12 @@ const char* CallName(Call call) {
       return "AddProcExpression";
     case Call::AddProcCall:
       return "AddProcCall";
+    case Call::NewDefaultVirtual:
+      return "NewDefaultVirtual";
+    case Call::NewDefaultGlobal:
+      return "NewDefaultGlobal";
+    case Call::CreateDummyInstance:
+      return "CreateDummyInstance";
   }
   return "?";
 }
@@ -94,6 +100,10 @@ std::string Journal::Render(const Entry& e) {
       return out + " " + e.name;
     case Call::NewElement:
       return out + " " + e.object + "(" + e.name + ")" + (e.accepted ? "" : " refused");
+    case Call::NewDefaultVirtual:
+    case Call::NewDefaultGlobal:
+    case Call::CreateDummyInstance:
+      return out + " " + e.object + (e.accepted ? "" : " refused");
     default:
       return out + (e.name.empty() ? "" : " " + e.name) + on();
   }

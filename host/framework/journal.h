@@ -31,6 +31,11 @@ enum class Call {
   EndCondExpress,
   AddProcExpression,
   AddProcCall,
+  // Objects the host asks the library for on a link's behalf; recorded when refused, since a refused one
+  // is otherwise missing without a trace.
+  NewDefaultVirtual,
+  NewDefaultGlobal,
+  CreateDummyInstance,
 };
 
 const char* CallName(Call call);
@@ -48,7 +53,7 @@ struct Entry {
       0;  // operator code, group, count, pass or direction; for assignments the value's type code (-1 a spec)
   unsigned b = 0, a = 0;
   int statement = 0;
-  bool accepted = true;  // assignments: whether the value was taken
+  bool accepted = true;  // assignments: whether the value was taken; objects: whether one was made
 };
 
 class Journal {

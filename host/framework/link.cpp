@@ -1,5 +1,6 @@
 #include "host/framework/link.h"
 
+#include "host/framework/allocator.h"
 #include "host/framework/array.h"
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
@@ -14,6 +15,11 @@ ZQ_Container* EnclosingOf(ZQ_Containable* model) {
   ZQ_Containable* up = model->Holder();
   if (model->IsArrayElement() && up != nullptr) up = up->Holder();
   return dynamic_cast<ZQ_Container*>(up);
+}
+
+// An object the library would not make for a link: recorded, since nothing else shows it is missing.
+void NoteRefused(zq::host::Call call, const ZQ_Containable& link) {
+  zq::host::TheJournal().Add({.call = call, .object = link.Path(), .accepted = false});
 }
 
 }  // namespace
@@ -74,7 +80,10 @@ ZQ_Containable* ZQ_GlobalBase::CreateGlobal() {
   auto& flowsheet = zq::host::Flowsheet::Current();
   if (ZQ_Type* existing = flowsheet.Global(Name())) return existing;
   ZQ_Type* created = NewDefaultGlobal();
-  if (created == nullptr) return nullptr;
+  if (created == nullptr) {
+    NoteRefused(zq::host::Call::NewDefaultGlobal, *this);
+    return nullptr;
+  }
   created->SetIdentity(nullptr, Name(), nullptr, ZQ_DirectionNone);
   flowsheet.AdoptGlobal(Name(), created);
   return created;
@@ -113,7 +122,10 @@ ZQ_Type* ZQ_VirtualBase::VirtualLink() {
   if (const zq::host::TypeFactory* factory = flowsheet.FindType(chosen)) object = (*factory)();
   m_isDefault = object == nullptr;
   if (object == nullptr) object = NewDefaultVirtual();
-  if (object == nullptr) return nullptr;
+  if (object == nullptr) {
+    NoteRefused(zq::host::Call::NewDefaultVirtual, *this);
+    return nullptr;
+  }
   object->SetIdentity(Holder(), Name(), nullptr, ZQ_DirectionNone);
   m_object = object;
   return m_object;
@@ -127,6 +139,20 @@ ZQ_GlobalStructureRefBase& ZQ_GlobalStructureRefBase::operator=(const ZQ_GlobalS
 ZQ_GlobalStructureRefBase::~ZQ_GlobalStructureRefBase() {
   delete m_dummy;
   zq::host::Flowsheet::Current().Forget(this);
+}
+
+void ZQ_GlobalStructureRefBase::SetUpDummy() {
+  // A complete structure with its defaults, set up quietly: a model that reads it before a name is handed
+  // down finds its sets empty, not missing.
+  auto& journal = zq::host::TheJournal();
+  const bool recording = journal.Enabled();
+  journal.Enable(false);
+  const long refused = zq::host::Allocations().refusals + zq::host::RefusedStores().count;
+  zq::host::Driver driver;
+  driver.SetDims(*m_dummy);
+  driver.Assign(*m_dummy, nullptr, nullptr);
+  m_dummyShort = zq::host::Allocations().refusals + zq::host::RefusedStores().count != refused;
+  journal.Enable(recording);
 }
 
 ZQ_ModelType* ZQ_GlobalStructureRefBase::Dereference() {
@@ -143,16 +169,13 @@ ZQ_ModelType* ZQ_GlobalStructureRefBase::Dereference() {
       m_dummy = CreateDummyInstance();
       if (m_dummy != nullptr) {
         m_dummy->SetIdentity(Holder(), Name(), nullptr, ZQ_DirectionNone);
-        // A complete structure with its defaults, set up quietly: a model that reads it before a name is
-        // handed down finds its sets empty, not missing.
-        auto& journal = zq::host::TheJournal();
-        const bool recording = journal.Enabled();
-        journal.Enable(false);
-        zq::host::Driver driver;
-        driver.SetDims(*m_dummy);
-        driver.Assign(*m_dummy, nullptr, nullptr);
-        journal.Enable(recording);
+        SetUpDummy();
+      } else {
+        NoteRefused(zq::host::Call::CreateDummyInstance, *this);
       }
+    } else if (m_dummyShort) {
+      // Elements refused before are asked for again; those it has stay as they are.
+      SetUpDummy();
     }
     found = m_dummy;
   }

@@ -82,5 +82,8 @@ class ZQ_GlobalStructureRefBase : public ZQ_STRINGPARAMETER {
   virtual void ReferenceChanged() {}
 
  private:
+  void SetUpDummy();
+
   ZQ_ModelType* m_dummy = nullptr;
+  bool m_dummyShort = false;  // an allocation was refused while the dummy was set up: set it up again
 };

@@ -86,6 +86,22 @@ TEST_F(Links, AGlobalRefusedAtRegistrationIsCreatedWhenNextAskedFor) {
   EXPECT_EQ(outer.SENSOR.SCALE.get(), scale) << "made once";
 }
 
+// An object the library would not make for a link is missing without anything else to show it: the
+// journal records the refusal.
+TEST_F(Links, AnObjectRefusedForALinkLeavesATrace) {
+  using zq::host::Call;
+  const std::vector<Call> refusals = {Call::NewDefaultGlobal, Call::NewDefaultVirtual};
+  zq::host::FailAllocationsAfter(0);
+  Outer outer;
+  EXPECT_EQ(outer.PORT.get(), nullptr);
+  zq::host::FailAllocationsAfter(-1);
+  EXPECT_EQ(zq::test::Trace(0, refusals),
+            (std::vector<std::string>{"NewDefaultGlobal SCALE refused", "NewDefaultVirtual PORT refused"}));
+  const std::size_t mark = zq::test::JournalMark();
+  EXPECT_NE(outer.PORT.get(), nullptr) << "made when next asked for";
+  EXPECT_TRUE(zq::test::Trace(mark, refusals).empty());
+}
+
 TEST_F(Links, AReplaceableMemberFallsBackToItsDefaultType) {
   Outer outer;
   ZQ_WORKPORT* port = outer.PORT.get();

@@ -67,6 +67,11 @@ TEST(Zqhost, BadInputIsAClearError) {
            {"show SOLIDPORT --set NINTERVALS=2147483647", "the host could not hold a set or array"},
            // No water among the components: the free-water flash cannot set up its equations.
            {"show PROPS_FLASH2W --components A,B", "the equations could not be set up"},
+           // Nor can a stream's free-water member: the run fails and names it.
+           {"show MATERIALSTREAM --set VALIDPHASES=Liquid-FreeWater",
+            "SetUpEquations failed in PLIQW(1) (-1)"},
+           {"show MATERIALSTREAM --set VALIDPHASES=Vapor-Liquid-FreeWater",
+            "SetUpEquations failed in PFLASH2W(1) (-1)"},
        }) {
     ZqhostRun run = RunZqhost(c.arguments);
     EXPECT_NE(run.status, 0) << c.arguments << "\n" << run.out;

@@ -2,6 +2,9 @@
 // over one follows it, so a set changed between the passes ends with the pass-1 value.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "library/frame/arrays.h"
 #include "library/model/generated.h"
 #include "library/types/variables/variable_types.h"
@@ -58,6 +61,28 @@ TEST_F(InternalSet, AnElementExistsBeforeTheStatementsThatFollowItsSet) {
   ASSERT_NE(model.ARR.find(1), nullptr);
   EXPECT_EQ(model.ARR.find(1)->Path(), "ARR(1)");
   EXPECT_EQ(model.ARR(1).Real(), 1.0) << "a complete ZQ_NOTYPE";
+}
+
+// The library has no result to report a refused element with: the host, which refused it, fails the drive.
+TEST_F(InternalSet, ARefusedElementFailsTheDrive) {
+  long asked = 0;  // by the healthy drive
+  auto drive = [&](long refuseAfter) {
+    Sized model;
+    model.OPTION.SetUserValue(WJValue("Yes"));
+    const long before = zq::host::Allocations().allocations;
+    zq::host::FailAllocationsAfter(refuseAfter);
+    const zq::host::DriveResult result = zq::host::Driver().Run(model);
+    zq::host::FailAllocationsAfter(-1);
+    if (refuseAfter < 0) asked = zq::host::Allocations().allocations - before;
+    return std::pair{result.error, model.ARR.ElementCount()};
+  };
+  EXPECT_EQ(drive(-1), std::pair(std::string(), 1));
+  ASSERT_GT(asked, 0);
+  for (long k = 0; k < asked; ++k) {
+    const auto [error, elements] = drive(k);
+    EXPECT_NE(error.find("the host refused "), std::string::npos) << k << ": " << error;
+  }
+  EXPECT_EQ(drive(0).second, 0);
 }
 
 }  // namespace

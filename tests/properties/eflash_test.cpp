@@ -333,6 +333,33 @@ TEST_F(Eflash, AComponentTheChemistryLacksFailsWhereItsTypeIsNeeded) {
   EXPECT_LT(result.jacPattern, 0);
 }
 
+// A refused allocation fails its drive, and only that one: once the host is healthy again the flash
+// declares all it did before, over the stand-in chemistry (no chemistry named) set up in full.
+TEST_F(Eflash, ARefusedAllocationFailsItsDriveOnly) {
+  Components({"A", "B", "C"});
+  zq::host::DriveResult healthy;
+  long asked = 0;
+  {
+    Instance flash(PROPS_EFLASHFactory());
+    const long before = zq::host::Allocations().allocations;
+    healthy = Drive(*flash);
+    asked = zq::host::Allocations().allocations - before;
+  }
+  ASSERT_EQ(healthy.error, "");
+  ASSERT_GT(healthy.setUpEquations, 0);
+  for (long k = 0; k < asked; ++k) {
+    Instance flash(PROPS_EFLASHFactory());
+    zq::host::FailAllocationsAfter(k);
+    const zq::host::DriveResult refused = Drive(*flash);
+    zq::host::FailAllocationsAfter(-1);
+    EXPECT_NE(refused.error, "") << "allocation " << k;
+    const zq::host::DriveResult again = Drive(*flash);
+    EXPECT_EQ(again.error, "") << "allocation " << k;
+    EXPECT_EQ(again.setUpEquations, healthy.setUpEquations) << "allocation " << k;
+    EXPECT_EQ(again.jacPattern, healthy.jacPattern) << "allocation " << k;
+  }
+}
+
 TEST_F(Eflash, ANegativeBaseResultIsReturnedWithNothingDeclared) {
   Instance flash(Flash());
   Drive(*flash);

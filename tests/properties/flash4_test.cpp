@@ -461,7 +461,14 @@ TEST_P(Flash4Walks, Agree) {
   const Names all{"A", "B", "C"};
   Lists s{components ? all : Names{}, polymer ? "C\"" : nullptr, monomer ? "A\"C\"" : nullptr};
   Flash4Holder holder;
-  Drive(holder, s, {{"PROPDAMPING", damping}});
+  const zq::host::DriveResult result = Drive(holder, s, {{"PROPDAMPING", damping}});
+  if (!components && (polymer || monomer)) {
+    // A polymer or monomer the empty list lacks: the split fails both walks where it needs it.
+    EXPECT_LT(result.setUpEquations, 0);
+    EXPECT_EQ(result.jacPattern, result.setUpEquations);
+    EXPECT_EQ(result.failedWalks, "SetUpEquations failed in FLASH (-1), JacPattern in FLASH (-1)");
+    return;
+  }
   zq::test::ExpectWalksAgree(holder);
 }
 

@@ -168,7 +168,7 @@ TEST_F(Converter, GivesItsConstantsAndReferencePressure) {
 class ConverterWalks : public Converter, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ConverterWalks, Agree) {
-  Over({"A", "Water"});
+  Over({"A", "B", "Water"});
   for (const char* phase : {"Vapor", "Liquid1"}) {
     Point<ZQ_MF2CONC> point;
     point.sub().CBASIS.SetUserValue(WJValue(GetParam()));

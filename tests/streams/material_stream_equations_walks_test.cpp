@@ -52,7 +52,8 @@ class MaterialStreamWalks : public zq::test::HostTest, public ::testing::WithPar
 // phase option, inlet connection and reverse flow.
 TEST_P(MaterialStreamWalks, AgreeInEveryCell) {
   const auto& [phases, inConnected, reverse] = GetParam();
-  zq::test::stream::UseLists();
+  // Water among the components: the free-water members need the component their WATERID names.
+  zq::test::stream::UseLists({"A", "B", "Water"});
   std::map<std::string, int> groups;
   for (const char* flowBasis : kFlowBases)
     for (const char* compBasis : kCompBases)

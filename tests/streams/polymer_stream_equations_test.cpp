@@ -154,6 +154,8 @@ TEST_F(PolymerStreamEquations, AConnectedStreamTakesItsFlowsFromTheInlet) {
 // The link family of each phase option, its groups and equation counts; none while the inlet is
 // connected; the option compared without regard to case.
 TEST_F(PolymerStreamEquations, EachPhaseOptionLinksItsOwnSubmodel) {
+  // Water among the components: the free-water members need the component their WATERID names.
+  zq::test::stream::UseLists({"A", "B", "Water"});
   struct Case {
     const char* phases;
     Lines links;

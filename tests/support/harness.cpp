@@ -44,6 +44,7 @@ void ExpectWalksAgree(ZQ_ModelType& model) {
   zq::host::Driver driver;
   zq::host::DriveResult result = driver.Run(model);
   EXPECT_EQ(result.error, "");
+  EXPECT_EQ(result.failedWalks, "");
   EXPECT_GE(result.setUpEquations, 0);
   EXPECT_EQ(result.setUpEquations, result.jacPattern) << "SetUpEquations and JacPattern count differently";
   zq::host::Driver::Walk(model, [](ZQ_ModelType& m, int) {

@@ -88,6 +88,7 @@ int Show(const Globals& globals, const std::string& type) {
            "here, or the host refused what they asked)\n";
     status = 1;
   }
+  if (!result.failedWalks.empty()) out << "error: " << result.failedWalks << "\n";
   std::string why;
   if (!zq::host::WalksAgree(root, &why)) {
     out << "the two walks disagree: " << why << "\n";
