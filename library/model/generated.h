@@ -8,6 +8,8 @@
 // and a constructor `Self(bool complete = true) { if (complete) Construct(); }`, so that the host part
 // and every base level are built with `false` and registration runs once, in the most-derived object.
 #pragma once
+#include <climits>
+
 #include "host/framework/model.h"
 #include "host/framework/script.h"
 #include "library/frame/container_id.h"
@@ -46,7 +48,8 @@ class Generated : public Base {
   long ExecuteAssignments(int a, int b) override { return ExecuteAssignments0(a, b, 0); }
 
   long ExecuteAssignments0(int a, int b, long) {
-    long r = Base::ExecuteAssignments(a - 1, b);
+    // The base's level ranks one below; the lowest rank stays the lowest rather than wrapping round.
+    long r = Base::ExecuteAssignments(a > INT_MIN ? a - 1 : INT_MIN, b);
     ::zq::Statements statements(a, b);
     self().GlobalDefaults(statements);
     for (int pass = 0;; pass = 1) {

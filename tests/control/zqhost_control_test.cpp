@@ -76,6 +76,12 @@ TEST(ZqhostControl, ScriptPrintsTheTextExactly) {
   ZqhostRun none = RunZqhost("script TIMEDATA");
   EXPECT_EQ(none.status, 1);
   EXPECT_NE(none.out.find("hands out no script named 'Initialize'"), std::string::npos) << none.out;
+  // A byte outside ASCII is no letter of a name, even where its low 7 bits spell one.
+  ZqhostRun accented = RunZqhost(
+      "script ONOFFCONTROL --name '\xc9"
+      "nitialize'");
+  EXPECT_EQ(accented.status, 1) << accented.out;
+  EXPECT_NE(accented.out.find("hands out no script named"), std::string::npos) << accented.out;
 }
 
 }  // namespace

@@ -72,6 +72,12 @@ TEST(Zqhost, BadInputIsAClearError) {
             "SetUpEquations failed in PLIQW(1) (-1)"},
            {"show MATERIALSTREAM --set VALIDPHASES=Vapor-Liquid-FreeWater",
             "SetUpEquations failed in PFLASH2W(1) (-1)"},
+           {"show HEATSTREAM --set Q=1e-400", "'1e-400' is too small and would become 0"},
+           {"show HEATSTREAM --set Q=-2e-320", "'-2e-320' is too small and would become 0"},
+           {"show SOLIDPORT --option PSD1_INTERVALS=lots", "PSD1_INTERVALS is a number of intervals"},
+           {"show SOLIDPORT --option psd1_sizeofinterval_2=big", "is an interval size, a finite number"},
+           {"show MATERIALSTREAM --set IN_F=1", "'IN_F' is a port, model or array"},
+           {"show MATERIALSTREAM --set PLIQ=1", "'PLIQ' is a port, model or array"},
        }) {
     ZqhostRun run = RunZqhost(c.arguments);
     EXPECT_NE(run.status, 0) << c.arguments << "\n" << run.out;

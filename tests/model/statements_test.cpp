@@ -2,6 +2,7 @@
 // whose target or operand is missing is not carried out, and the others are, with their numbers.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "library/model/generated.h"
@@ -85,6 +86,49 @@ TEST_F(StatementsOverMissing, AreCarriedOutOnlyWhenEverythingIsThere) {
     zq::Statements s(3, 0);
     c.run(s, target);
     EXPECT_EQ(zq::test::Trace(mark, {Call::Assign}), c.assigned) << c.what;
+  }
+}
+
+// Each level of a hierarchy assigns one rank below the level above it; the lowest rank does not wrap round
+// to the highest.
+struct Lower : zq::Generated<Lower, ZQ_GENERICMODEL> {
+  explicit Lower(bool complete = true) {
+    if (complete) Construct();
+  }
+  static const char* ZQ_ContainerId() { return ZQ_CONTAINER_ID(Model, LOWER); }
+  void Members(zq::Registrar& r) { r.add(SCALE, "SCALE"); }
+  void Statements(zq::Statements& s) { s.value(1, SCALE, 2.0); }
+  ZQ_REALPARAMETER SCALE{true};
+};
+struct Upper : zq::Generated<Upper, Lower> {
+  explicit Upper(bool complete = true) {
+    if (complete) Construct();
+  }
+  static const char* ZQ_ContainerId() { return ZQ_CONTAINER_ID(Model, UPPER); }
+  void Members(zq::Registrar& r) { r.add(MODE, "MODE"); }
+  void Statements(zq::Statements& s) { s.value(1, MODE, "On"); }
+  ZQ_STRINGPARAMETER MODE{true};
+};
+
+TEST_F(StatementsOverMissing, ABaseLevelRanksOneBelowDownToTheLowestRank) {
+  struct Case {
+    int a;
+    std::vector<std::string> assigned;
+  };
+  const Case cases[] = {
+      {100, {"Assign SCALE := 2 (b 0, a 99, stmt 1)", "Assign MODE := \"On\" (b 0, a 100, stmt 1)"}},
+      {INT_MIN + 1,
+       {"Assign SCALE := 2 (b 0, a 2147483648, stmt 1)",
+        "Assign MODE := \"On\" (b 0, a 2147483649, stmt 1)"}},
+      {INT_MIN,
+       {"Assign SCALE := 2 (b 0, a 2147483648, stmt 1)",
+        "Assign MODE := \"On\" (b 0, a 2147483648, stmt 1)"}},
+  };
+  for (const Case& c : cases) {
+    Upper upper;
+    const std::size_t mark = zq::test::JournalMark();
+    upper.ExecuteAssignments(c.a, 0);
+    EXPECT_EQ(zq::test::Trace(mark, {Call::Assign}), c.assigned) << c.a;
   }
 }
 

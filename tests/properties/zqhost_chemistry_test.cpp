@@ -43,6 +43,7 @@ struct BadFile {
   const char* name;
   std::string content;
   const char* message;
+  const char* file = "bad.chem";
 };
 void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
 
@@ -53,8 +54,8 @@ class BadChemistryFiles : public ::testing::TestWithParam<BadFile> {
     std::filesystem::create_directories(m_dir);
   }
   void TearDown() override { std::filesystem::remove_all(m_dir); }
-  std::string Write(const std::string& content) {
-    const std::filesystem::path file = m_dir / "bad.chem";
+  std::string Write(const std::string& content, const char* name) {
+    const std::filesystem::path file = m_dir / name;
     std::ofstream(file, std::ios::binary) << content;
     return file.string();
   }
@@ -63,27 +64,35 @@ class BadChemistryFiles : public ::testing::TestWithParam<BadFile> {
 
 TEST_P(BadChemistryFiles, AreRefusedWithTheirReason) {
   const BadFile& c = GetParam();
-  ZqhostRun run = RunZqhost("show CHEMISTRY --chemistry " + Write(c.content));
+  ZqhostRun run = RunZqhost("show CHEMISTRY --chemistry " + Write(c.content, c.file));
   EXPECT_EQ(run.status, 2) << run.out;
   EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BadChemistryFiles,
-    ::testing::Values(BadFile{"Empty", "# nothing\n", "no reaction"},
-                      BadFile{"UnknownType", "type A Gas\n", "bad.chem:1: 'Gas' is not a component type"},
-                      BadFile{"UnknownReactionType", "reaction 1 Fast A -1 B 1\n",
-                              "'Fast' is not a reaction type"},
-                      BadFile{"ReactionNumberNotAnInteger", "reaction x Equil A -1 B 1\n",
-                              "the reaction number is an integer"},
-                      BadFile{"ReactionTwice", "reaction 1 Equil A -1 B 1\nreaction 1 Dis A -1 B 1\n",
-                              "bad.chem:2: reaction 1 is given twice"},
-                      BadFile{"NotACoefficient", "reaction 1 Equil A -1 B x\n", "'x' is not a coefficient"},
-                      BadFile{"AnOddTerm", "reaction 1 Equil A -1 B\n", "needs a number, a type and pairs"},
-                      BadFile{"NoSuchProperty", "reaction 1 Equil A -1 B 1\nset NOSUCH 1\n",
-                              "bad.chem:2: the chemistry has no NOSUCH"},
-                      BadFile{"BinaryContent", std::string("reaction 1 Equil A -1 B 1\n\0\x01\n", 29),
-                              "bad.chem:2: not a text line"}),
+    ::testing::Values(
+        BadFile{"Empty", "# nothing\n", "no reaction"},
+        BadFile{"UnknownType", "type A Gas\n", "bad.chem:1: 'Gas' is not a component type"},
+        BadFile{"UnknownReactionType", "reaction 1 Fast A -1 B 1\n", "'Fast' is not a reaction type"},
+        BadFile{"ReactionNumberNotAnInteger", "reaction x Equil A -1 B 1\n",
+                "the reaction number is an integer"},
+        BadFile{"ReactionTwice", "reaction 1 Equil A -1 B 1\nreaction 1 Dis A -1 B 1\n",
+                "bad.chem:2: reaction 1 is given twice"},
+        BadFile{"NotACoefficient", "reaction 1 Equil A -1 B x\n", "'x' is not a coefficient"},
+        BadFile{"AnOddTerm", "reaction 1 Equil A -1 B\n", "needs a number, a type and pairs"},
+        BadFile{"NoSuchProperty", "reaction 1 Equil A -1 B 1\nset NOSUCH 1\n",
+                "bad.chem:2: the chemistry has no NOSUCH"},
+        BadFile{"BinaryContent", std::string("reaction 1 Equil A -1 B 1\n\0\x01\n", 29),
+                "bad.chem:2: not a text line"},
+        BadFile{"TypeTwiceOnALine", "type NaCl Salt NaCl Ion\nreaction 1 Equil A -1 B 1\n",
+                "bad.chem:1: the type of 'NaCl' is given twice"},
+        BadFile{"TypeTwiceOnTwoLines", "type A Ion\ntype a Dis\nreaction 1 Equil A -1 B 1\n",
+                "bad.chem:2: the type of 'a' is given twice"},
+        BadFile{"CoefficientLostToUnderflow", "reaction 1 Equil A -1e-400 B 1\n",
+                "'-1e-400' is not a coefficient"},
+        BadFile{"NamedLikeTheDefaultList", "components A B\nreaction 1 Equil A -1 B 1\n",
+                "its component list 'default', which is the flowsheet's default list", "default.chem"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST(ChemistryFiles, OnlyAChemistryOrAModelThatNamesOneCanBeGivenOne) {

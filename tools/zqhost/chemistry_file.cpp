@@ -49,6 +49,8 @@ class Parser : WordLineParser {
       return Fail("'type' needs pairs of a component and a type");
     for (std::size_t i = 1; i < words.size(); i += 2) {
       if (!IsName(words[i])) return Fail("'" + words[i] + "' is not a component name");
+      if (!m_typed.insert(Fold(words[i])).second)
+        return Fail("the type of '" + words[i] + "' is given twice");
       const std::string type = OneOf(words[i + 1], {"Dis", "Ion", "Salt", "VLE"});
       if (type.empty()) return Fail("'" + words[i + 1] + "' is not a component type (Dis, Ion, Salt or VLE)");
       m_file->types.emplace_back(words[i], type);
@@ -83,6 +85,7 @@ class Parser : WordLineParser {
 
   ChemistryFile* m_file;
   std::set<int> m_numbers;
+  std::set<std::string> m_typed;  // components whose type is given, folded
 };
 
 }  // namespace

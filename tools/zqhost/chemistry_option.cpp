@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "host/framework/component_list.h"
+#include "host/framework/flowsheet.h"
 #include "tools/zqhost/chemistry_file.h"
 #include "tools/zqhost/show.h"
 #include "tools/zqhost/structure_input.h"
@@ -52,6 +53,13 @@ ZQHOST_SHOW_OPTION({
         [](Session& session, std::string* error) {
           if (path.empty()) return true;
           const std::string name = std::filesystem::path(path).stem().string();
+          // The file's components form a list named after the file, which must not take over the host's.
+          if (!file->components.empty() &&
+              zq::host::Fold(name) == zq::host::Fold(zq::host::Flowsheet::kDefaultList)) {
+            *error = "the chemistry file '" + path + "' would name its component list '" + name +
+                     "', which is the flowsheet's default list: give the file another name";
+            return false;
+          }
           const std::vector<std::string> components = ListOf(session, name);
           const std::vector<StructureSetting> settings = ChemistrySettings(*file, components);
           const StructureRequest request{

@@ -73,6 +73,25 @@ ZQHOST_SHOW_OPTION({
         },
 });
 
+// The options of a particle size distribution that the library reads as numbers, "<PSD>_INTERVALS" a
+// count and "<PSD>_SIZEOFINTERVAL_<i>" a size: a text that spells none would silently read as 0.
+bool NumericOption(const std::string& name, const std::string& value, std::string* error) {
+  const std::string folded = zq::host::Fold(name);
+  if (folded.ends_with("_intervals")) {
+    int count = 0;
+    if (ParseInteger(value, &count)) return true;
+    *error = "--option " + name + " is a number of intervals, an integer; got '" + value + "'";
+    return false;
+  }
+  if (folded.find("_sizeofinterval_") != std::string::npos) {
+    double size = 0.0;
+    if (ParseNumber(value, &size)) return true;
+    *error = "--option " + name + " is an interval size, a finite number; got '" + value + "'";
+    return false;
+  }
+  return true;
+}
+
 // Component-list options: a text, or a set of texts when the value holds commas.
 std::vector<std::string> options;
 ZQHOST_SHOW_OPTION({
@@ -97,6 +116,7 @@ ZQHOST_SHOW_OPTION({
                 return false;
               }
             }
+            if (!NumericOption(name, value, error)) return false;
             ZQ_ComponentListOption& slot = session.flowsheet.List(list).OptionArray()(name.c_str());
             if (value.find(',') == std::string::npos) {
               slot.SetText(value.c_str());

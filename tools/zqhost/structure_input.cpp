@@ -68,11 +68,7 @@ std::string WordLineParser::OneOf(const std::string& word, std::initializer_list
   return "";
 }
 
-bool WordLineParser::Number(const std::string& word, double* value) {
-  char* end = nullptr;
-  *value = std::strtod(word.c_str(), &end);
-  return end != word.c_str() && *end == '\0' && std::isfinite(*value);
-}
+bool WordLineParser::Number(const std::string& word, double* value) { return ParseNumber(word, value); }
 
 // A set takes one member per word, a text all its words, anything else one word, each read as --set reads
 // it (user_value.h); a text parameter takes only one of its valid values.

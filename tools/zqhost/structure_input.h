@@ -43,7 +43,7 @@ class WordLineParser {
   static bool IsName(const std::string& word);
   // The spelling of `word` among `choices`, compared without regard to case, or empty.
   static std::string OneOf(const std::string& word, std::initializer_list<const char*> choices);
-  // A finite number that is the whole word.
+  // A finite number that is the whole word, read as --set reads one (user_value.h).
   static bool Number(const std::string& word, double* value);
 
   int m_line = 0;

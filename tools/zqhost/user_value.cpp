@@ -1,6 +1,7 @@
 #include "tools/zqhost/user_value.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -41,7 +42,6 @@ bool CheckNames(const std::vector<std::string>& names, const std::string& what, 
   return true;
 }
 
-namespace {
 bool ParseInteger(const std::string& text, int* value) {
   errno = 0;
   char* end = nullptr;
@@ -51,11 +51,27 @@ bool ParseInteger(const std::string& text, int* value) {
   return true;
 }
 
-}  // namespace
+bool ParseNumber(const std::string& text, double* value, bool* underflow) {
+  errno = 0;
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  const bool whole = end != text.c_str() && *end == '\0';
+  // ERANGE also marks an underflow, which strtod answers with 0 or a number short of its digits.
+  const bool tooSmall = whole && errno == ERANGE && std::fabs(number) <= DBL_MIN;
+  if (underflow != nullptr) *underflow = tooSmall;
+  if (!whole || errno == ERANGE || !std::isfinite(number)) return false;
+  *value = number;
+  return true;
+}
 
 bool ParseUserValue(ZQ_VarParamProp& property, const std::string& name, const std::string& text,
                     WJValue* value, std::string* error) {
   const unsigned short kind = property.Kind();
+  if (kind == WJValue::kNone) {
+    *error = "'" + name +
+             "' is a port, model or array, which holds no value of its own; set one of its properties";
+    return false;
+  }
   if (kind == WJValue::kText) {
     *value = WJValue(text.c_str());
     return true;
@@ -110,10 +126,12 @@ bool ParseUserValue(ZQ_VarParamProp& property, const std::string& name, const st
     *error = "'" + name + "' takes true or false, got '" + text + "'";
     return false;
   }
-  char* end = nullptr;
-  double number = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0' || !std::isfinite(number)) {
-    *error = "'" + name + "' takes a finite number, got '" + text + "'";
+  double number = 0.0;
+  bool underflow = false;
+  if (!ParseNumber(text, &number, &underflow)) {
+    *error = underflow ? "'" + name + "' takes a number a double holds; '" + text +
+                             "' is too small and would become 0 or lose its digits"
+                       : "'" + name + "' takes a finite number, got '" + text + "'";
     return false;
   }
   *value = WJValue(number);

@@ -18,6 +18,14 @@ std::vector<std::string> Entries(const std::string& text);
 // separates the members of a set literal.
 bool CheckNames(const std::vector<std::string>& names, const std::string& what, std::string* error);
 
+// The integer `text` spells whole, within the int range; false when it spells none.
+bool ParseInteger(const std::string& text, int* value);
+
+// The number `text` spells whole, finite and not lost to underflow (a non-zero number too small for a
+// double, which would become 0 or lose its digits); false when it spells none, `underflow` set when it
+// spells one too small.
+bool ParseNumber(const std::string& text, double* value, bool* underflow = nullptr);
+
 // The value `text` gives `property`, in the property's own kind; false with `error` when it does not fit.
 bool ParseUserValue(ZQ_VarParamProp& property, const std::string& name, const std::string& text,
                     WJValue* value, std::string* error);
