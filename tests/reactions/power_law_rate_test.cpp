@@ -100,6 +100,80 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// The rate constant, the scaled power terms, the user's driving-force constants and the rate per catalyst
+// weight as the host reads them: operators, operand order, and each constant with its kind (1e-35, 0.001,
+// 1.0 and -1000000.0 as reals, 1 and 100 as integers).
+struct TreeCase {
+  const char* name;
+  std::string settings;  // lines added to reaction R1
+  const char* equation;
+  std::string infix;
+};
+void PrintTo(const TreeCase& c, std::ostream* out) { *out << c.name; }
+
+class PowerLawTrees : public zq::test::HostTest, public ::testing::WithParamInterface<TreeCase> {};
+
+TEST_P(PowerLawTrees, HandOverTheirTrees) {
+  const TreeCase& c = GetParam();
+  ZQ_POWERLAWRXNRATE* law = NewLaw();
+  RateLawBench bench(Reaction("PowerLaw", c.settings), "R1", law);
+  bench.Drive();
+  zq::host::Driver driver;
+  ASSERT_GE(driver.Run(*law).jacPattern, 0);
+  std::vector<std::string> trees;
+  for (const zq::host::Emitted& e : law->Emissions())
+    if (e.kind == zq::host::Emitted::Equation && e.name == c.equation)
+      trees.push_back(zq::host::RenderInfix(e.tokens));
+  ASSERT_FALSE(trees.empty()) << c.equation;
+  EXPECT_EQ(trees.front(), c.infix);
+}
+
+const char* const kArrhenius = "exp(-1000000.0 * /RXNPARAM(R1).ACT_ENERGY / (R * (/T + C_TO_K)))";
+const char* const kReferenceArrhenius =
+    "exp(-(1000000.0 * /RXNPARAM(R1).ACT_ENERGY / R * (1 / (/T + C_TO_K) - 1 / (/RXNPARAM(R1).TREF + "
+    "C_TO_K))))";
+const char* const kReferenceRatio =
+    "((/T + C_TO_K) / (/RXNPARAM(R1).TREF + C_TO_K)) ^ /RXNPARAM(R1).TEMP_EXP";
+
+INSTANTIATE_TEST_SUITE_P(
+    Equations, PowerLawTrees,
+    ::testing::Values(
+        TreeCase{"Standard", "", "RateConstant",
+                 std::string("/K(R1) - /RXNPARAM(R1).PRE_EXP * (/T + C_TO_K) ^ /RXNPARAM(R1).TEMP_EXP * ") +
+                     kArrhenius},
+        TreeCase{"StandardOnPartialPressures", "  set CBASIS Partial pressure\n", "RateConstantP",
+                 std::string("/K(R1) / (1e-35 + /RXNPARAM(R1).PRE_EXP) - (/T + C_TO_K) ^ "
+                             "/RXNPARAM(R1).TEMP_EXP * ") +
+                     kArrhenius},
+        TreeCase{
+            "Reference", "  set KMETHOD Reference\n", "RateConstant",
+            std::string("/K(R1) - /RXNPARAM(R1).PRE_EXP * ") + kReferenceRatio + " * " + kReferenceArrhenius},
+        TreeCase{"ReferenceOnPartialPressures", "  set KMETHOD Reference\n  set CBASIS Partial pressure\n",
+                 "RateConstantP",
+                 std::string("/K(R1) / (1e-35 + /RXNPARAM(R1).PRE_EXP) - ") + kReferenceRatio + " * " +
+                     kReferenceArrhenius},
+        TreeCase{"PowerScaledByTheConcentrationUnit", "  set CBASIS Partial pressure\n", "ZQ_Eqn7",
+                 "-(0.001 * (/RXNPARAM(R1).CONCUNITCONV1 * (COMPDRVFORCETERM(A) - max(CONCUSER(A), 1e-35) ^ "
+                 "/RXNPARAM(R1).EXPONENT(A))))"},
+        TreeCase{"PowerScaledByAHundred", "", "ZQ_Eqn8",
+                 "-(100 * (COMPDRVFORCETERM(A) - max(CONCUSER(A), 1e-35) ^ /RXNPARAM(R1).EXPONENT(A)))"},
+        TreeCase{"ForwardConstantOfTheUser",
+                 "  reversible Yes\n  reverse-exponent C 1\n  set REVPARAMCALC User-Specified\n", "DFConst",
+                 "DFC - exp(/RXNPARAM(R1).POWERLAW(1).AF + /RXNPARAM(R1).POWERLAW(1).BF / (/T + C_TO_K) + "
+                 "(/RXNPARAM(R1).POWERLAW(1).CF * ln(/T + C_TO_K) + /RXNPARAM(R1).POWERLAW(1).DF * (/T + "
+                 "C_TO_K)))"},
+        TreeCase{"ReverseConstantOfTheUser",
+                 "  reversible Yes\n  reverse-exponent C 1\n  set REVPARAMCALC User-Specified\n",
+                 "DFConstRev",
+                 "DFCREV - exp(/RXNPARAM(R1).POWERLAW(1).AR + /RXNPARAM(R1).POWERLAW(1).BR / (/T + C_TO_K) + "
+                 "(/RXNPARAM(R1).POWERLAW(1).CR * ln(/T + C_TO_K) + /RXNPARAM(R1).POWERLAW(1).DR * (/T + "
+                 "C_TO_K)))"},
+        TreeCase{"RatePerCatalystWeight", "  set RBASIS Cat-Wt\n", "ReactionRate",
+                 "/RATE(R1) * /HOLDUP(Vapor) - HR_TO_S * /RXNPARAM(R1).RATEUNITCONV * (DRVSCALE * (1.0 - "
+                 "/IRXNCFGMODEL(1).BEDVOIDAGE) * (/IRXNCFGMODEL(1).CATDENSITY * /CATEFF(Vapor) * (/K(R1) * "
+                 "/DRVFORCETERM(R1) - /KREV(R1) * /DRVFORCETERMREV(R1))))"}),
+    [](const ::testing::TestParamInfo<TreeCase>& info) { return std::string(info.param.name); });
+
 // The start values follow the statements as written: the concentration powers add 1e-35 to the
 // concentration (a zero concentration gives 1e-35 raised to the exponent, not 0), the scale on partial
 // pressures in N/sqm is 100000 raised to the sum of the forward exponents, and the rate multiplies the
