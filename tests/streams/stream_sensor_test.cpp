@@ -321,7 +321,46 @@ TEST_F(Sensor, GroupMap) {
                                       "ZQ_Eqn3@2: ZPROPS(B) - /ZN(B)"}));
 }
 
-// The two walks agree over the options the sensor branches on.
+// The equations a grid cell declares, the run-time IF of the cumulative flows counting one branch, with
+// the two components A and B and the two segments S1 and S2.
+int ExpectedEquationCount(const std::string& phases, const std::string& calc, const std::string& propPhase,
+                          const std::string& polymer, bool all) {
+  const int n = 2;
+  // Per phase arrangement, with CALCPHASEPROPS "Yes": the links to its property submodel (scalar links and
+  // n per component link), the mixture properties ending in RHOM = RHO * MW, the polymer moment links
+  // (ZMOMC, SMOMC and one per shared segment), and the property phases whose composition has no site.
+  struct Arrangement {
+    const char* phases;
+    int links, mixture, polymerLinks;
+    std::vector<std::string> noComposition;
+  };
+  const Arrangement arrangements[] = {
+      {"Vapor-Only", 5 + n, 1, 0, {}},
+      {"Liquid-Only", 5 + n, 1, 2 + 2, {}},
+      {"Liquid-FreeWater", 11 + 3 * n, 4 + 1, 2 + 2, {}},
+      {"Vapor-Liquid", 11 + 3 * n, 4 + 1, 2 + 2, {"1st liquid", "2nd liquid"}},
+      {"Vapor-Liquid-FreeWater", 15 + 4 * n, 5 + 1, 2 + 2, {}},
+      {"Vapor-Liquid-Liquid", 15 + 4 * n, 5 + 1, 2 + 2, {}},
+      {"Solid-Only", 0, 1, 0, {"1st liquid", "2nd liquid", "Liquid"}},
+  };
+  // Every property listed: the true composition (its procedure's 3n + 3 outputs, the four totals and the
+  // 4n flows), nine petroleum and pH procedures, and the cumulative flows (the solution mode, 2n + 1
+  // positions of the IF, two totals).
+  const int properties = (3 * n + 3) + (4 + 4 * n) + 9 + (1 + (2 * n + 1) + 2);
+  int count = 1 + (all ? properties : 0);  // the temperature link
+  if (calc != "Yes") return count + n;     // the composition of the stream itself
+  for (const Arrangement& a : arrangements) {
+    if (a.phases != phases) continue;
+    const bool composition =
+        std::find(a.noComposition.begin(), a.noComposition.end(), propPhase) == a.noComposition.end();
+    return count + (composition ? n : 0) + a.links + a.mixture + (polymer == "Yes" ? a.polymerLinks : 0);
+  }
+  ADD_FAILURE() << "no arrangement " << phases;
+  return -1;
+}
+
+// The two walks agree over the options the sensor branches on, and each cell declares what its options
+// give.
 class SensorGrid : public Sensor,
                    public ::testing::WithParamInterface<
                        std::tuple<const char*, const char*, const char*, const char*, bool>> {};
@@ -344,7 +383,7 @@ TEST_P(SensorGrid, WalksAgree) {
     EXPECT_TRUE(zq::host::WalksAgree(m, &why)) << m.Path() << ": " << why;
   });
   ZQ_STRMSENSOR& s = holder.Sensor();
-  EXPECT_GE(s.LocalEqnCount(), 1);
+  EXPECT_EQ(s.LocalEqnCount(), ExpectedEquationCount(phases, calc, propPhase, polymer, all));
   EXPECT_EQ(s.OwnEqnCount(), s.LocalEqnCount());
 }
 
