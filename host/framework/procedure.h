@@ -54,6 +54,7 @@ class ConstProcValue {
   int Integer() const;
   double Real() const;
   const char* String() const;  // null for a number
+  bool IsInteger() const { return m_kind == Kind::Integer; }
 
  private:
   enum class Kind { None, Integer, Real, Text } m_kind = Kind::None;

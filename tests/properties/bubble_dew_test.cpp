@@ -92,6 +92,38 @@ INSTANTIATE_TEST_SUITE_P(Modes, BubbleDewMethods,
                                            MethodCase{"rigorous", kRigorous}, MethodCase{"Local", kLocal},
                                            MethodCase{"Anything", kLocal}));
 
+// Each procedure site of both methods with its class, mode, component list and flag, and what it passes by
+// value: the fit takes HALF in place of a liquid fraction and the damping integer 0, the local liquid
+// procedures the liquid number 1.
+TEST_F(BubbleDew, ProcedureSitesPassTheirModesFlagsAndConstants) {
+  const std::vector<std::string> rigorous{
+      "Rig_enth_mol_vap: ZQProc_PENTH_MOL_VAP mode 0 list flag 0 (& & &)",
+      "Rig_dens_mol_vap: ZQProc_PDENS_MOL_VAP mode 0 list flag 0 (& & &)",
+      "Rig_dens_mol_liq: ZQProc_PDENS_MOL_LIQ mode 0 list flag 0 (& & &)",
+      "Rig_enth_mol_liq1: ZQProc_PENTH_MOL_LIQ mode 0 list flag 0 (& & &)",
+      "Rig_kvalues: ZQProc_PKVALUES mode 0 list flag 0 (& & & &)",
+      "Rig_molweight1: ZQProc_PMOLWEIGHT mode 0 list flag 0 (&)",
+      "Rig_molweight2: ZQProc_PMOLWEIGHT mode 0 list flag 0 (&)"};
+  const std::vector<std::string> local{
+      "Local_flash2_par: ZQProc_PFLASH2_PAR mode 10 list flag 1 (& & & & & & & & & & & & 0)",
+      "Local_enth_mol_vap: ZQProc_PENTH_MOL_VAPL mode 0 nolist flag 0 (& & & &)",
+      "Local_dens_mol_vap: ZQProc_PDENS_MOL_VAPL mode 0 nolist flag 0 (& & &)",
+      "Local_enth_mol_liq1: ZQProc_PENTH_MOL_LIQL mode 0 nolist flag 0 (& & & 1)",
+      "Local_dens_mass_liq1: ZQProc_PDENS_MASS_LIQL mode 0 nolist flag 0 (& & 1)",
+      "Local_molewt_liq1: ZQProc_PMOLWEIGHTL mode 0 nolist flag 0 (& &)",
+      "Local_molewt_vap: ZQProc_PMOLWEIGHTL mode 0 nolist flag 0 (& &)",
+      "Local_kvalues1: ZQProc_PKVALUESL mode 0 nolist flag 0 (& & & 1)"};
+  for (const char* mode : {"Rigorous", "Local"}) {
+    ForBoth([&](ZQ_ModelType& model, const char*) {
+      SCOPED_TRACE(std::string(model.ZQ_DefaultDESCRIPTION()) + " " + mode);
+      zq::test::flash::SetOptions(model, {{"PROPMODE", mode}});
+      zq::host::Driver driver;
+      ASSERT_GE(driver.Run(model).jacPattern, 0);
+      EXPECT_EQ(zq::test::flash::Sites(model), std::string(mode) == "Local" ? local : rigorous);
+    });
+  }
+}
+
 // The closure sums the vapour at the bubble point and the liquid at the dew point, with -1.0 first; over
 // one member and over none.
 TEST_F(BubbleDew, TheClosureSumsItsOwnComposition) {

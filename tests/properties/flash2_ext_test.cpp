@@ -3,6 +3,10 @@
 // the holder's variables, and fails at the site that needs a link or an element the holder lacks.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "library/properties/flash2.h"
 #include "tests/properties/flash2_support.h"
 
@@ -139,6 +143,106 @@ TEST_F(Flash2Ext, ItsLiquidPhaseFactorHasAKeyOfItsOwn) {
   const std::vector<int> plainKeys = zq::test::flash::Keys(*plain, "Equilibrium3");
   ASSERT_EQ(plainKeys.size(), 1u);
   EXPECT_NE(plainKeys[0], 118838912);
+}
+
+// Each procedure site over the flash bases, property methods, efficiency types, damping and polymer
+// options: its class, mode, component list and flag, and what it passes by value (the lock 0.0 of the
+// equilibria, the damping integer of the fit, the component's name and the liquid number 1 of the local
+// equilibria).
+TEST_F(Flash2Ext, ProcedureSitesPassTheirModesFlagsAndConstants) {
+  const std::map<std::string, std::string> site{
+      {"Equilibrium3", "ZQProc_PPHASEFAC mode 20 nolist flag 0 (& &)"},
+      {"Equilibrium4", "ZQProc_PPHASEFAC mode 20 nolist flag 0 (& &)"},
+      {"Rig_enth_mol_vap", "ZQProc_PENTH_MOL_VAP mode 0 list flag 0 (& & &)"},
+      {"Rig_dens_mol_vap", "ZQProc_PDENS_MOL_VAP mode 0 list flag 0 (& & &)"},
+      {"Rig_MW_liq", "ZQProc_PMOLWEIGHT mode 0 list flag 0 (&)"},
+      {"Rig_MW_vap", "ZQProc_PMOLWEIGHT mode 0 list flag 0 (&)"},
+      {"Rig_enth_mol_liq", "ZQProc_PENTH_MOL_LIQ mode 0 list flag 0 (& & &)"},
+      {"Rig_dens_mol_liq", "ZQProc_PDENS_MOL_LIQ mode 0 list flag 0 (& & &)"},
+      {"Rig_Equilibrium1a", "ZQProc_PYKX mode 0 list flag 0 (& & & 0.0 & & &)"},
+      {"Rig_Equilibrium1b", "ZQProc_PYKX_MURPHREE mode 0 list flag 0 (& & & 0.0 & & & &)"},
+      {"ZQ_Eqn20", "ZQProc_PENTH_MOL_LIQP mode 0 list flag 0 (& & & & & &)"},
+      {"ZQ_Eqn21", "ZQProc_PDENS_MOL_LIQP mode 0 list flag 0 (& & & & & &)"},
+      {"ZQ_Eqn22", "ZQProc_PKVALUESP_MOL mode 0 list flag 0 (& & & & & & &)"},
+      {"Rig_Equilibrium1a/Pol", "ZQProc_PYKXP mode 0 list flag 0 (& & & 0.0 & & & & & &)"},
+      {"Loc_flash2_par/0", "ZQProc_PFLASH2_PAR mode 10 list flag 1 (& & & & & & & & & & & & 0)"},
+      {"Loc_flash2_par/1", "ZQProc_PFLASH2_PAR mode 10 list flag 1 (& & & & & & & & & & & & 1)"},
+      {"Loc_Equilibrium1a/A", "ZQProc_PYKXL mode 0 list flag 0 (& & & 0.0 & & 'A' & 1)"},
+      {"Loc_Equilibrium1a/B", "ZQProc_PYKXL mode 0 list flag 0 (& & & 0.0 & & 'B' & 1)"},
+      {"Loc_Equilibrium1a/C", "ZQProc_PYKXL mode 0 list flag 0 (& & & 0.0 & & 'C' & 1)"},
+      {"Loc_Equilibrium1b/A", "ZQProc_PYKX_MURPHREEL mode 0 list flag 0 (& & & 0.0 & & & 'A' & 1)"},
+      {"Loc_Equilibrium1b/B", "ZQProc_PYKX_MURPHREEL mode 0 list flag 0 (& & & 0.0 & & & 'B' & 1)"},
+      {"Loc_Equilibrium1b/C", "ZQProc_PYKX_MURPHREEL mode 0 list flag 0 (& & & 0.0 & & & 'C' & 1)"},
+      {"Loc_enth_mol_vap", "ZQProc_PENTH_MOL_VAPL mode 0 nolist flag 0 (& & & &)"},
+      {"Loc_dens_mol_vap", "ZQProc_PDENS_MOL_VAPL mode 0 nolist flag 0 (& & &)"},
+      {"Loc_enth_mol_liq", "ZQProc_PENTH_MOL_LIQL mode 0 nolist flag 0 (& & & 1)"},
+      {"Loc_dens_mass_liq", "ZQProc_PDENS_MASS_LIQL mode 0 nolist flag 0 (& & 1)"},
+      {"Loc_MW_liq1", "ZQProc_PMOLWEIGHTL mode 0 nolist flag 0 (& &)"},
+      {"Loc_MW_vap", "ZQProc_PMOLWEIGHTL mode 0 nolist flag 0 (& &)"},
+      {"Loc_kvalues1", "ZQProc_PKVALUESL mode 0 nolist flag 0 (& & & 1)"},
+      {"Proc_flashPH", "ZQProc_PFLASHPH mode 100 list flag 0 (& & &)"},
+      {"Proc_flashPHPol", "ZQProc_PFLASHPHP mode 100 list flag 0 (& & & & & &)"},
+      {"Proc_flashPV", "ZQProc_PFLASHPV mode 100 list flag 0 (& & &)"},
+      {"Proc_flashPVOL", "ZQProc_PFLASHPVP mode 100 list flag 0 (& & & & & &)"},
+      {"Proc_flashTV", "ZQProc_PFLASHTV mode 100 list flag 0 (& & &)"},
+      {"Proc_flashTVOL", "ZQProc_PFLASHTVP mode 100 list flag 0 (& & & & & &)"},
+      {"Proc_flash", "ZQProc_PFLASH mode 100 list flag 0 (& & &)"},
+      {"Proc_flashPol", "ZQProc_PFLASHP_MOL mode 100 list flag 0 (& & & & & &)"},
+      {"Proc_dens_mol_liq", "ZQProc_PDENS_MOL_LIQ mode 0 list flag 0 (& & &)"},
+      {"Proc_kvalues", "ZQProc_PKVALUES mode 0 list flag 0 (& & & &)"},
+      {"Proc_dens_mol_liqPol", "ZQProc_PDENS_MOL_LIQP mode 0 list flag 0 (& & & & & &)"},
+      {"Proc_kvaluesPol", "ZQProc_PKVALUESP_MOL mode 0 list flag 0 (& & & & & & &)"},
+      {"Proc_dens_mol_vap", "ZQProc_PDENS_MOL_VAP mode 0 list flag 0 (& & &)"},
+      {"Proc_MW_liq", "ZQProc_PMOLWEIGHT mode 0 list flag 0 (&)"},
+      {"Proc_MW_vap", "ZQProc_PMOLWEIGHT mode 0 list flag 0 (&)"}};
+  struct Case {
+    zq::test::flash::Options options;
+    std::vector<std::string> sites;  // keys of the table above, "name/variant"
+  };
+  std::vector<Case> cases = {
+      {{},
+       {"Equilibrium3", "Equilibrium4", "Rig_enth_mol_vap", "Rig_dens_mol_vap", "Rig_MW_liq", "Rig_MW_vap",
+        "Rig_enth_mol_liq", "Rig_dens_mol_liq", "Rig_Equilibrium1a"}},
+      {{{"FLASHBASIS", "SmoothEquation"}, {"EFFTYPE", "Murphree"}},
+       {"Rig_enth_mol_vap", "Rig_dens_mol_vap", "Rig_MW_liq", "Rig_MW_vap", "Rig_enth_mol_liq",
+        "Rig_dens_mol_liq", "Rig_Equilibrium1b"}},
+      {{{"POLYMERPROP", "Yes"}},
+       {"Equilibrium3", "Equilibrium4", "Rig_enth_mol_vap", "Rig_dens_mol_vap", "Rig_MW_liq", "Rig_MW_vap",
+        "ZQ_Eqn20", "ZQ_Eqn21", "ZQ_Eqn22", "Rig_Equilibrium1a/Pol"}},
+      {{{"PROPMODE", "Local"}, {"PROPDAMPING", "OFF"}},
+       {"Equilibrium3", "Equilibrium4", "Loc_flash2_par/0", "Loc_Equilibrium1a/A", "Loc_Equilibrium1a/B",
+        "Loc_Equilibrium1a/C", "Loc_enth_mol_vap", "Loc_dens_mol_vap", "Loc_enth_mol_liq",
+        "Loc_dens_mass_liq", "Loc_MW_liq1", "Loc_MW_vap", "Loc_kvalues1"}},
+      {{{"PROPMODE", "Local"}, {"PROPDAMPING", "On"}, {"EFFTYPE", "Murphree"}},
+       {"Equilibrium3", "Equilibrium4", "Loc_flash2_par/1", "Loc_Equilibrium1b/A", "Loc_Equilibrium1b/B",
+        "Loc_Equilibrium1b/C", "Loc_enth_mol_vap", "Loc_dens_mol_vap", "Loc_enth_mol_liq",
+        "Loc_dens_mass_liq", "Loc_MW_liq1", "Loc_MW_vap", "Loc_kvalues1"}}};
+  // The procedure bases: the flash of the basis, then the liquid density and the K values, without or with
+  // a polymer, then the vapour density and the molecular weights.
+  struct Basis {
+    const char* basis;
+    const char* flash;
+    const char* polymerFlash;
+  };
+  for (const Basis& b : {Basis{"ProcedurePH", "Proc_flashPH", "Proc_flashPHPol"},
+                         Basis{"ProcedurePV", "Proc_flashPV", "Proc_flashPVOL"},
+                         Basis{"ProcedureTV", "Proc_flashTV", "Proc_flashTVOL"},
+                         Basis{"Procedure", "Proc_flash", "Proc_flashPol"}}) {
+    cases.push_back({{{"FLASHBASIS", b.basis}},
+                     {"Equilibrium3", "Equilibrium4", b.flash, "Proc_dens_mol_liq", "Proc_kvalues",
+                      "Proc_dens_mol_vap", "Proc_MW_liq", "Proc_MW_vap"}});
+    cases.push_back({{{"FLASHBASIS", b.basis}, {"POLYMERPROP", "Yes"}},
+                     {"Equilibrium3", "Equilibrium4", b.polymerFlash, "Proc_dens_mol_liqPol",
+                      "Proc_kvaluesPol", "Proc_dens_mol_vap", "Proc_MW_liq", "Proc_MW_vap"}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.options));
+    Flash2Holder holder(Offer::All);
+    std::vector<std::string> expected;
+    for (const std::string& key : c.sites)
+      expected.push_back(key.substr(0, key.find('/')) + ": " + site.at(key));
+    EXPECT_EQ(zq::test::flash::SitesUnder(holder, holder.FLASH, c.options), expected);
+  }
 }
 
 TEST_F(Flash2Ext, EquationsTermTheHoldersVariables) {

@@ -1,9 +1,13 @@
 #include "tests/properties/flash2_support.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <typeinfo>
 
+#include "library/procedures/frame/procedure_frame.h"
 #include "tests/support/zqhost.h"
 
 namespace zq::test::flash {
@@ -40,6 +44,47 @@ std::vector<int> Keys(const ZQ_ModelType& model, const std::string& name) {
     if (auto* p = dynamic_cast<const ZQ_ProcedureEquationType*>(e.procedure); p != nullptr && e.name == name)
       keys.push_back(p->CallSiteId());
   return keys;
+}
+
+std::vector<std::string> Sites(const ZQ_ModelType& model) {
+  std::vector<std::string> sites;
+  const ZQ_ProcedureType* last = nullptr;
+  for (const auto& e : model.Emissions()) {
+    auto* equation = dynamic_cast<const ZQ_ProcedureEquationType*>(e.procedure);
+    if (equation == nullptr || equation->Procedure() == last) continue;
+    last = equation->Procedure();
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*last).name(), nullptr, nullptr, &status);
+    std::string line = e.name + ": " + (status == 0 ? name : typeid(*last).name()) + " mode " +
+                       std::to_string(last->Mode()) +
+                       (last->ComponentListName() != nullptr ? " list" : " nolist") + " flag " +
+                       std::to_string(equation->ProcEquationFlag()) + " (";
+    std::free(name);
+    auto* frame = dynamic_cast<const zq::ProcedureFrame*>(last);
+    for (int i = 0; frame != nullptr && i < frame->InputArguments(); ++i) {
+      line += i == 0 ? "" : " ";
+      if (frame->ByReference(i)) {
+        line += "&";
+      } else if (const char* text = frame->GetStringArg(i)) {
+        line += std::string("'") + text + "'";
+      } else if (frame->IsIntegerArg(i)) {
+        line += std::to_string(frame->GetIntegerArg(i));
+      } else {
+        zq::host::Token number{zq::host::Token::Number};
+        number.number = frame->GetRealArg(i);
+        line += zq::host::RenderInfix({number});
+      }
+    }
+    sites.push_back(line + ")");
+  }
+  return sites;
+}
+
+std::vector<std::string> SitesUnder(ZQ_ModelType& holder, ZQ_ModelType& flash, const Options& options) {
+  SetOptions(flash, options, &holder);
+  zq::host::Driver driver;
+  EXPECT_GE(driver.Run(holder).jacPattern, 0);
+  return Sites(flash);
 }
 
 std::vector<int> EmittedGroups(ZQ_ModelType& model, int groupBase) {

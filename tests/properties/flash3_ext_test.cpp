@@ -4,6 +4,10 @@
 // element the holder lacks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "library/properties/flash3.h"
 #include "tests/properties/flash2_support.h"
 #include "tests/properties/two_liquid_holder.h"
@@ -326,6 +330,110 @@ TEST_F(Flash3Ext, ALockByReferenceIsAColumnButNeverWrittenBack) {
     EXPECT_EQ(rows, 3);
     zq::test::flash::ExpectProcedureRowsMatchDifferences(holder.FLASH, &holder);
     EXPECT_EQ(holder.FLASH.LOCK1.Real(), 0.25);
+  }
+}
+
+// Each procedure site over the flash bases, property methods, efficiency types, damping and the stability
+// check: its class, mode, component list and flag, and what it passes by value (the damping integer of
+// the fit, the component's name and the liquid number of the local procedures). The locks go by
+// reference everywhere.
+TEST_F(Flash3Ext, ProcedureSitesPassTheirModesFlagsAndConstants) {
+  const std::string fit = "Loc_flash3_par: ZQProc_PFLASH3KC_PAR mode 25 list flag 1 (";
+  const std::string refs20 = "& & & & & & & & & & & & & & & & & & & &";
+  const std::vector<std::string> factors{"Equilibrium5: ZQProc_PPHASEFAC mode 20 nolist flag 0 (& &)",
+                                         "Equilibrium6: ZQProc_PPHASEFAC mode 20 nolist flag 0 (& &)",
+                                         "Equilibrium7: ZQProc_PPHASEFAC mode 20 nolist flag 0 (& &)"};
+  const std::vector<std::string> rigorous{
+      "Rig_enth_mol_vap: ZQProc_PENTH_MOL_VAP mode 0 list flag 0 (& & &)",
+      "Rig_dens_mol_vap: ZQProc_PDENS_MOL_VAP mode 0 list flag 0 (& & &)",
+      "Rig_enth_mol_liq1: ZQProc_PENTH_MOL_LIQ mode 0 list flag 0 (& & &)",
+      "Rig_dens_mol_liq1: ZQProc_PDENS_MOL_LIQ mode 0 list flag 0 (& & &)",
+      "Rig_enth_mol_liq2: ZQProc_PENTH_MOL_LIQ mode 0 list flag 0 (& & &)",
+      "Rig_dens_mol_liq2: ZQProc_PDENS_MOL_LIQ mode 0 list flag 0 (& & &)",
+      "Rig_kvalues1: ZQProc_PKVALUES mode 0 list flag 0 (& & & &)",
+      "Rig_kvalues2: ZQProc_PKVALUES mode 0 list flag 0 (& & & &)",
+      "Rig_MW_liq1: ZQProc_PMOLWEIGHT mode 0 list flag 0 (&)",
+      "Rig_MW_liq2: ZQProc_PMOLWEIGHT mode 0 list flag 0 (&)",
+      "Rig_MW_vap: ZQProc_PMOLWEIGHT mode 0 list flag 0 (&)"};
+  const std::vector<std::string> local{
+      "Loc_enth_mol_vap: ZQProc_PENTH_MOL_VAPL mode 0 nolist flag 0 (& & & &)",
+      "Loc_dens_mol_vap: ZQProc_PDENS_MOL_VAPL mode 0 nolist flag 0 (& & &)",
+      "Loc_enth_mol_liq1: ZQProc_PENTH_MOL_LIQL mode 0 nolist flag 0 (& & & 1)",
+      "Loc_dens_mass_liq1: ZQProc_PDENS_MASS_LIQL mode 0 nolist flag 0 (& & 1)",
+      "Loc_MW_liq1: ZQProc_PMOLWEIGHTL mode 0 nolist flag 0 (& &)",
+      "Loc_enth_mol_liq2: ZQProc_PENTH_MOL_LIQL mode 0 nolist flag 0 (& & & 2)",
+      "Loc_dens_mass_liq2: ZQProc_PDENS_MASS_LIQL mode 0 nolist flag 0 (& & 2)",
+      "Loc_MW_liq2: ZQProc_PMOLWEIGHTL mode 0 nolist flag 0 (& &)",
+      "Loc_MW_vap: ZQProc_PMOLWEIGHTL mode 0 nolist flag 0 (& &)",
+      "Loc_kvalues1: ZQProc_PKVALUESL mode 0 nolist flag 0 (& & & 1)",
+      "Loc_kvalues2: ZQProc_PKVALUESL mode 0 nolist flag 0 (& & & 2)"};
+  const std::vector<std::string> properties{
+      "Proc_dens_mol_vap: ZQProc_PDENS_MOL_VAP mode 0 list flag 0 (& & &)",
+      "Proc_dens_mol_liq1: ZQProc_PDENS_MOL_LIQ mode 0 list flag 0 (& & &)",
+      "Proc_dens_mol_liq2: ZQProc_PDENS_MOL_LIQ mode 0 list flag 0 (& & &)",
+      "Proc_MW_liq1: ZQProc_PMOLWEIGHT mode 0 list flag 0 (&)",
+      "Proc_MW_liq2: ZQProc_PMOLWEIGHT mode 0 list flag 0 (&)",
+      "Proc_MW_vap: ZQProc_PMOLWEIGHT mode 0 list flag 0 (&)",
+      "Proc_kvalues1: ZQProc_PKVALUES mode 0 list flag 0 (& & & &)",
+      "Proc_kvalues2: ZQProc_PKVALUES mode 0 list flag 0 (& & & &)"};
+  auto join = [](std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  auto perComponent = [](const std::string& name1, const std::string& name2, const std::string& form) {
+    std::vector<std::string> sites;
+    for (const char* c : {"A", "B", "C"})
+      for (const auto& [name, liquid] : {std::pair{name1, "1"}, std::pair{name2, "2"}})
+        sites.push_back(name + ": " + form + " '" + c + "' & " + liquid + ")");
+    return sites;
+  };
+  auto flash = [](const std::string& name, const std::string& cls) {
+    return std::vector<std::string>{name + ": " + cls + " mode 100 list flag 0 (& & & & & &)"};
+  };
+  struct Case {
+    Options options;
+    std::vector<std::string> sites;
+  };
+  const Case cases[] = {
+      {{},
+       join({factors,
+             {fit + refs20 + " 0 & &)", "Rig_Equilibrium1a: ZQProc_PYKX mode 0 list flag 0 (& & & & & & &)",
+              "Rig_Equilibrium2a: ZQProc_PYKX mode 0 list flag 0 (& & & & & & &)"},
+             rigorous})},
+      {{{"PROPDAMPING", "On"}, {"EFFTYPE", "Murphree"}},
+       join({factors,
+             {fit + refs20 + " 1 & &)",
+              "Rig_Equilibrium1b: ZQProc_PYKX_MURPHREE mode 0 list flag 0 (& & & & & & & &)",
+              "Rig_Equilibrium2b: ZQProc_PYKX_MURPHREE mode 0 list flag 0 (& & & & & & & &)"},
+             rigorous})},
+      {{{"LLSTABILITYCHECK", "Off"}},
+       join({factors,
+             {"Rig_Equilibrium1a: ZQProc_PYKX mode 0 list flag 0 (& & & & & & &)",
+              "Rig_Equilibrium2a: ZQProc_PYKX mode 0 list flag 0 (& & & & & & &)"},
+             rigorous})},
+      {{{"PROPMODE", "Local"}, {"PROPDAMPING", "off"}},
+       join({factors,
+             {fit + refs20 + " 0 & &)"},
+             perComponent("Loc_Equilibrium1a", "Loc_Equilibrium2a",
+                          "ZQProc_PYKXL mode 0 list flag 0 (& & & & & &"),
+             local})},
+      {{{"PROPMODE", "Local"}, {"PROPDAMPING", "On"}, {"EFFTYPE", "Murphree"}},
+       join({factors,
+             {fit + refs20 + " 1 & &)"},
+             perComponent("Loc_Equilibrium1b", "Loc_Equilibrium2b",
+                          "ZQProc_PYKX_MURPHREEL mode 0 list flag 0 (& & & & & & &"),
+             local})},
+      {{{"FLASHBASIS", "ProcedurePH"}}, join({factors, flash("ZQ_Eqn58", "ZQProc_PFLASH3PHKC"), properties})},
+      {{{"FLASHBASIS", "ProcedurePV"}},
+       join({factors, flash("Proc_flashPV", "ZQProc_PFLASH3PVKC"), properties})},
+      {{{"FLASHBASIS", "ProcedureTV"}},
+       join({factors, flash("Proc_flashTV", "ZQProc_PFLASH3TVKC"), properties})},
+      {{{"FLASHBASIS", "Procedure"}}, join({factors, flash("ZQ_Eqn64", "ZQProc_PFLASH3KC"), properties})}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.options));
+    Flash3Holder holder(TwoLiquidOffer::All);
+    EXPECT_EQ(zq::test::flash::SitesUnder(holder, holder.FLASH, c.options), c.sites);
   }
 }
 

@@ -77,6 +77,8 @@ class ProcedureFrame {
   int GetOffset(int i) const;
   int* GetOffsets(int i) const;
   bool ByReference(int i) const;
+  int InputArguments() const { return m_shape->nIn; }
+  bool IsIntegerArg(int i) const { return Tables().constArgs[i].IsInteger(); }
   int GetIntegerArg(int i) const;
   double GetRealArg(int i) const;
   const char* GetStringArg(int i) const;
