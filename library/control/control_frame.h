@@ -1,15 +1,13 @@
 // What the control, logic and signal blocks share beyond the skeleton: the time scaler that a block with
-// time behaviour copies from its global, and the case-blind test of its text options.
+// time behaviour copies from its global.
 #pragma once
 #include "host/framework/value.h"
+#include "library/frame/helpers.h"
 #include "library/frame/links.h"
 #include "library/model/statements.h"
 #include "library/types/parameters/parameter_types.h"
 
 namespace zq::control {
-
-// An option compared with a literal without regard to case.
-inline bool Is(const char* option, const char* literal) { return WJValue::CompareCI(literal, option) == 0; }
 
 // The linked global gets 3600 seconds per model time unit once per run, before the passes.
 inline void DefaultTimeScaler(int n, zq::Statements& s, ZQ_Global<ZQ_TIMESCALERPARAMETER>& global) {

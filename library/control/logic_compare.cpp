@@ -30,17 +30,17 @@ void ZQ_LOGICCOMPARE::Equations(zq::EqnWalk& w) {
         [&] { w.eq(1, fails, EqualsZero(OUTPUT_)); });
   };
   const char* kind = w.read(LOGICCOMP);
-  if (control::Is(kind, "GT"))
+  if (TextIs(kind, "GT"))
     compare("ZQ_If2", Greater(INPUT1, INPUT2), "ZQ_Eqn1", "ZQ_Eqn2");
-  else if (control::Is(kind, "LT"))
+  else if (TextIs(kind, "LT"))
     compare("ZQ_If4", Less(INPUT1, INPUT2), "ZQ_Eqn3", "ZQ_Eqn4");
-  else if (control::Is(kind, "GE"))
+  else if (TextIs(kind, "GE"))
     compare("ZQ_If6", GreaterEqual(INPUT1, INPUT2), "ZQ_Eqn5", "ZQ_Eqn6");
-  else if (control::Is(kind, "LE"))
+  else if (TextIs(kind, "LE"))
     compare("ZQ_If8", LessEqual(INPUT1, INPUT2), "ZQ_Eqn7", "ZQ_Eqn8");
-  else if (control::Is(kind, "EQ"))
+  else if (TextIs(kind, "EQ"))
     compare("ZQ_If10", Equal(INPUT1, INPUT2), "ZQ_Eqn9", "ZQ_Eqn10");
-  else if (control::Is(kind, "NEQ"))
+  else if (TextIs(kind, "NEQ"))
     compare("ZQ_If12", NotEqual(INPUT1, INPUT2), "ZQ_Eqn11", "ZQ_Eqn12");
 }
 

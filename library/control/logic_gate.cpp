@@ -29,7 +29,6 @@ void ZQ_LOGICGATE::GlobalDefaults(zq::Statements& s) {
 void ZQ_LOGICGATE::InternalSets(zq::InternalSets& s) { s.range(2, ZQ_INPUT__SET1, NINPUTS.v()); }
 
 void ZQ_LOGICGATE::Statements(zq::Statements& s) {
-  using zq::control::Is;
   zq::control::CopyTimeScaler(3, s, TIMESCALER, GLOBALTIMESCALER);
   s.lower(4, NINPUTS, 1);
   // NINPUTS as it stands before the gate kind changes it; an input the array does not hold yet is left alone.
@@ -45,23 +44,23 @@ void ZQ_LOGICGATE::Statements(zq::Statements& s) {
   s.value(12, INPUTFILTER, 0.03333333333333333);
   s.lower(13, INPUTFILTER, 0.001);
   const char* kind = LOGICGA.v();
-  if (Is(kind, "AND") || Is(kind, "OR")) {
-  } else if (Is(kind, "XOR")) {
+  if (TextIs(kind, "AND") || TextIs(kind, "OR")) {
+  } else if (TextIs(kind, "XOR")) {
     s.value(14, NINPUTS, 2);
     s.lower(15, NINPUTS, 2);
     s.upper(16, NINPUTS, 2);
-  } else if (Is(kind, "NOT")) {
+  } else if (TextIs(kind, "NOT")) {
     s.upper(17, NINPUTS, 1);
-  } else if (Is(kind, "NAND") || Is(kind, "NOR")) {
-  } else if (Is(kind, "XNOR")) {
+  } else if (TextIs(kind, "NAND") || TextIs(kind, "NOR")) {
+  } else if (TextIs(kind, "XNOR")) {
     s.value(18, NINPUTS, 2);
     s.lower(19, NINPUTS, 2);
     s.upper(20, NINPUTS, 2);
-  } else if (Is(kind, "OnDelay")) {
+  } else if (TextIs(kind, "OnDelay")) {
     s.upper(21, NINPUTS, 1);
-  } else if (Is(kind, "OffDelay")) {
+  } else if (TextIs(kind, "OffDelay")) {
     s.upper(22, NINPUTS, 1);
-  } else if (Is(kind, "Latch")) {
+  } else if (TextIs(kind, "Latch")) {
     s.value(23, NINPUTS, 2);
     s.lower(24, NINPUTS, 2);
     s.upper(25, NINPUTS, 2);
@@ -70,7 +69,6 @@ void ZQ_LOGICGATE::Statements(zq::Statements& s) {
 
 void ZQ_LOGICGATE::Equations(zq::EqnWalk& w) {
   using namespace zq;
-  using control::Is;
   const ZQ_IntSetValue inputs(1, w.read(NINPUTS));
   // Inputs are looked up as the trees are built; a missing one fails the walk at its site.
   auto input = [&](ZQ_IntegerSetIter& i) { return Node(INPUT_.find(i.v())); };
@@ -79,29 +77,29 @@ void ZQ_LOGICGATE::Equations(zq::EqnWalk& w) {
   // The delay of DURATION minutes in model time units.
   auto delay = DURATION / (0.016666666666666666 * TIMESCALER);
   const char* kind = w.read(LOGICGA);
-  if (Is(kind, "AND")) {
+  if (TextIs(kind, "AND")) {
     w.eq(1, "ZQ_Eqn1", OUTPUT_ - MinList(inputs, input));
-  } else if (Is(kind, "OR")) {
+  } else if (TextIs(kind, "OR")) {
     w.eq(1, "ZQ_Eqn2", OUTPUT_ - MaxList(inputs, input));
-  } else if (Is(kind, "XOR")) {
+  } else if (TextIs(kind, "XOR")) {
     w.eq(1, "ZQ_Eqn3", OUTPUT_ + (MinList(inputs, input) - MaxList(inputs, input)));
-  } else if (Is(kind, "NOT")) {
+  } else if (TextIs(kind, "NOT")) {
     w.forEach(inputs, [&](ZQ_IntegerSetIter& i) { w.eq(1, "ZQ_Eqn4", OUTPUT_ + (-1.0 + input(i))); });
-  } else if (Is(kind, "NAND")) {
+  } else if (TextIs(kind, "NAND")) {
     w.eq(1, "ZQ_Eqn5", OUTPUT_ + (-1.0 + MinList(inputs, input)));
-  } else if (Is(kind, "NOR")) {
+  } else if (TextIs(kind, "NOR")) {
     w.eq(1, "ZQ_Eqn6", OUTPUT_ + (-1.0 + MaxList(inputs, input)));
-  } else if (Is(kind, "XNOR")) {
+  } else if (TextIs(kind, "XNOR")) {
     w.eq(1, "ZQ_Eqn7", OUTPUT_ - ((1 - MaxList(inputs, input)) + MinList(inputs, input)));
-  } else if (Is(kind, "OnDelay")) {
+  } else if (TextIs(kind, "OnDelay")) {
     w.runtimeIf(
         "ZQ_If9", Equal(1, first), [&] { w.eq(1, "ZQ_Eqn8", OUTPUT_ - Delay(first, delay)); },
         [&] { w.eq(1, "ZQ_Eqn9", OUTPUT_ - first); });
-  } else if (Is(kind, "OffDelay")) {
+  } else if (TextIs(kind, "OffDelay")) {
     w.runtimeIf(
         "ZQ_If11", Equal(0, first), [&] { w.eq(1, "ZQ_Eqn10", OUTPUT_ - Delay(first, delay)); },
         [&] { w.eq(1, "ZQ_Eqn11", OUTPUT_ - first); });
-  } else if (Is(kind, "Latch")) {
+  } else if (TextIs(kind, "Latch")) {
     // DEFAULT follows input 1 while input 2 is 1, and holds otherwise; the host's latch hands it out.
     w.runtimeIf(
         "ZQ_If13", Equal(1, second),

@@ -6,6 +6,14 @@
 #include "library/model/procedure_call.h"
 #include "library/procedures/utility/utility_procedures.h"
 
+namespace {
+// The lag with which the output runs to OPMIN or OPMAX outside the dead band: 1e-5 hours, in seconds
+// (3600 per hour), so that dividing by TIMESCALER gives it in model time units. Written as the product so
+// that the double is the one the product rounds to, 0.036000000000000004.
+constexpr double kSwitchLagSeconds = 3600 * 1e-5;
+static_assert(kSwitchLagSeconds == 0.036000000000000004);
+}  // namespace
+
 void ZQ_ONOFFCONTROL::Equations(zq::EqnWalk& w) {
   using namespace zq;
   w.call<ZQProc_PSOLMODE>(1, "ZQ_Eqn1", {.callSiteId = zq::site::ZQ_ONOFFCONTROL_ZQ_Eqn1, .mode = 0},
@@ -18,7 +26,7 @@ void ZQ_ONOFFCONTROL::Equations(zq::EqnWalk& w) {
       [&] { w.eq(2, "ZQ_Eqn2", PVS - Max(0, Min(100, (100 * (PV - PVMIN)) / (PVMAX - PVMIN)))); },
       [&] { w.eq(2, "ZQ_Eqn3", PVS - (100 * (PV - PVMIN)) / (PVMAX - PVMIN)); });
 
-  if (control::Is(w.read(SPCLIPPING), "Yes"))
+  if (TextIs(w.read(SPCLIPPING), "Yes"))
     w.eq(3, "ZQ_Eqn4", SPS - Max(0, Min(100, (100 * (SP - PVMIN)) / (PVMAX - PVMIN))));
   else
     w.eq(3, "ZQ_Eqn5", SPS - (100 * (SP - PVMIN)) / (PVMAX - PVMIN));
@@ -31,7 +39,7 @@ void ZQ_ONOFFCONTROL::Equations(zq::EqnWalk& w) {
 
   // The set point.
   auto manual = And(Greater(AUTOMAN, 0.5), Less(AUTOMAN, 1.5));
-  const bool tracks = control::Is(w.read(PVTRACK), "Yes");
+  const bool tracks = TextIs(w.read(PVTRACK), "Yes");
   w.runtimeIf(
       "ZQ_If4", notModeOne,
       [&] {
@@ -65,9 +73,9 @@ void ZQ_ONOFFCONTROL::Equations(zq::EqnWalk& w) {
   auto towardsMinimum = Or(And(Greater(SPS - PVSF, 0), Equal("Direct", ACTION)),
                            And(Less(SPS - PVSF, 0), Equal("Reverse", ACTION)));
   auto toMinimum =
-      ((0.036000000000000004 * OPMAN.DERIVATIVE()) / TIMESCALER) / (OPMAX - OPMIN) + (OPMAN - OPMIN);
+      ((kSwitchLagSeconds * OPMAN.DERIVATIVE()) / TIMESCALER) / (OPMAX - OPMIN) + (OPMAN - OPMIN);
   auto toMaximum =
-      ((0.036000000000000004 * OPMAN.DERIVATIVE()) / TIMESCALER) / (OPMAX - OPMIN) + (OPMAN - OPMAX);
+      ((kSwitchLagSeconds * OPMAN.DERIVATIVE()) / TIMESCALER) / (OPMAX - OPMIN) + (OPMAN - OPMAX);
   auto fromSteadyState = OP - Min(Max(OPMIN, OPSS), OPMAX);
   if (w.read(OP.ISCONNECTEDASOUTPUT())) {
     w.runtimeIf(
@@ -111,7 +119,7 @@ void ZQ_ONOFFCONTROL::Equations(zq::EqnWalk& w) {
         [&] { w.eq(10, "ZQ_Eqn27", fromSteadyState); });
   }
 
-  if (control::Is(w.read(OPCLIPPING), "Yes"))
+  if (TextIs(w.read(OPCLIPPING), "Yes"))
     w.eq(11, "ZQ_Eqn28", OP - Max(OPMIN, Min(OPMAX, OPMAN)));
   else
     w.eq(11, "ZQ_Eqn29", OP - OPMAN);

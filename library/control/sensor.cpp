@@ -88,7 +88,7 @@ void ZQ_SENSOR::Equations(zq::EqnWalk& w) {
       });
   w.call<ZQProc_PINT>(6, "ZQ_Eqn9", {.callSiteId = zq::site::ZQ_SENSOR_ZQ_Eqn9, .mode = 0}, INTERVALS,
                       INTERVALSINT);
-  if (control::Is(w.read(CLIPPING), "Yes"))
+  if (TextIs(w.read(CLIPPING), "Yes"))
     w.eq(7, "ZQ_Eqn10", SIG5 - Max(OPMIN, Min(SIG4, OPMAX)));
   else
     w.eq(7, "ZQ_Eqn11", SIG5 - SIG4);

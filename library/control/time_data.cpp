@@ -38,13 +38,13 @@ int PointTime(std::int64_t i, const ZQ_INTEGERPARAMETER& sample) { return zq::Cl
 }  // namespace
 
 ZQ_SetValue& ZQ_TIMEDATA::UnionFn112413072() {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   return zq::setfn::Union(result, ZQ_IntSetValue(0, NPTS.v() - 1),
                           [&](ZQ_IntegerSetIter& i) { return PointTime(i.v(), SAMPLE_TIME); });
 }
 
 ZQ_SetValue& ZQ_TIMEDATA::UnionFn112413712() {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   return zq::setfn::Union(result, ZQ_IntSetValue(0, NPTS.v() - 2),
                           [&](ZQ_IntegerSetIter& i) { return PointTime(i.v(), SAMPLE_TIME); });
 }
@@ -87,13 +87,13 @@ void ZQ_TIMEDATA::Statements(zq::Statements& s) {
   zq::control::CopyTimeScaler(14, s, TIMESCALER, GLOBALTIMESCALER);
   // The first point exists only once TIMESET holds 0 and X has been sized over it.
   if (ZQ_REALPARAMETER* first = X.find(0)) s.value(15, OUTPUT_, first->v());
-  if (!zq::control::Is(CYCLE.v(), "No"))
+  if (!TextIs(CYCLE.v(), "No"))
     s.value(16, ENDTIME, zq::ClampedCount(std::int64_t{NPTS.v()} * SAMPLE_TIME.v()));
 }
 
 void ZQ_TIMEDATA::Equations(zq::EqnWalk& w) {
   using namespace zq;
-  if (control::Is(w.read(CYCLE), "No")) {
+  if (TextIs(w.read(CYCLE), "No")) {
     w.eq(1, "ZQ_Eqn1", TIMESEC - Time() * TIMESCALER);
   } else {
     w.eq(1, "ZQ_Eqn2", FRACTIME + (Int((Time() * TIMESCALER) / ENDTIME) - (Time() * TIMESCALER) / ENDTIME));
@@ -108,8 +108,8 @@ void ZQ_TIMEDATA::Equations(zq::EqnWalk& w) {
     return Node(X.find(ClampedCount(i.v() + offset)));
   };
   auto pastTheTable = GreaterEqual(TIMESEC, (-1 + NPTS) * SAMPLE_TIME) * Node(X.find(last));
-  if (control::Is(w.read(ACTIVE), "On")) {
-    if (control::Is(w.read(MODE), "Step")) {
+  if (TextIs(w.read(ACTIVE), "On")) {
+    if (TextIs(w.read(MODE), "Step")) {
       w.eq(4, "ZQ_Eqn6",
            OUTPUT_ - (Sigma(w.read(TIMESET2),
                             [&](ZQ_IntegerSetIter& i) {

@@ -2,7 +2,11 @@
 
 #include <climits>
 
+bool TextIs(const char* text, const char* literal) { return WJValue::CompareCI(literal, text) == 0; }
+
 int LogicalNot(bool value) { return value ? 0 : 1; }
+
+ZQ_SetValue EmptySet() { return ZQ_SetValue(ZQ_SetValue::kEmptyCode); }
 
 int StringInSet(const char* text, const ZQ_SetValue& set) { return set >= text; }
 

@@ -3,6 +3,10 @@
 #include "host/framework/value.h"
 
 int LogicalNot(bool value);
+// Whether an option's (or a name's) text is `literal`, without regard to case; a null text reads as "".
+bool TextIs(const char* text, const char* literal);
+// The empty set, as statements assign it and tests compare with it.
+ZQ_SetValue EmptySet();
 int StringInSet(const char* text, const ZQ_SetValue& set);
 int SizeOfSet(const ZQ_SetValue& set);
 int SizeOfSet(WJValue& set);

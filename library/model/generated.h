@@ -9,6 +9,7 @@
 // and every base level are built with `false` and registration runs once, in the most-derived object.
 #pragma once
 #include <climits>
+#include <string>
 
 #include "host/framework/model.h"
 #include "host/framework/script.h"
@@ -139,6 +140,17 @@ class Generated : public Base {
   Type::~Type() = default;                            \
   Type& Type::operator=(const Type& other) = default; \
   const char* Type::ZQ_ContainerId() { return ZQ_CONTAINER_ID(Kind, Name); }
+
+namespace zq {
+// The characters of a script table's lines, line feeds included: what the holder of the script is told
+// to expect. The table is the name, the lines, then null.
+constexpr int ScriptLength(const char* const* table) {
+  int length = 0;
+  for (const char* const* line = table + 1; *line != nullptr; ++line)
+    length += static_cast<int>(std::char_traits<char>::length(*line));
+  return length;
+}
+}  // namespace zq
 
 // The script of a scripted type: its static ScriptTable (the name, the lines each ending in a line feed,
 // null) held in two static holders, built on the first call and destroyed at unload, the closing holder

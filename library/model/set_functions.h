@@ -19,7 +19,7 @@
 // shared by every instance of its type and cleared on each call, so a caller copies or uses it at once:
 //
 //   ZQ_SetValue& ZQ_X::UnionFn115551664() {
-//     static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+//     static ZQ_SetValue result = EmptySet();
 //     return zq::setfn::Union(result, PHASES.v(), [&](ZQ_StringSetIter& p) { return p.v(); });
 //   }
 #pragma once

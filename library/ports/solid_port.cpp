@@ -125,7 +125,7 @@ void ZQ_SOLIDPORT::Statements(zq::Statements& s) {
   ZQ_SetValue psdName = OptionValue(list, ZQ_Concat(SUBSTREAMNAME.v(), "_PSDNAME"));
   s.value(22, PSDNAME, ValueToText(&psdName));
   s.value(23, NINTERVALS, 0);
-  if (WJValue::CompareCI("", PSDNAME.v()) != 0) {
+  if (!TextIs(PSDNAME.v(), "")) {
     ZQ_SetValue intervals = OptionValue(list, ZQ_Concat(PSDNAME.v(), "_INTERVALS"));
     s.value(24, NINTERVALS, ValueToInteger(&intervals));
   }
@@ -134,7 +134,7 @@ void ZQ_SOLIDPORT::Statements(zq::Statements& s) {
   s.value(26, INTERVALS1, ZQ_IntSetValue(1, zq::ClampedCount(std::int64_t{NINTERVALS.v()} + 1)));
   for (ZQ_LENGTHPARAMETER& size : zq::Elements(SIZES, INTERVALS1)) s.lower(27, size, 0);
   for (ZQ_LENGTHPARAMETER& size : zq::Elements(SIZES, INTERVALS1)) s.upper(28, size, 10);
-  if (WJValue::CompareCI("", PSDNAME.v()) != 0) {
+  if (!TextIs(PSDNAME.v(), "")) {
     for (ZQ_IntegerSetIter i(INTERVALS1.v()); i.Next();) {
       WJValue number(IntegerToText(i.v()));
       ZQ_Concat prefix(PSDNAME.v(), "_SIZEOFINTERVAL_");

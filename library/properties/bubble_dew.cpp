@@ -108,17 +108,11 @@ template class PhasePoint<ZQ_PROPS_DEW2>;
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_BUB2, Model, PROPS_BUB2)
 const zq::props::PhasePointSites ZQ_PROPS_BUB2::kSites{ZQ_PHASE_POINT_SITES(ZQ_SITE_KEY, ZQ_PROPS_BUB2)};
-double ZQ_PROPS_BUB2::Sigma120165472() {
-  return zq::setfn::Sigma(zq::props::Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(Y.find(i.v())); });
-}
+double ZQ_PROPS_BUB2::Sigma120165472() { return zq::props::CompositionSum(*this, &Y); }
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_DEW2, Model, PROPS_DEW2)
 const zq::props::PhasePointSites ZQ_PROPS_DEW2::kSites{ZQ_PHASE_POINT_SITES(ZQ_SITE_KEY, ZQ_PROPS_DEW2)};
-double ZQ_PROPS_DEW2::Sigma120173088() {
-  return zq::setfn::Sigma(zq::props::Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(X.find(i.v())); });
-}
+double ZQ_PROPS_DEW2::Sigma120173088() { return zq::props::CompositionSum(*this, &X); }
 
 ZQ_EXPORT_TYPE(PROPS_BUB2)
 ZQ_EXPORT_TYPE(PROPS_DEW2)

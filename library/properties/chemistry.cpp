@@ -11,8 +11,6 @@ namespace {
 
 double sqr(double x) { return x * x; }
 
-bool Is(const char* literal, const char* text) { return WJValue::CompareCI(literal, text) == 0; }
-
 // The names of `array` at (r, c) for each c of `over` (a reactant or product set of r); an element the
 // chemistry lacks is left out.
 ZQ_SetValue& Names(ZQ_SetValue& result, ZQ_STRINGSET* over, ZQ_IntegerSetIter& r,
@@ -80,44 +78,42 @@ void ZQ_CHEMISTRY::Dims(zq::Dimensions& d) {
 }
 
 ZQ_SetValue& ZQ_CHEMISTRY::UnionFn108428832(ZQ_IntegerSetIter& r) {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   return Names(result, REAC.find(r.v()), r, R1ARRAY);
 }
 
 ZQ_SetValue& ZQ_CHEMISTRY::UnionFn108428112(ZQ_IntegerSetIter& r) {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   return Names(result, REAC.find(r.v()), r, R2ARRAY);
 }
 
 ZQ_SetValue& ZQ_CHEMISTRY::UnionFn108432072(ZQ_IntegerSetIter& r) {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   return Names(result, PROD.find(r.v()), r, P1ARRAY);
 }
 
 ZQ_SetValue& ZQ_CHEMISTRY::UnionFn108432952(ZQ_IntegerSetIter& r) {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   return Names(result, PROD.find(r.v()), r, P2ARRAY);
 }
 
 ZQ_SetValue& ZQ_CHEMISTRY::UnionFn108435152(ZQ_StringSetIter& c) {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   return zq::setfn::Union(
       result, NRXN.v(), [&](ZQ_IntegerSetIter& r, zq::Get& get) { return get(GENARRAY.find(r.v(), c.v())); });
 }
 
 void ZQ_CHEMISTRY::Statements(zq::Statements& s) {
   const ZQ_SetValue& components = (*ComponentList()).v();
-  s.value(1, NRXN, ZQ_SetValue(ZQ_SetValue::kEmptyCode));
-  s.value(2, NSRXN, ZQ_SetValue(ZQ_SetValue::kEmptyCode));
+  s.value(1, NRXN, EmptySet());
+  s.value(2, NSRXN, EmptySet());
   s.valid(3, METHOD, ZQ_StrSetValue(R"(Log"NoLog")"));
   s.value(4, METHOD, "NoLog");
   for (ZQ_StringSetIter c(components); c.Next();) s.value(5, CSALT.find(c.v()), 0);
   for (ZQ_IntegerSetIter r(NRXN.v()); r.Next();)
     for (ZQ_StringSetIter c(components); c.Next();) s.value(6, STOIC.find(r.v(), c.v()), 0);
-  for (ZQ_IntegerSetIter r(NRXN.v()); r.Next();)
-    s.value(7, REAC.find(r.v()), ZQ_SetValue(ZQ_SetValue::kEmptyCode));
-  for (ZQ_IntegerSetIter r(NRXN.v()); r.Next();)
-    s.value(8, PROD.find(r.v()), ZQ_SetValue(ZQ_SetValue::kEmptyCode));
+  for (ZQ_IntegerSetIter r(NRXN.v()); r.Next();) s.value(7, REAC.find(r.v()), EmptySet());
+  for (ZQ_IntegerSetIter r(NRXN.v()); r.Next();) s.value(8, PROD.find(r.v()), EmptySet());
   s.value(9, ESCALE, 1.0);
   s.value(10, XTOL, 1e-30);
   s.value(11, XTOL2, sqr(XTOL.v()));
@@ -138,9 +134,9 @@ void ZQ_CHEMISTRY::Statements(zq::Statements& s) {
       const double size = std::fabs(stoic->v());
       if (size != 1 && size != 2) continue;
       ZQ_ARRAY_IS<ZQ_STRINGPARAMETER, ZQ_STRINGPARAMETER>& target = size == 1 ? one : two;
-      if (Is("Salt", type->v())) {
+      if (TextIs(type->v(), "Salt")) {
         ZQ_CTYPETYPE* ctype = CTYPE.find(c.v());
-        if (ctype != nullptr && !Is("Salt", ctype->v()) && !Is("Dis", ctype->v()))
+        if (ctype != nullptr && !TextIs(ctype->v(), "Salt") && !TextIs(ctype->v(), "Dis"))
           s.value(size == 1 ? salt1 : salt2, target.find(r.v(), c.v()), c.v());
       } else {
         s.value(size == 1 ? other1 : other2, target.find(r.v(), c.v()), c.v());

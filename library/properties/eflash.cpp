@@ -24,8 +24,6 @@ using namespace zq::props;
 namespace zq::props {
 namespace {
 
-bool Reads(const char* text, const char* literal) { return WJValue::CompareCI(literal, text) == 0; }
-
 // A property of the chemistry the model reaches, or null while it reaches none.
 template <class P>
 P* In(ZQ_CHEMISTRY* chem, P ZQ_CHEMISTRY::*member) {
@@ -135,7 +133,7 @@ void EflashStatements(M& m, Statements& s) {
   // The statements after the compositions are numbered past the activity coefficients' two.
   auto n = [&](int k) { return k <= 28 || variant.activity == 0 ? k : k + 2; };
   const ZQ_SetValue& comps = Components(m);
-  const ZQ_SetValue empty(ZQ_SetValue::kEmptyCode);
+  const ZQ_SetValue empty = EmptySet();
 
   s.value(7, m.CHEMISTRYNAME, "");
   s.structureName(8, m.CHEM.get(), &m.CHEMISTRYNAME);
@@ -235,7 +233,7 @@ void EflashStatements(M& m, Statements& s) {
       all -= r.v();
       s.value(n(72), m.NRXN, all);
     }
-    if (type == nullptr || !Reads(type->v(), "Salt")) continue;
+    if (type == nullptr || !TextIs(type->v(), "Salt")) continue;
     ZQ_IntSetValue salt(m.NSRXN.v());
     if (inside) {
       salt += r.v();
@@ -253,9 +251,9 @@ void EflashStatements(M& m, Statements& s) {
   for (ZQ_StringSetIter c(comps); c.Next();) {
     ZQ_CTYPETYPE* ctype = chem != nullptr ? chem->CTYPE.find(c.v()) : nullptr;
     if (ctype == nullptr) continue;
-    const bool salt = Reads(ctype->v(), "Salt");
-    if (salt || Reads(ctype->v(), "Dis")) s.value(n(76), m.X.find(c.v()), 0.0);
-    if (Reads(m.VALIDPHASES.v(), "Vapor-Liquid") && !Reads(ctype->v(), "VLE"))
+    const bool salt = TextIs(ctype->v(), "Salt");
+    if (salt || TextIs(ctype->v(), "Dis")) s.value(n(76), m.X.find(c.v()), 0.0);
+    if (TextIs(m.VALIDPHASES.v(), "Vapor-Liquid") && !TextIs(ctype->v(), "VLE"))
       s.value(n(77), At(Y, c.v()), 0.0);
     ZQ_INTEGERPARAMETER* csalt = chem->CSALT.find(c.v());
     for (ZQ_IntegerSetIter r(m.NSRXN.v()); r.Next();) {
@@ -278,7 +276,7 @@ void EflashStatements(M& m, Statements& s) {
   }
 
   // Initial extents from the generation of components that take part in one reaction only.
-  if (!variant.initialExtents || Reads(m.VALIDPHASES.v(), "Vapor-Only") || !Reads(m.TCRXNS.v(), "YES"))
+  if (!variant.initialExtents || TextIs(m.VALIDPHASES.v(), "Vapor-Only") || !TextIs(m.TCRXNS.v(), "YES"))
     return;
   for (ZQ_StringSetIter c(comps); c.Next();) {
     ZQ_INTEGERSET* taking = chem != nullptr ? chem->RXNSET.find(c.v()) : nullptr;
@@ -298,7 +296,7 @@ void EflashEquations(M& m, EqnWalk& w) {
   const ZQ_SetValue& comps = Components(w, m);
   const ZQ_SetValue& salts = w.read(m.NSRXN);
   const ZQ_SetValue& reactions = w.read(m.NRXN);
-  const bool entropy = Is(w, m.ENTROPYCALCULATION, "Yes");
+  const bool entropy = TextIs(w.read(m.ENTROPYCALCULATION), "Yes");
 
   // The properties that may be the enclosing model's: pointers for procedure arguments (null when the
   // link is missing), terms for equations.
@@ -331,18 +329,18 @@ void EflashEquations(M& m, EqnWalk& w) {
     return ctype;
   };
 
-  if (Is(w, m.MATERIALBALANCE, "Yes")) {
+  if (TextIs(w.read(m.MATERIALBALANCE), "Yes")) {
     w.eq(1, "Material_Bal", m.FF + (SigmaText(comps, gen) - m.TF));
     w.forEachText(comps, [&](ZQ_StringSetIter& c) {
       w.eq(1, "Component_Bal", m.FF * Node(m.ZF.find(c.v())) + (gen(c) - m.TF * Node(m.ZT.find(c.v()))));
     });
   }
-  if (Is(w, m.ENERGYBALANCE, "Yes")) w.eq(2, "Energy_Bal", m.FF * m.HF - m.TF * m.HT);
+  if (TextIs(w.read(m.ENERGYBALANCE), "Yes")) w.eq(2, "Energy_Bal", m.FF * m.HF - m.TF * m.HT);
   w.eq(3, "True_Fix", -1.0 + m.TF);
 
   // The true species split over the phases; a salt component's share is its salt reaction's phase.
-  const bool vaporLiquid = Is(w, m.VALIDPHASES, "Vapor-Liquid");
-  const bool liquidOnly = !vaporLiquid && Is(w, m.VALIDPHASES, "Liquid-Only");
+  const bool vaporLiquid = TextIs(w.read(m.VALIDPHASES), "Vapor-Liquid");
+  const bool liquidOnly = !vaporLiquid && TextIs(w.read(m.VALIDPHASES), "Liquid-Only");
   if (vaporLiquid) {
     w.eq(4, "True_mole", m.TF - ((vf + m.LF) + Sigma(salts, sf)));
     w.eq(4, "True_enth", m.TF * m.HT - ((vf * Node(HV) + m.LF * m.HL) + Sigma(salts, sfTimes(m.HS))));
@@ -358,7 +356,7 @@ void EflashEquations(M& m, EqnWalk& w) {
       ZQ_CTYPETYPE* ctype = ctypeOf(c);
       if (ctype == nullptr) return;
       const auto zt = m.TF * Node(m.ZT.find(c.v()));
-      if (!Is(w, *ctype, "Salt")) {
+      if (!TextIs(w.read(*ctype), "Salt")) {
         if (vaporLiquid)
           w.eq(4, "True_comp", zt - (vf * y(c) + m.LF * x(c)));
         else
@@ -376,7 +374,7 @@ void EflashEquations(M& m, EqnWalk& w) {
   }
 
   const int b = 5;
-  if (Is(w, m.VALIDPHASES, "Vapor-Only")) {
+  if (TextIs(w.read(m.VALIDPHASES), "Vapor-Only")) {
     w.call<ZQProc_PENTH_MOL_VAP>(b, "Rig_enth_mol_vap", rig(site.V1), T, P, each(Y, comps), HV);
     if (entropy)
       w.call<ZQProc_PENTR_MOL_VAP>(b, "Rig_entr_mol_vap", rig(site.V2), T, P, each(Y, comps), m.SV);
@@ -417,7 +415,7 @@ void EflashEquations(M& m, EqnWalk& w) {
   }
 
   // Each salt phase exists or its slack is zero.
-  const bool equation = Is(w, m.FLASHBASIS, "Equation");
+  const bool equation = TextIs(w.read(m.FLASHBASIS), "Equation");
   if (equation) {
     w.eq(b, variant.phaseFactorOne, -1.0 + m.ZFACTOR);
     w.forEach(salts, [&](ZQ_IntegerSetIter& s) {
@@ -440,7 +438,7 @@ void EflashEquations(M& m, EqnWalk& w) {
       ZQ_INTEGERPARAMETER* csalt = chem->CSALT.find(c.v());
       if (csalt == nullptr) return w.fail();
       const auto wsc = Node(m.W.find(s.v(), c.v()));
-      if (Is(w, *ctype, "Salt") && w.read(*csalt) == s.v())
+      if (TextIs(w.read(*ctype), "Salt") && w.read(*csalt) == s.v())
         w.eq(b, "Salt_comp_one", -1.0 + wsc);
       else
         w.eq(b, "Salt_comp_zero", EqualsZero(wsc));
@@ -453,7 +451,7 @@ void EflashEquations(M& m, EqnWalk& w) {
     if (entropy)
       w.call<ZQProc_PENTR_MOL_SOL>(b, "Rig_entr_mol_salt", rig(site.P12), T, P, each(phase, comps),
                                    m.SS.find(s.v()));
-    if (Is(w, m.APPROXSOLIDDEN, "No"))
+    if (TextIs(w.read(m.APPROXSOLIDDEN), "No"))
       w.call<ZQProc_PDENS_MOL_SOL_PK>(b, "Rig_dens_mol_salt", rig(site.P13), T, P, each(phase, comps),
                                       m.RHOS.find(s.v()));
     else
@@ -480,7 +478,7 @@ void EflashEquations(M& m, EqnWalk& w) {
     w.eq(b, "Flash", (SigmaText(comps, y) + m.VFACTOR) - (SigmaText(comps, x) + m.LFACTOR));
     ZQ_STRINGPARAMETER* effType = Linked(m.EFFTYPE);
     if (effType == nullptr) return w.fail();
-    if (Is(w, *effType, "Vaporization"))
+    if (TextIs(w.read(*effType), "Vaporization"))
       w.call<ZQProc_PYKX>(b, "VLE", rig(site.P18), each(Y, comps), each(m.X, comps), each(m.EFF, comps), 0.0,
                           T, P, m.VALIDPHASES, each(m.RESID, comps));
     else
@@ -498,37 +496,37 @@ void EflashEquations(M& m, EqnWalk& w) {
   w.forEach(salts, [&](ZQ_IntegerSetIter& s) {
     w.forEachText(comps, [&](ZQ_StringSetIter& c) {
       ZQ_CTYPETYPE* ctype = ctypeOf(c);
-      if (ctype != nullptr && negative(s.v(), c) && Is(w, *ctype, "Salt"))
+      if (ctype != nullptr && negative(s.v(), c) && TextIs(w.read(*ctype), "Salt"))
         w.eq(b, "Salt_comp", EqualsZero(x(c)));
     });
   });
 
-  if (!Is(w, m.TCRXNS, "YES")) {
+  if (!TextIs(w.read(m.TCRXNS), "YES")) {
     w.forEachText(comps, [&](ZQ_StringSetIter& c) { w.eq(b, variant.noGeneration, EqualsZero(gen(c))); });
     return;
   }
   if (chem == nullptr) return w.fail();
   const ZQ_SetValue& chemComps = w.read(*chem->ComponentList());
-  const bool on = Is(w, chem->STATUS, "On");
+  const bool on = TextIs(w.read(chem->STATUS), "On");
   w.forEach(reactions, [&](ZQ_IntegerSetIter& r) {
     ZQ_RXN_TYPETYPE* type = chem->RXN_TYPE.find(r.v());
     ZQ_STATUSTYPE* status = chem->RXN_STATUS.find(r.v());
     if (type == nullptr || status == nullptr) return w.fail();
-    const bool active = on && Is(w, *status, "On");
+    const bool active = on && TextIs(w.read(*status), "On");
     RowOf<ZQ_ARRAY_IS<ZQ_REALPARAMETER, ZQ_REALPARAMETER>> stoic{&chem->STOIC, r.v()};
-    if (Is(w, *type, "Equil")) {
+    if (TextIs(w.read(*type), "Equil")) {
       if (active)
         w.call<ZQProc_PEQRESID>(b, "Equilibrium", rig(site.P20), T, P, each(m.X, comps),
                                 each(chem->CTYPE, chemComps), each(stoic, comps), m.EQRESID.find(r.v()));
       else
         w.eq(b, "Equilibrium_off", EqualsZero(Node(m.EXT.find(r.v()))));
-    } else if (Is(w, *type, "Dis")) {
+    } else if (TextIs(w.read(*type), "Dis")) {
       w.forEachText(comps, [&](ZQ_StringSetIter& c) {
         ZQ_CTYPETYPE* ctype = ctypeOf(c);
-        if (ctype != nullptr && negative(r.v(), c) && Is(w, *ctype, "Dis"))
+        if (ctype != nullptr && negative(r.v(), c) && TextIs(w.read(*ctype), "Dis"))
           w.eq(b, "Dis_Rxn", EqualsZero(x(c)));
       });
-    } else if (Is(w, *type, "Salt")) {
+    } else if (TextIs(w.read(*type), "Salt")) {
       if (active)
         w.call<ZQProc_PSALTRESID>(b, "SaltEquilibrium", rig(site.P21), T, P, each(m.X, comps),
                                   each(chem->CTYPE, chemComps), each(stoic, comps), m.SFACTOR.find(r.v()),
@@ -607,12 +605,6 @@ double ExtentSum(M& m, ZQ_StringSetIter& c) {
   return zq::setfn::Sigma(over, [&](ZQ_IntegerSetIter& r, zq::Get& get) {
     return get(chem->STOIC.find(r.v(), c.v())) * get(m.EXT.find(r.v()));
   });
-}
-
-template <class Array>
-double ComponentSum(ZQ_ModelType& m, Array* array) {
-  return zq::setfn::Sigma(Components(m),
-                          [&](ZQ_StringSetIter& c, zq::Get& get) { return get(At(array, c.v())); });
 }
 
 }  // namespace
@@ -732,12 +724,12 @@ double ZQ_PROPS_EFLASH::Sigma119535520() { return SaltVolume(*this); }
 double ZQ_PROPS_EFLASH::Sigma119535760() { return SaltSum(*this, SS); }
 double ZQ_PROPS_EFLASH::Sigma119537000(ZQ_StringSetIter& c) { return SaltShare(*this, c); }
 double ZQ_PROPS_EFLASH::Sigma119539640(ZQ_StringSetIter& c) { return ExtentSum(*this, c); }
-double ZQ_PROPS_EFLASH::Sigma120223680() { return ComponentSum(*this, &GEN); }
+double ZQ_PROPS_EFLASH::Sigma120223680() { return CompositionSum(*this, &GEN); }
 double ZQ_PROPS_EFLASH::Sigma120223904() { return SaltPhases(*this); }
 double ZQ_PROPS_EFLASH::Sigma120226144() { return SaltPhases(*this); }
 double ZQ_PROPS_EFLASH::Sigma120472544() { return SaltPhases(*this); }
-double ZQ_PROPS_EFLASH::Sigma120483488() { return ComponentSum(*this, &Y); }
-double ZQ_PROPS_EFLASH::Sigma120483936() { return ComponentSum(*this, &X); }
+double ZQ_PROPS_EFLASH::Sigma120483488() { return CompositionSum(*this, &Y); }
+double ZQ_PROPS_EFLASH::Sigma120483936() { return CompositionSum(*this, &X); }
 
 // ----------------------------------------------------------------------------------------------------------
 // The electrolyte flash on the enclosing model's state and stream-side results.
@@ -858,12 +850,12 @@ double ZQ_PROPS_EFLASH_EXT::Sigma119586600() { return SaltSum(*this, SS); }
 double ZQ_PROPS_EFLASH_EXT::Sigma119588120() { return SaltSum(*this, SS); }
 double ZQ_PROPS_EFLASH_EXT::Sigma119588320() { return SaltSum(*this, HS); }
 double ZQ_PROPS_EFLASH_EXT::Sigma119589680() { return SaltVolume(*this); }
-double ZQ_PROPS_EFLASH_EXT::Sigma120198240() { return ComponentSum(*this, GEN.get()); }
+double ZQ_PROPS_EFLASH_EXT::Sigma120198240() { return CompositionSum(*this, GEN.get()); }
 double ZQ_PROPS_EFLASH_EXT::Sigma120199904() { return SaltPhases(*this); }
 double ZQ_PROPS_EFLASH_EXT::Sigma120201504() { return SaltPhases(*this); }
 double ZQ_PROPS_EFLASH_EXT::Sigma120204832() { return SaltPhases(*this); }
-double ZQ_PROPS_EFLASH_EXT::Sigma120215904() { return ComponentSum(*this, &X); }
-double ZQ_PROPS_EFLASH_EXT::Sigma120216128() { return ComponentSum(*this, Y.get()); }
+double ZQ_PROPS_EFLASH_EXT::Sigma120215904() { return CompositionSum(*this, &X); }
+double ZQ_PROPS_EFLASH_EXT::Sigma120216128() { return CompositionSum(*this, Y.get()); }
 
 ZQ_EXPORT_TYPE(PROPS_EFLASH)
 ZQ_EXPORT_TYPE(PROPS_EFLASH_EXT)

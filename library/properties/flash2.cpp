@@ -140,8 +140,8 @@ void Flash2Equations(M& m, EqnWalk& w) {
   w.eq(2, "Required_VF", m.VFR - ((vf - m.VFACTOR) + m.LFACTOR));
   if constexpr (requires { m.S; }) w.eq(3, "Entr_constraint", m.S - (vf * m.SV + lf * m.SL));
 
-  const bool equation = Is(w, m.FLASHBASIS, "Equation");
-  if (equation || Is(w, m.FLASHBASIS, "SmoothEquation")) {
+  const bool equation = TextIs(w.read(m.FLASHBASIS), "Equation");
+  if (equation || TextIs(w.read(m.FLASHBASIS), "SmoothEquation")) {
     w.eq(b, "Enth_constraint", m.H - (vf * hv + lf * hl));
     w.forEachText(comps, [&](ZQ_StringSetIter& i) {
       w.eq(b, "Comp_constraint", Node(m.Z.find(i.v())) - (vf * y(i) + lf * x(i)));
@@ -168,7 +168,7 @@ void Flash2Equations(M& m, EqnWalk& w) {
       if constexpr (requires { m.SV; })
         w.call<ZQProc_PENTR_MOL_VAP>(b, "Rig_entr_mol_vap", rig(site.Rig_entr_mol_vap), T, P, each(Y, comps),
                                      m.SV);
-      if (Is(w, m.POLYMERPROP, "No")) {
+      if (TextIs(w.read(m.POLYMERPROP), "No")) {
         w.call<ZQProc_PENTH_MOL_LIQ>(b, "Rig_enth_mol_liq", rig(site.Rig_enth_mol_liq), T, P, each(X, comps),
                                      HL);
         w.call<ZQProc_PDENS_MOL_LIQ>(b, "Rig_dens_mol_liq", rig(site.Rig_dens_mol_liq), T, P, each(X, comps),
@@ -209,7 +209,7 @@ void Flash2Equations(M& m, EqnWalk& w) {
         }
       }
     } else {
-      if (Is(w, m.PROPDAMPING, "Off")) {
+      if (TextIs(w.read(m.PROPDAMPING), "Off")) {
         w.call<ZQProc_PFLASH2_PAR>(b, "Loc_flash2_par", fit(site.Loc_flash2_par, 10), T, P, each(X, comps),
                                    each(Y, comps), LF, each(m.K, comps), HL, HV, m.RHOML, RHOV, m.MWL, MWV, 0,
                                    m.DSID);
@@ -262,18 +262,18 @@ void Flash2Equations(M& m, EqnWalk& w) {
   w.call<ZQProc_PPHASEFAC>(b, "Equilibrium3", phaseFactor(site.Proc_Equilibrium3), LF, m.LFACTOR, m.ZFACTOR);
   w.call<ZQProc_PPHASEFAC>(b, "Equilibrium4", phaseFactor(site.Proc_Equilibrium4), VF, m.VFACTOR, m.ZFACTOR);
   w.eq(b, "Equilibrium5", -1.0 + m.ZFACTOR);
-  const bool plain = Is(w, m.POLYMERPROP, "No");
+  const bool plain = TextIs(w.read(m.POLYMERPROP), "No");
   auto z = each(m.Z, comps);
   auto sflowc = each(m.SFLOWC, segments);
   // "ProcedurePH" is tested before "Procedure", as the names are matched whole.
-  if (Is(w, m.FLASHBASIS, "ProcedurePH")) {
+  if (TextIs(w.read(m.FLASHBASIS), "ProcedurePH")) {
     if (plain)
       w.call<ZQProc_PFLASHPH>(b, "Proc_flashPH", flash(site.Proc_flashPH), P, m.H, z, T, VF, each(Y, comps),
                               each(X, comps), HV, HL);
     else
       w.call<ZQProc_PFLASHPHP>(b, "Proc_flashPHPol", flash(site.Proc_flashPHPol), P, m.H, z, m.ZMOMC, sflowc,
                                m.SMOMC, T, VF, each(Y, comps), each(X, comps), HV, HL);
-  } else if (Is(w, m.FLASHBASIS, "ProcedurePV")) {
+  } else if (TextIs(w.read(m.FLASHBASIS), "ProcedurePV")) {
     w.eq(b, "Enth_constraint", m.H - (vf * hv + lf * hl));
     if (plain)
       w.call<ZQProc_PFLASHPV>(b, "Proc_flashPV", flash(site.Proc_flashPV), P, VF, z, T, each(Y, comps),
@@ -281,7 +281,7 @@ void Flash2Equations(M& m, EqnWalk& w) {
     else
       w.call<ZQProc_PFLASHPVP>(b, "Proc_flashPVOL", flash(site.Proc_flashPVOL), P, VF, z, m.ZMOMC, sflowc,
                                m.SMOMC, T, each(Y, comps), each(X, comps), HV, HL);
-  } else if (Is(w, m.FLASHBASIS, "ProcedureTV")) {
+  } else if (TextIs(w.read(m.FLASHBASIS), "ProcedureTV")) {
     w.eq(b, "Enth_constraint", m.H - (vf * hv + lf * hl));
     if (plain)
       w.call<ZQProc_PFLASHTV>(b, "Proc_flashTV", flash(site.Proc_flashTV), T, VF, z, P, each(Y, comps),
@@ -289,7 +289,7 @@ void Flash2Equations(M& m, EqnWalk& w) {
     else
       w.call<ZQProc_PFLASHTVP>(b, "Proc_flashTVOL", flash(site.Proc_flashTVOL), T, VF, z, m.ZMOMC, sflowc,
                                m.SMOMC, P, each(Y, comps), each(X, comps), HV, HL);
-  } else if (Is(w, m.FLASHBASIS, "Procedure")) {
+  } else if (TextIs(w.read(m.FLASHBASIS), "Procedure")) {
     w.eq(b, "Enth_constraint", m.H - (vf * hv + lf * hl));
     if (plain)
       w.call<ZQProc_PFLASH>(b, "Proc_flash", flash(site.Proc_flash), T, P, z, each(Y, comps), each(X, comps),
@@ -406,14 +406,8 @@ void ZQ_PROPS_FLASH2::Dims(zq::Dimensions& d) { Flash2Dims(*this, d); }
 void ZQ_PROPS_FLASH2::GlobalDefaults(zq::Statements& s) { FlashGlobalDefaults(s); }
 void ZQ_PROPS_FLASH2::Statements(zq::Statements& s) { Flash2Statements(*this, s); }
 void ZQ_PROPS_FLASH2::Equations(zq::EqnWalk& w) { Flash2Equations(*this, w); }
-double ZQ_PROPS_FLASH2::Sigma118335992() {
-  return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(&Y, i.v())); });
-}
-double ZQ_PROPS_FLASH2::Sigma118336056() {
-  return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(&X, i.v())); });
-}
+double ZQ_PROPS_FLASH2::Sigma118335992() { return CompositionSum(*this, &Y); }
+double ZQ_PROPS_FLASH2::Sigma118336056() { return CompositionSum(*this, &X); }
 
 // ----------------------------------------------------------------------------------------------------------
 // The flash on the enclosing model's state and results.
@@ -493,14 +487,8 @@ void ZQ_PROPS_FLASH2_EXT::Dims(zq::Dimensions& d) { Flash2Dims(*this, d); }
 void ZQ_PROPS_FLASH2_EXT::GlobalDefaults(zq::Statements& s) { FlashGlobalDefaults(s); }
 void ZQ_PROPS_FLASH2_EXT::Statements(zq::Statements& s) { Flash2Statements(*this, s); }
 void ZQ_PROPS_FLASH2_EXT::Equations(zq::EqnWalk& w) { Flash2Equations(*this, w); }
-double ZQ_PROPS_FLASH2_EXT::Sigma116842792() {
-  return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(X.get(), i.v())); });
-}
-double ZQ_PROPS_FLASH2_EXT::Sigma118363288() {
-  return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(Y.get(), i.v())); });
-}
+double ZQ_PROPS_FLASH2_EXT::Sigma116842792() { return CompositionSum(*this, X.get()); }
+double ZQ_PROPS_FLASH2_EXT::Sigma118363288() { return CompositionSum(*this, Y.get()); }
 
 // ----------------------------------------------------------------------------------------------------------
 // The flash with the phase and mixture entropies.
@@ -586,14 +574,8 @@ void ZQ_PROPS_FLASH2_ENTR::Dims(zq::Dimensions& d) { Flash2Dims(*this, d); }
 void ZQ_PROPS_FLASH2_ENTR::GlobalDefaults(zq::Statements& s) { FlashGlobalDefaults(s); }
 void ZQ_PROPS_FLASH2_ENTR::Statements(zq::Statements& s) { Flash2Statements(*this, s); }
 void ZQ_PROPS_FLASH2_ENTR::Equations(zq::EqnWalk& w) { Flash2Equations(*this, w); }
-double ZQ_PROPS_FLASH2_ENTR::Sigma119030200() {
-  return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(&Y, i.v())); });
-}
-double ZQ_PROPS_FLASH2_ENTR::Sigma119030424() {
-  return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(&X, i.v())); });
-}
+double ZQ_PROPS_FLASH2_ENTR::Sigma119030200() { return CompositionSum(*this, &Y); }
+double ZQ_PROPS_FLASH2_ENTR::Sigma119030424() { return CompositionSum(*this, &X); }
 
 ZQ_EXPORT_TYPE(PROPS_FLASH2)
 ZQ_EXPORT_TYPE(PROPS_FLASH2_EXT)

@@ -129,8 +129,8 @@ class Flash2WProgram {
         MWW(m.MWW.get()) {}
 
   void Run() {
-    const bool equation = Is(w, m.FLASHBASIS, "Equation");
-    const bool equationBasis = equation || Is(w, m.FLASHBASIS, "SmoothEquation");
+    const bool equation = TextIs(w.read(m.FLASHBASIS), "Equation");
+    const bool equationBasis = equation || TextIs(w.read(m.FLASHBASIS), "SmoothEquation");
     // The equation bases state the free water's equilibrium for the component WATERID names: one that
     // names none fails both walks before anything is declared, rather than reach elements that do not
     // exist.
@@ -215,7 +215,7 @@ class Flash2WProgram {
         continue;
       }
       bool polymer = false;
-      if constexpr (kPolymer<M>) polymer = !Is(w, m.POLYMERPROP, "No");
+      if constexpr (kPolymer<M>) polymer = !TextIs(w.read(m.POLYMERPROP), "No");
       for (Step inner : order.split) Run(branch, inner, polymer);
     }
   }
@@ -441,11 +441,11 @@ class Flash2WProgram {
   void ProcedureBases() {
     PhaseFactors(site.Proc_Equilibrium5, site.Proc_Equilibrium6, site.Proc_Equilibrium7);
     bool plain = true;
-    if constexpr (kPolymer<M>) plain = Is(w, m.POLYMERPROP, "No");
+    if constexpr (kPolymer<M>) plain = TextIs(w.read(m.POLYMERPROP), "No");
     const Flash2WNames& n = v.names;
     auto z = comp(m.Z);
     auto flash = [&](int key) { return FlashSite(m, key); };
-    if (Is(w, m.FLASHBASIS, "ProcedurePH")) {
+    if (TextIs(w.read(m.FLASHBASIS), "ProcedurePH")) {
       if (plain) {
         w.call<ZQProc_PFLASH3PH>(b, n.flashPH, flash(site.Proc_flashPH), P, m.H, z, m.RIGOR, T, VF, comp(Y),
                                  comp(X1), comp(X2), LF2, HV, HL1, HL2);
@@ -453,7 +453,7 @@ class Flash2WProgram {
         w.call<ZQProc_PFLASH3PHP>(b, "Proc_flashPHPol", flash(site.Proc_flashPHPol), P, m.H, z, m.ZMOMC,
                                   seg(), m.SMOMC, T, VF, comp(Y), comp(X1), comp(X2), LF2, HV, HL1, HL2);
       }
-    } else if (Is(w, m.FLASHBASIS, "ProcedurePV")) {
+    } else if (TextIs(w.read(m.FLASHBASIS), "ProcedurePV")) {
       EnthalpyBalance();
       if (plain) {
         w.call<ZQProc_PFLASH3PV>(b, "Proc_flashPV", flash(site.Proc_flashPV), P, VF, z, m.RIGOR, T, comp(Y),
@@ -462,7 +462,7 @@ class Flash2WProgram {
         w.call<ZQProc_PFLASH3PVP>(b, "Proc_flashPVPol", flash(site.Proc_flashPVPol), P, VF, z, m.ZMOMC, seg(),
                                   m.SMOMC, T, comp(Y), comp(X1), comp(X2), LF2, HV, HL1, HL2);
       }
-    } else if (Is(w, m.FLASHBASIS, "ProcedureTV")) {
+    } else if (TextIs(w.read(m.FLASHBASIS), "ProcedureTV")) {
       EnthalpyBalance();
       if (plain) {
         w.call<ZQProc_PFLASH3TV>(b, "Proc_flashTV", flash(site.Proc_flashTV), T, VF, z, m.RIGOR, P, comp(Y),
@@ -471,7 +471,7 @@ class Flash2WProgram {
         w.call<ZQProc_PFLASH3TVP>(b, "Proc_flashTVPol", flash(site.Proc_flashTVPol), T, VF, z, m.ZMOMC, seg(),
                                   m.SMOMC, P, comp(Y), comp(X1), comp(X2), LF2, HV, HL1, HL2);
       }
-    } else if (Is(w, m.FLASHBASIS, "Procedure")) {
+    } else if (TextIs(w.read(m.FLASHBASIS), "Procedure")) {
       EnthalpyBalance();
       if (plain) {
         w.call<ZQProc_PFLASH3>(b, n.flash, flash(site.Proc_flash), T, P, z, m.RIGOR, comp(Y), comp(X1),
@@ -511,13 +511,6 @@ class Flash2WProgram {
 template <class M>
 void Flash2WEquations(M& m, EqnWalk& w) {
   Flash2WProgram<M>(m, w).Run();
-}
-
-// The sum of one composition's current values over the component set; a missing link or element adds
-// nothing.
-template <class M, class Array>
-double SumOver(M& m, Array* array) {
-  return setfn::Sigma(Components(m), [&](ZQ_StringSetIter& i, Get& get) { return get(At(array, i.v())); });
 }
 
 // The statement numbers of the plain flash and of the entropy variant, which assigns as it does.
@@ -661,10 +654,10 @@ void ZQ_PROPS_FLASH2W::Dims(zq::Dimensions& d) { Flash2WDims(*this, d); }
 void ZQ_PROPS_FLASH2W::GlobalDefaults(zq::Statements& s) { FreeWaterGlobalDefaults(s); }
 void ZQ_PROPS_FLASH2W::Statements(zq::Statements& s) { Flash2WStatements(*this, s); }
 void ZQ_PROPS_FLASH2W::Equations(zq::EqnWalk& w) { Flash2WEquations(*this, w); }
-double ZQ_PROPS_FLASH2W::Sigma119444456() { return SumOver(*this, &Y); }
-double ZQ_PROPS_FLASH2W::Sigma119444840() { return SumOver(*this, &Y); }
-double ZQ_PROPS_FLASH2W::Sigma119445288() { return SumOver(*this, &X2); }
-double ZQ_PROPS_FLASH2W::Sigma119445640() { return SumOver(*this, &X1); }
+double ZQ_PROPS_FLASH2W::Sigma119444456() { return CompositionSum(*this, &Y); }
+double ZQ_PROPS_FLASH2W::Sigma119444840() { return CompositionSum(*this, &Y); }
+double ZQ_PROPS_FLASH2W::Sigma119445288() { return CompositionSum(*this, &X2); }
+double ZQ_PROPS_FLASH2W::Sigma119445640() { return CompositionSum(*this, &X1); }
 
 // ----------------------------------------------------------------------------------------------------------
 // The free-water flash on the enclosing model's state and results.
@@ -764,10 +757,10 @@ void ZQ_PROPS_FLASH2W_EXT::Dims(zq::Dimensions& d) { Flash2WDims(*this, d); }
 void ZQ_PROPS_FLASH2W_EXT::GlobalDefaults(zq::Statements& s) { FreeWaterGlobalDefaults(s); }
 void ZQ_PROPS_FLASH2W_EXT::Statements(zq::Statements& s) { Flash2WStatements(*this, s); }
 void ZQ_PROPS_FLASH2W_EXT::Equations(zq::EqnWalk& w) { Flash2WEquations(*this, w); }
-double ZQ_PROPS_FLASH2W_EXT::Sigma119483432() { return SumOver(*this, Y.get()); }
-double ZQ_PROPS_FLASH2W_EXT::Sigma119483912() { return SumOver(*this, X2.get()); }
-double ZQ_PROPS_FLASH2W_EXT::Sigma119484104() { return SumOver(*this, X1.get()); }
-double ZQ_PROPS_FLASH2W_EXT::Sigma119484328() { return SumOver(*this, Y.get()); }
+double ZQ_PROPS_FLASH2W_EXT::Sigma119483432() { return CompositionSum(*this, Y.get()); }
+double ZQ_PROPS_FLASH2W_EXT::Sigma119483912() { return CompositionSum(*this, X2.get()); }
+double ZQ_PROPS_FLASH2W_EXT::Sigma119484104() { return CompositionSum(*this, X1.get()); }
+double ZQ_PROPS_FLASH2W_EXT::Sigma119484328() { return CompositionSum(*this, Y.get()); }
 
 // ----------------------------------------------------------------------------------------------------------
 // The free-water flash with the phase and mixture entropies.
@@ -860,10 +853,10 @@ void ZQ_PROPS_FLASH2W_ENTR::Dims(zq::Dimensions& d) { Flash2WDims(*this, d); }
 void ZQ_PROPS_FLASH2W_ENTR::GlobalDefaults(zq::Statements& s) { FreeWaterGlobalDefaults(s); }
 void ZQ_PROPS_FLASH2W_ENTR::Statements(zq::Statements& s) { Flash2WStatements(*this, s); }
 void ZQ_PROPS_FLASH2W_ENTR::Equations(zq::EqnWalk& w) { Flash2WEquations(*this, w); }
-double ZQ_PROPS_FLASH2W_ENTR::Sigma119685936() { return SumOver(*this, &X2); }
-double ZQ_PROPS_FLASH2W_ENTR::Sigma119686032() { return SumOver(*this, &Y); }
-double ZQ_PROPS_FLASH2W_ENTR::Sigma119686480() { return SumOver(*this, &X1); }
-double ZQ_PROPS_FLASH2W_ENTR::Sigma119686512() { return SumOver(*this, &Y); }
+double ZQ_PROPS_FLASH2W_ENTR::Sigma119685936() { return CompositionSum(*this, &X2); }
+double ZQ_PROPS_FLASH2W_ENTR::Sigma119686032() { return CompositionSum(*this, &Y); }
+double ZQ_PROPS_FLASH2W_ENTR::Sigma119686480() { return CompositionSum(*this, &X1); }
+double ZQ_PROPS_FLASH2W_ENTR::Sigma119686512() { return CompositionSum(*this, &Y); }
 
 ZQ_EXPORT_TYPE(PROPS_FLASH2W)
 ZQ_EXPORT_TYPE(PROPS_FLASH2W_EXT)

@@ -234,7 +234,7 @@ void Flash3Equations(M& m, EqnWalk& w) {
 
   // Without polymer options every mixture takes the conventional procedures.
   bool plain = true;
-  if constexpr (kPolymer<M>) plain = Is(w, m.POLYMERPROP, "No");
+  if constexpr (kPolymer<M>) plain = TextIs(w.read(m.POLYMERPROP), "No");
   auto vaporization = [&] { return IsVaporization(w, Linked(m.EFFTYPE)); };
 
   w.eq(1, "Phase_fractions", 1.0 - (vf + lf1 + lf2));
@@ -250,14 +250,14 @@ void Flash3Equations(M& m, EqnWalk& w) {
                                  m.LIQIDMETHOD, each(m.KEYCOMPSA, keys), m.DSID, m.LOCK1, m.LOCK2);
   };
   auto fitBy = [&](int undamped, int damped) {
-    if (Is(w, m.PROPDAMPING, "Off"))
+    if (TextIs(w.read(m.PROPDAMPING), "Off"))
       fit(undamped, 0);
     else
       fit(damped, 1);
   };
 
-  const bool equation = Is(w, m.FLASHBASIS, "Equation");
-  if (equation || Is(w, m.FLASHBASIS, "SmoothEquation")) {
+  const bool equation = TextIs(w.read(m.FLASHBASIS), "Equation");
+  if (equation || TextIs(w.read(m.FLASHBASIS), "SmoothEquation")) {
     enthalpyBalance();
     w.forEachText(comps, [&](ZQ_StringSetIter& i) {
       w.eq(b, "Comp_constraint", Node(m.Z.find(i.v())) - (vf * y(i) + lf1 * x1(i) + lf2 * x2(i)));
@@ -280,7 +280,7 @@ void Flash3Equations(M& m, EqnWalk& w) {
     if (IsRigorous(w, m.PROPMODE)) {
       // The locks are fitted when the stability check is on (and, with polymer options, only for a
       // conventional mixture); else they are held at zero.
-      if (plain && Is(w, m.LLSTABILITYCHECK, "On")) {
+      if (plain && TextIs(w.read(m.LLSTABILITYCHECK), "On")) {
         fitBy(site.Rig_flash3_par, site.Rig_flash3_par_damped);
       } else {
         w.eq(b, names.lock1, EqualsZero(m.LOCK1));
@@ -506,7 +506,7 @@ void Flash3Equations(M& m, EqnWalk& w) {
     }
   };
   // "ProcedurePH" is tested before "Procedure", as the names are matched whole.
-  if (Is(w, m.FLASHBASIS, "ProcedurePH")) {
+  if (TextIs(w.read(m.FLASHBASIS), "ProcedurePH")) {
     if (plain)
       w.call<ZQProc_PFLASH3PHKC>(b, names.flashPH, flash(site.Proc_flashPH), P, &m.H, z, m.RIGOR,
                                  m.LIQIDMETHOD, keyComponents, T, VF, each(Y, comps), each(X1, comps),
@@ -514,7 +514,7 @@ void Flash3Equations(M& m, EqnWalk& w) {
     else
       polymerFlash(std::type_identity<ZQProc_PFLASH3PHP>{}, "Proc_flashPHPol", site.Proc_flashPHPol, P, &m.H,
                    T, VF, each(Y, comps), each(X1, comps), each(X2, comps), LF2, HV, HL1, HL2);
-  } else if (Is(w, m.FLASHBASIS, "ProcedurePV")) {
+  } else if (TextIs(w.read(m.FLASHBASIS), "ProcedurePV")) {
     enthalpyBalance();
     if (plain)
       w.call<ZQProc_PFLASH3PVKC>(b, names.flashPV, flash(site.Proc_flashPV), P, VF, z, m.RIGOR, m.LIQIDMETHOD,
@@ -523,7 +523,7 @@ void Flash3Equations(M& m, EqnWalk& w) {
     else
       polymerFlash(std::type_identity<ZQProc_PFLASH3PVP>{}, "Proc_flashPVPol", site.Proc_flashPVPol, P, VF, T,
                    each(Y, comps), each(X1, comps), each(X2, comps), LF2, HV, HL1, HL2);
-  } else if (Is(w, m.FLASHBASIS, "ProcedureTV")) {
+  } else if (TextIs(w.read(m.FLASHBASIS), "ProcedureTV")) {
     enthalpyBalance();
     if (plain)
       w.call<ZQProc_PFLASH3TVKC>(b, names.flashTV, flash(site.Proc_flashTV), T, VF, z, m.RIGOR, m.LIQIDMETHOD,
@@ -532,7 +532,7 @@ void Flash3Equations(M& m, EqnWalk& w) {
     else
       polymerFlash(std::type_identity<ZQProc_PFLASH3TVP>{}, "Proc_flashTVPol", site.Proc_flashTVPol, T, VF, P,
                    each(Y, comps), each(X1, comps), each(X2, comps), LF2, HV, HL1, HL2);
-  } else if (Is(w, m.FLASHBASIS, "Procedure")) {
+  } else if (TextIs(w.read(m.FLASHBASIS), "Procedure")) {
     enthalpyBalance();
     if (plain)
       w.call<ZQProc_PFLASH3KC>(b, names.flash, flash(site.Proc_flash), T, P, z, m.RIGOR, m.LIQIDMETHOD,
@@ -620,14 +620,6 @@ void Flash3Equations(M& m, EqnWalk& w) {
   }
 }
 
-// The sum of a composition over the component list, on current values; a missing link or element adds
-// nothing.
-template <class Array>
-double SumOverComponents(ZQ_ModelType& m, Array* array) {
-  return zq::setfn::Sigma(Components(m),
-                          [&](ZQ_StringSetIter& i, zq::Get& get) { return get(At(array, i.v())); });
-}
-
 }  // namespace
 }  // namespace zq::props
 
@@ -685,10 +677,10 @@ void ZQ_PROPS_FLASH3::GlobalDefaults(zq::Statements& s) { Flash3GlobalDefaults(*
 void ZQ_PROPS_FLASH3::InternalSets(zq::InternalSets& s) { Flash3InternalSets(*this, s); }
 void ZQ_PROPS_FLASH3::Statements(zq::Statements& s) { Flash3Statements(*this, s); }
 void ZQ_PROPS_FLASH3::Equations(zq::EqnWalk& w) { Flash3Equations(*this, w); }
-double ZQ_PROPS_FLASH3::Sigma119063416() { return SumOverComponents(*this, &X1); }
-double ZQ_PROPS_FLASH3::Sigma119063928() { return SumOverComponents(*this, &Y); }
-double ZQ_PROPS_FLASH3::Sigma119064056() { return SumOverComponents(*this, &X2); }
-double ZQ_PROPS_FLASH3::Sigma119064280() { return SumOverComponents(*this, &Y); }
+double ZQ_PROPS_FLASH3::Sigma119063416() { return CompositionSum(*this, &X1); }
+double ZQ_PROPS_FLASH3::Sigma119063928() { return CompositionSum(*this, &Y); }
+double ZQ_PROPS_FLASH3::Sigma119064056() { return CompositionSum(*this, &X2); }
+double ZQ_PROPS_FLASH3::Sigma119064280() { return CompositionSum(*this, &Y); }
 
 // ----------------------------------------------------------------------------------------------------------
 // The three-phase flash with the phase and mixture entropies.
@@ -730,10 +722,10 @@ void ZQ_PROPS_FLASH3_ENTR::GlobalDefaults(zq::Statements& s) { Flash3GlobalDefau
 void ZQ_PROPS_FLASH3_ENTR::InternalSets(zq::InternalSets& s) { Flash3InternalSets(*this, s); }
 void ZQ_PROPS_FLASH3_ENTR::Statements(zq::Statements& s) { Flash3Statements(*this, s); }
 void ZQ_PROPS_FLASH3_ENTR::Equations(zq::EqnWalk& w) { Flash3Equations(*this, w); }
-double ZQ_PROPS_FLASH3_ENTR::Sigma119315760() { return SumOverComponents(*this, &Y); }
-double ZQ_PROPS_FLASH3_ENTR::Sigma119315984() { return SumOverComponents(*this, &Y); }
-double ZQ_PROPS_FLASH3_ENTR::Sigma119316144() { return SumOverComponents(*this, &X1); }
-double ZQ_PROPS_FLASH3_ENTR::Sigma119316336() { return SumOverComponents(*this, &X2); }
+double ZQ_PROPS_FLASH3_ENTR::Sigma119315760() { return CompositionSum(*this, &Y); }
+double ZQ_PROPS_FLASH3_ENTR::Sigma119315984() { return CompositionSum(*this, &Y); }
+double ZQ_PROPS_FLASH3_ENTR::Sigma119316144() { return CompositionSum(*this, &X1); }
+double ZQ_PROPS_FLASH3_ENTR::Sigma119316336() { return CompositionSum(*this, &X2); }
 
 // ----------------------------------------------------------------------------------------------------------
 // The three-phase flash on the enclosing model's state and results.
@@ -788,10 +780,10 @@ void ZQ_PROPS_FLASH3_EXT::GlobalDefaults(zq::Statements& s) { Flash3GlobalDefaul
 void ZQ_PROPS_FLASH3_EXT::InternalSets(zq::InternalSets& s) { Flash3InternalSets(*this, s); }
 void ZQ_PROPS_FLASH3_EXT::Statements(zq::Statements& s) { Flash3Statements(*this, s); }
 void ZQ_PROPS_FLASH3_EXT::Equations(zq::EqnWalk& w) { Flash3Equations(*this, w); }
-double ZQ_PROPS_FLASH3_EXT::Sigma119189960() { return SumOverComponents(*this, X2.get()); }
-double ZQ_PROPS_FLASH3_EXT::Sigma119190056() { return SumOverComponents(*this, Y.get()); }
-double ZQ_PROPS_FLASH3_EXT::Sigma119190600() { return SumOverComponents(*this, Y.get()); }
-double ZQ_PROPS_FLASH3_EXT::Sigma119190632() { return SumOverComponents(*this, X1.get()); }
+double ZQ_PROPS_FLASH3_EXT::Sigma119189960() { return CompositionSum(*this, X2.get()); }
+double ZQ_PROPS_FLASH3_EXT::Sigma119190056() { return CompositionSum(*this, Y.get()); }
+double ZQ_PROPS_FLASH3_EXT::Sigma119190600() { return CompositionSum(*this, Y.get()); }
+double ZQ_PROPS_FLASH3_EXT::Sigma119190632() { return CompositionSum(*this, X1.get()); }
 
 ZQ_EXPORT_TYPE(PROPS_FLASH3)
 ZQ_EXPORT_TYPE(PROPS_FLASH3_ENTR)

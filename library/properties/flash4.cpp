@@ -202,7 +202,7 @@ void ZQ_PROPS_FLASH4::Equations(zq::EqnWalk& w) {
   w.eq(7, "Equilibrium8", -1.0 + ZFACTOR);
 
   // The fit is given the damping flag as a constant: 0 for "Off" in any case, 1 otherwise.
-  const bool undamped = Is(w, PROPDAMPING, "Off");
+  const bool undamped = TextIs(w.read(PROPDAMPING), "Off");
   const int damping = undamped ? 0 : 1;
   const int fitKey =
       undamped ? zq::site::ZQ_PROPS_FLASH4_Loc_flash3_par : zq::site::ZQ_PROPS_FLASH4_Loc_flash3_par_damped;
@@ -270,26 +270,11 @@ void ZQ_PROPS_FLASH4::Equations(zq::EqnWalk& w) {
   });
 }
 
-double ZQ_PROPS_FLASH4::Sigma120182176() {
-  return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& c, zq::Get& get) { return get(At(Y.get(), c.v())); });
-}
-double ZQ_PROPS_FLASH4::Sigma120182272() {
-  return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& c, zq::Get& get) { return get(At(X1.get(), c.v())); });
-}
-double ZQ_PROPS_FLASH4::Sigma120182368() {
-  return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& c, zq::Get& get) { return get(At(Y.get(), c.v())); });
-}
-double ZQ_PROPS_FLASH4::Sigma120182432() {
-  return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& c, zq::Get& get) { return get(At(X2.get(), c.v())); });
-}
-double ZQ_PROPS_FLASH4::Sigma120194432() {
-  return zq::setfn::Sigma(Components(*this),
-                          [&](ZQ_StringSetIter& c, zq::Get& get) { return get(At(XP.get(), c.v())); });
-}
+double ZQ_PROPS_FLASH4::Sigma120182176() { return CompositionSum(*this, Y.get()); }
+double ZQ_PROPS_FLASH4::Sigma120182272() { return CompositionSum(*this, X1.get()); }
+double ZQ_PROPS_FLASH4::Sigma120182368() { return CompositionSum(*this, Y.get()); }
+double ZQ_PROPS_FLASH4::Sigma120182432() { return CompositionSum(*this, X2.get()); }
+double ZQ_PROPS_FLASH4::Sigma120194432() { return CompositionSum(*this, XP.get()); }
 
 ZQ_EXPORT_TYPE(PROPS_FLASH4)
 ZQ_INSTANTIATE_ROW(ZQ_PROPS_FLASH4)

@@ -79,7 +79,7 @@ void LiquidEquations(M& m, zq::EqnWalk& w) {
   const ZQ_SetValue& comps = Components(w, m);
   const ZQ_SetValue& segments = w.read(m.SEGMENTS);
   if (IsRigorous(w, m.PROPMODE)) {
-    if (Is(w, m.POLYMERPROP, "No")) {
+    if (TextIs(w.read(m.POLYMERPROP), "No")) {
       w.call<ZQProc_PENTH_MOL_LIQ>(1, "Rig_enth_mol_liq", Rigorous(m, K::Rig_enth_mol_liq), T, P,
                                    each(*X, comps), m.H);
       w.call<ZQProc_PDENS_MOL_LIQ>(1, "Rig_dens_mol_liq", Rigorous(m, K::Rig_dens_mol_liq), T, P,

@@ -177,19 +177,19 @@ void LleEquations(M& m, EqnWalk& w) {
                    ((at(m.K, c) * x1(c)) * (at(weight, c) * SigmaText(comps, x2w))));
     });
   };
-  if (Is(w, m.KLLBASIS, "Mole")) {
+  if (TextIs(w.read(m.KLLBASIS), "Mole")) {
     w.forEachText(comps, [&](ZQ_StringSetIter& c) {
       w.eq(4, "Equilibrium1", x2(c) * (1 + m.LOCK2) - ((1 + m.LOCK1) * at(m.EFF, c)) * (at(m.K, c) * x1(c)));
     });
-  } else if (Is(w, m.KLLBASIS, "Mass")) {
+  } else if (TextIs(w.read(m.KLLBASIS), "Mass")) {
     weighted(m.MWC);
-  } else if (Is(w, m.KLLBASIS, "StdVol")) {
+  } else if (TextIs(w.read(m.KLLBASIS), "StdVol")) {
     weighted(m.VLSTDC);
   }
 
   w.eq(5, "Equilibrium2", (m.L1FACTOR + SigmaText(comps, x1)) - (m.L2FACTOR + SigmaText(comps, x2)));
 
-  if (Is(w, m.FLASHBASIS, "SmoothEquation")) {
+  if (TextIs(w.read(m.FLASHBASIS), "SmoothEquation")) {
     w.eq(6, "Equilibrium3",
          m.L1FACTOR - 0.5 * ((m.L1FACTOR - lf1) + Sqrt(Square(m.L1FACTOR - lf1) + m.FLASHSMOOTHTOL)));
     w.eq(6, "Equilibrium4",
@@ -218,7 +218,7 @@ void LleEquations(M& m, EqnWalk& w) {
   };
 
   if (IsRigorous(w, m.PROPMODE)) {
-    if (Is(w, m.POLYMERPROP, "No") && Is(w, m.LLSTABILITYCHECK, "On")) {
+    if (TextIs(w.read(m.POLYMERPROP), "No") && TextIs(w.read(m.LLSTABILITYCHECK), "On")) {
       fitLocks(site.Rig_lle_par);
     } else {
       w.eq(7, "ZQ_Eqn14", EqualsZero(m.LOCK1));
@@ -228,7 +228,7 @@ void LleEquations(M& m, EqnWalk& w) {
     w.eq(7, "Rig_mole_dens_liq2", (0.05 * m.RHOML2) / m.MWL2 - 0.05 * m.RHOL2);
     w.call<ZQProc_PMOLWEIGHT>(7, "Rig_molweight1", rig(site.Rig_molweight1), each(X1, comps), m.MWL1);
     w.call<ZQProc_PMOLWEIGHT>(7, "Rig_molweight2", rig(site.Rig_molweight2), each(X2, comps), m.MWL2);
-    if (Is(w, m.POLYMERPROP, "No")) {
+    if (TextIs(w.read(m.POLYMERPROP), "No")) {
       w.call<ZQProc_PENTH_MOL_LIQ>(7, "Rig_enth_mol_liq1", rig(site.Rig_enth_mol_liq1), T, P, each(X1, comps),
                                    HL1);
       w.call<ZQProc_PDENS_MOL_LIQ>(7, "Rig_dens_mol_liq1", rig(site.Rig_dens_mol_liq1), T, P, each(X1, comps),
@@ -237,7 +237,8 @@ void LleEquations(M& m, EqnWalk& w) {
                                    HL2);
       w.call<ZQProc_PDENS_MOL_LIQ>(7, "Rig_dens_mol_liq2", rig(site.Rig_dens_mol_liq2), T, P, each(X2, comps),
                                    m.RHOL2);
-      if (Is(w, m.KLLSPEC, "Property method") || Is(w, m.KLLSPEC, "Property method, rigorous"))
+      if (TextIs(w.read(m.KLLSPEC), "Property method") ||
+          TextIs(w.read(m.KLLSPEC), "Property method, rigorous"))
         w.call<ZQProc_PKLLVALUES>(7, "Rig_kllvalues", rig(site.Rig_kllvalues), T, P, each(X1, comps),
                                   each(X2, comps), each(m.K, comps));
       else
@@ -274,9 +275,9 @@ void LleEquations(M& m, EqnWalk& w) {
   w.call<ZQProc_PMOLWEIGHTL>(7, "Loc_molewt_liq2", Local(site.Loc_molewt_liq2), each(X2, comps), m.DSID,
                              m.MWL2);
   w.eq(7, "Loc_mole_dens_liq2", (0.05 * m.RHOML2) / m.MWL2 - 0.05 * m.RHOL2);
-  if (Is(w, m.KLLSPEC, "Property method"))
+  if (TextIs(w.read(m.KLLSPEC), "Property method"))
     w.call<ZQProc_PKLLVALUESL>(7, "Loc_kllvalues", Local(site.Loc_kllvalues), T, m.DSID, each(m.K, comps));
-  else if (Is(w, m.KLLSPEC, "Property method, rigorous"))
+  else if (TextIs(w.read(m.KLLSPEC), "Property method, rigorous"))
     w.call<ZQProc_PKLLVALUES>(7, "Rig_kllvalues", rig(site.Loc_rig_kllvalues), T, P, each(X1, comps),
                               each(X2, comps), each(m.K, comps));
   else

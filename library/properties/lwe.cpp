@@ -137,7 +137,7 @@ void LweEquations(M& m, EqnWalk& w) {
   w.eq(5, "Equilibrium1", waterIn(X2) - (m.KLW * m.EFF) * waterIn(X1));
   w.eq(6, "Equilibrium2", (m.L1FACTOR + SigmaText(comps, x1)) - (m.L2FACTOR + SigmaText(comps, x2)));
 
-  if (Is(w, m.FLASHBASIS, "SmoothEquation")) {
+  if (TextIs(w.read(m.FLASHBASIS), "SmoothEquation")) {
     w.eq(7, "Equilibrium3",
          m.L1FACTOR - 0.5 * ((m.L1FACTOR - lf1) + Sqrt(Square(m.L1FACTOR - lf1) + m.FLASHSMOOTHTOL)));
     w.eq(7, "Equilibrium4",
@@ -157,7 +157,7 @@ void LweEquations(M& m, EqnWalk& w) {
     w.call<ZQProc_PMOLWEIGHT>(9, "Rig_molweight1", rig(site.Rig_molweight1), each(X1, comps), m.MWL1);
     w.eq(9, "Rig_mole_dens_liq1", (0.05 * m.RHOML1) / m.MWL1 - 0.05 * m.RHOL1);
     w.eq(9, "Rig_mole_dens_liq2", (0.05 * m.RHOML2) / Node(MWW) - 0.05 * m.RHOL2);
-    if (Is(w, m.POLYMERPROP, "No")) {
+    if (TextIs(w.read(m.POLYMERPROP), "No")) {
       w.call<ZQProc_PENTH_MOL_LIQ>(9, "Rig_enth_mol_liq1", rig(site.Rig_enth_mol_liq1), T, P, each(X1, comps),
                                    HL1);
       w.call<ZQProc_PDENS_MOL_LIQ>(9, "Rig_dens_mol_liq1", rig(site.Rig_dens_mol_liq1), T, P, each(X1, comps),

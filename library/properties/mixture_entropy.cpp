@@ -95,19 +95,19 @@ void ZQ_PROPS_ENTR::Equations(zq::EqnWalk& w) {
   namespace site = zq::site;
   // The property method is read inside the phase state it serves, once the state is known.
   const auto rigorous = [&] { return IsRigorous(w, PROPMODE); };
-  if (Is(w, VALIDPHASES, "Vapor-Only")) {
+  if (TextIs(w.read(VALIDPHASES), "Vapor-Only")) {
     Vapour(
         w, rigorous(),
         {"Rig_entr_mol_vap", site::ZQ_PROPS_ENTR_V_Rig_entr_mol_vap, "Local_Property_Params",
          site::ZQ_PROPS_ENTR_V_Local_Property_Params, "Local_Entropy", site::ZQ_PROPS_ENTR_V_Local_Entropy},
         S);
-  } else if (Is(w, VALIDPHASES, "Liquid-Only")) {
+  } else if (TextIs(w.read(VALIDPHASES), "Liquid-Only")) {
     Liquid(
         w, rigorous(),
         {"Rig_entr_mol_liq", site::ZQ_PROPS_ENTR_L_Rig_entr_mol_liq, "Local_Property_Params",
          site::ZQ_PROPS_ENTR_L_Local_Property_Params, "Local_Entropy", site::ZQ_PROPS_ENTR_L_Local_Entropy},
         X, DSIDL1, S);
-  } else if (Is(w, VALIDPHASES, "Vapor-Liquid")) {
+  } else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid")) {
     Vapour(w, rigorous(),
            {"Rig_entr_mol_vap", site::ZQ_PROPS_ENTR_VL_Rig_entr_mol_vap, "Local_Property_Params_v",
             site::ZQ_PROPS_ENTR_VL_Local_Property_Params_v, "Local_Entropy_v",
@@ -119,7 +119,7 @@ void ZQ_PROPS_ENTR::Equations(zq::EqnWalk& w) {
             site::ZQ_PROPS_ENTR_VL_Local_Entropy_l},
            X, DSIDL1, SL);
     w.eq(1, "Molar_Entropy", S - (VF * SV + LF * SL));
-  } else if (Is(w, VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+  } else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid-FreeWater")) {
     Vapour(w, rigorous(),
            {"Rig_entr_mol_vap", site::ZQ_PROPS_ENTR_VLW_Rig_entr_mol_vap, "Local_Property_Params_v",
             site::ZQ_PROPS_ENTR_VLW_Local_Property_Params_v, "Local_Entropy_v",
@@ -135,7 +135,7 @@ void ZQ_PROPS_ENTR::Equations(zq::EqnWalk& w) {
                site::ZQ_PROPS_ENTR_VLW_Local_Property_Params_l2, "Local_Entropy_l2",
                site::ZQ_PROPS_ENTR_VLW_Local_Entropy_l2});
     w.eq(1, "Molar_Entropy", S - (VF * SV + LF1 * SL1 + LF2 * SL2));
-  } else if (Is(w, VALIDPHASES, "Vapor-Liquid-Liquid")) {
+  } else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid-Liquid")) {
     Vapour(w, rigorous(),
            {"Rig_entr_mol_vap", site::ZQ_PROPS_ENTR_VLL_Rig_entr_mol_vap, "Local_Property_Params_v",
             site::ZQ_PROPS_ENTR_VLL_Local_Property_Params_v, "Local_Entropy_v",

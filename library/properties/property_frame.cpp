@@ -42,7 +42,7 @@ void PolymerDefaults(Statements& s, int n, ZQ_STRINGPARAMETER& polymerProp, ZQ_S
 }
 
 void RigorousForPolymer(Statements& s, int n, ZQ_STRINGPARAMETER& mode, ZQ_STRINGPARAMETER& polymerProp) {
-  if (WJValue::CompareCI("Yes", polymerProp.v()) == 0) s.value(n, mode, "Rigorous");
+  if (TextIs(polymerProp.v(), "Yes")) s.value(n, mode, "Rigorous");
 }
 
 ZQ_StrSetValue KeyComponentSet(const WJValue& keyComponents) {
@@ -56,7 +56,7 @@ void KeyComponentIndexSet(InternalSets& sets, int n, ZQ_STRINGSET& indexSet, ZQ_
 }
 
 void KeyComponentDefaults(Statements& s, int n, ZQ_STRINGSET& keyComponents, KeyComponentArray& keyArray) {
-  s.value(n, keyComponents, ZQ_SetValue(ZQ_SetValue::kEmptyCode));
+  s.value(n, keyComponents, EmptySet());
   for (ZQ_StringSetIter k(keyComponents.v()); k.Next();) s.value(n + 1, keyArray.find(k.v()), k.v());
 }
 

@@ -78,11 +78,10 @@ void KeyComponentIndexSet(InternalSets& sets, int n, ZQ_STRINGSET& indexSet, ZQ_
 // then holds (statement n + 1).
 void KeyComponentDefaults(Statements& s, int n, ZQ_STRINGSET& keyComponents, KeyComponentArray& keyArray);
 
-// Option tests of the equation sections, without regard to case, read through the walker.
-inline bool Is(const EqnWalk& w, ZQ_STRINGPARAMETER& option, const char* text) {
-  return WJValue::CompareCI(text, w.read(option)) == 0;
+// Whether a mode option reads "Rigorous", through the walker.
+inline bool IsRigorous(const EqnWalk& w, ZQ_STRINGPARAMETER& mode) {
+  return TextIs(w.read(mode), "Rigorous");
 }
-inline bool IsRigorous(const EqnWalk& w, ZQ_STRINGPARAMETER& mode) { return Is(w, mode, "Rigorous"); }
 // The component set as a walk iterates it, read through the walker.
 inline const ZQ_SetValue& Components(const EqnWalk& w, ZQ_ModelType& model) {
   return w.read(*model.ComponentList());
@@ -151,7 +150,7 @@ inline bool IsVaporization(EqnWalk& w, ZQ_STRINGPARAMETER* effType) {
     w.fail();
     return true;
   }
-  return Is(w, *effType, "Vaporization");
+  return TextIs(w.read(*effType), "Vaporization");
 }
 
 // The sum of a composition's current values over the component set, in its order; a missing link or

@@ -48,7 +48,7 @@ void ZQ_PROPS_VAPOR::Equations(zq::EqnWalk& w) {
   const ZQ_SetValue& comps = Components(w, *this);
   const ZQ_SetValue& segments = w.read(SEGMENTS);
   if (IsRigorous(w, PROPMODE)) {
-    if (Is(w, POLYMERPROP, "No")) {
+    if (TextIs(w.read(POLYMERPROP), "No")) {
       w.call<ZQProc_PENTH_MOL_VAP>(1, "Rig_enth_mol_vap",
                                    Rigorous(*this, site::ZQ_PROPS_VAPOR_Rig_enth_mol_vap), T, P,
                                    each(Y, comps), H);

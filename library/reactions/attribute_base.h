@@ -2,6 +2,7 @@
 // selects its alternative by.
 #pragma once
 #include "host/system/generic.h"
+#include "library/frame/helpers.h"
 #include "library/model/generated.h"
 #include "library/types/parameters/parameter_types.h"
 
@@ -25,8 +26,3 @@ class ZQ_RXNCLSDEFSTRUCT : public zq::Generated<ZQ_RXNCLSDEFSTRUCT, ZQ_KVXRXNATT
 
   ZQ_RXNCLASSDEF_RXNCLSDEFSTRUCT RXNCLASS{true};
 };
-
-namespace zq::reactions {
-// Whether a class or option text names `literal`, without regard to case.
-inline bool Is(const char* literal, const char* text) { return WJValue::CompareCI(literal, text) == 0; }
-}  // namespace zq::reactions

@@ -14,7 +14,6 @@ using zq::Node;
 using zq::ProductListText;
 using zq::Sigma;
 using zq::reactions::Find;
-using zq::reactions::Is;
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_GLHHWCLSDIST, Model, GLHHWCLSDIST)
 
@@ -78,7 +77,7 @@ void ZQ_GLHHWCLSDIST::GlobalDefaults(zq::Statements& s) {
 namespace {
 // Whether the class's concentrations are partial pressures in N/sqm, the case its scales are taken in.
 bool PascalPartialPressures(ZQ_GLHHWCLSPARAM& cp) {
-  return Is("Partial pressure", cp.CBASIS.v()) && Is("N/sqm", cp.PRESUNIT.v());
+  return TextIs(cp.CBASIS.v(), "Partial pressure") && TextIs(cp.PRESUNIT.v(), "N/sqm");
 }
 }  // namespace
 
@@ -94,8 +93,8 @@ void ZQ_GLHHWCLSDIST::Statements(zq::Statements& s) {
     for (ZQ_IntegerSetIter i(cfg->CONCTYPESET.v()); i.Next();) {
       ZQ_STRINGPARAMETER* phase = cfg->ACTIVECONCTYPE.find(i.v(), 1);
       ZQ_STRINGPARAMETER* basis = cfg->ACTIVECONCTYPE.find(i.v(), 2);
-      if (phase != nullptr && basis != nullptr && Is(phase->v(), cp->PHASE.v()) &&
-          Is(basis->v(), cp->CBASIS.v()))
+      if (phase != nullptr && basis != nullptr && TextIs(cp->PHASE.v(), phase->v()) &&
+          TextIs(cp->CBASIS.v(), basis->v()))
         s.value(6, ICLSCONCTYPE, i.v());
     }
   }
@@ -179,7 +178,7 @@ void ZQ_GLHHWCLSDIST::Equations(zq::EqnWalk& w) {
       ZQ_REALVARIABLE* concuser = CONCUSER.find(c.v());
       ZQ_REALVARIABLE* exponent = ads->EXPONENT.find(c.v());
       ZQ_REALVARIABLE* power = ADSCOMPDRVFORCETERM.find(k.v(), c.v());
-      if (Is("Standard", w.read(model->POWMETHOD)))
+      if (TextIs(w.read(model->POWMETHOD), "Standard"))
         w.eq(3, "ZQ_Eqn4", 1 - Node(power) / Pow(Max(Node(concuser), 1e-35), Node(exponent)));
       else
         w.call<ZQProc_PPOW>(3, "ZQ_Eqn5", {site::ZQ_GLHHWCLSDIST_ZQ_Eqn5, 0, nullptr}, concuser, exponent,
@@ -204,7 +203,7 @@ void ZQ_GLHHWCLSDIST::Equations(zq::EqnWalk& w) {
 }
 
 ZQ_SetValue& ZQ_GLHHWCLSDIST::UnionFn104087432() {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   return zq::setfn::Union(result, ADSTERMSET.v(), [&](ZQ_IntegerSetIter& k, zq::Get& get) {
     ZQ_ADSPARAM* term = Term(k.v());
     return get(term != nullptr ? &term->ACTIVECOMPS : nullptr);
@@ -265,7 +264,7 @@ void ZQ_KVXCLSDISTUNION::Dims(zq::Dimensions& d) { d.over(GLHHW, ZQ_GLHHW_SET1);
 int ZQ_KVXCLSDISTUNION::Subclasses() {
   ZQ_KVXRXNCFG* cfg = IRXNCFG.get();
   ZQ_KVXCLSPARAMUNION* cls = Find(cfg != nullptr ? &cfg->CLSPARAM : nullptr, ICLS.v());
-  return cls != nullptr && Is("GLHHW", cls->RXNCLASS.v()) ? cls->NSUBCLS.v() : 0;
+  return cls != nullptr && TextIs(cls->RXNCLASS.v(), "GLHHW") ? cls->NSUBCLS.v() : 0;
 }
 
 void ZQ_KVXCLSDISTUNION::InternalSets(zq::InternalSets& s) { s.range(1, ZQ_GLHHW_SET1, Subclasses()); }

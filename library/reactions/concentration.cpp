@@ -13,7 +13,6 @@ using zq::Node;
 using zq::ProductListText;
 using zq::SigmaText;
 using zq::reactions::Find;
-using zq::reactions::Is;
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_MF2CONC, Model, MF2CONC)
 
@@ -65,7 +64,7 @@ void ZQ_MF2CONC::Equations(zq::EqnWalk& w) {
   namespace site = zq::site;
   const ZQ_SetValue& comps = w.read(*ComponentList());
   const char* basis = w.read(CBASIS);
-  const bool vapor = Is("Vapor", w.read(PHASE));
+  const bool vapor = TextIs(w.read(PHASE), "Vapor");
   ZQ_STRINGPARAMETER* waterId = WATERID.get();
   const char* water = waterId != nullptr ? w.read(*waterId) : nullptr;
   const bool waterPresent = water != nullptr && StringInSet(water, comps) != 0;
@@ -83,28 +82,28 @@ void ZQ_MF2CONC::Equations(zq::EqnWalk& w) {
   const auto zWater = Node(water != nullptr ? Z.find(water) : nullptr);
   const auto mwsWater = Node(water != nullptr ? Mws(w, icfg, water) : nullptr);
 
-  if (Is("Mole fraction", basis)) {
+  if (TextIs(basis, "Mole fraction")) {
     perComponent([&](ZQ_StringSetIter& c) { w.eq(1, "ZQ_Eqn1", conc(c) - z(c)); });
-  } else if (Is("Mass fraction", basis)) {
+  } else if (TextIs(basis, "Mass fraction")) {
     perComponent([&](ZQ_StringSetIter& c) { w.eq(1, "ZQ_Eqn2", conc(c) - z(c) * mws(c) / MW); });
-  } else if (Is("Molarity", basis)) {
+  } else if (TextIs(basis, "Molarity")) {
     perComponent([&](ZQ_StringSetIter& c) { w.eq(1, "ZQ_Eqn3", conc(c) - z(c) * RHO); });
-  } else if (Is("Molality", basis) && waterPresent) {
+  } else if (TextIs(basis, "Molality") && waterPresent) {
     perComponent([&](ZQ_StringSetIter& c) {
       w.runtimeIf(
           "ZQ_If5", Greater(zWater, 0),
           [&] { w.eq(1, "ZQ_Eqn4", conc(c) - z(c) * kmol / (zWater * mwsWater)); },
           [&] { w.eq(1, "ZQ_Eqn5", conc(c) - z(c) * RHO); });
     });
-  } else if (Is("Partial pressure", basis)) {
+  } else if (TextIs(basis, "Partial pressure")) {
     perComponent([&](ZQ_StringSetIter& c) { w.eq(1, "ZQ_Eqn6", conc(c) - z(c) * Node(p) * bar); });
-  } else if (Is("Mass concentration", basis)) {
+  } else if (TextIs(basis, "Mass concentration")) {
     perComponent([&](ZQ_StringSetIter& c) { w.eq(1, "ZQ_Eqn7", conc(c) - z(c) * RHO * mws(c)); });
-  } else if (Is("Mole gamma", basis)) {
+  } else if (TextIs(basis, "Mole gamma")) {
     w.call<ZQProc_PACT_COEFF_LIQ>(1, "ZQ_Eqn8", procedureSite(site::ZQ_MF2CONC_ZQ_Eqn8), t, p, each(Z, comps),
                                   each(GAMMA, comps));
     perComponent([&](ZQ_StringSetIter& c) { w.eq(1, "ZQ_Eqn9", conc(c) - z(c) * Node(GAMMA.find(c.v()))); });
-  } else if (Is("Molal gamma", basis) && waterPresent) {
+  } else if (TextIs(basis, "Molal gamma") && waterPresent) {
     w.call<ZQProc_PACT_COEFF_LIQ>(1, "ZQ_Eqn10", procedureSite(site::ZQ_MF2CONC_ZQ_Eqn10), t, p,
                                   each(Z, comps), each(GAMMA, comps));
     // The first branch reaches the molar weights through the one configuration-level model the point uses.
@@ -123,25 +122,25 @@ void ZQ_MF2CONC::Equations(zq::EqnWalk& w) {
           },
           [&] { w.eq(1, "ZQ_Eqn12", conc(c) - z(c) * gamma); });
     });
-  } else if (Is("Fugacity", basis) && vapor) {
+  } else if (TextIs(basis, "Fugacity") && vapor) {
     w.call<ZQProc_PFUGA_VAP>(1, "ZQ_Eqn13", procedureSite(site::ZQ_MF2CONC_ZQ_Eqn13), t, p, each(Z, comps),
                              each(FUGA_COEFF_VAP, comps));
     perComponent([&](ZQ_StringSetIter& c) {
       w.eq(1, "ZQ_Eqn14", conc(c) - Node(FUGA_COEFF_VAP.find(c.v())) * Node(p) * (z(c) * bar));
     });
-  } else if (Is("Fugacity", basis)) {
+  } else if (TextIs(basis, "Fugacity")) {
     w.call<ZQProc_PFUGA_LIQ>(1, "ZQ_Eqn15", procedureSite(site::ZQ_MF2CONC_ZQ_Eqn15), t, p, each(Z, comps),
                              each(FUGA_COEFF_LIQ, comps));
     perComponent([&](ZQ_StringSetIter& c) {
       w.eq(1, "ZQ_Eqn16", conc(c) - Node(FUGA_COEFF_LIQ.find(c.v())) * z(c) * (Node(p) * bar));
     });
-  } else if (Is("Activity", basis) && vapor) {
+  } else if (TextIs(basis, "Activity") && vapor) {
     w.call<ZQProc_PFUGA_VAP>(1, "ZQ_Eqn17", procedureSite(site::ZQ_MF2CONC_ZQ_Eqn17), t, p, each(Z, comps),
                              each(FUGA_COEFF_VAP, comps));
     perComponent([&](ZQ_StringSetIter& c) {
       w.eq(1, "ZQ_Eqn18", conc(c) - Node(FUGA_COEFF_VAP.find(c.v())) * Node(p) * z(c) / P_REF);
     });
-  } else if (Is("Activity", basis)) {
+  } else if (TextIs(basis, "Activity")) {
     w.call<ZQProc_PFUGA_LIQ>(1, "ZQ_Eqn19", procedureSite(site::ZQ_MF2CONC_ZQ_Eqn19), t, p, each(Z, comps),
                              each(FUGA_COEFF_LIQ, comps));
     perComponent([&](ZQ_StringSetIter& c) {

@@ -9,7 +9,6 @@ using zq::Node;
 using zq::ProductListText;
 using zq::SigmaText;
 using zq::reactions::Find;
-using zq::reactions::Is;
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_KVXRXNBASECFGMODEL, Model, KVXRXNBASECFGMODEL)
 
@@ -79,7 +78,7 @@ void ZQ_KVXRXNCFGMODEL::Dims(zq::Dimensions& d) {
   d.over(CALCDHRXN, ZQ_CALCDHRXN_SET1);
 }
 
-int ZQ_KVXRXNCFGMODEL::CalculatorCount() { return Is("Yes", CALCHEATOFREACTION.v()) ? 1 : 0; }
+int ZQ_KVXRXNCFGMODEL::CalculatorCount() { return TextIs(CALCHEATOFREACTION.v(), "Yes") ? 1 : 0; }
 
 void ZQ_KVXRXNCFGMODEL::InternalSets(zq::InternalSets& s) {
   s.range(1, ZQ_CALCDHRXN_SET1, CalculatorCount());
@@ -108,7 +107,7 @@ void ZQ_KVXRXNCFGMODEL::Statements(zq::Statements& s) {
   calculators([&](ZQ_CALCDHRXN& calculator) {
     s.value(9, calculator.PROPOPTION, configured(&ZQ_KVXRXNBASECFG::PROPOPTION));
   });
-  if (cfg != nullptr && Is("Simple", cfg->PROPOPTION.v())) {
+  if (cfg != nullptr && TextIs(cfg->PROPOPTION.v(), "Simple")) {
     for (ZQ_StringSetIter c((*ComponentList()).v()); c.Next();) {
       calculators([&](ZQ_CALCDHRXN& calculator) {
         s.value(10, calculator.COMPPRIMARYPHASE.find(c.v()), COMPPRIMARYPHASE.find(c.v()));
@@ -134,8 +133,8 @@ void ZQ_KVXRXNCFGMODEL::Equations(zq::EqnWalk& w) {
          Node(TOTALACT.find(r.v())) -
              ProductListText(w.read(*active), [&](ZQ_StringSetIter& a) { return Node(RXNACT.find(a.v())); }));
   });
-  if (!Is("Simple", w.read(cfg->PROPOPTION))) return;
-  const ZQ_IntSetValue calculators(1, Is("Yes", w.read(CALCHEATOFREACTION)) ? 1 : 0);
+  if (!TextIs(w.read(cfg->PROPOPTION), "Simple")) return;
+  const ZQ_IntSetValue calculators(1, TextIs(w.read(CALCHEATOFREACTION), "Yes") ? 1 : 0);
   w.forEachText(w.read(*ComponentList()), [&](ZQ_StringSetIter& c) {
     w.forEach(calculators, [&](ZQ_IntegerSetIter& i) {
       ZQ_CALCDHRXN* calculator = CALCDHRXN.find(i.v());

@@ -14,7 +14,6 @@ using zq::each;
 using zq::Node;
 using zq::SigmaText;
 using zq::reactions::Coefficient;
-using zq::reactions::Is;
 using zq::reactions::Reaction;
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_CALCKEQ, Model, CALCKEQ)
@@ -58,9 +57,9 @@ ZQ_CALCKEQ::Form ZQ_CALCKEQ::Chosen(Read&& read) {
   ZQ_KVXRXNPARAMUNION* p = irxn != nullptr ? Reaction(cfg, read(*irxn)) : nullptr;
   if (p == nullptr) return Form::None;
   const char* method = read(p->KEQMETHOD);
-  if (Is("Correlation", method) || Is("Simple", read(cfg->PROPOPTION))) return Form::Correlation;
-  if (!Is("Rigorous", method)) return Form::None;
-  return Is("No", read(p->HASIONS)) ? Form::IdealGas : Form::Electrolyte;
+  if (TextIs(method, "Correlation") || TextIs(read(cfg->PROPOPTION), "Simple")) return Form::Correlation;
+  if (!TextIs(method, "Rigorous")) return Form::None;
+  return TextIs(read(p->HASIONS), "No") ? Form::IdealGas : Form::Electrolyte;
 }
 
 void ZQ_CALCKEQ::GlobalDefaults(zq::Statements& s) {

@@ -38,12 +38,11 @@ void ZQ_CUSTOMVARSTRUCT::Members(zq::Registrar& r) {
 }
 
 void ZQ_CUSTOMVARSTRUCT::Statements(zq::Statements& s) {
-  using zq::reactions::Is;
   s.valid(1, VARCOMP, (*ComponentList()).v());
   s.spec(2, VARVALUE, SpecFixed);
-  if (Is("Temperature", VARTYPE.v()))
+  if (TextIs(VARTYPE.v(), "Temperature"))
     s.value(3, VARUNITS, "C");
-  else if (Is("Pressure", VARTYPE.v()))
+  else if (TextIs(VARTYPE.v(), "Pressure"))
     s.value(4, VARUNITS, "bar");
   else
     s.value(5, VARUNITS, "");

@@ -63,9 +63,9 @@ enum class Branch { Concentrations, Activities, None };
 template <class Read>
 Branch BranchOf(EquilibriumReach& r, Read read) {
   if (r.rp == nullptr || r.cfg == nullptr) return Branch::None;
-  if (Is("Correlation", read(r.rp->KEQMETHOD)) || Is("Simple", read(r.cfg->PROPOPTION)))
+  if (TextIs(read(r.rp->KEQMETHOD), "Correlation") || TextIs(read(r.cfg->PROPOPTION), "Simple"))
     return Branch::Concentrations;
-  return Is("Rigorous", read(r.rp->KEQMETHOD)) ? Branch::Activities : Branch::None;
+  return TextIs(read(r.rp->KEQMETHOD), "Rigorous") ? Branch::Activities : Branch::None;
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ void ZQ_EQUILRXNRATE::Statements(zq::Statements& s) {
   s.value(14, CONCPROD, r.KEQ);
   const Branch branch = BranchOf(r, Assigning());
   const bool product = r.cls != nullptr && r.cls->USECONCPRODUCT.v();
-  const bool standard = r.cm != nullptr && Is("Standard", r.cm->POWMETHOD.v());
+  const bool standard = r.cm != nullptr && TextIs(r.cm->POWMETHOD.v(), "Standard");
   if (branch == Branch::Concentrations) {
     ConcentrationStatements(s, 15, *this, r.rp);
     if (product && r.cm != nullptr && standard) {
@@ -216,7 +216,7 @@ void ZQ_EQUILRXNRATE::Equations(zq::EqnWalk& w) {
   ZQ_KVXRXNPARAMUNION& p = *r.rp;
   const Branch branch = BranchOf(r, Walking(w));
   const bool product = w.read(r.cls->USECONCPRODUCT);
-  const bool standard = Is("Standard", w.read(r.cm->POWMETHOD));
+  const bool standard = TextIs(w.read(r.cm->POWMETHOD), "Standard");
   const ZQ_StrSetValue taking = r.Taking();
   auto coef = [&](ZQ_StringSetIter& c) { return zq::Node(r.Coef(c.v())); };
   auto powers = [&](auto& values) {
@@ -254,7 +254,7 @@ void ZQ_EQUILRXNRATE::Equations(zq::EqnWalk& w) {
       s.callSiteId = key;
       return s;
     };
-    if (Is("No", w.read(p.HASIONS)) && Is("Vapor", r.phase)) {
+    if (TextIs(w.read(p.HASIONS), "No") && TextIs(r.phase, "Vapor")) {
       w.call<ZQProc_PFUGA_VAP>(2, "VapFugCoef", site(zq::site::ZQ_EQUILRXNRATE_VapFugCoef), T.get(), P.get(),
                                zq::each(ZEQ, components), zq::each(FUGA_COEFF_VAP, components));
       w.forEachText(taking, [&](ZQ_StringSetIter& c) {
@@ -263,7 +263,7 @@ void ZQ_EQUILRXNRATE::Equations(zq::EqnWalk& w) {
                  ((zq::Node(FUGA_COEFF_VAP.find(c.v())) * zq::Node(P.get())) * zq::Node(ZEQ.find(c.v()))) /
                      P_REF);
       });
-    } else if (Is("No", w.read(p.HASIONS))) {
+    } else if (TextIs(w.read(p.HASIONS), "No")) {
       w.call<ZQProc_PFUGA_LIQ>(2, "LiqFugCoef", site(zq::site::ZQ_EQUILRXNRATE_LiqFugCoef), T.get(), P.get(),
                                zq::each(ZEQ, components), zq::each(FUGA_COEFF_LIQ, components));
       w.forEachText(taking, [&](ZQ_StringSetIter& c) {

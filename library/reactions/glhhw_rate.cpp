@@ -80,7 +80,7 @@ void ZQ_GLHHWRXNRATE::Statements(zq::Statements& s) {
       [&](ZQ_StringSetIter& c) { return p.EXPONENT.find(c.v()); });
   if (PartialPressureNsqm(p, Assigning())) s.value(20, DRVSCALE, Prod107720200(-1));
   DrivingForceStatement(s, 21, *this, r.DFT, DFC, [&] { return Prod107652200(-1); });
-  if (Is("Yes", p.REVERSIBLE.v())) {
+  if (TextIs(p.REVERSIBLE.v(), "Yes")) {
     ReverseConstantStatements(s, 22, *this, r, p.GLHHW.find(1));
     PowerStatements(
         s, 28, *this, p.ACTIVECOMPSREV.v(),

@@ -14,7 +14,6 @@ using zq::row;
 using zq::SigmaText;
 using zq::reactions::Coefficient;
 using zq::reactions::Find;
-using zq::reactions::Is;
 using zq::reactions::Reaction;
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_CALCDHRXN, Model, CALCDHRXN)
@@ -120,8 +119,8 @@ void ZQ_CALCDHRXN::Equations(zq::EqnWalk& w) {
   });
 
   // Their enthalpies, the heat of reaction and its correction by phase.
-  const bool rigorous = Is("Rigorous", w.read(PROPOPTION));
-  const bool simple = Is("Simple", w.read(PROPOPTION));
+  const bool rigorous = TextIs(w.read(PROPOPTION), "Rigorous");
+  const bool simple = TextIs(w.read(PROPOPTION), "Simple");
   auto* dhrxnref = DHRXNREF.get();
   auto* dhrxncorr = DHRXNCORR.get();
   auto* dhrxncorrphase = DHRXNCORRPHASE.get();
@@ -136,7 +135,7 @@ void ZQ_CALCDHRXN::Equations(zq::EqnWalk& w) {
     const auto corr = Node(Find(dhrxncorr, r.v()));
     if (rigorous) {
       auto mixture = [&](int key) { return zq::ProcedureSite{key, 0, &ComponentList()}; };
-      if (Is("Vapor", w.read(p->PHASE_DH))) {
+      if (TextIs(w.read(p->PHASE_DH), "Vapor")) {
         w.call<ZQProc_PENTH_MOL_VAP>(2, "ZQ_Eqn9", mixture(site::ZQ_CALCDHRXN_ZQ_Eqn9), p->TREF_DH,
                                      p->PREF_DH, row(ZREAC, r.v(), comps), HREAC.find(r.v()));
         w.call<ZQProc_PENTH_MOL_VAP>(2, "ZQ_Eqn10", mixture(site::ZQ_CALCDHRXN_ZQ_Eqn10), p->TREF_DH,
@@ -162,7 +161,7 @@ void ZQ_CALCDHRXN::Equations(zq::EqnWalk& w) {
       w.eq(2, "ZQ_Eqn16", ref - p->DHRXNREF);
       w.eq(2, "ZQ_Eqn17", Node(Find(hreaction, r.v())) - (ref + dhprop));
       w.eq(2, "ZQ_Eqn18", EqualsZero(corr));
-    } else if (Is("User-Specified", w.read(p->DHOPT))) {
+    } else if (TextIs(w.read(p->DHOPT), "User-Specified")) {
       w.eq(2, "ZQ_Eqn19", ref - p->DHRXNREF);
       w.eq(2, "ZQ_Eqn20", corr + (ref - dhprop));
     } else {
@@ -171,7 +170,7 @@ void ZQ_CALCDHRXN::Equations(zq::EqnWalk& w) {
     }
     const char* phase = w.read(p->PHASE);
     w.forEachText(w.read(cfg->ACTIVEPHASE), [&](ZQ_StringSetIter& ph) {
-      if (Is(ph.v(), phase))
+      if (TextIs(phase, ph.v()))
         w.eq(2, "ZQ_Eqn23", Node(Find(dhrxncorrphase, phase, r.v())) - corr);
       else
         w.eq(2, "ZQ_Eqn24", EqualsZero(Node(Find(dhrxncorrphase, ph.v(), r.v()))));

@@ -57,7 +57,7 @@ void ZQ_LHHWRXNRATE::Dims(zq::Dimensions& d) {
 }
 
 ZQ_SetValue& ZQ_LHHWRXNRATE::UnionFn104253696() {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   ZQ_KVXRXNPARAMUNION* rp = Reach(*this, Assigning()).rp;
   return zq::setfn::Union(result, ADSTERMSET.v(), [&](ZQ_IntegerSetIter& i, zq::Get& get) {
     ZQ_ADSPARAM* term = Term(rp, i.v());
@@ -131,7 +131,7 @@ void ZQ_LHHWRXNRATE::Statements(zq::Statements& s) {
   }
   for (ZQ_StringSetIter c(ACTIVECOMPS.v()); c.Next();) s.lower(18, CONCUSER.find(c.v()), 0);
   // Every factor of every term is fixed at 1 first; statement 27 frees those of the term's components.
-  static const ZQ_SetValue none(ZQ_SetValue::kEmptyCode);
+  static const ZQ_SetValue none = EmptySet();
   const ZQ_SetValue& components = r.cfg != nullptr ? (*r.cfg->ComponentList()).v() : none;
   auto everyFactor = [&](auto&& statement) {
     for (ZQ_IntegerSetIter i(ADSTERMSET.v()); i.Next();)
@@ -185,7 +185,7 @@ void ZQ_LHHWRXNRATE::Statements(zq::Statements& s) {
   else
     s.value(37, DRVSCALE, 1.0);
   DrivingForceStatement(s, 38, *this, r.DFT, DFC, [&] { return Prod107489336(-1); });
-  if (Is("Yes", p.REVERSIBLE.v())) {
+  if (TextIs(p.REVERSIBLE.v(), "Yes")) {
     ReverseConstantStatements(s, 39, *this, r, lhhw);
     PowerStatements(
         s, 45, *this, p.ACTIVECOMPSREV.v(),
@@ -210,7 +210,7 @@ void ZQ_LHHWRXNRATE::Equations(zq::EqnWalk& w) {
     w.eq(2, "LnKadsTerm", zq::Node(lnKads) - ((a(1) + a(2) / ta()) + (a(3) * Ln(ta()) + a(4) * ta())));
     w.eq(2, "KadsTerm", zq::Node(KADS.find(i.v())) - Exp(zq::Node(lnKads)));
   });
-  static const ZQ_SetValue none(ZQ_SetValue::kEmptyCode);
+  static const ZQ_SetValue none = EmptySet();
   w.forEach(terms, [&](ZQ_IntegerSetIter& i) {
     ZQ_ADSPARAM* term = Term(&p, i.v());
     if (term == nullptr) return w.fail();

@@ -5,8 +5,6 @@
 #include "library/frame/wrapper_instances.h"
 #include "library/reactions/unit_tables.h"
 
-using zq::reactions::Is;
-
 ZQ_GENERATED_TYPE_BASICS(ZQ_KVXRXNPARAMUNION, Structure, KVXRXNPARAMUNION)
 
 void ZQ_KVXRXNPARAMUNION::Members(zq::Registrar& r) {
@@ -74,19 +72,19 @@ void ZQ_KVXRXNPARAMUNION::Dims(zq::Dimensions& d) {
 }
 
 bool ZQ_KVXRXNPARAMUNION::ReverseFromEquilibrium() {
-  return Is("Yes", REVERSIBLE.v()) && Is("Automatic", REVPARAMCALC.v());
+  return TextIs(REVERSIBLE.v(), "Yes") && TextIs(REVPARAMCALC.v(), "Automatic");
 }
 
 bool ZQ_KVXRXNPARAMUNION::EquilibriumCondition() {
-  return ReverseFromEquilibrium() || Is("Equil", RXNCLASS.v());
+  return ReverseFromEquilibrium() || TextIs(RXNCLASS.v(), "Equil");
 }
 
 std::optional<bool> ZQ_KVXRXNPARAMUNION::CorrelationCondition() {
   if (!EquilibriumCondition()) return false;
-  if (Is("Correlation", KEQMETHOD.v())) return true;
+  if (TextIs(KEQMETHOD.v(), "Correlation")) return true;
   ZQ_STRINGPARAMETER* option = PROPOPTION.get();
   if (option == nullptr) return std::nullopt;
-  return Is("Simple", option->v());
+  return TextIs(option->v(), "Simple");
 }
 
 // Exactly one alternative has its element when the class is one of the five, none otherwise.
@@ -94,11 +92,11 @@ void ZQ_KVXRXNPARAMUNION::InternalSets(zq::InternalSets& s) {
   if (std::optional<bool> correlation = CorrelationCondition()) s.condition(1, ZQ_KEQCOEF_SET1, *correlation);
   s.set(2, ZQ_KEQCOEF_SET2, ZQ_IntSetValue("1\":4\""));
   s.condition(3, ZQ_DTEQ_SET1, EquilibriumCondition());
-  s.condition(4, ZQ_POWERLAW_SET1, Is("PowerLaw", RXNCLASS.v()));
-  s.condition(5, ZQ_LHHW_SET1, Is("LHHW", RXNCLASS.v()));
-  s.condition(6, ZQ_GLHHW_SET1, Is("GLHHW", RXNCLASS.v()));
-  s.condition(7, ZQ_EQUIL_SET1, Is("Equil", RXNCLASS.v()));
-  s.condition(8, ZQ_CUSTOM_SET1, Is("Custom", RXNCLASS.v()));
+  s.condition(4, ZQ_POWERLAW_SET1, TextIs(RXNCLASS.v(), "PowerLaw"));
+  s.condition(5, ZQ_LHHW_SET1, TextIs(RXNCLASS.v(), "LHHW"));
+  s.condition(6, ZQ_GLHHW_SET1, TextIs(RXNCLASS.v(), "GLHHW"));
+  s.condition(7, ZQ_EQUIL_SET1, TextIs(RXNCLASS.v(), "Equil"));
+  s.condition(8, ZQ_CUSTOM_SET1, TextIs(RXNCLASS.v(), "Custom"));
 }
 
 void ZQ_KVXRXNPARAMUNION::Statements(zq::Statements& s) {
@@ -120,7 +118,7 @@ void ZQ_KVXRXNPARAMUNION::Statements(zq::Statements& s) {
   for (ZQ_StringSetIter c(ACTIVECOMPS.v()); c.Next();) s.value(23, EXPONENT.find(c.v()), 1);
   for (ZQ_StringSetIter c(ACTIVECOMPS.v()); c.Next();) s.lower(24, EXPONENT.find(c.v()), -5);
   for (ZQ_StringSetIter c(ACTIVECOMPS.v()); c.Next();) s.upper(25, EXPONENT.find(c.v()), 5);
-  if (Is("Yes", REVERSIBLE.v()) && !Is("Equil", RXNCLASS.v())) {
+  if (TextIs(REVERSIBLE.v(), "Yes") && !TextIs(RXNCLASS.v(), "Equil")) {
     ZQ_StrSetValue everyone(REACTANTS.v());
     everyone += PRODUCTS.v();
     everyone += ACTIVECOMPS.v();
@@ -159,7 +157,7 @@ void ZQ_KVXRXNPARAMUNION::Statements(zq::Statements& s) {
   s.value(46, HASIONS, "No");
   s.spec(47, RATEUNITCONV, SpecFixed);
   s.value(48, RATEUNITCONV, 1.0);
-  if (Is("Reac-Vol", RBASIS.v()))
+  if (TextIs(RBASIS.v(), "Reac-Vol"))
     zq::reactions::RateUnitConversion(s, 49, zq::reactions::RateBasis::Volume, RATEUNITVOL.v(), RATEUNITCONV);
   else
     zq::reactions::RateUnitConversion(s, 49, zq::reactions::RateBasis::CatalystWeight, RATEUNITCATWT.v(),
@@ -184,8 +182,8 @@ void ZQ_KVXCLSPARAMUNION::Dims(zq::Dimensions& d) {
 
 // A GLHHW class has one element per subclass, an equilibrium class one; the other classes have none.
 void ZQ_KVXCLSPARAMUNION::InternalSets(zq::InternalSets& s) {
-  s.range(1, ZQ_GLHHW_SET1, Is("GLHHW", RXNCLASS.v()) ? NSUBCLS.v() : 0);
-  s.condition(2, ZQ_EQUIL_SET1, Is("Equil", RXNCLASS.v()));
+  s.range(1, ZQ_GLHHW_SET1, TextIs(RXNCLASS.v(), "GLHHW") ? NSUBCLS.v() : 0);
+  s.condition(2, ZQ_EQUIL_SET1, TextIs(RXNCLASS.v(), "Equil"));
 }
 
 void ZQ_KVXCLSPARAMUNION::Statements(zq::Statements& s) {

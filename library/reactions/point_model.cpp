@@ -10,7 +10,6 @@ using zq::EqualsZero;
 using zq::Node;
 using zq::SigmaText;
 using zq::reactions::Find;
-using zq::reactions::Is;
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_KVXRXNBASEMODEL, Model, KVXRXNBASEMODEL)
 
@@ -180,7 +179,7 @@ void ZQ_KVXRXNMODEL::Equations(zq::EqnWalk& w) {
   });
 
   // The heat-of-reaction corrections, zero unless the heats of reaction are calculated.
-  if (Is("Yes", w.read(M->CALCHEATOFREACTION))) {
+  if (TextIs(w.read(M->CALCHEATOFREACTION), "Yes")) {
     const ZQ_SetValue& reactions = w.read(cfg->RXNSET);
     w.forEachText(phases, [&](ZQ_StringSetIter& ph) {
       w.eq(3, "ZQ_Eqn3", Node(QRXNCORRPHASE.find(ph.v())) - SigmaText(reactions, [&](ZQ_StringSetIter& r) {

@@ -71,7 +71,7 @@ void ZQ_POWERLAWRXNRATE::Statements(zq::Statements& s) {
   else
     s.value(21, DRVSCALE, 1.0);
   DrivingForceStatement(s, 22, *this, r.DFT, DFC, [&] { return Prod104221896(-1); });
-  if (Is("Yes", p.REVERSIBLE.v())) {
+  if (TextIs(p.REVERSIBLE.v(), "Yes")) {
     ReverseConstantStatements(s, 23, *this, r, p.POWERLAW.find(1));
     PowerStatements(
         s, 29, *this, p.ACTIVECOMPSREV.v(),
@@ -84,10 +84,10 @@ void ZQ_POWERLAWRXNRATE::Statements(zq::Statements& s) {
     s.value(33, r.KREV, 0.0);
   }
   auto net = [&](zq::Get& get) { return get(r.K) * get(r.DFT) - get(r.KREV) * get(r.DFTR); };
-  if (Is("Reac-Vol", p.RBASIS.v())) {
+  if (TextIs(p.RBASIS.v(), "Reac-Vol")) {
     s.value(34, r.RATE,
             [&](zq::Get& get) { return get(r.H2S) * p.RATEUNITCONV.v() * (DRVSCALE.v() * net(get)); });
-  } else if (Is("Cat-Wt", p.RBASIS.v())) {
+  } else if (TextIs(p.RBASIS.v(), "Cat-Wt")) {
     s.value(35, r.RATE, [&](zq::Get& get) {
       ZQ_KVXRXNCFGMODEL* cm = r.cm;
       const double bedVoidage = get(cm != nullptr ? &cm->BEDVOIDAGE : nullptr);
@@ -107,7 +107,7 @@ void ZQ_POWERLAWRXNRATE::Equations(zq::EqnWalk& w) {
   ZQ_KVXRXNPARAMUNION& p = *r.rp;
   const WJValue& forward = w.read(p.ACTIVECOMPS);
   // The forward factors carry a residual scale: the concentration unit on a pressure basis, else 100.
-  const bool pressure = Is("Partial pressure", w.read(p.CBASIS)) || Is("Fugacity", w.read(p.CBASIS));
+  const bool pressure = TextIs(w.read(p.CBASIS), "Partial pressure") || TextIs(w.read(p.CBASIS), "Fugacity");
   PowerEquations(
       w, 3, *this, r, forward, [&](ZQ_StringSetIter& c) { return p.EXPONENT.find(c.v()); },
       [&](ZQ_StringSetIter& c) { return COMPDRVFORCETERM.find(c.v()); },
@@ -131,10 +131,10 @@ void ZQ_POWERLAWRXNRATE::Equations(zq::EqnWalk& w) {
                     .notDfcrev = nullptr,
                     .notForce = "ZQ_Eqn21",
                     .notKrev = "ZQ_Eqn22"});
-  if (Is("Reac-Vol", w.read(p.RBASIS))) {
+  if (TextIs(w.read(p.RBASIS), "Reac-Vol")) {
     w.eq(6, "ReactionRate",
          zq::Node(r.RATE) - (zq::Node(r.H2S) * p.RATEUNITCONV) * (DRVSCALE * NetDrivingForce(r)));
-  } else if (Is("Cat-Wt", w.read(p.RBASIS))) {
+  } else if (TextIs(w.read(p.RBASIS), "Cat-Wt")) {
     ZQ_KVXRXNCFGMODEL* cm = r.cm;
     if (cm == nullptr) return w.fail();
     w.eq(6, "ReactionRate",

@@ -11,7 +11,6 @@
 using zq::column;
 using zq::each;
 using zq::Node;
-using zq::reactions::Is;
 
 namespace {
 
@@ -93,7 +92,7 @@ void OnePointEquations(Front& m, zq::EqnWalk& w, const OnePointForm& form) {
   w.forEachText(common, [&](ZQ_StringSetIter& c) {
     w.eq(2, "ZQ_Eqn2", Node(model->MWS.find(c.v())) - Node(m.MWS.find(c.v())));
   });
-  if (Is("Yes", w.read(m.SOLIDCATALYSTPRESENT))) {
+  if (TextIs(w.read(m.SOLIDCATALYSTPRESENT), "Yes")) {
     w.eq(3, "ZQ_Eqn3", model->CATDENSITY - m.CATDENSITY);
     w.eq(3, "ZQ_Eqn4", model->BEDVOIDAGE - m.BEDVOIDAGE);
   }
@@ -103,7 +102,7 @@ void OnePointEquations(Front& m, zq::EqnWalk& w, const OnePointForm& form) {
                 [&](ZQ_StringSetIter& ph) { w.eq(6, "ZQ_Eqn7", -1.0 + Node(point->HOLDUP.find(ph.v()))); });
   if (IsLiquid(phase))
     w.call<ZQProc_PDENS_MOL_LIQ>(7, "ZQ_Eqn8", site(form.liquid), m.T, m.P, each(m.Z, comps), m.RHO);
-  else if (Is("Vapor", phase))
+  else if (TextIs(phase, "Vapor"))
     w.call<ZQProc_PDENS_MOL_VAP>(7, "ZQ_Eqn9", site(form.vapor), m.T, m.P, each(m.Z, comps), m.RHO);
   w.forEachText(comps, [&](ZQ_StringSetIter& c) {
     w.eq(8, "ZQ_Eqn10", Node(point->Z.find(phase, c.v())) - Node(m.Z.find(c.v())));
@@ -113,7 +112,7 @@ void OnePointEquations(Front& m, zq::EqnWalk& w, const OnePointForm& form) {
     w.eq(10, "ZQ_Eqn12", Node(m.RATE.find(c.v())) - Node(point->COMPRATE.find(phase, c.v())));
   });
   auto heatOfReaction = [&](int k, const char* name) {
-    if (!Is("Yes", w.read(cfg->CALCHEATOFREACTION))) return;
+    if (!TextIs(w.read(cfg->CALCHEATOFREACTION), "Yes")) return;
     const WJValue reactions = CommonReactions(w, *cfg, *modelCfg);
     w.forEachText(reactions, [&](ZQ_StringSetIter& r) {
       w.eq(k, name, Node(m.DHRXNREF.find(r.v())) - Node(model->DHRXNREF.find(r.v())));
@@ -224,7 +223,7 @@ void PointArrayEquations(Front& m, zq::EqnWalk& w, const PointArrayForm& form) {
   w.forEachText(common, [&](ZQ_StringSetIter& c) {
     w.eq(2, "ZQ_Eqn2", Node(model->MWS.find(c.v())) - Node(m.MWS.find(c.v())));
   });
-  if (form.catalyst && Is("Yes", w.read(m.SOLIDCATALYSTPRESENT))) {
+  if (form.catalyst && TextIs(w.read(m.SOLIDCATALYSTPRESENT), "Yes")) {
     w.eq(3, "ZQ_Eqn3", model->CATDENSITY - m.CATDENSITY);
     w.eq(3, "ZQ_Eqn4", model->BEDVOIDAGE - m.BEDVOIDAGE);
   }
@@ -239,7 +238,7 @@ void PointArrayEquations(Front& m, zq::EqnWalk& w, const PointArrayForm& form) {
     if (IsLiquid(phase))
       w.call<ZQProc_PDENS_MOL_LIQ>(k, form.liquidName, site(form.liquid), t, p, column(m.Z, comps, i.v()),
                                    rho);
-    else if (Is("Vapor", phase))
+    else if (TextIs(phase, "Vapor"))
       w.call<ZQProc_PDENS_MOL_VAP>(k, form.vaporName, site(form.vapor), t, p, column(m.Z, comps, i.v()), rho);
     w.eq(k, form.tName, point->T - Node(t));
     w.eq(k, form.pName, point->P - Node(p));
@@ -259,7 +258,7 @@ void PointArrayEquations(Front& m, zq::EqnWalk& w, const PointArrayForm& form) {
            Node(m.RATE.find(c.v(), i.v())) - Node(point->COMPRATE.find(phase, c.v())));
     });
   });
-  if (Is("Yes", w.read(cfg->CALCHEATOFREACTION))) {
+  if (TextIs(w.read(cfg->CALCHEATOFREACTION), "Yes")) {
     const WJValue reactions = CommonReactions(w, *cfg, *modelCfg);
     w.forEachText(reactions, [&](ZQ_StringSetIter& r) {
       w.eq(form.heatGroup, form.heatName, Node(m.DHRXNREF.find(r.v())) - Node(model->DHRXNREF.find(r.v())));

@@ -77,12 +77,12 @@ inline auto Walking(EqnWalk& w) {
 // The reaction's concentrations are partial pressures in N/sqm.
 template <class Read>
 bool PartialPressureNsqm(ZQ_KVXRXNPARAMUNION& p, Read read) {
-  return Is("Partial pressure", read(p.CBASIS)) && Is("N/sqm", read(p.PRESUNIT));
+  return TextIs(read(p.CBASIS), "Partial pressure") && TextIs(read(p.PRESUNIT), "N/sqm");
 }
 // The reverse reaction takes its parameters from the equilibrium constant.
 template <class Read>
 bool ReverseFromEquilibrium(ZQ_KVXRXNPARAMUNION* p, Read read) {
-  return p != nullptr && Is("Yes", read(p->REVERSIBLE)) && Is("Automatic", read(p->REVPARAMCALC));
+  return p != nullptr && TextIs(read(p->REVERSIBLE), "Yes") && TextIs(read(p->REVPARAMCALC), "Automatic");
 }
 
 // ---- Assignments -------------------------------------------------------------------------------------
@@ -93,13 +93,13 @@ template <class Law>
 void RateConstantStatements(zq::Statements& s, int n, Reach<Law>& r) {
   if (r.rp == nullptr) return;
   ZQ_KVXRXNPARAMUNION& p = *r.rp;
-  if (Is("Standard", p.KMETHOD.v())) {
+  if (TextIs(p.KMETHOD.v(), "Standard")) {
     s.value(n, r.K, [&](Get& get) {
       const double ta = get(r.T) + get(r.C2K);
       return p.PRE_EXP.v() * std::pow(ta, p.TEMP_EXP.v()) *
              std::exp((p.ACT_ENERGY.v() * -1000000) / (get(r.R) * ta));
     });
-  } else if (Is("Reference", p.KMETHOD.v())) {
+  } else if (TextIs(p.KMETHOD.v(), "Reference")) {
     s.value(n + 1, r.K, [&](Get& get) {
       const double ta = get(r.T) + get(r.C2K), tr = p.TREF.v() + get(r.C2K);
       return p.PRE_EXP.v() * std::pow(ta / tr, p.TEMP_EXP.v()) *
@@ -157,7 +157,7 @@ void DrivingConstantStatement(zq::Statements& s, int n, Reach<Law>& r, ZQ_REALVA
 template <class Law, class Coefficients>
 void ReverseConstantStatements(zq::Statements& s, int first, Law& m, Reach<Law>& r,
                                Coefficients* coefficients) {
-  if (Is("User-Specified", r.rp->REVPARAMCALC.v())) {
+  if (TextIs(r.rp->REVPARAMCALC.v(), "User-Specified")) {
     if (coefficients != nullptr) {
       Coefficients& k = *coefficients;
       DrivingConstantStatement(s, first, r, m.DFC, k.AF, k.BF, k.CF, k.DF);
@@ -195,13 +195,13 @@ void RateConstantEquation(EqnWalk& w, int k, Reach<Law>& r) {
   auto ta = [&] { return Node(r.T) + r.C2K; };
   auto tr = [&] { return p.TREF + r.C2K; };
   const char* method = w.read(p.KMETHOD);
-  if (Is("Standard", method)) {
+  if (TextIs(method, "Standard")) {
     auto arrhenius = Exp((-1000000.0 * p.ACT_ENERGY) / (Node(r.R) * ta()));
     if (scaled)
       w.eq(k, "RateConstantP", Node(r.K) / (1e-35 + p.PRE_EXP) - Pow(ta(), p.TEMP_EXP) * arrhenius);
     else
       w.eq(k, "RateConstant", Node(r.K) - (p.PRE_EXP * Pow(ta(), p.TEMP_EXP)) * arrhenius);
-  } else if (Is("Reference", method)) {
+  } else if (TextIs(method, "Reference")) {
     auto arrhenius = Exp(-(((1000000.0 * p.ACT_ENERGY) / Node(r.R)) * (1 / ta() - 1 / tr())));
     if (scaled)
       w.eq(k, "RateConstantP", Node(r.K) / (1e-35 + p.PRE_EXP) - Pow(ta() / tr(), p.TEMP_EXP) * arrhenius);
@@ -241,7 +241,7 @@ void PowerEquations(EqnWalk& w, int k, Law& m, Reach<Law>& r, const WJValue& set
   w.forEachText(set, [&](ZQ_StringSetIter& c) {
     if (r.cm == nullptr) return w.fail();
     ZQ_REALVARIABLE* base = m.CONCUSER.find(c.v());
-    if (Is("Standard", w.read(r.cm->POWMETHOD)))
+    if (TextIs(w.read(r.cm->POWMETHOD), "Standard"))
       standard(base, exponent(c), term(c));
     else
       w.call<ZQProc_PPOW>(k, procedure.name, {.callSiteId = procedure.callSiteId, .mode = 0, .list = nullptr},
@@ -285,8 +285,8 @@ void ReverseEquations(EqnWalk& w, int k, Law& m, Reach<Law>& r, Coefficients* co
                       const ReverseNames& names) {
   if (r.rp == nullptr) return w.fail();
   ZQ_KVXRXNPARAMUNION& p = *r.rp;
-  if (Is("Yes", w.read(p.REVERSIBLE))) {
-    if (Is("User-Specified", w.read(p.REVPARAMCALC))) {
+  if (TextIs(w.read(p.REVERSIBLE), "Yes")) {
+    if (TextIs(w.read(p.REVPARAMCALC), "User-Specified")) {
       if (coefficients == nullptr) return w.fail();
       Coefficients& c = *coefficients;
       auto ta = [&] { return Node(r.T) + r.C2K; };
@@ -367,10 +367,10 @@ void AdsorbedRateEquation(EqnWalk& w, int k, Law& m, Reach<Law>& r, ZQ_REALVARIA
   if (r.rp == nullptr) return w.fail();
   ZQ_KVXRXNPARAMUNION& p = *r.rp;
   auto scale = [&] { return (Node(m.DRVSCALE) / Node(adsScale)) * r.H2S; };
-  if (Is("Reac-Vol", w.read(p.RBASIS))) {
+  if (TextIs(w.read(p.RBASIS), "Reac-Vol")) {
     w.eq(k, "ReactionRate",
          Node(r.RATE) * Node(adsExpress) - scale() * (p.RATEUNITCONV * NetDrivingForce(r)));
-  } else if (Is("Cat-Wt", w.read(p.RBASIS))) {
+  } else if (TextIs(w.read(p.RBASIS), "Cat-Wt")) {
     if (r.cm == nullptr) return w.fail();
     w.eq(k, "ReactionRate",
          (Node(r.RATE) * Node(adsExpress)) * Node(r.HOLDUP) -
@@ -387,12 +387,12 @@ void AdsorbedRateStatements(zq::Statements& s, int n, Law& m, Reach<Law>& r, ZQ_
                             ZQ_REALVARIABLE* adsScale, double guard) {
   ZQ_KVXRXNPARAMUNION& p = *r.rp;
   auto net = [&](Get& get) { return get(r.K) * get(r.DFT) - get(r.KREV) * get(r.DFTR); };
-  if (Is("Reac-Vol", p.RBASIS.v())) {
+  if (TextIs(p.RBASIS.v(), "Reac-Vol")) {
     s.value(n, r.RATE, [&](Get& get) {
       return 1 / (get(adsExpress) + guard) * (m.DRVSCALE.v() / get(adsScale)) *
              (get(r.H2S) * p.RATEUNITCONV.v() * net(get));
     });
-  } else if (Is("Cat-Wt", p.RBASIS.v())) {
+  } else if (TextIs(p.RBASIS.v(), "Cat-Wt")) {
     s.value(n + 1, r.RATE, [&](Get& get) {
       ZQ_KVXRXNCFGMODEL* cm = r.cm;
       const double bedVoidage = get(cm != nullptr ? &cm->BEDVOIDAGE : nullptr);

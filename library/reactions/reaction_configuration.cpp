@@ -5,8 +5,6 @@
 #include "library/frame/wrapper_instances.h"
 #include "library/model/set_functions.h"
 
-using zq::reactions::Is;
-
 ZQ_GENERATED_TYPE_BASICS(ZQ_KVXRXNBASECFG, Structure, KVXRXNBASECFG)
 
 void ZQ_KVXRXNBASECFG::Members(zq::Registrar& r) {
@@ -120,20 +118,20 @@ ZQ_SetValue& AdsorbingComponents(ZQ_SetValue& result, Block* block) {
 }  // namespace
 
 ZQ_SetValue& ZQ_KVXRXNCFG::UnionFn103712808(ZQ_IntegerSetIter& k) {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   ZQ_KVXRXNPARAMUNION* p = Listed(k.v());
   return AdsorbingComponents(result, p != nullptr ? p->LHHW.find(1) : nullptr);
 }
 
 ZQ_SetValue& ZQ_KVXRXNCFG::UnionFn103716488(ZQ_IntegerSetIter& k, ZQ_IntegerSetIter& j) {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   ZQ_KVXRXNPARAMUNION* p = Listed(k.v());
   ZQ_KVXCLSPARAMUNION* c = CLSPARAM.find(j.v());
   return AdsorbingComponents(result, p != nullptr && c != nullptr ? c->GLHHW.find(p->ISUBCLS.v()) : nullptr);
 }
 
 ZQ_SetValue& ZQ_KVXRXNCFG::UnionFn103718208() {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   return zq::setfn::Union(result, RXNSET.v(), [&](ZQ_StringSetIter& r, zq::Get& get) {
     ZQ_KVXRXNPARAMUNION* p = RXNPARAM.find(r.v());
     return get(p != nullptr ? &p->PHASE : nullptr);
@@ -160,8 +158,8 @@ void ZQ_KVXRXNCFG::Statements(zq::Statements& s) {
   for (ZQ_IntegerSetIter k(RXNLISTSET.v()); k.Next();) {
     ZQ_KVXRXNPARAMUNION* p = Listed(k.v());
     if (p == nullptr) continue;
-    const bool lhhw = Is("LHHW", p->RXNCLASS.v());
-    const bool glhhw = Is("GLHHW", p->RXNCLASS.v());
+    const bool lhhw = TextIs(p->RXNCLASS.v(), "LHHW");
+    const bool glhhw = TextIs(p->RXNCLASS.v(), "GLHHW");
     if (lhhw) {
       ZQ_StrSetValue components = TakingPart(*p);
       components += UnionFn103712808(k);
@@ -170,7 +168,7 @@ void ZQ_KVXRXNCFG::Statements(zq::Statements& s) {
     // Once for each GLHHW class: the last one wins.
     for (ZQ_IntegerSetIter j(CLSSET.v()); j.Next();) {
       ZQ_KVXCLSPARAMUNION* c = CLSPARAM.find(j.v());
-      if (!glhhw || c == nullptr || !Is("GLHHW", c->RXNCLASS.v())) continue;
+      if (!glhhw || c == nullptr || !TextIs(c->RXNCLASS.v(), "GLHHW")) continue;
       ZQ_StrSetValue components = TakingPart(*p);
       components += UnionFn103716488(k, j);
       s.value(6, p->RXNCOMPS, components);
@@ -182,8 +180,8 @@ void ZQ_KVXRXNCFG::Statements(zq::Statements& s) {
   // has none) plus its stoichiometric coefficient (0 when it is neither reactant nor product).
   for (ZQ_StringSetIter r(RXNSET.v()); r.Next();) {
     ZQ_KVXRXNPARAMUNION* p = RXNPARAM.find(r.v());
-    if (p == nullptr || !Is("Yes", p->REVERSIBLE.v()) || !Is("Automatic", p->REVPARAMCALC.v()) ||
-        Is("Equil", p->RXNCLASS.v()))
+    if (p == nullptr || !TextIs(p->REVERSIBLE.v(), "Yes") || !TextIs(p->REVPARAMCALC.v(), "Automatic") ||
+        TextIs(p->RXNCLASS.v(), "Equil"))
       continue;
     for (ZQ_StringSetIter c(p->ACTIVECOMPSREV.v()); c.Next();) {
       ZQ_StrSetValue reacting(p->REACTANTS.v());

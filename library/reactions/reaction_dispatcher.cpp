@@ -6,7 +6,6 @@
 
 using zq::Node;
 using zq::reactions::Find;
-using zq::reactions::Is;
 using zq::reactions::Reaction;
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_KVXRXNDISTUNION, Model, KVXRXNDISTUNION)
@@ -63,16 +62,16 @@ void ZQ_KVXRXNDISTUNION::Dims(zq::Dimensions& d) {
 }
 
 bool ZQ_KVXRXNDISTUNION::Holds(const char* text) {
-  if (!Is(text, RXNCLASS.v())) return false;
+  if (!TextIs(RXNCLASS.v(), text)) return false;
   const char* irxn = IRXN.v();
   ZQ_KVXRXNPARAMUNION* reaction = Reaction(IRXNCFG.get(), irxn);
-  if (reaction == nullptr || !Is("On", reaction->STATUS.v())) return false;
+  if (reaction == nullptr || !TextIs(reaction->STATUS.v(), "On")) return false;
   ZQ_INTEGERPARAMETER* icfg = ICFG.get();
   ZQ_KVXRXNCFGMODEL* model = icfg != nullptr ? Find(IRXNCFGMODEL.get(), icfg->v()) : nullptr;
   ZQ_KVXRXNSTATUS* overall = model != nullptr ? model->RXNSTATUS.find(irxn) : nullptr;
-  if (overall == nullptr || !Is("On", overall->v())) return false;
+  if (overall == nullptr || !TextIs(overall->v(), "On")) return false;
   ZQ_KVXRXNSTATUS* here = Find(RXNSTATUS.get(), irxn);
-  return here != nullptr && Is("On", here->v());
+  return here != nullptr && TextIs(here->v(), "On");
 }
 
 void ZQ_KVXRXNDISTUNION::InternalSets(zq::InternalSets& s) {
@@ -108,18 +107,18 @@ void ZQ_KVXRXNDISTUNION::Equations(zq::EqnWalk& w) {
   const char* irxn = w.read(IRXN);
   ZQ_KVXRXNPARAMUNION* reaction = Reaction(IRXNCFG.get(), irxn);
   if (reaction == nullptr) return w.fail();
-  bool off = Is("Off", w.read(reaction->STATUS));
+  bool off = TextIs(w.read(reaction->STATUS), "Off");
   if (!off) {
     ZQ_INTEGERPARAMETER* icfg = ICFG.get();
     ZQ_KVXRXNCFGMODEL* model = icfg != nullptr ? Find(IRXNCFGMODEL.get(), w.read(*icfg)) : nullptr;
     ZQ_KVXRXNSTATUS* overall = model != nullptr ? model->RXNSTATUS.find(irxn) : nullptr;
     if (overall == nullptr) return w.fail();
-    off = Is("Off", w.read(*overall));
+    off = TextIs(w.read(*overall), "Off");
   }
   if (!off) {
     ZQ_KVXRXNSTATUS* here = Find(RXNSTATUS.get(), irxn);
     if (here == nullptr) return w.fail();
-    off = Is("Off", w.read(*here));
+    off = TextIs(w.read(*here), "Off");
   }
   if (off) w.eq(1, "ZQ_Eqn1", zq::EqualsZero(Node(Find(RATE.get(), irxn))));
 }

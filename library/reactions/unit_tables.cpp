@@ -60,10 +60,10 @@ void PressureUnitConversion(zq::Statements& s, int first, const char* basis, con
   s.value(first + 1, conv1, 1.0);
   s.spec(first + 2, conv2, SpecFixed);
   s.value(first + 3, conv2, 0.0);
-  if (!Is("Partial pressure", basis)) return;
+  if (!TextIs(basis, "Partial pressure")) return;
   int n = first + 4;
   for (const PressureUnit& row : kPressureUnits) {
-    if (Is(row.unit, unit)) {
+    if (TextIs(unit, row.unit)) {
       AssignFactor(s, n, conv1, row.perUnit);
       if (row.gauge) s.value(n + 1, conv2, kGaugeOffset);
       return;
@@ -76,7 +76,7 @@ void RateUnitConversion(zq::Statements& s, int first, RateBasis basis, const cha
                         ZQ_VarParamProp& factor) {
   int n = first;
   for (const RateUnit& row : kRateUnits) {
-    if (row.basis == basis && Is(row.unit, unit)) {
+    if (row.basis == basis && TextIs(unit, row.unit)) {
       AssignFactor(s, n, factor, row.factor);
       return;
     }

@@ -57,7 +57,7 @@ void Fractions<Self>::Equations(EqnWalk& w) {
     w.fail();
     return;
   }
-  const bool volume = WJValue::CompareCI("StdVol", w.read(*flowBasis)) == 0 ||
+  const bool volume = TextIs(w.read(*flowBasis), "StdVol") ||
                       StringInSet(w.read(*compBasis), ZQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"")) != 0;
   if (!volume) return;
   w.forEachText(comps, [&](ZQ_StringSetIter& c) {

@@ -42,8 +42,6 @@ const SubmodelRow kSubmodelRows[kSubmodelSetCount] = {
 
 namespace {
 
-ZQ_SetValue Empty() { return ZQ_SetValue(ZQ_SetValue::kEmptyCode); }
-
 // The one element of a submodel array when its row holds now; none otherwise, or when the host has not
 // created it yet (it comes with the set, in the next round).
 template <class Array>
@@ -364,7 +362,8 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
   const bool outletConnected = Connected(OUT_P);
   auto reverseFlow = [&] { return ReverseFlow([](auto& p) { return p.v(); }); };
 
-  // Step 1.
+  // The defaults: phases and bases, the total-flow switch, the globals' choices, the component and name
+  // sets empty, the sensor off.
   s.value(51, VALIDPHASES, "Vapor-Liquid");
   s.value(52, FLOWBASIS, "Mole");
   s.value(53, COMPBASIS, "Mole-Flow");
@@ -372,24 +371,24 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
   s.value(55, PDRIVEN, GLOBALPDRIVEN.get());
   s.valid(56, SOLVENT, comps);
   s.value(57, ASSAYBLEND, false);
-  s.value(58, FEEDCOMPS, Empty());
-  s.value(59, FEEDINDEX, Empty());
-  s.value(60, FEEDINDEX1, Empty());
-  s.value(61, VCOMPS, Empty());
-  s.value(62, LCOMPS, Empty());
-  s.value(63, SCOMPS, Empty());
-  s.value(64, L1COMPS, Empty());
-  s.value(65, L2COMPS, Empty());
-  s.value(66, ASSAYNAMES, Empty());
-  s.value(67, BLENDNAMES, Empty());
+  s.value(58, FEEDCOMPS, EmptySet());
+  s.value(59, FEEDINDEX, EmptySet());
+  s.value(60, FEEDINDEX1, EmptySet());
+  s.value(61, VCOMPS, EmptySet());
+  s.value(62, LCOMPS, EmptySet());
+  s.value(63, SCOMPS, EmptySet());
+  s.value(64, L1COMPS, EmptySet());
+  s.value(65, L2COMPS, EmptySet());
+  s.value(66, ASSAYNAMES, EmptySet());
+  s.value(67, BLENDNAMES, EmptySet());
   s.value(68, SENSORACTIVE, "No");
   s.value(69, TEARSTREAM, false);
   s.value(70, FLASHBASIS, GLOBALFLASHBASIS.get());
 
-  // Step 2.
+  // A pressure-driven stream specifies its total flow.
   if (PDRIVEN.v()) s.value(71, TOTFLOWSPEC, true);
 
-  // Step 3: the ports' compositions start even.
+  // The ports' compositions start even, the reverse ones too when flow may reverse.
   if (n > 0) {
     for (auto& z : zq::Elements(IN_F.Z, Components(IN_F))) s.value(72, z, 1.0 / n);
     for (auto& z : zq::Elements(OUT_P.Z, Components(OUT_P))) s.value(73, z, 1.0 / n);
@@ -399,39 +398,41 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
     }
   }
 
-  // Step 4: an unconnected inlet is fed by the stream's own specification.
+  // An unconnected inlet is fed by the stream's own specification: the feed indexes, and every component
+  // in each phase the stream may hold.
   if (!inletConnected) {
     FeedIndexes(s, 76, *this, comps);
-    if (Is(VALIDPHASES, "Vapor-Only")) {
+    if (TextIs(VALIDPHASES.v(), "Vapor-Only")) {
       s.value(79, VCOMPS, comps);
-    } else if (Is(VALIDPHASES, "Liquid-Only")) {
+    } else if (TextIs(VALIDPHASES.v(), "Liquid-Only")) {
       s.value(80, LCOMPS, comps);
-    } else if (Is(VALIDPHASES, "Solid-Only")) {
+    } else if (TextIs(VALIDPHASES.v(), "Solid-Only")) {
       s.value(81, SCOMPS, comps);
-    } else if (Is(VALIDPHASES, "Liquid-FreeWater")) {
+    } else if (TextIs(VALIDPHASES.v(), "Liquid-FreeWater")) {
       s.value(82, L1COMPS, comps);
       s.value(83, L2COMPS, comps);
-    } else if (Is(VALIDPHASES, "Vapor-Liquid")) {
+    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid")) {
       s.value(84, VCOMPS, comps);
       s.value(85, LCOMPS, comps);
-    } else if (Is(VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-FreeWater")) {
       s.value(86, VCOMPS, comps);
       s.value(87, L1COMPS, comps);
       s.value(88, L2COMPS, comps);
-    } else if (Is(VALIDPHASES, "Vapor-Liquid-Liquid")) {
+    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-Liquid")) {
       s.value(89, VCOMPS, comps);
       s.value(90, L1COMPS, comps);
       s.value(91, L2COMPS, comps);
     }
   }
 
-  // Step 5.
+  // A connected inlet whose AV nothing matched is fixed at 1.
   if (inletConnected && !IN_F.AV.ISMATCHED().v()) {
     s.spec(92, IN_F.AV, SpecFixed);
     s.value(93, IN_F.AV, 1);
   }
 
-  // Step 6.
+  // Reverse flow through an unconnected outlet: the reverse feed covers the feed components of an assay
+  // blend, else every component.
   if (reverseFlow() && !outletConnected) {
     if (ASSAYBLEND.v())
       s.value(94, FEEDINDEX, &FEEDCOMPS);
@@ -439,7 +440,9 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
       s.value(95, FEEDINDEX, comps);
   }
 
-  // Step 7. An even split over no components is no value at all: nothing is assigned then.
+  // Flows, temperature, pressure and vapour fraction are recorded, the feed compositions start even, T
+  // takes its limits, generation starts at 0, and the component list names the chemistry and the
+  // true-component approach. An even split over no components is no value at all: nothing is assigned then.
   s.record(96, F, true);
   s.record(97, FM, true);
   EvenFeedCompositions(s, 98, *this, comps);
@@ -455,8 +458,10 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
   // Each member in turn: SSIMAPP keeps the last.
   for (ZQ_StringSetIter app(SIMAPP.v()); app.Next();) s.value(112, SSIMAPP, app.v());
 
-  // Step 8: the electrolyte switches.
-  if (Is(SSIMAPP, "Yes") && GLOBALCHEM.v() != ZQ_StrSetValue(R"(<none>")") && GLOBALCHEM.v() != Empty()) {
+  // The electrolyte switches: on with the true-component approach and a chemistry; true components only
+  // where the valid phases are liquid-only or vapour-liquid.
+  if (TextIs(SSIMAPP.v(), "Yes") && GLOBALCHEM.v() != ZQ_StrSetValue(R"(<none>")") &&
+      GLOBALCHEM.v() != EmptySet()) {
     s.value(113, EFLASH, "Yes");
     if (StringInSet(VALIDPHASES.v(), ZQ_StrSetValue(R"(Liquid-Only"Vapor-Liquid")")))
       s.value(114, TRUECOMPS, "Yes");
@@ -467,13 +472,14 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
     s.value(117, TRUECOMPS, "No");
   }
 
-  // Step 9. CHEMID keeps the last member of GLOBALCHEM; a reference that yields no structure takes no name.
+  // The chemistry reference (CHEMID keeps the last member of GLOBALCHEM; a reference that yields no
+  // structure takes no name), and the mixed substream on.
   for (ZQ_StringSetIter chem(GLOBALCHEM.v()); chem.Next();)
     s.value(118, CHEMID, static_cast<const char*>(ZQ_Concat("Chemistry.", chem.v())));
   s.structureName(119, CHEMISTRYNAME.get(), &CHEMID);
   s.value(120, MIXEDSUBSTREAM, "Yes");
 
-  // Step 10: the options handed down to the submodel each array holds now. An element the host has not
+  // The options handed down to the submodel each array holds now. An element the host has not
   // created yet is left for the next round.
   auto chemistryName = [this](zq::Get& get) { return get(CHEMISTRYNAME.get()); };
   for (auto& e : Element(PEVAP, Holds(kPEVAP))) s.value(121, e.VALIDPHASES, &VALIDPHASES);
@@ -497,8 +503,8 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
   for (auto& e : Element(PFLASH2W_REV, Holds(kPFLASH2W_REV))) s.value(139, e.FLASHBASIS, &FLASHBASIS);
   for (auto& e : Element(PFLASH3_REV, Holds(kPFLASH3_REV))) s.value(140, e.FLASHBASIS, &FLASHBASIS);
 
-  // Step 11: specifications and bounds.
-  if (Is(MIXEDSUBSTREAM, "No")) {
+  // Specifications and bounds: without a mixed substream an unconnected inlet fixes the outlet's state.
+  if (TextIs(MIXEDSUBSTREAM.v(), "No")) {
     if (!inletConnected) {
       s.spec(141, OUT_P.AV, SpecFixed);
       s.spec(142, OUT_P.F, SpecFixed);
@@ -512,26 +518,26 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
     MixedSubstream(s, inletConnected, outletConnected);
   }
 
-  // Step 12.
+  // The sensor takes the stream's valid phases.
   for (auto& e : Element(SSENSOR, Holds(kSSENSOR))) s.value(204, e.VALIDPHASES, &VALIDPHASES);
 
-  // Step 13.
+  // The stream class from its global; no solids and no size distributions until a class asks for them.
   s.value(205, STREAMCLASS, GLOBALSTREAMCLASS.get());
   s.valid(206, STREAMCLASS, STREAMCLASSSET.get());
   s.valueAttribute(207, SOLIDSPRESENT, "No");
   s.value(208, PSDCI, 0);
   s.value(209, PSDNC, 0);
 
-  // Step 14.
-  if (Is(SOLIDSPRESENT, "Yes")) SolidSubstreams(s, inletConnected);
+  // The solid substreams, when the stream carries solids.
+  if (TextIs(SOLIDSPRESENT.v(), "Yes")) SolidSubstreams(s, inletConnected);
 }
 
-// Step 11 with a mixed substream: 11a to 11f.
+// The specifications and bounds of a stream with a mixed substream.
 void ZQ_MATERIALSTREAM::MixedSubstream(zq::Statements& s, bool inletConnected, bool outletConnected) {
   const ZQ_SetValue& comps = Components(*this);
   const bool reverseFlow = ReverseFlow([](auto& p) { return p.v(); });
 
-  // 11a: without reverse flow no flow may turn negative.
+  // Without reverse flow no flow may turn negative.
   if (!reverseFlow) {
     s.lower(148, F, 0);
     s.lower(149, FM, 0);
@@ -552,19 +558,21 @@ void ZQ_MATERIALSTREAM::MixedSubstream(zq::Statements& s, bool inletConnected, b
     for (auto& f : zq::Elements(FVLSTDCR, FEEDINDEX)) s.lower(164, f, 0);
   }
 
-  // 11b: the specified total flow.
+  // The specified total flow.
   TotalFlowSpecification(s, 165, *this, inletConnected);
 
-  // 11c: the stream's own state and composition specify the feed.
-  if (!inletConnected || Is(PASSTHROUGH, "Cut")) {
+  // The stream's own state and composition specify the feed.
+  if (!inletConnected || TextIs(PASSTHROUGH.v(), "Cut")) {
     FeedSpecifications(s, 173, *this, comps);
     s.value(184, IN_F.AV, 1.0);
     s.spec(185, IN_F.AV, SpecFixed);
   }
 
-  // 11d: a connected inlet.
+  // A connected inlet. Cut, its pressure is fixed when the stream is pressure driven. Passed through, the
+  // stream's pressure is fixed when it is pressure driven into an unconnected outlet, and reverse flow
+  // through an unconnected outlet fixes the reverse feed at the normalised composition and at T.
   if (inletConnected) {
-    if (Is(PASSTHROUGH, "Cut")) {
+    if (TextIs(PASSTHROUGH.v(), "Cut")) {
       if (PDRIVEN.v())
         s.spec(194, IN_F.P, SpecFixed);
       else
@@ -590,7 +598,7 @@ void ZQ_MATERIALSTREAM::MixedSubstream(zq::Statements& s, bool inletConnected, b
     }
   }
 
-  // 11e: reverse flow into a connected outlet fixes what nothing matched.
+  // Reverse flow into a connected outlet fixes what nothing matched.
   if (reverseFlow && outletConnected) {
     if (!OUT_P.TREV.ISMATCHED().v()) s.spec(196, OUT_P.TREV, SpecFixed);
     for (auto& z : zq::Elements(OUT_P.ZREV, comps))
@@ -599,7 +607,7 @@ void ZQ_MATERIALSTREAM::MixedSubstream(zq::Statements& s, bool inletConnected, b
     if (!OUT_P.AVREV.ISMATCHED().v()) s.spec(199, OUT_P.AVREV, SpecFixed);
   }
 
-  // 11f: without reverse flow, the reverse variables of a connected inlet that are matched are fixed.
+  // Without reverse flow, the reverse variables of a connected inlet that are matched are fixed.
   if (!reverseFlow && inletConnected) {
     if (IN_F.TREV.ISMATCHED().v()) s.spec(200, IN_F.TREV, SpecFixed);
     if (IN_F.HREV.ISMATCHED().v()) s.spec(201, IN_F.HREV, SpecFixed);
@@ -609,7 +617,7 @@ void ZQ_MATERIALSTREAM::MixedSubstream(zq::Statements& s, bool inletConnected, b
   }
 }
 
-// Step 14: the NC and CI solid substreams, handed to both ports, and the inlet's fixed when nothing feeds it.
+// The NC and CI solid substreams, handed to both ports, and the inlet's fixed when nothing feeds it.
 void ZQ_MATERIALSTREAM::SolidSubstreams(zq::Statements& s, bool inletConnected) {
   if (StringInSet(STREAMCLASS.v(), ZQ_StrSetValue(R"(MCINCPSD"MIXCINC"MIXNC"MIXNCPSD")"))) {
     s.value(210, NCSOLIDS, "NC1");
@@ -619,12 +627,12 @@ void ZQ_MATERIALSTREAM::SolidSubstreams(zq::Statements& s, bool inletConnected) 
     s.value(212, CISOLIDS, "CI1");
     if (SizeOfSet((*CISOLIDS).v()) > 0) s.value(213, CISOLID, ZQ_IntSetValue(R"(1")"));
   }
-  if (Is(STREAMCLASS, "MCINCPSD")) {
+  if (TextIs(STREAMCLASS.v(), "MCINCPSD")) {
     s.value(214, PSDCI, 1);
     s.value(215, PSDNC, 1);
-  } else if (Is(STREAMCLASS, "MIXCIPSD")) {
+  } else if (TextIs(STREAMCLASS.v(), "MIXCIPSD")) {
     s.value(216, PSDCI, 1);
-  } else if (Is(STREAMCLASS, "MIXNCPSD")) {
+  } else if (TextIs(STREAMCLASS.v(), "MIXNCPSD")) {
     s.value(217, PSDNC, 1);
   }
 
@@ -637,7 +645,7 @@ void ZQ_MATERIALSTREAM::SolidSubstreams(zq::Statements& s, bool inletConnected) 
     for (auto& e : zq::Elements(array, substreams, c->v(), t->v())) s.spec(n, e, SpecFixed);
   };
 
-  if (NCSOLID.v() != Empty()) {
+  if (NCSOLID.v() != EmptySet()) {
     s.value(218, IN_F.NCSOLIDS, NCSOLIDS.v().v());
     s.value(219, IN_F.NCSOLID, &NCSOLID);
     s.value(220, IN_F.PSDNC, &PSDNC);
@@ -657,7 +665,7 @@ void ZQ_MATERIALSTREAM::SolidSubstreams(zq::Statements& s, bool inletConnected) 
     }
   }
 
-  if (CISOLID.v() != Empty()) {
+  if (CISOLID.v() != EmptySet()) {
     s.value(232, IN_F.CISOLIDS, CISOLIDS.v().v());
     s.value(233, IN_F.CISOLID, &CISOLID);
     s.value(234, IN_F.PSDCI, &PSDCI);

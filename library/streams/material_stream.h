@@ -79,7 +79,7 @@ class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTRE
   template <class Read>
   bool ReverseFlow(Read&& read);
 
-  // Step 11 with a mixed substream, and step 14, the solid substreams.
+  // The specifications and bounds with a mixed substream, and the solid substreams.
   void MixedSubstream(zq::Statements& s, bool inletConnected, bool outletConnected);
   void SolidSubstreams(zq::Statements& s, bool inletConnected);
 

@@ -26,12 +26,12 @@ using zq::ProcedureSite;
 using zq::SigmaText;
 namespace site = zq::site;
 
-using zq::streams::At;
-using zq::streams::Both;
-using zq::streams::BothInt;
 using zq::streams::Connection;
+using zq::streams::IntegerIntersection;
+using zq::streams::Intersection;
 using zq::streams::LinksOf;
-using zq::streams::V;
+using zq::streams::TermAt;
+using zq::streams::TermOf;
 using zq::streams::Weights;
 
 // What the stream's tests read, through the walker (v() declaring, fv() building).
@@ -48,7 +48,7 @@ class Reads : public zq::streams::StreamReads<ZQ_MATERIALSTREAM> {
     }
     return s.ReverseFlow(Reader());
   }
-  bool True() const { return Is(s.TRUECOMPS, "Yes"); }
+  bool True() const { return TextIs(Text(s.TRUECOMPS), "Yes"); }
 };
 
 // The element types of the link families.
@@ -279,17 +279,17 @@ void FeedTotals(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   const ZQ_SetValue& FEED1 = r.Set(s.FEEDINDEX1);
   auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
 
-  if (r.Is(s.TRUECOMPS, "YES")) {
+  if (TextIs(r.Text(s.TRUECOMPS), "YES")) {
     w.eq(144, "ZQ_Eqn203",
-         s.FR - s.F_T * (1.0 - SigmaText(CS, [&](ZQ_StringSetIter& k) { return At(s.GEN, k); })));
-    over(Both(CS, CIN, CS), [&](ZQ_StringSetIter& c) {
-      w.eq(144, "ZQ_Eqn204", s.FR * At(s.ZR_N, c) - s.F_T * (At(IN.Z, c) - At(s.GEN, c)));
+         s.FR - s.F_T * (1.0 - SigmaText(CS, [&](ZQ_StringSetIter& k) { return TermAt(s.GEN, k); })));
+    over(Intersection(CS, CIN, CS), [&](ZQ_StringSetIter& c) {
+      w.eq(144, "ZQ_Eqn204", s.FR * TermAt(s.ZR_N, c) - s.F_T * (TermAt(IN.Z, c) - TermAt(s.GEN, c)));
     });
     w.call<ZQProc_PMOLWEIGHT>(144, "ZQ_Eqn205", Weights(s, site::ZQ_MATERIALSTREAM_ZQ_Eqn205, 0),
                               zq::each(s.ZR_N, CS), s.MW_A);
   }
 
-  if (r.Is(s.FLOWBASIS, "Mole")) {
+  if (TextIs(r.Text(s.FLOWBASIS), "Mole")) {
     if (r.Specified(s.FR)) {
       if (r.Reverse()) {
         if (r.True())
@@ -310,12 +310,12 @@ void FeedTotals(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     } else {
       w.eq(144, "ZQ_Eqn213", s.FR - s.F);
     }
-    if (r.True() && r.Is(s.COMPBASIS, "Mass-Flow") && !r.On(s.TOTFLOWSPEC))
+    if (r.True() && TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && !r.On(s.TOTFLOWSPEC))
       w.eq(144, "ZQ_Eqn214", s.FMR - s.FR * s.MW_A);
     else
       w.eq(144, "ZQ_Eqn215", s.FMR - s.FR * s.MW);
     w.eq(144, "ZQ_Eqn216", s.FR - s.FVR * s.RHO);
-  } else if (r.Is(s.FLOWBASIS, "Mass")) {
+  } else if (TextIs(r.Text(s.FLOWBASIS), "Mass")) {
     if (r.Specified(s.FMR)) {
       if (r.Reverse())
         w.runtimeIf(
@@ -333,14 +333,14 @@ void FeedTotals(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     else
       w.eq(144, "ZQ_Eqn223", s.FMR - s.FR * s.MW);
     w.eq(144, "ZQ_Eqn224", s.FR - s.FVR * s.RHO);
-  } else if (r.Is(s.FLOWBASIS, "Volume")) {
-    // A specified volume flow under reverse flow is left without a tie to FV, as the model has it; the
-    // host's degree-of-freedom count shows the gap.
+  } else if (TextIs(r.Text(s.FLOWBASIS), "Volume")) {
+    // A specified volume flow under reverse flow gets no equation tying it to FV, unlike the other bases;
+    // this is kept on purpose, and the host's degree-of-freedom count shows the gap.
     if (r.Specified(s.FVR) && !r.Reverse()) w.eq(144, "ZQ_Eqn225", s.FVR * IN.AV - s.FV);
     if (!r.Specified(s.FVR)) w.eq(144, "ZQ_Eqn226", s.FVR - s.FV);
     w.eq(144, "ZQ_Eqn227", s.FMR - s.FR * s.MW);
     w.eq(144, "ZQ_Eqn228", s.FR - s.FVR * s.RHO);
-  } else if (r.Is(s.FLOWBASIS, "StdVol")) {
+  } else if (TextIs(r.Text(s.FLOWBASIS), "StdVol")) {
     if (r.Specified(s.FVLSTDR)) {
       if (r.Reverse()) {
         if (r.True())
@@ -372,81 +372,90 @@ void FeedTotals(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   if (r.StdVolBasis()) {
     if (r.True()) {
       w.eq(144, "ZQ_Eqn243", s.FVLSTDR - s.FR * SigmaText(CS, [&](ZQ_StringSetIter& k) {
-                                           return At(s.ZR_N, k) * At(s.VLSTDC, k);
+                                           return TermAt(s.ZR_N, k) * TermAt(s.VLSTDC, k);
                                          }));
-      if (r.Is(s.COMPBASIS, "StdVol-Flow") && !r.On(s.TOTFLOWSPEC) && !r.On(s.PDRIVEN))
+      if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && !r.On(s.TOTFLOWSPEC) && !r.On(s.PDRIVEN))
         w.eq(144, "ZQ_Eqn244", s.F - s.F_T);
     } else {
       w.eq(144, "ZQ_Eqn245", s.FVLSTD - s.F * SigmaText(CS, [&](ZQ_StringSetIter& k) {
-                                          return At(s.ZN, k) * At(s.VLSTDC, k);
+                                          return TermAt(s.ZN, k) * TermAt(s.VLSTDC, k);
                                         }));
     }
   }
   if (r.True()) {
     over(CS, [&](ZQ_StringSetIter& c) {
       w.eq(144, "ZQ_Eqn246",
-           At(s.ZMN, c) * SigmaText(CS, [&](ZQ_StringSetIter& k) { return At(s.MWC, k) * At(s.ZN, k); }) -
-               SigmaText(CS, [&](ZQ_StringSetIter& k) { return At(s.ZN, k); }) * At(s.ZN, c) * At(s.MWC, c));
+           TermAt(s.ZMN, c) *
+                   SigmaText(CS, [&](ZQ_StringSetIter& k) { return TermAt(s.MWC, k) * TermAt(s.ZN, k); }) -
+               SigmaText(CS, [&](ZQ_StringSetIter& k) { return TermAt(s.ZN, k); }) * TermAt(s.ZN, c) *
+                   TermAt(s.MWC, c));
     });
   } else {
     over(CS, [&](ZQ_StringSetIter& c) {
-      w.eq(144, "ZQ_Eqn247", At(s.ZMN, c) * s.MW - At(s.ZN, c) * At(s.MWC, c));
+      w.eq(144, "ZQ_Eqn247", TermAt(s.ZMN, c) * s.MW - TermAt(s.ZN, c) * TermAt(s.MWC, c));
     });
   }
-  if (r.Is(s.TRUECOMPS, "No") && r.StdVolBasis()) {
-    const ZQ_StrSetValue feed1 = Both(FEED1, CS);
-    over(Both(CS, FEED1), [&](ZQ_StringSetIter& c) {
-      w.eq(144, "ZQ_Eqn248",
-           At(s.ZN, c) *
-                   SigmaText(feed1, [&](ZQ_StringSetIter& k) { return At(s.ZVLSTDN, k) / At(s.VLSTDC, k); }) *
-                   At(s.VLSTDC, c) -
-               Abs(At(s.ZVLSTDN, c)));
+  if (TextIs(r.Text(s.TRUECOMPS), "No") && r.StdVolBasis()) {
+    const ZQ_StrSetValue feed1 = Intersection(FEED1, CS);
+    over(Intersection(CS, FEED1), [&](ZQ_StringSetIter& c) {
+      w.eq(
+          144, "ZQ_Eqn248",
+          TermAt(s.ZN, c) *
+                  SigmaText(feed1,
+                            [&](ZQ_StringSetIter& k) { return TermAt(s.ZVLSTDN, k) / TermAt(s.VLSTDC, k); }) *
+                  TermAt(s.VLSTDC, c) -
+              Abs(TermAt(s.ZVLSTDN, c)));
     });
   }
-  auto fcr = [&](ZQ_StringSetIter& k) { return At(s.FCR, k); };
-  if (r.Is(s.COMPBASIS, "Mole-Flow") && !r.On(s.ASSAYBLEND)) {
+  auto fcr = [&](ZQ_StringSetIter& k) { return TermAt(s.FCR, k); };
+  if (TextIs(r.Text(s.COMPBASIS), "Mole-Flow") && !r.On(s.ASSAYBLEND)) {
     if (r.True())
-      over(Both(FEED, CS), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn249", At(s.FCR, c) - SigmaText(FEED, fcr) * At(s.ZR_N, c));
+      over(Intersection(FEED, CS), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn249", TermAt(s.FCR, c) - SigmaText(FEED, fcr) * TermAt(s.ZR_N, c));
       });
     else
-      over(Both(FEED, CIN), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn250", At(s.FCR, c) - SigmaText(FEED, fcr) * At(IN.Z, c));
+      over(Intersection(FEED, CIN), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn250", TermAt(s.FCR, c) - SigmaText(FEED, fcr) * TermAt(IN.Z, c));
       });
   } else {
-    over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn251", At(s.FCN, c) - s.F * At(s.ZN, c)); });
+    over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn251", TermAt(s.FCN, c) - s.F * TermAt(s.ZN, c)); });
   }
-  const ZQ_StrSetValue feedOwn = Both(FEED, CS);
-  auto massFlows = [&](ZQ_StringSetIter& k) { return At(s.FMCR, k) / At(s.MWC, k); };
-  if (r.Is(s.COMPBASIS, "Mass-Flow") && !r.On(s.ASSAYBLEND)) {
+  const ZQ_StrSetValue feedOwn = Intersection(FEED, CS);
+  auto massFlows = [&](ZQ_StringSetIter& k) { return TermAt(s.FMCR, k) / TermAt(s.MWC, k); };
+  if (TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && !r.On(s.ASSAYBLEND)) {
     if (r.True())
-      over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn252", At(s.ZR_N, c) * SigmaText(feedOwn, massFlows) * At(s.MWC, c) - At(s.FMCR, c));
+      over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn252",
+             TermAt(s.ZR_N, c) * SigmaText(feedOwn, massFlows) * TermAt(s.MWC, c) - TermAt(s.FMCR, c));
       });
     else
-      over(Both(CIN, FEED, CS), [&](ZQ_StringSetIter& c) {
+      over(Intersection(CIN, FEED, CS), [&](ZQ_StringSetIter& c) {
         w.eq(144, "ZQ_Eqn253",
-             At(IN.Z, c) - At(s.FMCR, c) / (At(s.MWC, c) * (1e-05 + SigmaText(feedOwn, massFlows))));
+             TermAt(IN.Z, c) -
+                 TermAt(s.FMCR, c) / (TermAt(s.MWC, c) * (1e-05 + SigmaText(feedOwn, massFlows))));
       });
   } else {
-    over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn254", At(s.FMCN, c) - s.FM * At(s.ZMN, c)); });
+    over(CS,
+         [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn254", TermAt(s.FMCN, c) - s.FM * TermAt(s.ZMN, c)); });
   }
   if (r.StdVolBasis()) {
-    auto volumeFlows = [&](ZQ_StringSetIter& k) { return At(s.FVLSTDCR, k) / At(s.VLSTDC, k); };
-    if (r.Is(s.COMPBASIS, "StdVol-Flow") && !r.On(s.ASSAYBLEND)) {
+    auto volumeFlows = [&](ZQ_StringSetIter& k) { return TermAt(s.FVLSTDCR, k) / TermAt(s.VLSTDC, k); };
+    if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && !r.On(s.ASSAYBLEND)) {
       if (r.True())
-        over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
+        over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
           w.eq(144, "ZQ_Eqn255",
-               At(s.ZR_N, c) * SigmaText(feedOwn, volumeFlows) * At(s.VLSTDC, c) - At(s.FVLSTDCR, c));
+               TermAt(s.ZR_N, c) * SigmaText(feedOwn, volumeFlows) * TermAt(s.VLSTDC, c) -
+                   TermAt(s.FVLSTDCR, c));
         });
       else
-        over(Both(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
+        over(Intersection(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
           w.eq(144, "ZQ_Eqn256",
-               At(IN.Z, c) * SigmaText(feedOwn, volumeFlows) * At(s.VLSTDC, c) - At(s.FVLSTDCR, c));
+               TermAt(IN.Z, c) * SigmaText(feedOwn, volumeFlows) * TermAt(s.VLSTDC, c) -
+                   TermAt(s.FVLSTDCR, c));
         });
-    } else if (r.Is(s.TRUECOMPS, "No")) {
+    } else if (TextIs(r.Text(s.TRUECOMPS), "No")) {
       over(FEED1, [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn257", At(s.FVLSTDCN, c) - s.FVLSTD * At(s.ZVLSTDN, c));
+        w.eq(144, "ZQ_Eqn257", TermAt(s.FVLSTDCN, c) - s.FVLSTD * TermAt(s.ZVLSTDN, c));
       });
     }
   }
@@ -469,168 +478,184 @@ void FeedCompositions(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   auto zmn = [](auto& holder) -> auto& { return holder.ZMN; };
   auto zvlstdn = [](auto& holder) -> auto& { return holder.ZVLSTDN; };
   const bool assays = r.On(s.ASSAYBLEND);
-  auto sumOf = [&](auto& array) { return [&](ZQ_StringSetIter& k) { return At(array, k); }; };
+  auto sumOf = [&](auto& array) { return [&](ZQ_StringSetIter& k) { return TermAt(array, k); }; };
   auto largestWeight = [&] { return MaxListText(CS, sumOf(s.MWC)); };
-  const ZQ_StrSetValue feedOwn = Both(FEED, CS);
-  const ZQ_StrSetValue feed1Own = Both(FEED1, CS);
+  const ZQ_StrSetValue feedOwn = Intersection(FEED, CS);
+  const ZQ_StrSetValue feed1Own = Intersection(FEED1, CS);
 
-  if (r.Is(s.COMPBASIS, "Mole-Frac")) {
+  if (TextIs(r.Text(s.COMPBASIS), "Mole-Frac")) {
     if (assays) {
       mix("ZQ_Eqn258", s.Z, s.ZR, zn);
-      over(Both(CIN, CS), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn259", At(IN.Z, c) * Max(SigmaText(CS, sumOf(s.Z)), 0.01) - At(s.Z, c));
+      over(Intersection(CIN, CS), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn259", TermAt(IN.Z, c) * Max(SigmaText(CS, sumOf(s.Z)), 0.01) - TermAt(s.Z, c));
       });
     } else if (r.True()) {
-      over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn260", At(s.ZR_N, c) * Max(SigmaText(FEED, sumOf(s.ZR)), 0.01) - At(s.ZR, c));
+      over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn260", TermAt(s.ZR_N, c) * Max(SigmaText(FEED, sumOf(s.ZR)), 0.01) - TermAt(s.ZR, c));
       });
     } else {
-      over(Both(CIN, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn261", At(IN.Z, c) * Max(SigmaText(FEED, sumOf(s.ZR)), 0.01) - At(s.ZR, c));
+      over(Intersection(CIN, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn261", TermAt(IN.Z, c) * Max(SigmaText(FEED, sumOf(s.ZR)), 0.01) - TermAt(s.ZR, c));
       });
     }
-  } else if (r.Is(s.COMPBASIS, "Mass-Frac")) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "Mass-Frac")) {
     auto massFractions = [&](auto& zm) {
-      return [&](ZQ_StringSetIter& k) { return At(zm, k) / At(s.MWC, k); };
+      return [&](ZQ_StringSetIter& k) { return TermAt(zm, k) / TermAt(s.MWC, k); };
     };
     if (assays) {
       mix("ZQ_Eqn262", s.ZM, s.ZMR, zmn);
-      over(Both(CIN, CS, CS), [&](ZQ_StringSetIter& c) {
+      over(Intersection(CIN, CS, CS), [&](ZQ_StringSetIter& c) {
         w.eq(144, "ZQ_Eqn263",
-             At(IN.Z, c) * Max(SigmaText(CS, massFractions(s.ZM)), 0.01 / largestWeight()) * At(s.MWC, c) -
-                 At(s.ZM, c));
+             TermAt(IN.Z, c) * Max(SigmaText(CS, massFractions(s.ZM)), 0.01 / largestWeight()) *
+                     TermAt(s.MWC, c) -
+                 TermAt(s.ZM, c));
       });
     } else if (r.True()) {
-      over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
+      over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
         w.eq(144, "ZQ_Eqn264",
-             At(s.ZR_N, c) * Max(SigmaText(feedOwn, massFractions(s.ZMR)), 0.01 / largestWeight()) *
-                     At(s.MWC, c) -
-                 At(s.ZMR, c));
+             TermAt(s.ZR_N, c) * Max(SigmaText(feedOwn, massFractions(s.ZMR)), 0.01 / largestWeight()) *
+                     TermAt(s.MWC, c) -
+                 TermAt(s.ZMR, c));
       });
     } else {
-      over(Both(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
+      over(Intersection(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
         w.eq(144, "ZQ_Eqn265",
-             At(IN.Z, c) * Max(SigmaText(feedOwn, massFractions(s.ZMR)), 0.01 / largestWeight()) *
-                     At(s.MWC, c) -
-                 At(s.ZMR, c));
+             TermAt(IN.Z, c) * Max(SigmaText(feedOwn, massFractions(s.ZMR)), 0.01 / largestWeight()) *
+                     TermAt(s.MWC, c) -
+                 TermAt(s.ZMR, c));
       });
     }
-  } else if (r.Is(s.COMPBASIS, "StdVol-Frac")) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "StdVol-Frac")) {
     auto volumeFractions = [&](auto& zv) {
-      return [&](ZQ_StringSetIter& k) { return At(zv, k) / At(s.VLSTDC, k); };
+      return [&](ZQ_StringSetIter& k) { return TermAt(zv, k) / TermAt(s.VLSTDC, k); };
     };
     if (assays) {
       // The mixed fractions are looked up at every component of the stream: a component outside
       // FEEDINDEX1 has no element, and the walk fails at this site instead of reading past the array.
       mix("ZQ_Eqn266", s.ZVLSTD, s.ZVLSTDR, zvlstdn);
-      over(Both(CIN, CS, FEED1), [&](ZQ_StringSetIter& c) {
-        w.eq(
-            144, "ZQ_Eqn267",
-            At(IN.Z, c) * SigmaText(feed1Own, volumeFractions(s.ZVLSTD)) * At(s.VLSTDC, c) - At(s.ZVLSTD, c));
+      over(Intersection(CIN, CS, FEED1), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn267",
+             TermAt(IN.Z, c) * SigmaText(feed1Own, volumeFractions(s.ZVLSTD)) * TermAt(s.VLSTDC, c) -
+                 TermAt(s.ZVLSTD, c));
       });
     } else if (r.True()) {
-      over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
+      over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
         w.eq(144, "ZQ_Eqn268",
-             At(s.ZR_N, c) * SigmaText(feedOwn, volumeFractions(s.ZVLSTDR)) * At(s.VLSTDC, c) -
-                 At(s.ZVLSTDR, c));
+             TermAt(s.ZR_N, c) * SigmaText(feedOwn, volumeFractions(s.ZVLSTDR)) * TermAt(s.VLSTDC, c) -
+                 TermAt(s.ZVLSTDR, c));
       });
     } else {
-      over(Both(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
+      over(Intersection(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
         w.eq(144, "ZQ_Eqn269",
-             At(IN.Z, c) * SigmaText(feedOwn, volumeFractions(s.ZVLSTDR)) * At(s.VLSTDC, c) -
-                 At(s.ZVLSTDR, c));
+             TermAt(IN.Z, c) * SigmaText(feedOwn, volumeFractions(s.ZVLSTDR)) * TermAt(s.VLSTDC, c) -
+                 TermAt(s.ZVLSTDR, c));
       });
     }
-  } else if (r.Is(s.COMPBASIS, "Mole-Flow") && r.On(s.TOTFLOWSPEC)) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "Mole-Flow") && r.On(s.TOTFLOWSPEC)) {
     if (assays) {
       mix("ZQ_Eqn270", s.FC, s.FCR, zn);
       over(CS, [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn271", At(s.FC, c) - At(s.ZN, c) * SigmaText(CS, sumOf(s.FC)));
+        w.eq(144, "ZQ_Eqn271", TermAt(s.FC, c) - TermAt(s.ZN, c) * SigmaText(CS, sumOf(s.FC)));
       });
     } else {
-      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn272", At(s.FCN, c) - At(s.ZN, c) * s.F); });
+      over(CS,
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn272", TermAt(s.FCN, c) - TermAt(s.ZN, c) * s.F); });
     }
-  } else if (r.Is(s.COMPBASIS, "Mole-Flow") && LogicalNot(r.On(s.TOTFLOWSPEC))) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "Mole-Flow") && LogicalNot(r.On(s.TOTFLOWSPEC))) {
     if (assays) {
       mix("ZQ_Eqn273", s.FC, s.FCR, zn);
-      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn274", At(s.FCN, c) - At(s.FC, c)); });
+      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn274", TermAt(s.FCN, c) - TermAt(s.FC, c)); });
     } else if (r.True()) {
       w.eq(144, "ZQ_Eqn275", s.FR - SigmaText(FEED, sumOf(s.FCR)));
-      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn276", At(s.FCN, c) - At(s.ZN, c) * s.F); });
+      over(CS,
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn276", TermAt(s.FCN, c) - TermAt(s.ZN, c) * s.F); });
     } else {
-      over(Both(CS, FEED), [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn277", At(s.FCN, c) - At(s.FCR, c)); });
+      over(Intersection(CS, FEED),
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn277", TermAt(s.FCN, c) - TermAt(s.FCR, c)); });
     }
-    if (r.Is(s.TRUECOMPS, "No")) w.eq(144, "ZQ_Eqn278", s.F - SigmaText(CS, sumOf(s.FCN)));
-  } else if (r.Is(s.COMPBASIS, "Mass-Flow") && r.On(s.TOTFLOWSPEC)) {
+    if (TextIs(r.Text(s.TRUECOMPS), "No")) w.eq(144, "ZQ_Eqn278", s.F - SigmaText(CS, sumOf(s.FCN)));
+  } else if (TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && r.On(s.TOTFLOWSPEC)) {
     if (assays) {
       mix("ZQ_Eqn279", s.FMC, s.FMCR, zmn);
       over(CS, [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn280", At(s.FMC, c) - At(s.ZMN, c) * SigmaText(CS, sumOf(s.FMC)));
+        w.eq(144, "ZQ_Eqn280", TermAt(s.FMC, c) - TermAt(s.ZMN, c) * SigmaText(CS, sumOf(s.FMC)));
       });
     } else {
-      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn281", At(s.FMCN, c) - At(s.ZMN, c) * s.FM); });
+      over(CS,
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn281", TermAt(s.FMCN, c) - TermAt(s.ZMN, c) * s.FM); });
     }
-  } else if (r.Is(s.COMPBASIS, "Mass-Flow") && LogicalNot(r.On(s.TOTFLOWSPEC))) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && LogicalNot(r.On(s.TOTFLOWSPEC))) {
     if (assays) {
       mix("ZQ_Eqn282", s.FMC, s.FMCR, zmn);
-      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn283", At(s.FMCN, c) - At(s.FMC, c)); });
+      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn283", TermAt(s.FMCN, c) - TermAt(s.FMC, c)); });
     } else if (r.True()) {
       w.eq(144, "ZQ_Eqn284", s.FMR - SigmaText(FEED, sumOf(s.FMCR)));
-      over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn285", At(s.FMCN, c) - At(s.ZMN, c) * s.FM); });
+      over(CS,
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn285", TermAt(s.FMCN, c) - TermAt(s.ZMN, c) * s.FM); });
     } else {
-      over(Both(CS, FEED),
-           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn286", At(s.FMCN, c) - At(s.FMCR, c)); });
+      over(Intersection(CS, FEED),
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn286", TermAt(s.FMCN, c) - TermAt(s.FMCR, c)); });
     }
-    if (r.Is(s.TRUECOMPS, "No")) w.eq(144, "ZQ_Eqn287", s.FM - SigmaText(CS, sumOf(s.FMCN)));
-  } else if (r.Is(s.COMPBASIS, "StdVol-Flow") && r.On(s.TOTFLOWSPEC)) {
+    if (TextIs(r.Text(s.TRUECOMPS), "No")) w.eq(144, "ZQ_Eqn287", s.FM - SigmaText(CS, sumOf(s.FMCN)));
+  } else if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && r.On(s.TOTFLOWSPEC)) {
     if (assays) {
       mix("ZQ_Eqn288", s.FVLSTDC, s.FVLSTDCR, zvlstdn);
       over(FEED1, [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn289", At(s.FVLSTDC, c) - SigmaText(FEED1, sumOf(s.FVLSTDC)) * At(s.ZVLSTDN, c));
+        w.eq(144, "ZQ_Eqn289",
+             TermAt(s.FVLSTDC, c) - SigmaText(FEED1, sumOf(s.FVLSTDC)) * TermAt(s.ZVLSTDN, c));
       });
-    } else if (r.Is(s.TRUECOMPS, "No")) {
+    } else if (TextIs(r.Text(s.TRUECOMPS), "No")) {
       over(FEED1, [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn290", At(s.FVLSTDCN, c) - s.FVLSTD * At(s.ZVLSTDN, c));
+        w.eq(144, "ZQ_Eqn290", TermAt(s.FVLSTDCN, c) - s.FVLSTD * TermAt(s.ZVLSTDN, c));
       });
     }
-  } else if (r.Is(s.COMPBASIS, "StdVol-Flow") && LogicalNot(r.On(s.TOTFLOWSPEC))) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && LogicalNot(r.On(s.TOTFLOWSPEC))) {
     if (assays) {
       mix("ZQ_Eqn291", s.FVLSTDC, s.FVLSTDCR, zvlstdn);
-      over(FEED1, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn292", At(s.FVLSTDCN, c) - At(s.FVLSTDC, c)); });
+      over(FEED1, [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn292", TermAt(s.FVLSTDCN, c) - TermAt(s.FVLSTDC, c));
+      });
     } else if (r.True()) {
       w.eq(144, "ZQ_Eqn293", s.FVLSTDR - SigmaText(FEED, sumOf(s.FVLSTDCR)));
     } else {
-      over(Both(FEED1, FEED),
-           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn294", At(s.FVLSTDCN, c) - At(s.FVLSTDCR, c)); });
+      over(Intersection(FEED1, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn294", TermAt(s.FVLSTDCN, c) - TermAt(s.FVLSTDCR, c));
+      });
     }
-    if (r.Is(s.TRUECOMPS, "No")) w.eq(144, "ZQ_Eqn295", s.FVLSTD - SigmaText(FEED1, sumOf(s.FVLSTDCN)));
+    if (TextIs(r.Text(s.TRUECOMPS), "No"))
+      w.eq(144, "ZQ_Eqn295", s.FVLSTD - SigmaText(FEED1, sumOf(s.FVLSTDCN)));
   }
 
-  if (r.True() && r.Is(s.COMPBASIS, "Mole-Conc"))
-    over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn296", At(s.C, c) - At(s.ZR_N, c) * s.RHO_A); });
+  if (r.True() && TextIs(r.Text(s.COMPBASIS), "Mole-Conc"))
+    over(feedOwn,
+         [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn296", TermAt(s.C, c) - TermAt(s.ZR_N, c) * s.RHO_A); });
   else
-    over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn297", At(s.C, c) - At(s.ZN, c) * s.RHO); });
-  if (r.True() && r.Is(s.COMPBASIS, "Mass-Conc"))
-    over(Both(FEED, CS, CS), [&](ZQ_StringSetIter& c) {
-      w.eq(144, "ZQ_Eqn298", At(s.CM, c) - At(s.ZR_N, c) * At(s.MWC, c) * s.RHO_A);
+    over(feedOwn,
+         [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn297", TermAt(s.C, c) - TermAt(s.ZN, c) * s.RHO); });
+  if (r.True() && TextIs(r.Text(s.COMPBASIS), "Mass-Conc"))
+    over(Intersection(FEED, CS, CS), [&](ZQ_StringSetIter& c) {
+      w.eq(144, "ZQ_Eqn298", TermAt(s.CM, c) - TermAt(s.ZR_N, c) * TermAt(s.MWC, c) * s.RHO_A);
     });
   else
-    over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn299", At(s.CM, c) - At(s.ZMN, c) * s.RHOM); });
-  if (!r.Is(s.COMPBASIS, "Mass-Frac")) {
+    over(feedOwn,
+         [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn299", TermAt(s.CM, c) - TermAt(s.ZMN, c) * s.RHOM); });
+  if (!TextIs(r.Text(s.COMPBASIS), "Mass-Frac")) {
     if (r.True())
-      over(Both(FEED, CS, CS), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn300", At(s.ZMR, c) * SigmaText(CS, [&](ZQ_StringSetIter& k) {
-                                 return At(s.MWC, k) * At(s.ZR_N, k);
-                               }) - SigmaText(CS, sumOf(s.ZR_N)) * At(s.ZR_N, c) * At(s.MWC, c));
+      over(Intersection(FEED, CS, CS), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn300", TermAt(s.ZMR, c) * SigmaText(CS, [&](ZQ_StringSetIter& k) {
+                                 return TermAt(s.MWC, k) * TermAt(s.ZR_N, k);
+                               }) - SigmaText(CS, sumOf(s.ZR_N)) * TermAt(s.ZR_N, c) * TermAt(s.MWC, c));
       });
     else
-      over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn301", At(s.ZMR, c) - At(s.ZMN, c)); });
+      over(feedOwn,
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn301", TermAt(s.ZMR, c) - TermAt(s.ZMN, c)); });
   }
-  if (!r.Is(s.COMPBASIS, "Mole-Frac")) {
+  if (!TextIs(r.Text(s.COMPBASIS), "Mole-Frac")) {
     if (r.True())
-      over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn302", At(s.ZR, c) - At(s.ZR_N, c)); });
+      over(feedOwn,
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn302", TermAt(s.ZR, c) - TermAt(s.ZR_N, c)); });
     else
-      over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn303", At(s.ZR, c) - At(s.ZN, c)); });
+      over(feedOwn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn303", TermAt(s.ZR, c) - TermAt(s.ZN, c)); });
   }
   zq::streams::VapourFractionAndSlip(s, w, r, 144, {"ZQ_Eqn304", "ZQ_Eqn305", "ZQ_Eqn306", "ZQ_Eqn307"});
 }
@@ -646,20 +671,20 @@ void ConnectedInlet(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   const ZQ_SetValue& COUT = r.Comps(OUT);
   const ZQ_SetValue& FEED = r.Set(s.FEEDINDEX);
   auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
-  auto sumOf = [&](auto& array) { return [&](ZQ_StringSetIter& k) { return At(array, k); }; };
+  auto sumOf = [&](auto& array) { return [&](ZQ_StringSetIter& k) { return TermAt(array, k); }; };
   auto mix = [&](const char* name, auto& target, auto& spec, auto part) {
     zq::streams::AssayBlendMix(s, w, r, 144, name, target, spec, part);
   };
 
   if (r.True() && r.Reverse()) {
     w.eq(144, "ZQ_Eqn308", s.FR - s.F_T * (1.0 - SigmaText(CS, sumOf(s.GEN))));
-    over(Both(CS, COUT, CS), [&](ZQ_StringSetIter& c) {
-      w.eq(144, "ZQ_Eqn309", s.FR * At(s.ZR_N, c) - s.F_T * (At(OUT.ZREV, c) - At(s.GEN, c)));
+    over(Intersection(CS, COUT, CS), [&](ZQ_StringSetIter& c) {
+      w.eq(144, "ZQ_Eqn309", s.FR * TermAt(s.ZR_N, c) - s.F_T * (TermAt(OUT.ZREV, c) - TermAt(s.GEN, c)));
     });
     w.call<ZQProc_PMOLWEIGHT>(144, "ZQ_Eqn310", Weights(s, site::ZQ_MATERIALSTREAM_ZQ_Eqn310, 0),
                               zq::each(s.ZR_N, CS), s.MW_A);
   }
-  if (r.Is(s.PASSTHROUGH, "Cut")) return;
+  if (TextIs(r.Text(s.PASSTHROUGH), "Cut")) return;
 
   zq::streams::InletFlows(s, w, r, 144,
                           {"ZQ_Eqn311", "ZQ_Eqn312", "ZQ_Eqn313", "ZQ_Eqn314", "ZQ_Eqn315", "ZQ_Eqn316"});
@@ -705,48 +730,48 @@ void ConnectedInlet(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
 
   if (r.Open(OUT) && r.Reverse()) {
     const bool assays = r.On(s.ASSAYBLEND);
-    const ZQ_StrSetValue ownOut = Both(CS, COUT);
+    const ZQ_StrSetValue ownOut = Intersection(CS, COUT);
     auto outWeight = [&] {
-      return SigmaText(ownOut, [&](ZQ_StringSetIter& k) { return At(s.MWC, k) * At(OUT.ZREV, k); });
+      return SigmaText(ownOut, [&](ZQ_StringSetIter& k) { return TermAt(s.MWC, k) * TermAt(OUT.ZREV, k); });
     };
     if (StringInSet(r.Text(s.COMPBASIS), ZQ_StrSetValue("Mass-Conc\"Mass-Flow\"Mass-Frac\"")) != 0) {
       if (assays) {
         mix(
             "ZQ_Eqn330", s.ZM, s.ZMR, [](auto& holder) -> auto& { return holder.ZMN; });
-        over(Both(COUT, CS, CS), [&](ZQ_StringSetIter& c) {
+        over(Intersection(COUT, CS, CS), [&](ZQ_StringSetIter& c) {
           w.eq(144, "ZQ_Eqn331",
-               (SigmaText(COUT, sumOf(OUT.ZREV)) * At(OUT.ZREV, c)) *
-                       (At(s.MWC, c) * SigmaText(CS, sumOf(s.ZM))) -
-                   At(s.ZM, c) * outWeight());
+               (SigmaText(COUT, sumOf(OUT.ZREV)) * TermAt(OUT.ZREV, c)) *
+                       (TermAt(s.MWC, c) * SigmaText(CS, sumOf(s.ZM))) -
+                   TermAt(s.ZM, c) * outWeight());
         });
       } else if (r.True()) {
-        over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
+        over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
           w.eq(144, "ZQ_Eqn332",
-               (SigmaText(COUT, sumOf(OUT.ZREV)) * At(s.ZR_N, c)) *
-                       (At(s.MWC, c) * SigmaText(FEED, sumOf(s.ZMR))) -
-                   At(s.ZMR, c) * outWeight());
+               (SigmaText(COUT, sumOf(OUT.ZREV)) * TermAt(s.ZR_N, c)) *
+                       (TermAt(s.MWC, c) * SigmaText(FEED, sumOf(s.ZMR))) -
+                   TermAt(s.ZMR, c) * outWeight());
         });
       } else {
-        over(Both(COUT, CS, FEED), [&](ZQ_StringSetIter& c) {
+        over(Intersection(COUT, CS, FEED), [&](ZQ_StringSetIter& c) {
           w.eq(144, "ZQ_Eqn333",
-               (SigmaText(COUT, sumOf(OUT.ZREV)) * At(OUT.ZREV, c)) *
-                       (At(s.MWC, c) * SigmaText(FEED, sumOf(s.ZMR))) -
-                   At(s.ZMR, c) * outWeight());
+               (SigmaText(COUT, sumOf(OUT.ZREV)) * TermAt(OUT.ZREV, c)) *
+                       (TermAt(s.MWC, c) * SigmaText(FEED, sumOf(s.ZMR))) -
+                   TermAt(s.ZMR, c) * outWeight());
         });
       }
     } else if (assays) {
       mix(
           "ZQ_Eqn334", s.Z, s.ZR, [](auto& holder) -> auto& { return holder.ZN; });
-      over(Both(COUT, CS), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn335", At(OUT.ZREV, c) * SigmaText(CS, sumOf(s.Z)) - At(s.Z, c));
+      over(Intersection(COUT, CS), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn335", TermAt(OUT.ZREV, c) * SigmaText(CS, sumOf(s.Z)) - TermAt(s.Z, c));
       });
     } else if (r.True()) {
-      over(Both(CS, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn336", At(s.ZR_N, c) * SigmaText(FEED, sumOf(s.ZR)) - At(s.ZR, c));
+      over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn336", TermAt(s.ZR_N, c) * SigmaText(FEED, sumOf(s.ZR)) - TermAt(s.ZR, c));
       });
     } else {
-      over(Both(COUT, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn337", At(OUT.ZREV, c) * SigmaText(FEED, sumOf(s.ZR)) - At(s.ZR, c));
+      over(Intersection(COUT, FEED), [&](ZQ_StringSetIter& c) {
+        w.eq(144, "ZQ_Eqn337", TermAt(OUT.ZREV, c) * SigmaText(FEED, sumOf(s.ZR)) - TermAt(s.ZR, c));
       });
     }
     w.eq(144, "ZQ_Eqn338", -1.0 + OUT.AVREV);
@@ -767,13 +792,14 @@ void Body(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
 
   // A plain connection: the outlet is the inlet, and nothing else of the body applies.
-  if (r.Is(s.MIXEDSUBSTREAM, "No")) {
+  if (TextIs(r.Text(s.MIXEDSUBSTREAM), "No")) {
     w.eq(144, "ZQ_Eqn144", OUT.AV - IN.AV);
     w.eq(144, "ZQ_Eqn145", OUT.F - IN.F);
     w.eq(144, "ZQ_Eqn146", OUT.T - IN.T);
     w.eq(144, "ZQ_Eqn147", OUT.P - IN.P);
     w.eq(144, "ZQ_Eqn148", OUT.P - s.P);
-    over(Both(COUT, CIN), [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn149", At(OUT.Z, c) - At(IN.Z, c)); });
+    over(Intersection(COUT, CIN),
+         [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn149", TermAt(OUT.Z, c) - TermAt(IN.Z, c)); });
     w.eq(144, "ZQ_Eqn150", OUT.H - IN.H);
     w.eq(144, "ZQ_Eqn151", OUT.V - IN.V);
     w.eq(144, "ZQ_Eqn152", -1.0 + OUT.SLIP);
@@ -795,12 +821,12 @@ void Body(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
          "ZQ_Eqn175", "ZQ_Eqn176"}};
     // A tear stream is torn with the pressure copied forward.
     Connection how = Connection::Cut;
-    if (r.Is(s.PASSTHROUGH, "Normal") && !r.On(s.TEARSTREAM))
+    if (TextIs(r.Text(s.PASSTHROUGH), "Normal") && !r.On(s.TEARSTREAM))
       how = Connection::Normal;
-    else if (r.Is(s.PASSTHROUGH, "Tear_ForwardP") || r.Is(s.PASSTHROUGH, "Tear_ReverseP") ||
-             r.On(s.TEARSTREAM))
-      how = r.Is(s.PASSTHROUGH, "Tear_ForwardP") || r.On(s.TEARSTREAM) ? Connection::TearForward
-                                                                       : Connection::TearReverse;
+    else if (TextIs(r.Text(s.PASSTHROUGH), "Tear_ForwardP") ||
+             TextIs(r.Text(s.PASSTHROUGH), "Tear_ReverseP") || r.On(s.TEARSTREAM))
+      how = TextIs(r.Text(s.PASSTHROUGH), "Tear_ForwardP") || r.On(s.TEARSTREAM) ? Connection::TearForward
+                                                                                 : Connection::TearReverse;
     zq::streams::Connect(s, w, r, how, kSites);
   }
   // Under reverse flow the outlet is the inlet, reverse-flow variables included.
@@ -808,14 +834,15 @@ void Body(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     w.eq(144, "ZQ_Eqn177", OUT.F - IN.F);
     w.eq(144, "ZQ_Eqn178", OUT.P - IN.P);
     w.eq(144, "ZQ_Eqn179", OUT.T - IN.T);
-    over(Both(COUT, CIN), [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn180", At(OUT.Z, c) - At(IN.Z, c)); });
+    over(Intersection(COUT, CIN),
+         [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn180", TermAt(OUT.Z, c) - TermAt(IN.Z, c)); });
     w.eq(144, "ZQ_Eqn181", OUT.H - IN.H);
     w.eq(144, "ZQ_Eqn182", OUT.V - IN.V);
     w.eq(144, "ZQ_Eqn183", OUT.AV - IN.AV);
     w.eq(144, "ZQ_Eqn184", OUT.TREV - IN.TREV);
     w.eq(144, "ZQ_Eqn185", OUT.HREV - IN.HREV);
-    over(Both(COUT, CIN),
-         [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn186", At(OUT.ZREV, c) - At(IN.ZREV, c)); });
+    over(Intersection(COUT, CIN),
+         [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn186", TermAt(OUT.ZREV, c) - TermAt(IN.ZREV, c)); });
     w.eq(144, "ZQ_Eqn187", OUT.AVREV - IN.AVREV);
   }
 
@@ -832,23 +859,24 @@ void Body(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     w.eq(144, "ZQ_Eqn193", s.T - IN.T);
   }
   {
-    const ZQ_StrSetValue fromIn = Both(CS, CIN);
+    const ZQ_StrSetValue fromIn = Intersection(CS, CIN);
     if (r.Reverse()) {
-      const ZQ_StrSetValue fromOut = Both(CS, COUT);
+      const ZQ_StrSetValue fromOut = Intersection(CS, COUT);
       w.runtimeIf(
           "ZQ_If31", GreaterEqual(s.F, 0),
           [&] {
             w.eq(144, "ZQ_Eqn194", s.H - IN.H);
-            over(fromIn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn195", At(s.ZN, c) - At(IN.Z, c)); });
+            over(fromIn,
+                 [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn195", TermAt(s.ZN, c) - TermAt(IN.Z, c)); });
           },
           [&] {
             w.eq(144, "ZQ_Eqn196", s.H - OUT.HREV);
             over(fromOut,
-                 [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn197", At(s.ZN, c) - At(OUT.ZREV, c)); });
+                 [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn197", TermAt(s.ZN, c) - TermAt(OUT.ZREV, c)); });
           });
     } else {
       w.eq(144, "ZQ_Eqn198", s.H - IN.H);
-      over(fromIn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn199", At(s.ZN, c) - At(IN.Z, c)); });
+      over(fromIn, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn199", TermAt(s.ZN, c) - TermAt(IN.Z, c)); });
     }
   }
   w.call<ZQProc_PMOLWEIGHTS>(144, "ZQ_Eqn200", Weights(s, site::ZQ_MATERIALSTREAM_ZQ_Eqn200, 1),
@@ -858,7 +886,7 @@ void Body(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   w.eq(144, "ZQ_Eqn202", s.RHOM - s.RHO * s.MW);
 
   // A feed (inlet open) or a cut stream: the specified totals and compositions decide the flows.
-  if (r.Open(IN) || r.Is(s.PASSTHROUGH, "Cut")) {
+  if (r.Open(IN) || TextIs(r.Text(s.PASSTHROUGH), "Cut")) {
     FeedTotals(s, w, r);
     FeedCompositions(s, w, r);
   }
@@ -869,7 +897,7 @@ void Body(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
 // properties of a vapour-liquid system of a connected stream.
 template <class Stream>
 void Sensor(Stream& s, EqnWalk& w, const Reads& r) {
-  if (!(r.Is(s.SENSORACTIVE, "Yes") && r.Connected(s.IN_F))) return;
+  if (!(TextIs(r.Text(s.SENSORACTIVE), "Yes") && r.Connected(s.IN_F))) return;
   // The sensor's options are read at element 1, which the assignments create while the sensor is
   // active; without it the walk fails here in both modes instead of reading a missing element.
   auto* sensor = s.SSENSOR.find(1);
@@ -877,7 +905,7 @@ void Sensor(Stream& s, EqnWalk& w, const Reads& r) {
   const int flag =
       StringInSet(r.Text(sensor->VALIDPHASES),
                   ZQ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) != 0 &&
-              r.Is(sensor->CALCPHASEPROPS, "Yes")
+              TextIs(r.Text(sensor->CALCPHASEPROPS), "Yes")
           ? 1
           : 0;
   if (flag == 1) w.eq(145, "ZQ_Eqn341", s.VF - sensor->VF);
@@ -889,7 +917,7 @@ ProcedureSite Substream(ZQ_COMPONENTLISTNAME& list, int key) { return {key, 0, &
 // Group 146: the solid substreams. The outlet's substreams follow the inlet's; without an inlet their
 // enthalpy and density come from the property procedures of substream 1.
 void Solids(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
-  if (!r.Is(s.SOLIDSPRESENT, "Yes")) return;
+  if (!TextIs(r.Text(s.SOLIDSPRESENT), "Yes")) return;
   auto& IN = s.IN_F;
   auto& OUT = s.OUT_P;
   auto global = [&](ZQ_Global<ZQ_STRINGSET>& g) -> const ZQ_SetValue* {
@@ -905,14 +933,14 @@ void Solids(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   // out(i) = in(i) over a substream set, and over the further sets of the array's other indices.
   auto same1 = [&](const char* name, const ZQ_SetValue& subs, auto& outArray, auto& inArray) {
     w.forEach(subs, [&](ZQ_IntegerSetIter& i) {
-      w.eq(146, name, V(outArray.find(i.v())) - V(inArray.find(i.v())));
+      w.eq(146, name, TermOf(outArray.find(i.v())) - TermOf(inArray.find(i.v())));
     });
   };
   auto sameText = [&](const char* name, const ZQ_SetValue& subs, const ZQ_SetValue& comps, auto& outArray,
                       auto& inArray) {
     w.forEach(subs, [&](ZQ_IntegerSetIter& i) {
       w.forEachText(comps, [&](ZQ_StringSetIter& c) {
-        w.eq(146, name, V(outArray.find(i.v(), c.v())) - V(inArray.find(i.v(), c.v())));
+        w.eq(146, name, TermOf(outArray.find(i.v(), c.v())) - TermOf(inArray.find(i.v(), c.v())));
       });
     });
   };
@@ -920,7 +948,7 @@ void Solids(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
                      auto& inArray) {
     w.forEach(subs, [&](ZQ_IntegerSetIter& i) {
       w.forEach(points, [&](ZQ_IntegerSetIter& k) {
-        w.eq(146, name, V(outArray.find(i.v(), k.v())) - V(inArray.find(i.v(), k.v())));
+        w.eq(146, name, TermOf(outArray.find(i.v(), k.v())) - TermOf(inArray.find(i.v(), k.v())));
       });
     });
   };
@@ -932,7 +960,8 @@ void Solids(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     w.forEach(subs, [&](ZQ_IntegerSetIter& i) {
       w.forEachText(*c, [&](ZQ_StringSetIter& cc) {
         w.forEachText(*a, [&](ZQ_StringSetIter& aa) {
-          w.eq(146, name, V(outArray.find(i.v(), cc.v(), aa.v())) - V(inArray.find(i.v(), cc.v(), aa.v())));
+          w.eq(146, name,
+               TermOf(outArray.find(i.v(), cc.v(), aa.v())) - TermOf(inArray.find(i.v(), cc.v(), aa.v())));
         });
       });
     });
@@ -945,9 +974,9 @@ void Solids(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     return zq::row(array, 1, c != nullptr ? *c : none, a != nullptr ? *a : none);
   };
 
-  if (r.Set(s.NCSOLID) != ZQ_SetValue(static_cast<unsigned short>(8))) {
+  if (r.Set(s.NCSOLID) != EmptySet()) {
     const ZQ_SetValue& ncOut = r.Set(OUT.NCSOLID);
-    const ZQ_IntSetValue nc = BothInt(ncOut, r.Set(IN.NCSOLID));
+    const ZQ_IntSetValue nc = IntegerIntersection(ncOut, r.Set(IN.NCSOLID));
     if (r.Open(IN)) {
       const ZQ_SetValue& comps = r.List(OUT.NCSOLIDS);
       w.call<ZQProc_PENTH_MASS_NCSOLID>(
@@ -963,7 +992,7 @@ void Solids(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
           attributes(OUT.SULFANAL, s.SULFANALCOMPS, s.SULFANALATTS),
           attributes(OUT.GENANAL, s.GENANALCOMPS, s.GENANALATTS), &s.RHOM_NC);
       w.forEach(ncOut, [&](ZQ_IntegerSetIter& i) {
-        w.eq(146, "ZQ_Eqn344", V(OUT.VM_NC.find(i.v())) - 0.001 / s.RHOM_NC);
+        w.eq(146, "ZQ_Eqn344", TermOf(OUT.VM_NC.find(i.v())) - 0.001 / s.RHOM_NC);
       });
     } else {
       same1("ZQ_Eqn345", nc, OUT.HM_NC, IN.HM_NC);
@@ -971,7 +1000,7 @@ void Solids(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     }
     same1("ZQ_Eqn347", nc, OUT.FM_NC, IN.FM_NC);
     same1("ZQ_Eqn348", nc, OUT.T_NC, IN.T_NC);
-    sameText("ZQ_Eqn349", nc, Both(r.List(OUT.NCSOLIDS), r.List(IN.NCSOLIDS)), OUT.ZM_NC, IN.ZM_NC);
+    sameText("ZQ_Eqn349", nc, Intersection(r.List(OUT.NCSOLIDS), r.List(IN.NCSOLIDS)), OUT.ZM_NC, IN.ZM_NC);
     ZQ_IntSetValue points(1, intervals(OUT.PSDNC, s.NINTERVALSNC));
     points *= ZQ_IntSetValue(1, intervals(IN.PSDNC, s.NINTERVALSNC));
     sameInt("ZQ_Eqn350", nc, points, OUT.PSD_NC, IN.PSD_NC);
@@ -981,9 +1010,9 @@ void Solids(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     sameAttribute("ZQ_Eqn354", nc, s.SULFANALCOMPS, s.SULFANALATTS, OUT.SULFANAL, IN.SULFANAL);
   }
 
-  if (r.Set(s.CISOLID) != ZQ_SetValue(static_cast<unsigned short>(8))) {
+  if (r.Set(s.CISOLID) != EmptySet()) {
     const ZQ_SetValue& ciOut = r.Set(OUT.CISOLID);
-    const ZQ_IntSetValue ci = BothInt(ciOut, r.Set(IN.CISOLID));
+    const ZQ_IntSetValue ci = IntegerIntersection(ciOut, r.Set(IN.CISOLID));
     if (r.Open(IN)) {
       const ZQ_SetValue& comps = r.List(OUT.CISOLIDS);
       w.call<ZQProc_PENTH_MOL_CISOL>(146, "ZQ_Eqn355",
@@ -993,7 +1022,7 @@ void Solids(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
                                      Substream(s.CISOLIDS, site::ZQ_MATERIALSTREAM_ZQ_Eqn356),
                                      IN.T_CI.find(1), s.P, zq::row(OUT.Z_CI, 1, comps), &s.RHO_CI);
       w.forEach(ciOut, [&](ZQ_IntegerSetIter& i) {
-        w.eq(146, "ZQ_Eqn357", V(OUT.V_CI.find(i.v())) - 1 / s.RHO_CI);
+        w.eq(146, "ZQ_Eqn357", TermOf(OUT.V_CI.find(i.v())) - 1 / s.RHO_CI);
       });
     } else {
       same1("ZQ_Eqn358", ci, OUT.H_CI, IN.H_CI);
@@ -1001,7 +1030,7 @@ void Solids(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     }
     same1("ZQ_Eqn360", ci, OUT.F_CI, IN.F_CI);
     same1("ZQ_Eqn361", ci, OUT.T_CI, IN.T_CI);
-    sameText("ZQ_Eqn362", ci, Both(r.List(OUT.CISOLIDS), r.List(IN.CISOLIDS)), OUT.Z_CI, IN.Z_CI);
+    sameText("ZQ_Eqn362", ci, Intersection(r.List(OUT.CISOLIDS), r.List(IN.CISOLIDS)), OUT.Z_CI, IN.Z_CI);
     ZQ_IntSetValue points(1, intervals(OUT.PSDCI, s.NINTERVALSCI));
     points *= ZQ_IntSetValue(1, intervals(IN.PSDCI, s.NINTERVALSCI));
     sameInt("ZQ_Eqn363", ci, points, OUT.PSD_CI, IN.PSD_CI);

@@ -6,7 +6,7 @@
 
 using zq::props::Components;
 
-using zq::streams::Both;
+using zq::streams::Intersection;
 using zq::streams::Of;
 using zq::streams::Only;
 using zq::streams::Over;
@@ -33,19 +33,19 @@ double ZQ_MATERIALSTREAM::Sigma121765056(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(*this), Of(ZN));
 }
 double ZQ_MATERIALSTREAM::Sigma121765696(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(FEEDINDEX1.v(), Components(*this)), Over(ZVLSTDN, VLSTDC));
+  return zq::setfn::Sigma(Intersection(FEEDINDEX1.v(), Components(*this)), Over(ZVLSTDN, VLSTDC));
 }
 double ZQ_MATERIALSTREAM::Sigma121766856(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(FMCR, MWC));
+  return zq::setfn::Sigma(Intersection(FEEDINDEX.v(), Components(*this)), Over(FMCR, MWC));
 }
 double ZQ_MATERIALSTREAM::Sigma121767656(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(FMCR, MWC));
+  return zq::setfn::Sigma(Intersection(FEEDINDEX.v(), Components(*this)), Over(FMCR, MWC));
 }
 double ZQ_MATERIALSTREAM::Sigma121769536(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(FVLSTDCR, VLSTDC));
+  return zq::setfn::Sigma(Intersection(FEEDINDEX.v(), Components(*this)), Over(FVLSTDCR, VLSTDC));
 }
 double ZQ_MATERIALSTREAM::Sigma121769816(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(FVLSTDCR, VLSTDC));
+  return zq::setfn::Sigma(Intersection(FEEDINDEX.v(), Components(*this)), Over(FVLSTDCR, VLSTDC));
 }
 double ZQ_MATERIALSTREAM::Sigma121770336(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZR));
@@ -69,10 +69,10 @@ double ZQ_MATERIALSTREAM::Sigma121774736(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZMR, BLENDS, &ZQ_BLEND::ZMN, outer));
 }
 double ZQ_MATERIALSTREAM::Sigma121775576(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(ZMR, MWC));
+  return zq::setfn::Sigma(Intersection(FEEDINDEX.v(), Components(*this)), Over(ZMR, MWC));
 }
 double ZQ_MATERIALSTREAM::Sigma121777176(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(ZMR, MWC));
+  return zq::setfn::Sigma(Intersection(FEEDINDEX.v(), Components(*this)), Over(ZMR, MWC));
 }
 double ZQ_MATERIALSTREAM::Sigma121778136(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZVLSTDR));
@@ -84,13 +84,13 @@ double ZQ_MATERIALSTREAM::Sigma121779816(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(ZVLSTDR, BLENDS, &ZQ_BLEND::ZVLSTDN, outer));
 }
 double ZQ_MATERIALSTREAM::Sigma121780416(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(FEEDINDEX1.v(), Components(*this)), Over(ZVLSTD, VLSTDC));
+  return zq::setfn::Sigma(Intersection(FEEDINDEX1.v(), Components(*this)), Over(ZVLSTD, VLSTDC));
 }
 double ZQ_MATERIALSTREAM::Sigma121781016(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(ZVLSTDR, VLSTDC));
+  return zq::setfn::Sigma(Intersection(FEEDINDEX.v(), Components(*this)), Over(ZVLSTDR, VLSTDC));
 }
 double ZQ_MATERIALSTREAM::Sigma121781696(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(ZVLSTDR, VLSTDC));
+  return zq::setfn::Sigma(Intersection(FEEDINDEX.v(), Components(*this)), Over(ZVLSTDR, VLSTDC));
 }
 double ZQ_MATERIALSTREAM::Sigma121782976(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(FCR));
@@ -192,7 +192,7 @@ double ZQ_MATERIALSTREAM::Sigma122329728(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(*this), Of(ZR_N));
 }
 double ZQ_MATERIALSTREAM::Sigma122330288() {
-  return zq::setfn::Sigma(Both(Components(*this), Components(IN_F)), Times(MWC, IN_F.Z));
+  return zq::setfn::Sigma(Intersection(Components(*this), Components(IN_F)), Times(MWC, IN_F.Z));
 }
 double ZQ_MATERIALSTREAM::Sigma122330608(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(*this), Times(MWC, ZR_N));
@@ -217,7 +217,7 @@ double ZQ_MATERIALSTREAM::Sigma122337248(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(*this), Of(ZM));
 }
 double ZQ_MATERIALSTREAM::Sigma122337888(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(Components(*this), Components(OUT_P)), Times(MWC, OUT_P.ZREV));
+  return zq::setfn::Sigma(Intersection(Components(*this), Components(OUT_P)), Times(MWC, OUT_P.ZREV));
 }
 double ZQ_MATERIALSTREAM::Sigma122338048(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(OUT_P), Of(OUT_P.ZREV));
@@ -226,7 +226,7 @@ double ZQ_MATERIALSTREAM::Sigma122338848(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(FEEDINDEX.v(), Of(ZMR));
 }
 double ZQ_MATERIALSTREAM::Sigma122339648(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(Components(*this), Components(OUT_P)), Times(MWC, OUT_P.ZREV));
+  return zq::setfn::Sigma(Intersection(Components(*this), Components(OUT_P)), Times(MWC, OUT_P.ZREV));
 }
 double ZQ_MATERIALSTREAM::Sigma122339888(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(OUT_P), Of(OUT_P.ZREV));
@@ -235,7 +235,7 @@ double ZQ_MATERIALSTREAM::Sigma122340088(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(FEEDINDEX.v(), Of(ZMR));
 }
 double ZQ_MATERIALSTREAM::Sigma122340648(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(Components(*this), Components(OUT_P)), Times(MWC, OUT_P.ZREV));
+  return zq::setfn::Sigma(Intersection(Components(*this), Components(OUT_P)), Times(MWC, OUT_P.ZREV));
 }
 double ZQ_MATERIALSTREAM::Sigma122341168(ZQ_StringSetIter& outer) {
   return zq::setfn::Sigma(Only(outer, FEEDINDEX.v()), Of(ZR));

@@ -27,8 +27,6 @@ const SubmodelRow kPolymerSubmodelRows[kPolymerSubmodelSetCount] = {
 
 namespace {
 
-ZQ_SetValue Empty() { return ZQ_SetValue(ZQ_SetValue::kEmptyCode); }
-
 // The one element of a submodel array when its row holds now; none otherwise, or when the host has not
 // created it yet (it comes with the set, in the next round).
 template <class Array>
@@ -579,15 +577,15 @@ void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
   s.value(61, PDRIVEN, GLOBALPDRIVEN.get());
   s.valid(62, SOLVENT, comps);
   s.value(63, ASSAYBLEND, false);
-  s.value(64, FEEDCOMPS, Empty());
-  s.value(65, FEEDINDEX, Empty());
-  s.value(66, FEEDINDEX1, Empty());
-  s.value(67, VCOMPS, Empty());
-  s.value(68, LCOMPS, Empty());
-  s.value(69, L1COMPS, Empty());
-  s.value(70, L2COMPS, Empty());
-  s.value(71, ASSAYNAMES, Empty());
-  s.value(72, BLENDNAMES, Empty());
+  s.value(64, FEEDCOMPS, EmptySet());
+  s.value(65, FEEDINDEX, EmptySet());
+  s.value(66, FEEDINDEX1, EmptySet());
+  s.value(67, VCOMPS, EmptySet());
+  s.value(68, LCOMPS, EmptySet());
+  s.value(69, L1COMPS, EmptySet());
+  s.value(70, L2COMPS, EmptySet());
+  s.value(71, ASSAYNAMES, EmptySet());
+  s.value(72, BLENDNAMES, EmptySet());
   s.value(73, SENSORACTIVE, "No");
   s.value(74, FLASHBASIS, GLOBALFLASHBASIS.get());
 
@@ -600,21 +598,21 @@ void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
   // An unconnected inlet is fed by the stream's own specification.
   if (!inletConnected) {
     FeedIndexes(s, 77, *this, comps);
-    if (Is(VALIDPHASES, "Vapor-Only")) {
+    if (TextIs(VALIDPHASES.v(), "Vapor-Only")) {
       s.value(80, VCOMPS, comps);
-    } else if (Is(VALIDPHASES, "Liquid-Only")) {
+    } else if (TextIs(VALIDPHASES.v(), "Liquid-Only")) {
       s.value(81, LCOMPS, comps);
-    } else if (Is(VALIDPHASES, "Liquid-FreeWater")) {
+    } else if (TextIs(VALIDPHASES.v(), "Liquid-FreeWater")) {
       s.value(82, L1COMPS, comps);
       s.value(83, L2COMPS, comps);
-    } else if (Is(VALIDPHASES, "Vapor-Liquid")) {
+    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid")) {
       s.value(84, VCOMPS, comps);
       s.value(85, LCOMPS, comps);
-    } else if (Is(VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-FreeWater")) {
       s.value(86, VCOMPS, comps);
       s.value(87, L1COMPS, comps);
       s.value(88, L2COMPS, comps);
-    } else if (Is(VALIDPHASES, "Vapor-Liquid-Liquid")) {
+    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-Liquid")) {
       s.value(89, VCOMPS, comps);
       s.value(90, L1COMPS, comps);
       s.value(91, L2COMPS, comps);
@@ -635,11 +633,11 @@ void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
   for (auto& e : Element(PFLASH3, Holds(kPolymerPFLASH3))) s.value(105, e.FLASHBASIS, &FLASHBASIS);
 
   TotalFlowSpecification(s, 106, *this, inletConnected);
-  if (!inletConnected || Is(PASSTHROUGH, "Cut")) FeedSpecifications(s, 114, *this, comps);
+  if (!inletConnected || TextIs(PASSTHROUGH.v(), "Cut")) FeedSpecifications(s, 114, *this, comps);
 
   // A connected stream: its pressure, or the inlet's when the stream is cut.
   if (inletConnected) {
-    if (!Is(PASSTHROUGH, "Cut")) {
+    if (!TextIs(PASSTHROUGH.v(), "Cut")) {
       if (PDRIVEN.v() && !outletConnected)
         s.spec(125, P, SpecFixed);
       else

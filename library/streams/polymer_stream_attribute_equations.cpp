@@ -19,23 +19,22 @@ using zq::EqualsZero;
 using zq::Sigma;
 using zq::SigmaPairs;
 using zq::SigmaText;
-using zq::streams::At;
-using zq::streams::Both;
-using zq::streams::BothInt;
-using zq::streams::Empty;
-using zq::streams::V;
+using zq::streams::IntegerIntersection;
+using zq::streams::Intersection;
+using zq::streams::TermAt;
+using zq::streams::TermOf;
 using Stream = ZQ_POLYMERSTREAM;
 using Seg = ZQ_StringSetIter;
 using Site = ZQ_IntegerSetIter;
 
 // Elements at the site a loop stands on, and at a (segment, site) pair.
 template <class Array>
-auto At(Array& array, Site& i) {
-  return V(array.find(i.v()));
+auto TermAt(Array& array, Site& i) {
+  return TermOf(array.find(i.v()));
 }
 template <class Array>
-auto At(Array& array, Seg& g, Site& i) {
-  return V(array.find(g.v(), i.v()));
+auto TermAt(Array& array, Seg& g, Site& i) {
+  return TermOf(array.find(g.v(), i.v()));
 }
 
 // The three kinds of per-site polymer besides the whole: live polymer is scaled through POLSCALES like
@@ -157,13 +156,13 @@ class Program {
   bool In(const char* text, ZQ_Set& set) const { return StringInSet(text, r.Set(set)) != 0; }
 
   // Terms of the inlet's attribute arrays and of the stream's scales, by attribute name.
-  auto Scale(const char* a) { return V(s.POLSCALES.find(a)); }
-  auto InScalar(const char* a) { return V(IN.POLSCALAR.find(a)); }
-  auto InSeg(Seg& g, const char* a) { return V(IN.POLSEG.find(g.v(), a)); }
-  auto InSite(Site& i, const char* a) { return V(IN.POLSITE.find(i.v(), a)); }
-  auto InSiteSeg(Seg& g, Site& i, const char* a) { return V(IN.POLSITESEG.find(g.v(), i.v(), a)); }
-  auto InCat(const char* a) { return V(IN.CATSCALAR.find(a)); }
-  auto InCatSite(Site& i, const char* a) { return V(IN.CATSITE.find(i.v(), a)); }
+  auto Scale(const char* a) { return TermOf(s.POLSCALES.find(a)); }
+  auto InScalar(const char* a) { return TermOf(IN.POLSCALAR.find(a)); }
+  auto InSeg(Seg& g, const char* a) { return TermOf(IN.POLSEG.find(g.v(), a)); }
+  auto InSite(Site& i, const char* a) { return TermOf(IN.POLSITE.find(i.v(), a)); }
+  auto InSiteSeg(Seg& g, Site& i, const char* a) { return TermOf(IN.POLSITESEG.find(g.v(), i.v(), a)); }
+  auto InCat(const char* a) { return TermOf(IN.CATSCALAR.find(a)); }
+  auto InCatSite(Site& i, const char* a) { return TermOf(IN.CATSITE.find(i.v(), a)); }
 
   // Sums over the stream's segments, its sites, and its (segment, site) pairs.
   template <class Fn>
@@ -259,7 +258,7 @@ bool Program::DistributionOn() {
     w.fail();
     return false;
   }
-  return r.Is(*distribution, "On");
+  return TextIs(r.Text(*distribution), "On");
 }
 
 // The inlet's catalyst sites as the stream's site fractions times the sites per catalyst mass, and its
@@ -271,19 +270,22 @@ void Program::CatalystFromFractions(const CatalystRows& rows) {
     w.eq(82, rows.eqn[1], InCat("CDSFLOW") - ((s.CDSFRAC * s.MAX_SITES) / Scale("CDSFLOW")));
   if (In("CVSFLOW", s.CATSITEATTS))
     Sites([&](Site& i) {
-      w.eq(82, rows.eqn[2], InCatSite(i, "CVSFLOW") - ((At(s.CVSFRAC, i) * s.MAX_SITES) / Scale("CVSFLOW")));
+      w.eq(82, rows.eqn[2],
+           InCatSite(i, "CVSFLOW") - ((TermAt(s.CVSFRAC, i) * s.MAX_SITES) / Scale("CVSFLOW")));
     });
   if (In("CISFLOW", s.CATSITEATTS))
     Sites([&](Site& i) {
-      w.eq(82, rows.eqn[3], InCatSite(i, "CISFLOW") - ((At(s.CISFRAC, i) * s.MAX_SITES) / Scale("CISFLOW")));
+      w.eq(82, rows.eqn[3],
+           InCatSite(i, "CISFLOW") - ((TermAt(s.CISFRAC, i) * s.MAX_SITES) / Scale("CISFLOW")));
     });
   if (rows.count < 7) return;
   if (In("P0FLOW", s.CATSITEATTS))
-    Sites([&](Site& i) { w.eq(82, rows.eqn[4], InCatSite(i, "P0FLOW") - (1.0e9 * At(s.P0FLOW, i))); });
+    Sites([&](Site& i) { w.eq(82, rows.eqn[4], InCatSite(i, "P0FLOW") - (1.0e9 * TermAt(s.P0FLOW, i))); });
   if (In("PT0FLOW", s.CATSITEATTS))
-    Sites([&](Site& i) { w.eq(82, rows.eqn[5], InCatSite(i, "PT0FLOW") - (1.0e9 * At(s.PT0FLOW, i))); });
+    Sites([&](Site& i) { w.eq(82, rows.eqn[5], InCatSite(i, "PT0FLOW") - (1.0e9 * TermAt(s.PT0FLOW, i))); });
   if (In("CIONFLOW", s.CATSITEATTS))
-    Sites([&](Site& i) { w.eq(82, rows.eqn[6], InCatSite(i, "CIONFLOW") - (1.0e9 * At(s.CIONFLOW, i))); });
+    Sites(
+        [&](Site& i) { w.eq(82, rows.eqn[6], InCatSite(i, "CIONFLOW") - (1.0e9 * TermAt(s.CIONFLOW, i))); });
 }
 
 // The stream's catalyst site flows against the inlet's attributes per catalyst mass flow; `shape` gives the
@@ -293,20 +295,22 @@ void Program::CatalystFlows(const char* const (&eqn)[4], Shape&& shape) {
   if (In("CPSFLOW", s.CATATTS)) w.eq(82, eqn[0], shape(s.CPSFLOW, "CPSFLOW") - InCat("CPSFLOW"));
   if (In("CDSFLOW", s.CATATTS)) w.eq(82, eqn[1], shape(s.CDSFLOW, "CDSFLOW") - InCat("CDSFLOW"));
   if (In("CVSFLOW", s.CATSITEATTS))
-    Sites([&](Site& i) { w.eq(82, eqn[2], shape(At(s.CVSFLOW, i), "CVSFLOW") - InCatSite(i, "CVSFLOW")); });
+    Sites(
+        [&](Site& i) { w.eq(82, eqn[2], shape(TermAt(s.CVSFLOW, i), "CVSFLOW") - InCatSite(i, "CVSFLOW")); });
   if (In("CISFLOW", s.CATSITEATTS))
-    Sites([&](Site& i) { w.eq(82, eqn[3], shape(At(s.CISFLOW, i), "CISFLOW") - InCatSite(i, "CISFLOW")); });
+    Sites(
+        [&](Site& i) { w.eq(82, eqn[3], shape(TermAt(s.CISFLOW, i), "CISFLOW") - InCatSite(i, "CISFLOW")); });
 }
 
 // Eqn179 to Eqn198: a stream without polymer that carries catalyst on sites.
 void Program::PolymerFreeCatalyst() {
-  if (!r.Is(s.CATALYST_IN_STREAM, "Yes") || Empty(r.Set(s.SITES))) return;
-  w.forEachText(Both(r.Set(OUT.CATATTS), r.Set(IN.CATATTS)), [&](Seg& a) {
-    w.eq(82, "ZQ_Eqn179", V(OUT.CATSCALAR.find(a.v())) - V(IN.CATSCALAR.find(a.v())));
+  if (!TextIs(r.Text(s.CATALYST_IN_STREAM), "Yes") || r.Set(s.SITES) == EmptySet()) return;
+  w.forEachText(Intersection(r.Set(OUT.CATATTS), r.Set(IN.CATATTS)), [&](Seg& a) {
+    w.eq(82, "ZQ_Eqn179", TermOf(OUT.CATSCALAR.find(a.v())) - TermOf(IN.CATSCALAR.find(a.v())));
   });
-  w.forEach(BothInt(r.Set(OUT.SITES), r.Set(IN.SITES)), [&](Site& i) {
-    w.forEachText(Both(r.Set(OUT.CATSITEATTS), r.Set(IN.CATSITEATTS)), [&](Seg& a) {
-      w.eq(82, "ZQ_Eqn180", V(OUT.CATSITE.find(i.v(), a.v())) - V(IN.CATSITE.find(i.v(), a.v())));
+  w.forEach(IntegerIntersection(r.Set(OUT.SITES), r.Set(IN.SITES)), [&](Site& i) {
+    w.forEachText(Intersection(r.Set(OUT.CATSITEATTS), r.Set(IN.CATSITEATTS)), [&](Seg& a) {
+      w.eq(82, "ZQ_Eqn180", TermOf(OUT.CATSITE.find(i.v(), a.v())) - TermOf(IN.CATSITE.find(i.v(), a.v())));
     });
   });
   if (r.Connected(IN)) {
@@ -314,23 +318,24 @@ void Program::PolymerFreeCatalyst() {
     w.forEachText(r.Set(s.CATATTS), [&](Seg& a) {
       ZQ_POLATTRIBUTES* e = IN.CATSCALAR.find(a.v());
       if (e == nullptr) return w.fail();
-      if (LogicalNot(r.Matched(*e))) w.eq(82, "ZQ_Eqn181", EqualsZero(V(e)));
+      if (LogicalNot(r.Matched(*e))) w.eq(82, "ZQ_Eqn181", EqualsZero(TermOf(e)));
     });
     Sites([&](Site& i) {
       w.forEachText(r.Set(s.CATSITEATTS), [&](Seg& a) {
         ZQ_POLATTRIBUTES* e = IN.CATSITE.find(i.v(), a.v());
         if (e == nullptr) return w.fail();
-        if (LogicalNot(r.Matched(*e))) w.eq(82, "ZQ_Eqn182", EqualsZero(V(e)));
+        if (LogicalNot(r.Matched(*e))) w.eq(82, "ZQ_Eqn182", EqualsZero(TermOf(e)));
       });
     });
   } else {
     CatalystFromFractions(
         {{"ZQ_Eqn183", "ZQ_Eqn184", "ZQ_Eqn185", "ZQ_Eqn186", "ZQ_Eqn187", "ZQ_Eqn188", "ZQ_Eqn189"}, 7});
   }
-  if (r.Is(s.DERIVEDATTRIBUTES, "YES")) {
+  if (TextIs(r.Text(s.DERIVEDATTRIBUTES), "YES")) {
     if (r.Connected(IN)) CatalystFromFractions({{"ZQ_Eqn190", "ZQ_Eqn191", "ZQ_Eqn192", "ZQ_Eqn193"}, 4});
-    w.forEachText(r.Set(s.CATALYST),
-                  [&](Seg& c) { w.eq(82, "ZQ_Eqn194", s.RATE_CAT - ((At(IN.Z, c) * IN.F) * At(s.MWC, c))); });
+    w.forEachText(r.Set(s.CATALYST), [&](Seg& c) {
+      w.eq(82, "ZQ_Eqn194", s.RATE_CAT - ((TermAt(IN.Z, c) * IN.F) * TermAt(s.MWC, c)));
+    });
     CatalystFlows({"ZQ_Eqn195", "ZQ_Eqn196", "ZQ_Eqn197", "ZQ_Eqn198"},
                   [&](auto&& flow, const char* a) { return (flow / Scale(a)) / (s.RATE_CAT + s.EPS); });
   }
@@ -338,45 +343,46 @@ void Program::PolymerFreeCatalyst() {
 
 // Eqn199 to Eqn205: the outlet carries the inlet's attributes, over the members both ports hold.
 void Program::Copies() {
-  w.forEachText(Both(r.Set(OUT.ATTS), r.Set(IN.ATTS)), [&](Seg& a) {
-    w.eq(82, "ZQ_Eqn199", V(OUT.POLSCALAR.find(a.v())) - V(IN.POLSCALAR.find(a.v())));
+  w.forEachText(Intersection(r.Set(OUT.ATTS), r.Set(IN.ATTS)), [&](Seg& a) {
+    w.eq(82, "ZQ_Eqn199", TermOf(OUT.POLSCALAR.find(a.v())) - TermOf(IN.POLSCALAR.find(a.v())));
   });
-  w.forEachText(Both(r.Set(OUT.SEGMENTS), r.Set(IN.SEGMENTS)), [&](Seg& g) {
-    w.forEachText(Both(r.Set(OUT.SEGATTS), r.Set(IN.SEGATTS)), [&](Seg& a) {
-      w.eq(82, "ZQ_Eqn200", V(OUT.POLSEG.find(g.v(), a.v())) - V(IN.POLSEG.find(g.v(), a.v())));
+  w.forEachText(Intersection(r.Set(OUT.SEGMENTS), r.Set(IN.SEGMENTS)), [&](Seg& g) {
+    w.forEachText(Intersection(r.Set(OUT.SEGATTS), r.Set(IN.SEGATTS)), [&](Seg& a) {
+      w.eq(82, "ZQ_Eqn200", TermOf(OUT.POLSEG.find(g.v(), a.v())) - TermOf(IN.POLSEG.find(g.v(), a.v())));
     });
   });
-  w.forEach(BothInt(r.Set(OUT.SITES), r.Set(IN.SITES)), [&](Site& i) {
-    w.forEachText(Both(r.Set(OUT.SITEATTS), r.Set(IN.SITEATTS)), [&](Seg& a) {
-      w.eq(82, "ZQ_Eqn201", V(OUT.POLSITE.find(i.v(), a.v())) - V(IN.POLSITE.find(i.v(), a.v())));
+  w.forEach(IntegerIntersection(r.Set(OUT.SITES), r.Set(IN.SITES)), [&](Site& i) {
+    w.forEachText(Intersection(r.Set(OUT.SITEATTS), r.Set(IN.SITEATTS)), [&](Seg& a) {
+      w.eq(82, "ZQ_Eqn201", TermOf(OUT.POLSITE.find(i.v(), a.v())) - TermOf(IN.POLSITE.find(i.v(), a.v())));
     });
   });
-  w.forEachText(Both(r.Set(OUT.SEGMENTS), r.Set(IN.SEGMENTS)), [&](Seg& g) {
-    w.forEach(BothInt(r.Set(OUT.SITES), r.Set(IN.SITES)), [&](Site& i) {
-      w.forEachText(Both(r.Set(OUT.SITESEGATTS), r.Set(IN.SITESEGATTS)), [&](Seg& a) {
+  w.forEachText(Intersection(r.Set(OUT.SEGMENTS), r.Set(IN.SEGMENTS)), [&](Seg& g) {
+    w.forEach(IntegerIntersection(r.Set(OUT.SITES), r.Set(IN.SITES)), [&](Site& i) {
+      w.forEachText(Intersection(r.Set(OUT.SITESEGATTS), r.Set(IN.SITESEGATTS)), [&](Seg& a) {
         w.eq(82, "ZQ_Eqn202",
-             V(OUT.POLSITESEG.find(g.v(), i.v(), a.v())) - V(IN.POLSITESEG.find(g.v(), i.v(), a.v())));
+             TermOf(OUT.POLSITESEG.find(g.v(), i.v(), a.v())) -
+                 TermOf(IN.POLSITESEG.find(g.v(), i.v(), a.v())));
       });
     });
   });
-  w.forEachText(Both(r.Set(OUT.CATATTS), r.Set(IN.CATATTS)), [&](Seg& a) {
-    w.eq(82, "ZQ_Eqn203", V(OUT.CATSCALAR.find(a.v())) - V(IN.CATSCALAR.find(a.v())));
+  w.forEachText(Intersection(r.Set(OUT.CATATTS), r.Set(IN.CATATTS)), [&](Seg& a) {
+    w.eq(82, "ZQ_Eqn203", TermOf(OUT.CATSCALAR.find(a.v())) - TermOf(IN.CATSCALAR.find(a.v())));
   });
-  w.forEach(BothInt(r.Set(OUT.SITES), r.Set(IN.SITES)), [&](Site& i) {
-    w.forEachText(Both(r.Set(OUT.CATSITEATTS), r.Set(IN.CATSITEATTS)), [&](Seg& a) {
-      w.eq(82, "ZQ_Eqn204", V(OUT.CATSITE.find(i.v(), a.v())) - V(IN.CATSITE.find(i.v(), a.v())));
+  w.forEach(IntegerIntersection(r.Set(OUT.SITES), r.Set(IN.SITES)), [&](Site& i) {
+    w.forEachText(Intersection(r.Set(OUT.CATSITEATTS), r.Set(IN.CATSITEATTS)), [&](Seg& a) {
+      w.eq(82, "ZQ_Eqn204", TermOf(OUT.CATSITE.find(i.v(), a.v())) - TermOf(IN.CATSITE.find(i.v(), a.v())));
     });
   });
   if (DistributionOn())
-    w.forEach(BothInt(r.Set(OUT.RSET), r.Set(IN.RSET)),
-              [&](Site& k) { w.eq(82, "ZQ_Eqn205", V(OUT.W.find(k.v())) - V(IN.W.find(k.v()))); });
+    w.forEach(IntegerIntersection(r.Set(OUT.RSET), r.Set(IN.RSET)),
+              [&](Site& k) { w.eq(82, "ZQ_Eqn205", TermOf(OUT.W.find(k.v())) - TermOf(IN.W.find(k.v()))); });
 }
 
 // Eqn206 to Eqn213: a connected inlet whose zeroth moment no connection matches has its attributes set to
 // zero; the one element tested decides for all.
 void Program::UnmatchedInlet() {
-  auto zero = [&](const char* name, auto* element) { w.eq(82, name, EqualsZero(V(element))); };
-  if (Empty(r.Set(s.SITES))) {
+  auto zero = [&](const char* name, auto* element) { w.eq(82, name, EqualsZero(TermOf(element))); };
+  if (r.Set(s.SITES) == EmptySet()) {
     ZQ_POLATTRIBUTES* zmom = IN.POLSCALAR.find("ZMOM");
     if (zmom == nullptr) return w.fail();
     if (!LogicalNot(r.Matched(*zmom))) return;
@@ -413,21 +419,22 @@ void Program::OpenInlet() {
   w.call<ZQProc_PMOLWEIGHTS_SEG>(82, "ZQ_Eqn214",
                                  zq::props::Rigorous(s, zq::site::ZQ_POLYMERSTREAM_ZQ_Eqn214),
                                  zq::each(s.MWSEGS, r.Set(s.SEGMENTS)));
-  if (Empty(r.Set(s.SITES)))
+  if (r.Set(s.SITES) == EmptySet())
     OpenInletWhole();
   else
     OpenInletSites();
 }
 
 void Program::OpenInletWhole() {
-  w.eq(82, "ZQ_Eqn215", s.MWSEG - SumSegments([&](Seg& g) { return At(s.MWSEGS, g) * At(s.SFRAC, g); }));
+  w.eq(82, "ZQ_Eqn215",
+       s.MWSEG - SumSegments([&](Seg& g) { return TermAt(s.MWSEGS, g) * TermAt(s.SFRAC, g); }));
   w.eq(82, "ZQ_Eqn216", 1 - ((Scale("ZMOM") * s.DPN) * (s.MWSEG * InScalar("ZMOM"))));
   Segments([&](Seg& g) {
-    w.eq(82, "ZQ_Eqn217", At(s.SFRAC, g) - ((Scale("SFLOW") * InSeg(g, "SFLOW")) * s.MWSEG));
+    w.eq(82, "ZQ_Eqn217", TermAt(s.SFRAC, g) - ((Scale("SFLOW") * InSeg(g, "SFLOW")) * s.MWSEG));
   });
   w.eq(82, "ZQ_Eqn218", ((0.001 * s.ZMOMC) / Scale("ZMOM")) - InScalar("ZMOM"));
   Segments([&](Seg& g) {
-    w.eq(82, "ZQ_Eqn219", ((0.001 * At(s.SFLOWC, g)) / Scale("SFLOW")) - InSeg(g, "SFLOW"));
+    w.eq(82, "ZQ_Eqn219", ((0.001 * TermAt(s.SFLOWC, g)) / Scale("SFLOW")) - InSeg(g, "SFLOW"));
   });
   if (In("SMOM", s.ATTS)) {
     w.eq(82, "ZQ_Eqn220", (0.001 * s.DPW) - (0.001 * ((InScalar("SMOM") * Scale("SMOM")) * s.MWSEG)));
@@ -445,39 +452,41 @@ void Program::OpenInletWhole() {
   if (In("HTHFLOW", s.ATTS))
     w.eq(82, "ZQ_Eqn227",
          InScalar("HTHFLOW") -
-             ((0.001 * (s.HTHFRAC * (SumSegments([&](Seg& g) { return At(s.SFLOWC, g); }) - s.ZMOMC))) /
+             ((0.001 * (s.HTHFRAC * (SumSegments([&](Seg& g) { return TermAt(s.SFLOWC, g); }) - s.ZMOMC))) /
               Scale("HTHFLOW")));
   if (In("CIS-FLOW", s.SEGATTS))
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn228",
-           InSeg(g, "CIS-FLOW") - ((0.001 * (At(s.CIS_FRAC, g) * At(s.SFLOWC, g))) / Scale("CIS-FLOW")));
+           InSeg(g, "CIS-FLOW") -
+               ((0.001 * (TermAt(s.CIS_FRAC, g) * TermAt(s.SFLOWC, g))) / Scale("CIS-FLOW")));
     });
   if (In("TRANSFLO", s.SEGATTS))
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn229",
-           InSeg(g, "TRANSFLO") - ((0.001 * (At(s.TRANSFRA, g) * At(s.SFLOWC, g))) / Scale("TRANSFLO")));
+           InSeg(g, "TRANSFLO") -
+               ((0.001 * (TermAt(s.TRANSFRA, g) * TermAt(s.SFLOWC, g))) / Scale("TRANSFLO")));
     });
   if (In("TDBFLOW", s.SEGATTS))
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn230",
            InSeg(g, "TDBFLOW") -
-               ((0.001 * (At(s.TDBFRAC, g) * SumSegments([&](Seg& t) { return At(s.SFLOWC, t); }))) /
+               ((0.001 * (TermAt(s.TDBFRAC, g) * SumSegments([&](Seg& t) { return TermAt(s.SFLOWC, t); }))) /
                 Scale("TDBFLOW")));
     });
   if (In("XFLOW", s.SEGATTS))
     Segments(
-        [&](Seg& g) { w.eq(82, "ZQ_Eqn231", InSeg(g, "XFLOW") - (At(s.XDENSITY, g) / Scale("XFLOW"))); });
+        [&](Seg& g) { w.eq(82, "ZQ_Eqn231", InSeg(g, "XFLOW") - (TermAt(s.XDENSITY, g) / Scale("XFLOW"))); });
   if (In("LSFLOW", s.SEGATTS) && In("LEFLOW", s.SEGATTS)) {
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn232",
            InSeg(g, "LSFLOW") -
-               (((At(s.LSFRAC, g) * s.LDPN) * ((s.LPFRAC * InScalar("ZMOM")) * Scale("ZMOM"))) /
+               (((TermAt(s.LSFRAC, g) * s.LDPN) * ((s.LPFRAC * InScalar("ZMOM")) * Scale("ZMOM"))) /
                 Scale("LSFLOW")));
     });
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn233",
            InSeg(g, "LEFLOW") -
-               (((At(s.LEFRAC, g) * s.LPFRAC) * (InScalar("ZMOM") * Scale("ZMOM"))) / Scale("LEFLOW")));
+               (((TermAt(s.LEFRAC, g) * s.LPFRAC) * (InScalar("ZMOM") * Scale("ZMOM"))) / Scale("LEFLOW")));
     });
   }
   if (In("LSMOM", s.ATTS))
@@ -489,30 +498,32 @@ void Program::OpenInletWhole() {
 void Program::OpenInletSites() {
   Sites([&](Site& i) {
     w.eq(82, "ZQ_Eqn235",
-         At(s.SPFRAC, i) - ((At(s.SDPN, i) * At(s.SMWSEG, i)) * (InSite(i, "SZMOM") * Scale("SZMOM"))));
+         TermAt(s.SPFRAC, i) -
+             ((TermAt(s.SDPN, i) * TermAt(s.SMWSEG, i)) * (InSite(i, "SZMOM") * Scale("SZMOM"))));
   });
   w.eq(82, "ZQ_Eqn236",
        s.ZMOMC - (1000.0 * (SumSites([&](Site& i) { return InSite(i, "SZMOM"); }) * Scale("SZMOM"))));
   Segments([&](Seg& g) {
     w.eq(82, "ZQ_Eqn237",
-         At(s.SFLOWC, g) -
+         TermAt(s.SFLOWC, g) -
              (1000.0 * (SumSites([&](Site& i) { return InSiteSeg(g, i, "SSFLOW"); }) * Scale("SSFLOW"))));
   });
   Sites([&](Site& i) {
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn238",
-           (At(s.SSFRAC, g, i) * At(s.SPFRAC, i)) -
-               ((InSiteSeg(g, i, "SSFLOW") * Scale("SSFLOW")) * At(s.SMWSEG, i)));
+           (TermAt(s.SSFRAC, g, i) * TermAt(s.SPFRAC, i)) -
+               ((InSiteSeg(g, i, "SSFLOW") * Scale("SSFLOW")) * TermAt(s.SMWSEG, i)));
     });
-    w.eq(82, "ZQ_Eqn239",
-         At(s.SMWSEG, i) - SumSegments([&](Seg& g) { return At(s.MWSEGS, g) * At(s.SSFRAC, g, i); }));
+    w.eq(82, "ZQ_Eqn239", TermAt(s.SMWSEG, i) - SumSegments([&](Seg& g) {
+                            return TermAt(s.MWSEGS, g) * TermAt(s.SSFRAC, g, i);
+                          }));
   });
   if (In("SSMOM", s.SITEATTS)) {
     w.eq(82, "ZQ_Eqn240", s.SMOMC - (SumSites([&](Site& i) { return InSite(i, "SSMOM"); }) * Scale("SSMOM")));
     Sites([&](Site& i) {
       w.eq(82, "ZQ_Eqn241",
-           (0.001 * (At(s.SDPW, i) * At(s.SPFRAC, i))) -
-               (0.001 * ((InSite(i, "SSMOM") * Scale("SSMOM")) * At(s.SMWSEG, i))));
+           (0.001 * (TermAt(s.SDPW, i) * TermAt(s.SPFRAC, i))) -
+               (0.001 * ((InSite(i, "SSMOM") * Scale("SSMOM")) * TermAt(s.SMWSEG, i))));
     });
   } else {
     w.eq(82, "ZQ_Eqn242", EqualsZero(s.SMOMC));
@@ -520,46 +531,50 @@ void Program::OpenInletSites() {
   if (In("STMOM", s.SITEATTS))
     Sites([&](Site& i) {
       w.eq(82, "ZQ_Eqn243",
-           (((At(s.SDPZ, i) * InSite(i, "SSMOM")) * Scale("SSMOM")) / Scale("STMOM")) - InSite(i, "STMOM"));
+           (((TermAt(s.SDPZ, i) * InSite(i, "SSMOM")) * Scale("SSMOM")) / Scale("STMOM")) -
+               InSite(i, "STMOM"));
     });
   if (In("SLCB", s.SITEATTS))
     Sites([&](Site& i) {
       w.eq(82, "ZQ_Eqn244",
-           ((At(s.SFLCB, i) * At(s.SPFRAC, i)) / (1000.0 * (Scale("SLCB") * (At(s.SMWSEG, i) + s.EPS)))) -
+           ((TermAt(s.SFLCB, i) * TermAt(s.SPFRAC, i)) /
+            (1000.0 * (Scale("SLCB") * (TermAt(s.SMWSEG, i) + s.EPS)))) -
                InSite(i, "SLCB"));
     });
   if (In("SSCB", s.SITEATTS))
     Sites([&](Site& i) {
       w.eq(82, "ZQ_Eqn245",
-           ((At(s.SFSCB, i) * At(s.SPFRAC, i)) / (1000.0 * (Scale("SSCB") * (At(s.SMWSEG, i) + s.EPS)))) -
+           ((TermAt(s.SFSCB, i) * TermAt(s.SPFRAC, i)) /
+            (1000.0 * (Scale("SSCB") * (TermAt(s.SMWSEG, i) + s.EPS)))) -
                InSite(i, "SSCB"));
     });
   if (In("SATFLOW", s.SITEATTS))
     Sites([&](Site& i) {
       w.eq(82, "ZQ_Eqn246",
-           ((At(s.SATFRAC, i) * At(s.SPFRAC, i)) / (Scale("SATFLOW") * (At(s.SMWSEG, i) + s.EPS))) -
+           ((TermAt(s.SATFRAC, i) * TermAt(s.SPFRAC, i)) /
+            (Scale("SATFLOW") * (TermAt(s.SMWSEG, i) + s.EPS))) -
                InSite(i, "SATFLOW"));
     });
   if (In("LSSFLOW", s.SITESEGATTS) && In("LSEFLOW", s.SITESEGATTS))
     Sites([&](Site& i) {
       Segments([&](Seg& g) {
         w.eq(82, "ZQ_Eqn247",
-             InSiteSeg(g, i, "LSSFLOW") - (((At(s.LSSFRAC, g, i) * At(s.LSDPN, i)) *
-                                            ((At(s.LSPFRAC, i) * InSite(i, "SZMOM")) * Scale("SZMOM"))) /
+             InSiteSeg(g, i, "LSSFLOW") - (((TermAt(s.LSSFRAC, g, i) * TermAt(s.LSDPN, i)) *
+                                            ((TermAt(s.LSPFRAC, i) * InSite(i, "SZMOM")) * Scale("SZMOM"))) /
                                            Scale("LSSFLOW")));
       });
       Segments([&](Seg& g) {
         w.eq(82, "ZQ_Eqn248",
              InSiteSeg(g, i, "LSEFLOW") -
-                 (((At(s.LSEFRAC, g, i) * At(s.LSPFRAC, i)) * (InSite(i, "SZMOM") * Scale("SZMOM"))) /
+                 (((TermAt(s.LSEFRAC, g, i) * TermAt(s.LSPFRAC, i)) * (InSite(i, "SZMOM") * Scale("SZMOM"))) /
                   Scale("LSEFLOW")));
       });
     });
   if (In("LSSMOM", s.SITEATTS))
     Sites([&](Site& i) {
       w.eq(82, "ZQ_Eqn249",
-           InSite(i, "LSSMOM") - (((At(s.LSDPN, i) * At(s.LSPFRAC, i)) *
-                                   ((InSite(i, "SZMOM") * Scale("SZMOM")) * At(s.LSDPW, i))) /
+           InSite(i, "LSSMOM") - (((TermAt(s.LSDPN, i) * TermAt(s.LSPFRAC, i)) *
+                                   ((InSite(i, "SZMOM") * Scale("SZMOM")) * TermAt(s.LSDPW, i))) /
                                   Scale("LSSMOM")));
     });
   OpenInletFixedKind(kAggregate, {"ZQ_Eqn250", "ZQ_Eqn251", "ZQ_Eqn252"});
@@ -574,20 +589,20 @@ void Program::OpenInletFixedKind(const SiteKind& k, const char* const (&eqn)[3])
     Sites([&](Site& i) {
       Segments([&](Seg& g) {
         w.eq(82, eqn[0],
-             InSiteSeg(g, i, k.segmentFlow) - (1000.0 * ((At(s.*k.SFRAC, g, i) * At(s.*k.DPN, i)) *
-                                                         (At(s.*k.PFRAC, i) * InSite(i, "SZMOM")))));
+             InSiteSeg(g, i, k.segmentFlow) - (1000.0 * ((TermAt(s.*k.SFRAC, g, i) * TermAt(s.*k.DPN, i)) *
+                                                         (TermAt(s.*k.PFRAC, i) * InSite(i, "SZMOM")))));
       });
       Segments([&](Seg& g) {
         w.eq(82, eqn[1],
              InSiteSeg(g, i, k.endFlow) -
-                 (1.0e6 * ((At(s.*k.EFRAC, g, i) * At(s.*k.PFRAC, i)) * InSite(i, "SZMOM"))));
+                 (1.0e6 * ((TermAt(s.*k.EFRAC, g, i) * TermAt(s.*k.PFRAC, i)) * InSite(i, "SZMOM"))));
       });
     });
   if (In(k.moment, s.SITEATTS))
     Sites([&](Site& i) {
       w.eq(82, eqn[2],
            InSite(i, k.moment) -
-               ((At(s.*k.DPN, i) * At(s.*k.PFRAC, i)) * (InSite(i, "SZMOM") * At(s.*k.DPW, i))));
+               ((TermAt(s.*k.DPN, i) * TermAt(s.*k.PFRAC, i)) * (InSite(i, "SZMOM") * TermAt(s.*k.DPW, i))));
     });
 }
 
@@ -596,7 +611,7 @@ void Program::ConnectedInlet() {
   w.call<ZQProc_PMOLWEIGHTS_SEG>(82, "ZQ_Eqn263",
                                  zq::props::Rigorous(s, zq::site::ZQ_POLYMERSTREAM_ZQ_Eqn263),
                                  zq::each(s.MWSEGS, r.Set(s.SEGMENTS)));
-  if (Empty(r.Set(s.SITES)))
+  if (r.Set(s.SITES) == EmptySet())
     ConnectedInletWhole();
   else
     ConnectedInletSites();
@@ -605,8 +620,9 @@ void Program::ConnectedInlet() {
 void Program::ConnectedInletWhole() {
   auto flows = [&](const char* a) { return SumSegments([&, a](Seg& t) { return InSeg(t, a); }); };
   // The fractions of the segments in the inlet's segment flow: as the model states it, without a guard.
-  Segments([&](Seg& g) { w.eq(82, "ZQ_Eqn264", At(s.SFRAC, g) - (InSeg(g, "SFLOW") / flows("SFLOW"))); });
-  w.eq(82, "ZQ_Eqn265", s.MWSEG - SumSegments([&](Seg& g) { return At(s.MWSEGS, g) * At(s.SFRAC, g); }));
+  Segments([&](Seg& g) { w.eq(82, "ZQ_Eqn264", TermAt(s.SFRAC, g) - (InSeg(g, "SFLOW") / flows("SFLOW"))); });
+  w.eq(82, "ZQ_Eqn265",
+       s.MWSEG - SumSegments([&](Seg& g) { return TermAt(s.MWSEGS, g) * TermAt(s.SFRAC, g); }));
   w.eq(82, "ZQ_Eqn266",
        (0.001 * s.DPN) - InletRatio(0.001, flows("SFLOW"), InScalar("ZMOM"), "SFLOW", "ZMOM"));
   if (In("SMOM", s.ATTS))
@@ -623,8 +639,10 @@ void Program::ConnectedInletWhole() {
     w.eq(82, "ZQ_Eqn271",
          (0.001 * s.LDPN) - InletRatio(0.001, flows("LSFLOW"), flows("LEFLOW"), "LSFLOW", "LEFLOW"));
     w.eq(82, "ZQ_Eqn272", s.LPFRAC - InletRatio(flows("LEFLOW"), InScalar("ZMOM"), "LEFLOW", "ZMOM"));
-    Segments([&](Seg& g) { Fraction("ZQ_Eqn273", At(s.LSFRAC, g), InSeg(g, "LSFLOW"), flows("LSFLOW")); });
-    Segments([&](Seg& g) { Fraction("ZQ_Eqn274", At(s.LEFRAC, g), InSeg(g, "LEFLOW"), flows("LEFLOW")); });
+    Segments(
+        [&](Seg& g) { Fraction("ZQ_Eqn273", TermAt(s.LSFRAC, g), InSeg(g, "LSFLOW"), flows("LSFLOW")); });
+    Segments(
+        [&](Seg& g) { Fraction("ZQ_Eqn274", TermAt(s.LEFRAC, g), InSeg(g, "LEFLOW"), flows("LEFLOW")); });
   }
   if (In("LSMOM", s.ATTS))
     w.eq(82, "ZQ_Eqn275",
@@ -639,29 +657,30 @@ void Program::ConnectedInletWhole() {
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn278",
            InSeg(g, "CIS-FLOW") -
-               (((At(s.CIS_FRAC, g) * InSeg(g, "SFLOW")) * Scale("SFLOW")) / Scale("CIS-FLOW")));
+               (((TermAt(s.CIS_FRAC, g) * InSeg(g, "SFLOW")) * Scale("SFLOW")) / Scale("CIS-FLOW")));
     });
   if (In("TRANSFLO", s.SEGATTS))
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn279",
            InSeg(g, "TRANSFLO") -
-               (((At(s.TRANSFRA, g) * InSeg(g, "SFLOW")) * Scale("SFLOW")) / Scale("TRANSFLO")));
+               (((TermAt(s.TRANSFRA, g) * InSeg(g, "SFLOW")) * Scale("SFLOW")) / Scale("TRANSFLO")));
     });
   if (In("TDBFLOW", s.SEGATTS))
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn280",
-           InSeg(g, "TDBFLOW") - (((At(s.TDBFRAC, g) * flows("SFLOW")) * Scale("SFLOW")) / Scale("TDBFLOW")));
+           InSeg(g, "TDBFLOW") -
+               (((TermAt(s.TDBFRAC, g) * flows("SFLOW")) * Scale("SFLOW")) / Scale("TDBFLOW")));
     });
   if (In("TRANSFLO", s.SEGATTS) && In("CIS-FLOW", s.SEGATTS) && In("XFLOW", s.SEGATTS))
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn281",
-           -1.0 +
-               (At(s.VINYLFRA, g) + ((At(s.CIS_FRAC, g) + At(s.TRANSFRA, g)) +
-                                     ((At(s.XDENSITY, g) / (s.EPS + InSeg(g, "SFLOW"))) / Scale("SFLOW")))));
+           -1.0 + (TermAt(s.VINYLFRA, g) +
+                   ((TermAt(s.CIS_FRAC, g) + TermAt(s.TRANSFRA, g)) +
+                    ((TermAt(s.XDENSITY, g) / (s.EPS + InSeg(g, "SFLOW"))) / Scale("SFLOW")))));
     });
   if (In("XFLOW", s.SEGATTS))
     Segments(
-        [&](Seg& g) { w.eq(82, "ZQ_Eqn282", InSeg(g, "XFLOW") - (At(s.XDENSITY, g) / Scale("XFLOW"))); });
+        [&](Seg& g) { w.eq(82, "ZQ_Eqn282", InSeg(g, "XFLOW") - (TermAt(s.XDENSITY, g) / Scale("XFLOW"))); });
 }
 
 void Program::ConnectedInletSites() {
@@ -677,51 +696,56 @@ void Program::ConnectedInletSites() {
   // The site pass: every row of one site before the next site's.
   Sites([&](Site& i) {
     w.eq(82, "ZQ_Eqn283",
-         (0.001 * At(s.SDPN, i)) -
+         (0.001 * TermAt(s.SDPN, i)) -
              InletRatio(0.001, siteFlows(i, "SSFLOW"), InSite(i, "SZMOM"), "SSFLOW", "SZMOM"));
-    Fraction("ZQ_Eqn284", At(s.SPFRAC, i), siteFlows(i, "SSFLOW"), allFlows("SSFLOW"));
+    Fraction("ZQ_Eqn284", TermAt(s.SPFRAC, i), siteFlows(i, "SSFLOW"), allFlows("SSFLOW"));
     Segments([&](Seg& g) {
-      Fraction("ZQ_Eqn285", At(s.SSFRAC, g, i), InSiteSeg(g, i, "SSFLOW"), siteFlows(i, "SSFLOW"));
+      Fraction("ZQ_Eqn285", TermAt(s.SSFRAC, g, i), InSiteSeg(g, i, "SSFLOW"), siteFlows(i, "SSFLOW"));
     });
     if (In("SSMOM", s.SITEATTS))
       w.eq(82, "ZQ_Eqn286",
-           (0.001 * At(s.SDPW, i)) -
+           (0.001 * TermAt(s.SDPW, i)) -
                InletRatio(0.001, InSite(i, "SSMOM"), siteFlows(i, "SSFLOW"), "SSMOM", "SSFLOW"));
     if (In("STMOM", s.SITEATTS))
       w.eq(82, "ZQ_Eqn287",
-           (0.001 * At(s.SDPZ, i)) -
+           (0.001 * TermAt(s.SDPZ, i)) -
                InletRatio(0.001, InSite(i, "STMOM"), InSite(i, "SSMOM"), "STMOM", "SSMOM"));
     if (In("SLCB", s.SITEATTS))
       w.eq(82, "ZQ_Eqn288",
-           At(s.SFLCB, i) - InletRatio(1000.0, InSite(i, "SLCB"), siteFlows(i, "SSFLOW"), "SLCB", "SSFLOW"));
+           TermAt(s.SFLCB, i) -
+               InletRatio(1000.0, InSite(i, "SLCB"), siteFlows(i, "SSFLOW"), "SLCB", "SSFLOW"));
     if (In("SSCB", s.SITEATTS))
       w.eq(82, "ZQ_Eqn289",
-           At(s.SFSCB, i) - InletRatio(1000.0, InSite(i, "SSCB"), siteFlows(i, "SSFLOW"), "SSCB", "SSFLOW"));
+           TermAt(s.SFSCB, i) -
+               InletRatio(1000.0, InSite(i, "SSCB"), siteFlows(i, "SSFLOW"), "SSCB", "SSFLOW"));
     if (In("SATFLOW", s.SITEATTS))
       w.eq(82, "ZQ_Eqn290",
-           At(s.SATFRAC, i) - InletRatio(InSite(i, "SATFLOW"), siteFlows(i, "SSFLOW"), "SATFLOW", "SSFLOW"));
+           TermAt(s.SATFRAC, i) -
+               InletRatio(InSite(i, "SATFLOW"), siteFlows(i, "SSFLOW"), "SATFLOW", "SSFLOW"));
     if (live()) {
       w.eq(82, "ZQ_Eqn291",
-           (0.001 * At(s.LSDPN, i)) -
+           (0.001 * TermAt(s.LSDPN, i)) -
                InletRatio(0.001, siteFlows(i, "LSSFLOW"), siteFlows(i, "LSEFLOW"), "LSSFLOW", "LSEFLOW"));
-      w.eq(82, "ZQ_Eqn292",
-           At(s.LSPFRAC, i) - InletRatio(siteFlows(i, "LSEFLOW"), InSite(i, "SZMOM"), "LSEFLOW", "SZMOM"));
+      w.eq(
+          82, "ZQ_Eqn292",
+          TermAt(s.LSPFRAC, i) - InletRatio(siteFlows(i, "LSEFLOW"), InSite(i, "SZMOM"), "LSEFLOW", "SZMOM"));
       Segments([&](Seg& g) {
-        Fraction("ZQ_Eqn293", At(s.LSSFRAC, g, i), InSiteSeg(g, i, "LSSFLOW"), siteFlows(i, "LSSFLOW"));
+        Fraction("ZQ_Eqn293", TermAt(s.LSSFRAC, g, i), InSiteSeg(g, i, "LSSFLOW"), siteFlows(i, "LSSFLOW"));
       });
       Segments([&](Seg& g) {
-        Fraction("ZQ_Eqn294", At(s.LSEFRAC, g, i), InSiteSeg(g, i, "LSEFLOW"), siteFlows(i, "LSEFLOW"));
+        Fraction("ZQ_Eqn294", TermAt(s.LSEFRAC, g, i), InSiteSeg(g, i, "LSEFLOW"), siteFlows(i, "LSEFLOW"));
       });
     }
     if (In("LSSMOM", s.SITEATTS))
       w.eq(82, "ZQ_Eqn295",
-           (0.001 * At(s.LSDPW, i)) -
+           (0.001 * TermAt(s.LSDPW, i)) -
                InletRatio(0.001, InSite(i, "LSSMOM"), siteFlows(i, "LSSFLOW"), "LSSMOM", "LSSFLOW"));
     ConnectedInletFixedKind(i, kAggregate, {"ZQ_Eqn296", "ZQ_Eqn297", "ZQ_Eqn298", "ZQ_Eqn299", "ZQ_Eqn300"});
     ConnectedInletFixedKind(i, kDissociated,
                             {"ZQ_Eqn301", "ZQ_Eqn302", "ZQ_Eqn303", "ZQ_Eqn304", "ZQ_Eqn305"});
-    w.eq(82, "ZQ_Eqn306",
-         At(s.SMWSEG, i) - SumSegments([&](Seg& g) { return At(s.MWSEGS, g) * At(s.SSFRAC, g, i); }));
+    w.eq(82, "ZQ_Eqn306", TermAt(s.SMWSEG, i) - SumSegments([&](Seg& g) {
+                            return TermAt(s.MWSEGS, g) * TermAt(s.SSFRAC, g, i);
+                          }));
   });
 
   // The segment pass: the composite live flows and moments.
@@ -730,13 +754,13 @@ void Program::ConnectedInletSites() {
       return SumSites([&, a](Site& i) { return InSiteSeg(g, i, a); });
     };
     Segments([&](Seg& g) {
-      w.eq(82, "ZQ_Eqn307", At(s.LEFLOW, g) - SumSites([&](Site& i) { return At(s.LSEFLOW, g, i); }));
-      w.eq(82, "ZQ_Eqn308", At(s.LSFLOW, g) - SumSites([&](Site& i) { return At(s.LSSFLOW, g, i); }));
-      Fraction("ZQ_Eqn309", At(s.LSFRAC, g), segmentFlows(g, "LSSFLOW"), allFlows("LSSFLOW"));
-      Fraction("ZQ_Eqn310", At(s.LEFRAC, g), segmentFlows(g, "LSEFLOW"), allFlows("LSEFLOW"));
+      w.eq(82, "ZQ_Eqn307", TermAt(s.LEFLOW, g) - SumSites([&](Site& i) { return TermAt(s.LSEFLOW, g, i); }));
+      w.eq(82, "ZQ_Eqn308", TermAt(s.LSFLOW, g) - SumSites([&](Site& i) { return TermAt(s.LSSFLOW, g, i); }));
+      Fraction("ZQ_Eqn309", TermAt(s.LSFRAC, g), segmentFlows(g, "LSSFLOW"), allFlows("LSSFLOW"));
+      Fraction("ZQ_Eqn310", TermAt(s.LEFRAC, g), segmentFlows(g, "LSEFLOW"), allFlows("LSEFLOW"));
     });
-    w.eq(82, "ZQ_Eqn311", s.LZMOM - SumSegments([&](Seg& g) { return At(s.LEFLOW, g); }));
-    w.eq(82, "ZQ_Eqn312", s.LFMOM - SumSegments([&](Seg& g) { return At(s.LSFLOW, g); }));
+    w.eq(82, "ZQ_Eqn311", s.LZMOM - SumSegments([&](Seg& g) { return TermAt(s.LEFLOW, g); }));
+    w.eq(82, "ZQ_Eqn312", s.LFMOM - SumSegments([&](Seg& g) { return TermAt(s.LSFLOW, g); }));
     w.eq(
         82, "ZQ_Eqn313",
         (0.001 * s.LDPN) - InletRatio(0.001, allFlows("LSSFLOW"), allFlows("LSEFLOW"), "LSSFLOW", "LSEFLOW"));
@@ -753,28 +777,30 @@ void Program::ConnectedInletFixedKind(Site& i, const SiteKind& k, const char* co
   auto siteFlows = [&](const char* a) { return SumSegments([&, a](Seg& t) { return InSiteSeg(t, i, a); }); };
   if (In(k.segmentFlow, s.SITESEGATTS) && In(k.endFlow, s.SITESEGATTS)) {
     w.eq(82, eqn[0],
-         (0.001 * At(s.*k.DPN, i)) -
+         (0.001 * TermAt(s.*k.DPN, i)) -
              ((0.9999999999999999 * siteFlows(k.segmentFlow)) / (s.EPS + siteFlows(k.endFlow))));
-    w.eq(
-        82, eqn[1],
-        At(s.*k.PFRAC, i) - ((1.0000000000000002e-06 * siteFlows(k.endFlow)) / (s.EPS + InSite(i, "SZMOM"))));
+    w.eq(82, eqn[1],
+         TermAt(s.*k.PFRAC, i) -
+             ((1.0000000000000002e-06 * siteFlows(k.endFlow)) / (s.EPS + InSite(i, "SZMOM"))));
     Segments([&](Seg& g) {
-      Fraction(eqn[2], At(s.*k.SFRAC, g, i), InSiteSeg(g, i, k.segmentFlow), siteFlows(k.segmentFlow));
+      Fraction(eqn[2], TermAt(s.*k.SFRAC, g, i), InSiteSeg(g, i, k.segmentFlow), siteFlows(k.segmentFlow));
     });
     Segments([&](Seg& g) {
-      Fraction(eqn[3], At(s.*k.EFRAC, g, i), InSiteSeg(g, i, k.endFlow), siteFlows(k.endFlow));
+      Fraction(eqn[3], TermAt(s.*k.EFRAC, g, i), InSiteSeg(g, i, k.endFlow), siteFlows(k.endFlow));
     });
   }
   if (In(k.moment, s.SITEATTS))
-    w.eq(82, eqn[4], (0.001 * At(s.*k.DPW, i)) - (InSite(i, k.moment) / (s.EPS + siteFlows(k.segmentFlow))));
+    w.eq(82, eqn[4],
+         (0.001 * TermAt(s.*k.DPW, i)) - (InSite(i, k.moment) / (s.EPS + siteFlows(k.segmentFlow))));
 }
 
 // Eqn319 to Eqn404: the attributes per unit of the polymer mass flow, whatever the inlet.
 void Program::FromPolymerRate() {
   // One equation per polymer component, each tying the one mass flow (as the model states it).
-  w.forEachText(r.Set(s.POLYMER),
-                [&](Seg& p) { w.eq(82, "ZQ_Eqn319", s.RATE_POL - ((At(IN.Z, p) * IN.F) * At(s.MWC, p))); });
-  if (Empty(r.Set(s.SITES)))
+  w.forEachText(r.Set(s.POLYMER), [&](Seg& p) {
+    w.eq(82, "ZQ_Eqn319", s.RATE_POL - ((TermAt(IN.Z, p) * IN.F) * TermAt(s.MWC, p)));
+  });
+  if (r.Set(s.SITES) == EmptySet())
     FromPolymerRateWhole();
   else
     FromPolymerRateSites();
@@ -782,8 +808,9 @@ void Program::FromPolymerRate() {
 
 void Program::FromPolymerRateWhole() {
   w.eq(82, "ZQ_Eqn320", PerPolymer(s.ZMOM, "ZMOM") - InScalar("ZMOM"));
-  Segments([&](Seg& g) { w.eq(82, "ZQ_Eqn321", PerPolymer(At(s.SFLOW, g), "SFLOW") - InSeg(g, "SFLOW")); });
-  w.eq(82, "ZQ_Eqn322", s.FMOM - SumSegments([&](Seg& g) { return At(s.SFLOW, g); }));
+  Segments(
+      [&](Seg& g) { w.eq(82, "ZQ_Eqn321", PerPolymer(TermAt(s.SFLOW, g), "SFLOW") - InSeg(g, "SFLOW")); });
+  w.eq(82, "ZQ_Eqn322", s.FMOM - SumSegments([&](Seg& g) { return TermAt(s.SFLOW, g); }));
   w.eq(82, "ZQ_Eqn323", Average(s.MWN, s.MWSEG, s.DPN));
   if (In("SMOM", s.ATTS)) {
     w.eq(82, "ZQ_Eqn324", PerPolymer(s.SMOM, "SMOM") - InScalar("SMOM"));
@@ -802,13 +829,16 @@ void Program::FromPolymerRateWhole() {
     w.eq(82, "ZQ_Eqn333", Dispersity(s.LPDI, s.LDPN, s.LDPW));
   }
   if (In("LEFLOW", s.SEGATTS) && In("LSFLOW", s.SEGATTS)) {
-    w.eq(82, "ZQ_Eqn334", s.LMWSEG - SumSegments([&](Seg& g) { return At(s.LSFRAC, g) * At(s.MWSEGS, g); }));
-    Segments(
-        [&](Seg& g) { w.eq(82, "ZQ_Eqn335", PerPolymer(At(s.LEFLOW, g), "LEFLOW") - InSeg(g, "LEFLOW")); });
-    w.eq(82, "ZQ_Eqn336", s.LZMOM - SumSegments([&](Seg& g) { return At(s.LEFLOW, g); }));
-    Segments(
-        [&](Seg& g) { w.eq(82, "ZQ_Eqn337", PerPolymer(At(s.LSFLOW, g), "LSFLOW") - InSeg(g, "LSFLOW")); });
-    w.eq(82, "ZQ_Eqn338", s.LFMOM - SumSegments([&](Seg& g) { return At(s.LSFLOW, g); }));
+    w.eq(82, "ZQ_Eqn334",
+         s.LMWSEG - SumSegments([&](Seg& g) { return TermAt(s.LSFRAC, g) * TermAt(s.MWSEGS, g); }));
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn335", PerPolymer(TermAt(s.LEFLOW, g), "LEFLOW") - InSeg(g, "LEFLOW"));
+    });
+    w.eq(82, "ZQ_Eqn336", s.LZMOM - SumSegments([&](Seg& g) { return TermAt(s.LEFLOW, g); }));
+    Segments([&](Seg& g) {
+      w.eq(82, "ZQ_Eqn337", PerPolymer(TermAt(s.LSFLOW, g), "LSFLOW") - InSeg(g, "LSFLOW"));
+    });
+    w.eq(82, "ZQ_Eqn338", s.LFMOM - SumSegments([&](Seg& g) { return TermAt(s.LSFLOW, g); }));
     w.eq(82, "ZQ_Eqn339", Average(s.LMWN, s.LMWSEG, s.LDPN));
   }
 }
@@ -818,41 +848,56 @@ void Program::FromPolymerRateSites() {
   auto sites = [&](const char* a) { return SumSites([&, a](Site& i) { return InSite(i, a); }); };
 
   // One equation per catalyst component, each tying the one mass flow (as the model states it).
-  w.forEachText(r.Set(s.CATALYST),
-                [&](Seg& c) { w.eq(82, "ZQ_Eqn340", s.RATE_CAT - ((At(IN.Z, c) * IN.F) * At(s.MWC, c))); });
-  Sites([&](Site& i) { w.eq(82, "ZQ_Eqn341", PerPolymer(At(s.SZMOM, i), "SZMOM") - InSite(i, "SZMOM")); });
-  w.eq(82, "ZQ_Eqn342", s.ZMOM - SumSites([&](Site& i) { return At(s.SZMOM, i); }));
+  w.forEachText(r.Set(s.CATALYST), [&](Seg& c) {
+    w.eq(82, "ZQ_Eqn340", s.RATE_CAT - ((TermAt(IN.Z, c) * IN.F) * TermAt(s.MWC, c)));
+  });
+  Sites(
+      [&](Site& i) { w.eq(82, "ZQ_Eqn341", PerPolymer(TermAt(s.SZMOM, i), "SZMOM") - InSite(i, "SZMOM")); });
+  w.eq(82, "ZQ_Eqn342", s.ZMOM - SumSites([&](Site& i) { return TermAt(s.SZMOM, i); }));
   Pairs([&](Seg& g, Site& i) {
-    w.eq(82, "ZQ_Eqn343", PerPolymer(At(s.SSFLOW, g, i), "SSFLOW") - InSiteSeg(g, i, "SSFLOW"));
+    w.eq(82, "ZQ_Eqn343", PerPolymer(TermAt(s.SSFLOW, g, i), "SSFLOW") - InSiteSeg(g, i, "SSFLOW"));
   });
   Segments([&](Seg& g) {
-    w.eq(82, "ZQ_Eqn344", At(s.SFLOW, g) - SumSites([&](Site& i) { return At(s.SSFLOW, g, i); }));
+    w.eq(82, "ZQ_Eqn344", TermAt(s.SFLOW, g) - SumSites([&](Site& i) { return TermAt(s.SSFLOW, g, i); }));
   });
   Sites([&](Site& i) {
-    w.eq(82, "ZQ_Eqn345", At(s.SFMOM, i) - SumSegments([&](Seg& g) { return At(s.SSFLOW, g, i); }));
+    w.eq(82, "ZQ_Eqn345", TermAt(s.SFMOM, i) - SumSegments([&](Seg& g) { return TermAt(s.SSFLOW, g, i); }));
   });
-  w.eq(82, "ZQ_Eqn346", s.FMOM - SumSites([&](Site& i) { return At(s.SFMOM, i); }));
-  w.eq(82, "ZQ_Eqn347", s.MWSEG - SumSegments([&](Seg& g) { return At(s.MWSEGS, g) * At(s.SFRAC, g); }));
+  w.eq(82, "ZQ_Eqn346", s.FMOM - SumSites([&](Site& i) { return TermAt(s.SFMOM, i); }));
+  w.eq(82, "ZQ_Eqn347",
+       s.MWSEG - SumSegments([&](Seg& g) { return TermAt(s.MWSEGS, g) * TermAt(s.SFRAC, g); }));
   w.eq(82, "ZQ_Eqn348", (0.001 * s.DPN) - InletRatio(0.001, allFlows(), sites("SZMOM"), "SSFLOW", "SZMOM"));
   w.eq(82, "ZQ_Eqn349", Average(s.MWN, s.MWSEG, s.DPN));
   Segments([&](Seg& g) {
-    Fraction("ZQ_Eqn350", At(s.SFRAC, g), SumSites([&](Site& i) { return InSiteSeg(g, i, "SSFLOW"); }),
+    Fraction("ZQ_Eqn350", TermAt(s.SFRAC, g), SumSites([&](Site& i) { return InSiteSeg(g, i, "SSFLOW"); }),
              allFlows());
   });
-  Sites([&](Site& i) { w.eq(82, "ZQ_Eqn351", Average(At(s.SMWN, i), At(s.SMWSEG, i), At(s.SDPN, i))); });
+  Sites([&](Site& i) {
+    w.eq(82, "ZQ_Eqn351", Average(TermAt(s.SMWN, i), TermAt(s.SMWSEG, i), TermAt(s.SDPN, i)));
+  });
   if (In("SSMOM", s.SITEATTS)) {
-    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn352", PerPolymer(At(s.SSMOM, i), "SSMOM") - InSite(i, "SSMOM")); });
-    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn353", Dispersity(At(s.SPDI, i), At(s.SDPN, i), At(s.SDPW, i))); });
-    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn354", Average(At(s.SMWW, i), At(s.SMWSEG, i), At(s.SDPW, i))); });
-    w.eq(82, "ZQ_Eqn355", s.SMOM - SumSites([&](Site& i) { return At(s.SSMOM, i); }));
+    Sites([&](Site& i) {
+      w.eq(82, "ZQ_Eqn352", PerPolymer(TermAt(s.SSMOM, i), "SSMOM") - InSite(i, "SSMOM"));
+    });
+    Sites([&](Site& i) {
+      w.eq(82, "ZQ_Eqn353", Dispersity(TermAt(s.SPDI, i), TermAt(s.SDPN, i), TermAt(s.SDPW, i)));
+    });
+    Sites([&](Site& i) {
+      w.eq(82, "ZQ_Eqn354", Average(TermAt(s.SMWW, i), TermAt(s.SMWSEG, i), TermAt(s.SDPW, i)));
+    });
+    w.eq(82, "ZQ_Eqn355", s.SMOM - SumSites([&](Site& i) { return TermAt(s.SSMOM, i); }));
     w.eq(82, "ZQ_Eqn356", (0.001 * s.DPW) - InletRatio(0.001, sites("SSMOM"), allFlows(), "SSMOM", "SSFLOW"));
     w.eq(82, "ZQ_Eqn357", Average(s.MWW, s.MWSEG, s.DPW));
     w.eq(82, "ZQ_Eqn358", Dispersity(s.PDI, s.DPN, s.DPW));
   }
   if (In("STMOM", s.SITEATTS)) {
-    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn359", PerPolymer(At(s.STMOM, i), "STMOM") - InSite(i, "STMOM")); });
-    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn360", Average(At(s.SMWZ, i), At(s.SMWSEG, i), At(s.SDPZ, i))); });
-    w.eq(82, "ZQ_Eqn361", s.TMOM - SumSites([&](Site& i) { return At(s.STMOM, i); }));
+    Sites([&](Site& i) {
+      w.eq(82, "ZQ_Eqn359", PerPolymer(TermAt(s.STMOM, i), "STMOM") - InSite(i, "STMOM"));
+    });
+    Sites([&](Site& i) {
+      w.eq(82, "ZQ_Eqn360", Average(TermAt(s.SMWZ, i), TermAt(s.SMWSEG, i), TermAt(s.SDPZ, i)));
+    });
+    w.eq(82, "ZQ_Eqn361", s.TMOM - SumSites([&](Site& i) { return TermAt(s.STMOM, i); }));
     w.eq(82, "ZQ_Eqn362",
          (0.001 * s.DPZ) - InletRatio(0.001, sites("STMOM"), sites("SSMOM"), "STMOM", "SSMOM"));
     w.eq(82, "ZQ_Eqn363", Average(s.MWZ, s.MWSEG, s.DPZ));
@@ -860,20 +905,20 @@ void Program::FromPolymerRateSites() {
   // Branching and atactic segments: the per-site flows, their composites and the composite frequency or
   // fraction from the inlet alone.
   if (In("SLCB", s.SITEATTS)) {
-    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn364", PerPolymer(At(s.SLCB, i), "SLCB") - InSite(i, "SLCB")); });
-    w.eq(82, "ZQ_Eqn365", s.LCB - SumSites([&](Site& i) { return At(s.SLCB, i); }));
+    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn364", PerPolymer(TermAt(s.SLCB, i), "SLCB") - InSite(i, "SLCB")); });
+    w.eq(82, "ZQ_Eqn365", s.LCB - SumSites([&](Site& i) { return TermAt(s.SLCB, i); }));
     w.eq(82, "ZQ_Eqn366", s.FLCB - InletRatio(1000.0, sites("SLCB"), allFlows(), "SLCB", "SSFLOW"));
   }
   if (In("SSCB", s.SITEATTS)) {
-    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn367", PerPolymer(At(s.SSCB, i), "SSCB") - InSite(i, "SSCB")); });
-    w.eq(82, "ZQ_Eqn368", s.SCB - SumSites([&](Site& i) { return At(s.SSCB, i); }));
+    Sites([&](Site& i) { w.eq(82, "ZQ_Eqn367", PerPolymer(TermAt(s.SSCB, i), "SSCB") - InSite(i, "SSCB")); });
+    w.eq(82, "ZQ_Eqn368", s.SCB - SumSites([&](Site& i) { return TermAt(s.SSCB, i); }));
     w.eq(82, "ZQ_Eqn369", s.FSCB - InletRatio(1000.0, sites("SSCB"), allFlows(), "SSCB", "SSFLOW"));
   }
   if (In("SATFLOW", s.SITEATTS)) {
     Sites([&](Site& i) {
-      w.eq(82, "ZQ_Eqn370", PerPolymer(At(s.SATFLOW, i), "SATFLOW") - InSite(i, "SATFLOW"));
+      w.eq(82, "ZQ_Eqn370", PerPolymer(TermAt(s.SATFLOW, i), "SATFLOW") - InSite(i, "SATFLOW"));
     });
-    w.eq(82, "ZQ_Eqn371", s.ATFLOW - SumSites([&](Site& i) { return At(s.SATFLOW, i); }));
+    w.eq(82, "ZQ_Eqn371", s.ATFLOW - SumSites([&](Site& i) { return TermAt(s.SATFLOW, i); }));
     w.eq(82, "ZQ_Eqn372", s.ATFRAC - InletRatio(sites("SATFLOW"), allFlows(), "SATFLOW", "SSFLOW"));
   }
   SiteKindBlocks(kLive);
@@ -894,44 +939,52 @@ void Program::SiteKindBlocks(const SiteKind& k) {
   };
   if (In(k.moment, s.SITEATTS) && In(k.segmentFlow, s.SITESEGATTS) && In(k.endFlow, s.SITESEGATTS)) {
     Sites([&](Site& i) {
-      perPolymer(k.eqn[0], At(s.*k.SSMOM, i), k.momentFactor, k.moment, InSite(i, k.moment));
+      perPolymer(k.eqn[0], TermAt(s.*k.SSMOM, i), k.momentFactor, k.moment, InSite(i, k.moment));
     });
     if (k.SMOM != nullptr)
-      w.eq(82, k.eqn[1], s.*k.SMOM - SumSites([&](Site& i) { return At(s.*k.SSMOM, i); }));
-    Sites(
-        [&](Site& i) { w.eq(82, k.eqn[2], Dispersity(At(s.*k.PDI, i), At(s.*k.DPN, i), At(s.*k.DPW, i))); });
-    Sites([&](Site& i) { w.eq(82, k.eqn[3], Average(At(s.*k.MWW, i), At(s.*k.MWSEG, i), At(s.*k.DPW, i))); });
+      w.eq(82, k.eqn[1], s.*k.SMOM - SumSites([&](Site& i) { return TermAt(s.*k.SSMOM, i); }));
+    Sites([&](Site& i) {
+      w.eq(82, k.eqn[2], Dispersity(TermAt(s.*k.PDI, i), TermAt(s.*k.DPN, i), TermAt(s.*k.DPW, i)));
+    });
+    Sites([&](Site& i) {
+      w.eq(82, k.eqn[3], Average(TermAt(s.*k.MWW, i), TermAt(s.*k.MWSEG, i), TermAt(s.*k.DPW, i)));
+    });
   }
   if (In(k.endFlow, s.SITESEGATTS) && In(k.segmentFlow, s.SITESEGATTS)) {
-    Sites([&](Site& i) { w.eq(82, k.eqn[4], Average(At(s.*k.MWN, i), At(s.*k.MWSEG, i), At(s.*k.DPN, i))); });
-    Pairs([&](Seg& g, Site& i) {
-      perPolymer(k.eqn[5], At(s.*k.EFLOW, g, i), k.endFactor, k.endFlow, InSiteSeg(g, i, k.endFlow));
+    Sites([&](Site& i) {
+      w.eq(82, k.eqn[4], Average(TermAt(s.*k.MWN, i), TermAt(s.*k.MWSEG, i), TermAt(s.*k.DPN, i)));
     });
     Pairs([&](Seg& g, Site& i) {
-      perPolymer(k.eqn[6], At(s.*k.SFLOW, g, i), k.segmentFactor, k.segmentFlow,
+      perPolymer(k.eqn[5], TermAt(s.*k.EFLOW, g, i), k.endFactor, k.endFlow, InSiteSeg(g, i, k.endFlow));
+    });
+    Pairs([&](Seg& g, Site& i) {
+      perPolymer(k.eqn[6], TermAt(s.*k.SFLOW, g, i), k.segmentFactor, k.segmentFlow,
                  InSiteSeg(g, i, k.segmentFlow));
     });
     Sites([&](Site& i) {
-      w.eq(82, k.eqn[7], At(s.*k.ZMOM, i) - SumSegments([&](Seg& g) { return At(s.*k.EFLOW, g, i); }));
+      w.eq(82, k.eqn[7],
+           TermAt(s.*k.ZMOM, i) - SumSegments([&](Seg& g) { return TermAt(s.*k.EFLOW, g, i); }));
     });
     Sites([&](Site& i) {
-      w.eq(82, k.eqn[8], At(s.*k.FMOM, i) - SumSegments([&](Seg& g) { return At(s.*k.SFLOW, g, i); }));
+      w.eq(82, k.eqn[8],
+           TermAt(s.*k.FMOM, i) - SumSegments([&](Seg& g) { return TermAt(s.*k.SFLOW, g, i); }));
     });
     Sites([&](Site& i) {
-      w.eq(82, k.eqn[9],
-           At(s.*k.MWSEG, i) - SumSegments([&](Seg& g) { return At(s.*k.SFRAC, g, i) * At(s.MWSEGS, g); }));
+      w.eq(82, k.eqn[9], TermAt(s.*k.MWSEG, i) - SumSegments([&](Seg& g) {
+                           return TermAt(s.*k.SFRAC, g, i) * TermAt(s.MWSEGS, g);
+                         }));
     });
   }
 }
 
 void Program::Group82() {
-  if (r.Is(s.POLYMER_IN_STREAM, "No")) return PolymerFreeCatalyst();
+  if (TextIs(r.Text(s.POLYMER_IN_STREAM), "No")) return PolymerFreeCatalyst();
   Copies();
   if (r.Connected(IN))
     UnmatchedInlet();
   else
     OpenInlet();
-  if (!r.Is(s.DERIVEDATTRIBUTES, "YES")) return;
+  if (!TextIs(r.Text(s.DERIVEDATTRIBUTES), "YES")) return;
   if (r.Connected(IN)) ConnectedInlet();
   FromPolymerRate();
 }
@@ -942,13 +995,13 @@ void Program::MomentLinks(Array& array, const char* n0, const char* n1, const ch
   auto* m = array.find(1);
   if (m == nullptr) return w.fail();
   w.eq(83, n0, m->ZMOMC - s.ZMOMC);
-  w.forEachText(Both(r.Set(m->SEGMENTS), r.Set(s.SEGMENTS)),
-                [&](Seg& g) { w.eq(83, n1, At(m->SFLOWC, g) - At(s.SFLOWC, g)); });
+  w.forEachText(Intersection(r.Set(m->SEGMENTS), r.Set(s.SEGMENTS)),
+                [&](Seg& g) { w.eq(83, n1, TermAt(m->SFLOWC, g) - TermAt(s.SFLOWC, g)); });
   w.eq(83, n2, m->SMOMC - s.SMOMC);
 }
 
 void Program::Group83() {
-  if (!r.Is(s.POLYMER_IN_STREAM, "Yes")) return;
+  if (!TextIs(r.Text(s.POLYMER_IN_STREAM), "Yes")) return;
   // The submodel whose row holds (the phases it stands for, the inlet open): the first, at most one.
   using namespace zq::streams;
   auto holds = [&](PolymerSubmodelSet set) { return s.Holds(set, r.Reader()); };
@@ -970,10 +1023,10 @@ void Program::Group83() {
   if (!r.Connected(IN)) return;
   // The stream's moments from the connected inlet: the composite attributes without sites, sums over the
   // sites with them.
-  if (Empty(r.Set(s.SITES))) {
+  if (r.Set(s.SITES) == EmptySet()) {
     w.eq(83, "ZQ_Eqn426", ((0.001 * s.ZMOMC) / Scale("ZMOM")) - InScalar("ZMOM"));
     Segments([&](Seg& g) {
-      w.eq(83, "ZQ_Eqn427", ((0.001 * At(s.SFLOWC, g)) / Scale("SFLOW")) - InSeg(g, "SFLOW"));
+      w.eq(83, "ZQ_Eqn427", ((0.001 * TermAt(s.SFLOWC, g)) / Scale("SFLOW")) - InSeg(g, "SFLOW"));
     });
     if (In("SMOM", s.ATTS))
       w.eq(83, "ZQ_Eqn428", (s.SMOMC / Scale("SMOM")) - InScalar("SMOM"));
@@ -984,7 +1037,7 @@ void Program::Group83() {
          s.ZMOMC - (1000.0 * (SumSites([&](Site& i) { return InSite(i, "SZMOM"); }) * Scale("SZMOM"))));
     Segments([&](Seg& g) {
       w.eq(83, "ZQ_Eqn431",
-           At(s.SFLOWC, g) -
+           TermAt(s.SFLOWC, g) -
                (1000.0 * (SumSites([&](Site& i) { return InSiteSeg(g, i, "SSFLOW"); }) * Scale("SSFLOW"))));
     });
     if (In("SSMOM", s.SITEATTS))

@@ -14,8 +14,6 @@ using namespace zq::streams;
 
 namespace {
 
-ZQ_SetValue Empty() { return ZQ_SetValue(ZQ_SetValue::kEmptyCode); }
-
 // `first` intersected with (or united with) the global set `second`, as a general value; nothing while
 // the global is missing.
 auto Intersection(ZQ_STRINGSET& first, ZQ_Global<ZQ_STRINGSET>& second) {
@@ -162,7 +160,7 @@ void ZQ_POLYMERSTREAM::AttributeSets(zq::Statements& s) {
 
   // The points of the molecular-weight distribution, on a logarithmic scale up to UPPER, and their set
   // without repeats.
-  s.value(230, RSET, Empty());
+  s.value(230, RSET, EmptySet());
   for (ZQ_IntegerSetIter i(ZQ_IntSetValue(1, DistributionPoints())); i.Next();)
     s.value(231, RARRAY.find(i.v()),
             [&](zq::Get& get) { return DistributionPoint(i.v(), get(NPTSMWD.get()), get(UPPER.get())); });
@@ -171,7 +169,7 @@ void ZQ_POLYMERSTREAM::AttributeSets(zq::Statements& s) {
 
 void ZQ_POLYMERSTREAM::AttributeSpecifications(zq::Statements& s) {
   const bool inletOpen = !Connected(IN_F);
-  const bool hasSites = SITES.v() != Empty();
+  const bool hasSites = SITES.v() != EmptySet();
   // Fixes the elements of an array over its sets.
   auto fix = [&](int n, auto& array, const auto&... sets) {
     for (auto& x : zq::Elements(array, sets...)) s.spec(n, x, SpecFixed);
@@ -188,9 +186,9 @@ void ZQ_POLYMERSTREAM::AttributeSpecifications(zq::Statements& s) {
     if (In("CIONFLOW", CATSITEATTS)) fix(n.cion, CIONFLOW, SITES);
   };
 
-  if (Is(POLYMER_IN_STREAM, "No")) {
+  if (TextIs(POLYMER_IN_STREAM.v(), "No")) {
     // A catalyst without polymer: its sites and catalyst attributes.
-    if (Is(CATALYST_IN_STREAM, "Yes") && hasSites) {
+    if (TextIs(CATALYST_IN_STREAM.v(), "Yes") && hasSites) {
       s.value(233, IN_F.SITES, SITES.v());
       s.value(234, IN_F.CATATTS, CATATTS.v());
       s.value(235, IN_F.CATSITEATTS, CATSITEATTS.v());
@@ -222,7 +220,7 @@ void ZQ_POLYMERSTREAM::AttributeSpecifications(zq::Statements& s) {
     if (inletOpen) {
       // The distribution of an open inlet starts at 0 and is fixed.
       ZQ_ONOFF* distribution = DISTRIBUTION.get();
-      if (distribution != nullptr && Is(*distribution, "On")) {
+      if (distribution != nullptr && TextIs((*distribution).v(), "On")) {
         for (auto& w : zq::Elements(IN_F.W, IN_F.RSET)) s.value(264, w, 0);
         fix(265, IN_F.W, IN_F.RSET);
       }
@@ -284,7 +282,7 @@ void ZQ_POLYMERSTREAM::AttributeSpecifications(zq::Statements& s) {
     }
   }
 
-  if (!Is(POLYMER_IN_STREAM, "Yes")) return;
+  if (!TextIs(POLYMER_IN_STREAM.v(), "Yes")) return;
   // The submodel the stream holds now works on the polymer's segments. An element the host has not
   // created yet is left for the next round.
   auto polymerMode = [&](auto& array, PolymerSubmodelSet set, int polymerProp, int segments) {
@@ -298,7 +296,7 @@ void ZQ_POLYMERSTREAM::AttributeSpecifications(zq::Statements& s) {
   polymerMode(PVAP, kPolymerPVAP, 313, 314) || polymerMode(PLIQ, kPolymerPLIQ, 315, 316) ||
       polymerMode(PLIQW, kPolymerPLIQW, 317, 318) || polymerMode(PFLASH2, kPolymerPFLASH2, 319, 320) ||
       polymerMode(PFLASH2W, kPolymerPFLASH2W, 321, 322) || polymerMode(PFLASH3, kPolymerPFLASH3, 323, 324);
-  if (Is(SENSORACTIVE, "Yes")) {
+  if (TextIs(SENSORACTIVE.v(), "Yes")) {
     if (auto* sensor = SSENSOR.find(1)) {
       s.value(325, sensor->POLYMER_IN_STREAM, "yes");
       s.value(326, sensor->SEGMENTS, SEGMENTS.v());

@@ -16,10 +16,10 @@ namespace {
 using zq::Abs;
 using zq::EqnWalk;
 using zq::SigmaText;
-using zq::streams::At;
-using zq::streams::Both;
+using zq::streams::Intersection;
 using zq::streams::LinksOf;
-using zq::streams::V;
+using zq::streams::TermAt;
+using zq::streams::TermOf;
 using zq::streams::Weights;
 namespace site = zq::site;
 
@@ -142,10 +142,10 @@ void PassThrough(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
        "ZQ_Eqn93"}};
   using zq::streams::Connection;
   Connection how = Connection::Cut;
-  if (r.Is(s.PASSTHROUGH, "Normal"))
+  if (TextIs(r.Text(s.PASSTHROUGH), "Normal"))
     how = Connection::Normal;
-  else if (r.Is(s.PASSTHROUGH, "Tear_ForwardP") || r.Is(s.PASSTHROUGH, "Tear_ReverseP"))
-    how = r.Is(s.PASSTHROUGH, "Tear_ForwardP") ? Connection::TearForward : Connection::TearReverse;
+  else if (TextIs(r.Text(s.PASSTHROUGH), "Tear_ForwardP") || TextIs(r.Text(s.PASSTHROUGH), "Tear_ReverseP"))
+    how = TextIs(r.Text(s.PASSTHROUGH), "Tear_ForwardP") ? Connection::TearForward : Connection::TearReverse;
   zq::streams::Connect(s, w, r, how, kSites);
 }
 
@@ -157,8 +157,8 @@ void OutletTies(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   w.eq(71, "ZQ_Eqn94", s.F - OUT.F);
   w.eq(72, "ZQ_Eqn95", s.T - OUT.T);
   w.eq(73, "ZQ_Eqn96", s.P - OUT.P);
-  w.forEachText(Both(CS, r.Comps(OUT)),
-                [&](ZQ_StringSetIter& c) { w.eq(74, "ZQ_Eqn97", At(s.ZN, c) - At(OUT.Z, c)); });
+  w.forEachText(Intersection(CS, r.Comps(OUT)),
+                [&](ZQ_StringSetIter& c) { w.eq(74, "ZQ_Eqn97", TermAt(s.ZN, c) - TermAt(OUT.Z, c)); });
   w.eq(75, "ZQ_Eqn98", s.H - OUT.H);
   w.call<ZQProc_PMOLWEIGHTS>(76, "ZQ_Eqn99", Weights(s, site::ZQ_POLYMERSTREAM_ZQ_Eqn99, 1),
                              zq::each(s.MWC, CS));
@@ -174,22 +174,22 @@ void FeedBasis(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   auto& IN = s.IN_F;
   auto& OUT = s.OUT_P;
   const ZQ_SetValue& CS = r.Comps(s);
-  if (r.Is(s.FLOWBASIS, "Mole")) {
+  if (TextIs(r.Text(s.FLOWBASIS), "Mole")) {
     if (r.Specified(s.FR))
       w.eq(79, "ZQ_Eqn102", s.FR * IN.AV - s.F);
     else
       w.eq(79, "ZQ_Eqn103", s.FR - s.F);
-  } else if (r.Is(s.FLOWBASIS, "Mass")) {
+  } else if (TextIs(r.Text(s.FLOWBASIS), "Mass")) {
     if (r.Specified(s.FMR))
       w.eq(79, "ZQ_Eqn104", s.FMR * IN.AV - s.FM);
     else
       w.eq(79, "ZQ_Eqn105", s.FMR - s.FM);
-  } else if (r.Is(s.FLOWBASIS, "Volume")) {
+  } else if (TextIs(r.Text(s.FLOWBASIS), "Volume")) {
     if (r.Specified(s.FVR))
       w.eq(79, "ZQ_Eqn106", s.FVR * IN.AV - s.FV);
     else
       w.eq(79, "ZQ_Eqn107", s.FVR - s.FV);
-  } else if (r.Is(s.FLOWBASIS, "StdVol")) {
+  } else if (TextIs(r.Text(s.FLOWBASIS), "StdVol")) {
     if (r.Specified(s.FVLSTDR))
       w.eq(79, "ZQ_Eqn108", s.FVLSTDR * IN.AV - s.FVLSTD);
     else
@@ -199,18 +199,18 @@ void FeedBasis(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   w.eq(79, "ZQ_Eqn113", 1.0 - IN.V * s.RHO);
   w.eq(79, "ZQ_Eqn114", -1.0 + OUT.AV);
   w.eq(79, "ZQ_Eqn115", s.FM - s.F * s.MW);
-  auto stdVolume = [&](ZQ_StringSetIter& x) { return At(s.ZN, x) * At(s.VLSTDC, x); };
+  auto stdVolume = [&](ZQ_StringSetIter& x) { return TermAt(s.ZN, x) * TermAt(s.VLSTDC, x); };
   if (r.StdVolBasis()) w.eq(79, "ZQ_Eqn116", s.FVLSTD - s.F * SigmaText(CS, stdVolume));
   if (r.VolumeBasis()) w.eq(79, "ZQ_Eqn117", s.FV * s.RHO - s.F);
   w.forEachText(CS, [&](ZQ_StringSetIter& c) {
-    w.eq(79, "ZQ_Eqn118", At(s.ZMN, c) * s.MW - At(s.ZN, c) * At(s.MWC, c));
+    w.eq(79, "ZQ_Eqn118", TermAt(s.ZMN, c) * s.MW - TermAt(s.ZN, c) * TermAt(s.MWC, c));
   });
   if (r.StdVolBasis()) {
-    w.forEachText(Both(r.Set(s.FEEDINDEX1), CS, CS), [&](ZQ_StringSetIter& c) {
+    w.forEachText(Intersection(r.Set(s.FEEDINDEX1), CS, CS), [&](ZQ_StringSetIter& c) {
       w.eq(79, "ZQ_Eqn119",
-           At(s.ZVLSTDN, c) * SigmaText(CS, stdVolume) -
-               SigmaText(CS, [&](ZQ_StringSetIter& y) { return At(s.ZN, y); }) * At(s.ZN, c) *
-                   At(s.VLSTDC, c));
+           TermAt(s.ZVLSTDN, c) * SigmaText(CS, stdVolume) -
+               SigmaText(CS, [&](ZQ_StringSetIter& y) { return TermAt(s.ZN, y); }) * TermAt(s.ZN, c) *
+                   TermAt(s.VLSTDC, c));
     });
   }
 }
@@ -223,7 +223,7 @@ void FeedCompositions(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   const ZQ_SetValue& FEED = r.Set(s.FEEDINDEX);
   const ZQ_SetValue& FEED1 = r.Set(s.FEEDINDEX1);
   auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
-  auto sumOf = [&](auto& array) { return [&](ZQ_StringSetIter& x) { return At(array, x); }; };
+  auto sumOf = [&](auto& array) { return [&](ZQ_StringSetIter& x) { return TermAt(array, x); }; };
   auto mix = [&](const char* name, auto& target, auto& spec, auto part) {
     zq::streams::AssayBlendMix(s, w, r, 79, name, target, spec, part);
   };
@@ -231,32 +231,35 @@ void FeedCompositions(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   auto zmn = [](auto& holder) -> auto& { return holder.ZMN; };
   auto zvlstdn = [](auto& holder) -> auto& { return holder.ZVLSTDN; };
 
-  if (r.Is(s.COMPBASIS, "Mole-Flow") && !r.On(s.ASSAYBLEND))
-    over(Both(FEED, CS), [&](ZQ_StringSetIter& c) {
-      w.eq(79, "ZQ_Eqn120", At(s.FCR, c) - SigmaText(FEED, sumOf(s.FCR)) * At(s.ZN, c));
+  if (TextIs(r.Text(s.COMPBASIS), "Mole-Flow") && !r.On(s.ASSAYBLEND))
+    over(Intersection(FEED, CS), [&](ZQ_StringSetIter& c) {
+      w.eq(79, "ZQ_Eqn120", TermAt(s.FCR, c) - SigmaText(FEED, sumOf(s.FCR)) * TermAt(s.ZN, c));
     });
   else
-    over(CS, [&](ZQ_StringSetIter& c) { w.eq(79, "ZQ_Eqn121", At(s.FCN, c) - s.F * At(s.ZN, c)); });
-  if (r.Is(s.COMPBASIS, "Mass-Flow") && !r.On(s.ASSAYBLEND))
-    over(Both(r.Comps(IN), FEED, CS), [&](ZQ_StringSetIter& c) {
+    over(CS, [&](ZQ_StringSetIter& c) { w.eq(79, "ZQ_Eqn121", TermAt(s.FCN, c) - s.F * TermAt(s.ZN, c)); });
+  if (TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && !r.On(s.ASSAYBLEND))
+    over(Intersection(r.Comps(IN), FEED, CS), [&](ZQ_StringSetIter& c) {
       // The addend keeps the quotient defined when every specified mass flow is
       // zero.
-      const ZQ_StrSetValue own = Both(FEED, CS);
+      const ZQ_StrSetValue own = Intersection(FEED, CS);
       w.eq(79, "ZQ_Eqn122",
-           At(IN.Z, c) - At(s.FMCR, c) / (At(s.MWC, c) * (1e-05 + SigmaText(own, [&](ZQ_StringSetIter& x) {
-                                                            return At(s.FMCR, x) / At(s.MWC, x);
-                                                          }))));
+           TermAt(IN.Z, c) -
+               TermAt(s.FMCR, c) / (TermAt(s.MWC, c) * (1e-05 + SigmaText(own, [&](ZQ_StringSetIter& x) {
+                                                          return TermAt(s.FMCR, x) / TermAt(s.MWC, x);
+                                                        }))));
     });
   else
-    over(CS, [&](ZQ_StringSetIter& c) { w.eq(79, "ZQ_Eqn123", At(s.FMCN, c) - s.FM * At(s.ZMN, c)); });
+    over(CS,
+         [&](ZQ_StringSetIter& c) { w.eq(79, "ZQ_Eqn123", TermAt(s.FMCN, c) - s.FM * TermAt(s.ZMN, c)); });
   if (r.StdVolBasis()) {
-    if (r.Is(s.COMPBASIS, "StdVol-Flow") && !r.On(s.ASSAYBLEND))
-      over(Both(FEED, FEED1), [&](ZQ_StringSetIter& c) {
-        w.eq(79, "ZQ_Eqn124", At(s.FVLSTDCR, c) - SigmaText(FEED, sumOf(s.FVLSTDCR)) * At(s.ZVLSTDN, c));
+    if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && !r.On(s.ASSAYBLEND))
+      over(Intersection(FEED, FEED1), [&](ZQ_StringSetIter& c) {
+        w.eq(79, "ZQ_Eqn124",
+             TermAt(s.FVLSTDCR, c) - SigmaText(FEED, sumOf(s.FVLSTDCR)) * TermAt(s.ZVLSTDN, c));
       });
     else
       over(FEED1, [&](ZQ_StringSetIter& c) {
-        w.eq(79, "ZQ_Eqn125", At(s.FVLSTDCN, c) - s.FVLSTD * At(s.ZVLSTDN, c));
+        w.eq(79, "ZQ_Eqn125", TermAt(s.FVLSTDCN, c) - s.FVLSTD * TermAt(s.ZVLSTDN, c));
       });
   }
 
@@ -264,35 +267,35 @@ void FeedCompositions(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   auto normalise = [&](const char* name, const ZQ_SetValue& set, auto& fraction, const ZQ_SetValue& partsSet,
                        auto& part) {
     over(set, [&](ZQ_StringSetIter& c) {
-      w.eq(79, name, At(fraction, c) * SigmaText(partsSet, sumOf(part)) - At(part, c));
+      w.eq(79, name, TermAt(fraction, c) * SigmaText(partsSet, sumOf(part)) - TermAt(part, c));
     });
   };
   // flow(c) * SIGMA(parts) - part(c) * |total|, over the components of `set`
   auto scale = [&](const char* name, const ZQ_SetValue& set, auto& flow, const ZQ_SetValue& partsSet,
                    auto& part, auto& total) {
     over(set, [&](ZQ_StringSetIter& c) {
-      w.eq(79, name, At(flow, c) * SigmaText(partsSet, sumOf(part)) - At(part, c) * Abs(total));
+      w.eq(79, name, TermAt(flow, c) * SigmaText(partsSet, sumOf(part)) - TermAt(part, c) * Abs(total));
     });
   };
   auto same = [&](const char* name, const ZQ_SetValue& set, auto& flow, auto& part) {
-    over(set, [&](ZQ_StringSetIter& c) { w.eq(79, name, At(flow, c) - At(part, c)); });
+    over(set, [&](ZQ_StringSetIter& c) { w.eq(79, name, TermAt(flow, c) - TermAt(part, c)); });
   };
 
-  if (r.Is(s.COMPBASIS, "Mole-Frac")) {
+  if (TextIs(r.Text(s.COMPBASIS), "Mole-Frac")) {
     if (r.On(s.ASSAYBLEND)) {
       mix("ZQ_Eqn126", s.Z, s.ZR, zn);
       normalise("ZQ_Eqn127", CS, s.ZN, CS, s.Z);
     } else {
-      normalise("ZQ_Eqn128", Both(CS, FEED), s.ZN, FEED, s.ZR);
+      normalise("ZQ_Eqn128", Intersection(CS, FEED), s.ZN, FEED, s.ZR);
     }
-  } else if (r.Is(s.COMPBASIS, "Mass-Frac")) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "Mass-Frac")) {
     if (r.On(s.ASSAYBLEND)) {
       mix("ZQ_Eqn129", s.ZM, s.ZMR, zmn);
       normalise("ZQ_Eqn130", CS, s.ZMN, CS, s.ZM);
     } else {
-      normalise("ZQ_Eqn131", Both(CS, FEED), s.ZMN, FEED, s.ZMR);
+      normalise("ZQ_Eqn131", Intersection(CS, FEED), s.ZMN, FEED, s.ZMR);
     }
-  } else if (r.Is(s.COMPBASIS, "StdVol-Frac")) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "StdVol-Frac")) {
     if (r.On(s.ASSAYBLEND)) {
       // The mix looks the fractions up at every component: one outside
       // FEEDINDEX1 has no element, and the walk fails at this site instead of
@@ -300,59 +303,59 @@ void FeedCompositions(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
       mix("ZQ_Eqn132", s.ZVLSTD, s.ZVLSTDR, zvlstdn);
       normalise("ZQ_Eqn133", FEED1, s.ZVLSTDN, FEED1, s.ZVLSTD);
     } else {
-      normalise("ZQ_Eqn134", Both(FEED1, FEED), s.ZVLSTDN, FEED, s.ZVLSTDR);
+      normalise("ZQ_Eqn134", Intersection(FEED1, FEED), s.ZVLSTDN, FEED, s.ZVLSTDR);
     }
-  } else if (r.Is(s.COMPBASIS, "Mole-Flow") && r.On(s.TOTFLOWSPEC)) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "Mole-Flow") && r.On(s.TOTFLOWSPEC)) {
     if (r.On(s.ASSAYBLEND)) {
       mix("ZQ_Eqn135", s.FC, s.FCR, zn);
       scale("ZQ_Eqn136", CS, s.FCN, CS, s.FC, s.F);
     } else {
-      scale("ZQ_Eqn137", Both(CS, FEED), s.FCN, FEED, s.FCR, s.F);
+      scale("ZQ_Eqn137", Intersection(CS, FEED), s.FCN, FEED, s.FCR, s.F);
     }
-  } else if (r.Is(s.COMPBASIS, "Mole-Flow") && !r.On(s.TOTFLOWSPEC)) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "Mole-Flow") && !r.On(s.TOTFLOWSPEC)) {
     if (r.On(s.ASSAYBLEND)) {
       mix("ZQ_Eqn138", s.FC, s.FCR, zn);
       same("ZQ_Eqn139", CS, s.FCN, s.FC);
     } else {
-      same("ZQ_Eqn140", Both(CS, FEED), s.FCN, s.FCR);
+      same("ZQ_Eqn140", Intersection(CS, FEED), s.FCN, s.FCR);
     }
     w.eq(79, "ZQ_Eqn141", s.F - SigmaText(CS, sumOf(s.FCN)));
-  } else if (r.Is(s.COMPBASIS, "Mass-Flow") && r.On(s.TOTFLOWSPEC)) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && r.On(s.TOTFLOWSPEC)) {
     if (r.On(s.ASSAYBLEND)) {
       mix("ZQ_Eqn142", s.FMC, s.FMCR, zmn);
       scale("ZQ_Eqn143", CS, s.FMCN, CS, s.FMC, s.FM);
     } else {
-      scale("ZQ_Eqn144", Both(CS, FEED), s.FMCN, FEED, s.FMCR, s.FM);
+      scale("ZQ_Eqn144", Intersection(CS, FEED), s.FMCN, FEED, s.FMCR, s.FM);
     }
-  } else if (r.Is(s.COMPBASIS, "Mass-Flow") && !r.On(s.TOTFLOWSPEC)) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && !r.On(s.TOTFLOWSPEC)) {
     if (r.On(s.ASSAYBLEND)) {
       mix("ZQ_Eqn145", s.FMC, s.FMCR, zmn);
       same("ZQ_Eqn146", CS, s.FMCN, s.FMC);
     } else {
-      same("ZQ_Eqn147", Both(CS, FEED), s.FMCN, s.FMCR);
+      same("ZQ_Eqn147", Intersection(CS, FEED), s.FMCN, s.FMCR);
     }
     w.eq(79, "ZQ_Eqn148", s.FM - SigmaText(CS, sumOf(s.FMCN)));
-  } else if (r.Is(s.COMPBASIS, "StdVol-Flow") && r.On(s.TOTFLOWSPEC)) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && r.On(s.TOTFLOWSPEC)) {
     if (r.On(s.ASSAYBLEND)) {
       mix("ZQ_Eqn149", s.FVLSTDC, s.FVLSTDCR, zvlstdn);
       scale("ZQ_Eqn150", FEED1, s.FVLSTDCN, FEED1, s.FVLSTDC, s.FVLSTD);
     } else {
-      scale("ZQ_Eqn151", Both(FEED1, FEED), s.FVLSTDCN, FEED, s.FVLSTDCR, s.FVLSTD);
+      scale("ZQ_Eqn151", Intersection(FEED1, FEED), s.FVLSTDCN, FEED, s.FVLSTDCR, s.FVLSTD);
     }
-  } else if (r.Is(s.COMPBASIS, "StdVol-Flow") && !r.On(s.TOTFLOWSPEC)) {
+  } else if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && !r.On(s.TOTFLOWSPEC)) {
     if (r.On(s.ASSAYBLEND)) {
       mix("ZQ_Eqn152", s.FVLSTDC, s.FVLSTDCR, zvlstdn);
       same("ZQ_Eqn153", FEED1, s.FVLSTDCN, s.FVLSTDC);
     } else {
-      same("ZQ_Eqn154", Both(FEED1, FEED), s.FVLSTDCN, s.FVLSTDCR);
+      same("ZQ_Eqn154", Intersection(FEED1, FEED), s.FVLSTDCN, s.FVLSTDCR);
     }
     w.eq(79, "ZQ_Eqn155", s.FVLSTD - SigmaText(FEED1, sumOf(s.FVLSTDCN)));
-  } else if (r.Is(s.COMPBASIS, "Mole-Conc")) {
-    over(Both(FEED1, CS),
-         [&](ZQ_StringSetIter& c) { w.eq(79, "ZQ_Eqn156", At(s.C, c) * s.FV - At(s.FCN, c)); });
-  } else if (r.Is(s.COMPBASIS, "Mass-Conc")) {
-    over(Both(FEED1, CS),
-         [&](ZQ_StringSetIter& c) { w.eq(79, "ZQ_Eqn157", At(s.CM, c) * s.FV - At(s.FMCN, c)); });
+  } else if (TextIs(r.Text(s.COMPBASIS), "Mole-Conc")) {
+    over(Intersection(FEED1, CS),
+         [&](ZQ_StringSetIter& c) { w.eq(79, "ZQ_Eqn156", TermAt(s.C, c) * s.FV - TermAt(s.FCN, c)); });
+  } else if (TextIs(r.Text(s.COMPBASIS), "Mass-Conc")) {
+    over(Intersection(FEED1, CS),
+         [&](ZQ_StringSetIter& c) { w.eq(79, "ZQ_Eqn157", TermAt(s.CM, c) * s.FV - TermAt(s.FMCN, c)); });
   }
 }
 
@@ -367,7 +370,7 @@ void FeedVolumesAndSlip(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
         auto* holder = holders.find(a.v());
         auto* linked = holder != nullptr ? holder->VLSTDC.get() : nullptr;
         w.forEachText(r.Comps(s), [&](ZQ_StringSetIter& c) {
-          w.eq(79, name, V(linked != nullptr ? linked->find(c.v()) : nullptr) - At(s.VLSTDC, c));
+          w.eq(79, name, TermOf(linked != nullptr ? linked->find(c.v()) : nullptr) - TermAt(s.VLSTDC, c));
         });
       });
     };
@@ -409,20 +412,20 @@ void Abscissa(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   w.forEach(r.Set(s.RSET), [&](ZQ_IntegerSetIter& i) {
     ZQ_DISTTYPES* type = s.DISTTYPE.get();
     if (type == nullptr) return w.fail();
-    if (r.Is(*type, "CLD")) {
-      w.eq(81, "ZQ_Eqn176", V(s.N.find(i.v())) - i);
-    } else if (zq::streams::Empty(r.Set(s.SITES))) {
+    if (TextIs(r.Text(*type), "CLD")) {
+      w.eq(81, "ZQ_Eqn176", TermOf(s.N.find(i.v())) - i);
+    } else if (r.Set(s.SITES) == EmptySet()) {
       w.eq(81, "ZQ_Eqn177", SigmaText(r.Set(s.SEGMENTS), [&](ZQ_StringSetIter& g) {
-                              return V(IN.POLSEG.find(g.v(), "SFLOW"));
-                            }) - i / (1e-05 + V(s.N.find(i.v())) * V(s.POLSCALES.find("SFLOW"))));
+                              return TermOf(IN.POLSEG.find(g.v(), "SFLOW"));
+                            }) - i / (1e-05 + TermOf(s.N.find(i.v())) * TermOf(s.POLSCALES.find("SFLOW"))));
     } else {
       w.eq(81, "ZQ_Eqn178",
            zq::SigmaPairs<ZQ_StringSetIter, ZQ_IntegerSetIter>(
                r.Set(s.SEGMENTS), r.Set(s.SITES),
                [&](ZQ_StringSetIter& g, ZQ_IntegerSetIter& j) {
-                 return V(IN.POLSITESEG.find(g.v(), j.v(), "SSFLOW"));
+                 return TermOf(IN.POLSITESEG.find(g.v(), j.v(), "SSFLOW"));
                }) -
-               i / (1e-05 + V(s.N.find(i.v())) * V(s.POLSCALES.find("SSFLOW"))));
+               i / (1e-05 + TermOf(s.N.find(i.v())) * TermOf(s.POLSCALES.find("SSFLOW"))));
     }
   });
 }
@@ -436,12 +439,12 @@ void ZQ_POLYMERSTREAM::Equations(zq::EqnWalk& w) {
   OutletTies(*this, w, r);
   // A feed, or a stream cut from its inlet, stands on its own specifications;
   // otherwise the inlet decides.
-  if (r.Open(IN_F) || r.Is(PASSTHROUGH, "Cut")) {
+  if (r.Open(IN_F) || TextIs(r.Text(PASSTHROUGH), "Cut")) {
     FeedBasis(*this, w, r);
     FeedCompositions(*this, w, r);
     FeedVolumesAndSlip(*this, w, r);
   }
-  if (r.Connected(IN_F) && !r.Is(PASSTHROUGH, "Cut")) ConnectedInlet(*this, w, r);
+  if (r.Connected(IN_F) && !TextIs(r.Text(PASSTHROUGH), "Cut")) ConnectedInlet(*this, w, r);
   Abscissa(*this, w, r);
   PolymerAttributeEquations(w);
   PolymerMomentEquations(w);

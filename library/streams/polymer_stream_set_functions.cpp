@@ -9,7 +9,7 @@
 #include "library/streams/stream_set_terms.h"
 
 using zq::props::Components;
-using zq::streams::Both;
+using zq::streams::Intersection;
 using zq::streams::Of;
 using zq::streams::Only;
 using zq::streams::Over;
@@ -69,7 +69,7 @@ double ZQ_POLYMERSTREAM::Sigma122287608(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(*this), Of(ZN));
 }
 double ZQ_POLYMERSTREAM::Sigma122289208(ZQ_StringSetIter&) {
-  return zq::setfn::Sigma(Both(FEEDINDEX.v(), Components(*this)), Over(FMCR, MWC));
+  return zq::setfn::Sigma(Intersection(FEEDINDEX.v(), Components(*this)), Over(FMCR, MWC));
 }
 double ZQ_POLYMERSTREAM::Sigma122289808(ZQ_StringSetIter& x) {
   return zq::setfn::Sigma(Only(x, FEEDINDEX.v()), Of(ZR));
@@ -153,7 +153,7 @@ double ZQ_POLYMERSTREAM::Sigma122305248(ZQ_StringSetIter& x) {
   return zq::setfn::Sigma(BLENDNAMES.v(), TimesHeld(FVLSTDCR, BLENDS, &ZQ_BLEND::ZVLSTDN, x));
 }
 double ZQ_POLYMERSTREAM::Sigma122306288() {
-  return zq::setfn::Sigma(Both(Components(*this), Components(IN_F)), Times(MWC, IN_F.Z));
+  return zq::setfn::Sigma(Intersection(Components(*this), Components(IN_F)), Times(MWC, IN_F.Z));
 }
 double ZQ_POLYMERSTREAM::Sigma122307608(ZQ_StringSetIter&) {
   return zq::setfn::Sigma(Components(*this), Times(ZN, MWC));
@@ -483,7 +483,7 @@ double ZQ_POLYMERSTREAM::Sigma123216952() {
 }
 
 ZQ_SetValue& ZQ_POLYMERSTREAM::UnionFn115551664() {
-  static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  static ZQ_SetValue result = EmptySet();
   return zq::setfn::Union(result, ZQ_IntSetValue(1, DistributionPoints()),
                           [&](Site& i, zq::Get& get) { return get(RARRAY.find(i.v())); });
 }
@@ -491,8 +491,8 @@ ZQ_SetValue& ZQ_POLYMERSTREAM::UnionFn115551664() {
 // An UPPER of 0 or less has no logarithm to sample on: no point at all then, as for NPTSMWD 0.
 int ZQ_POLYMERSTREAM::DistributionPoints() {
   ZQ_ONOFF* distribution = DISTRIBUTION.get();
-  const bool sampled = distribution != nullptr && zq::streams::Is(*distribution, "On") &&
-                       zq::streams::Is(POLYMER_IN_STREAM, "Yes");
+  const bool sampled =
+      distribution != nullptr && TextIs((*distribution).v(), "On") && TextIs(POLYMER_IN_STREAM.v(), "Yes");
   ZQ_INTEGERPARAMETER* points = NPTSMWD.get();
   ZQ_INTEGERPARAMETER* upper = UPPER.get();
   const int n = points != nullptr ? points->v() : 0;

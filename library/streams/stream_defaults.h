@@ -10,14 +10,11 @@
 
 namespace zq::streams {
 
-inline bool Is(ZQ_STRINGPARAMETER& option, const char* text) {
-  return WJValue::CompareCI(text, option.v()) == 0;
-}
 inline bool Connected(ZQ_PortType& port) { return (*port.PortConnected).v(); }
 
 // Bases under which the stream states standard liquid volumes or concentrations of the feed.
 inline bool FeedIndex1Basis(ZQ_STRINGPARAMETER& flowBasis, ZQ_STRINGPARAMETER& compBasis) {
-  return Is(flowBasis, "StdVol") ||
+  return TextIs(flowBasis.v(), "StdVol") ||
          StringInSet(compBasis.v(), ZQ_StrSetValue(R"(Mass-Conc"Mole-Conc"StdVol-Flow"StdVol-Frac")"));
 }
 
@@ -54,16 +51,16 @@ void TotalFlowSpecification(Statements& s, int first, Stream& st, bool inletConn
   const bool free = inletConnected || st.PDRIVEN.v() ||
                     (!st.TOTFLOWSPEC.v() &&
                      StringInSet(st.COMPBASIS.v(), ZQ_StrSetValue(R"(Mass-Flow"Mole-Flow"StdVol-Flow")"))) ||
-                    Is(st.PASSTHROUGH, "Cut");
+                    TextIs(st.PASSTHROUGH.v(), "Cut");
   const ZQ_SpecType spec = free ? SpecFree : SpecFixed;
   const int n = free ? first : first + 4;
-  if (Is(st.FLOWBASIS, "Mole"))
+  if (TextIs(st.FLOWBASIS.v(), "Mole"))
     s.spec(n, st.FR, spec);
-  else if (Is(st.FLOWBASIS, "Mass"))
+  else if (TextIs(st.FLOWBASIS.v(), "Mass"))
     s.spec(n + 1, st.FMR, spec);
-  else if (Is(st.FLOWBASIS, "Volume"))
+  else if (TextIs(st.FLOWBASIS.v(), "Volume"))
     s.spec(n + 2, st.FVR, spec);
-  else if (Is(st.FLOWBASIS, "StdVol"))
+  else if (TextIs(st.FLOWBASIS.v(), "StdVol"))
     s.spec(n + 3, st.FVLSTDR, spec);
 }
 
@@ -79,23 +76,23 @@ void FeedSpecifications(Statements& s, int first, Stream& st, const ZQ_SetValue&
   auto fix = [&](int n, auto& array) {
     for (auto& e : Elements(array, st.FEEDINDEX)) s.spec(n, e, SpecFixed);
   };
-  if (Is(st.COMPBASIS, "Mole-Frac"))
+  if (TextIs(st.COMPBASIS.v(), "Mole-Frac"))
     fix(first + 2, st.ZR);
-  else if (Is(st.COMPBASIS, "Mass-Frac"))
+  else if (TextIs(st.COMPBASIS.v(), "Mass-Frac"))
     fix(first + 3, st.ZMR);
-  else if (Is(st.COMPBASIS, "StdVol-Frac"))
+  else if (TextIs(st.COMPBASIS.v(), "StdVol-Frac"))
     fix(first + 4, st.ZVLSTDR);
-  else if (Is(st.COMPBASIS, "Mole-Flow"))
+  else if (TextIs(st.COMPBASIS.v(), "Mole-Flow"))
     fix(first + 5, st.FCR);
-  else if (Is(st.COMPBASIS, "Mass-Flow"))
+  else if (TextIs(st.COMPBASIS.v(), "Mass-Flow"))
     fix(first + 6, st.FMCR);
-  else if (Is(st.COMPBASIS, "StdVol-Flow"))
+  else if (TextIs(st.COMPBASIS.v(), "StdVol-Flow"))
     fix(first + 7, st.FVLSTDCR);
-  else if (Is(st.COMPBASIS, "Mole-Conc"))
+  else if (TextIs(st.COMPBASIS.v(), "Mole-Conc"))
     fix(first + 8, st.C);
-  else if (Is(st.COMPBASIS, "Mass-Conc"))
+  else if (TextIs(st.COMPBASIS.v(), "Mass-Conc"))
     fix(first + 9, st.CM);
-  if (Is(st.FLOWBASIS, "StdVol") ||
+  if (TextIs(st.FLOWBASIS.v(), "StdVol") ||
       StringInSet(st.COMPBASIS.v(), ZQ_StrSetValue(R"(StdVol-Flow"StdVol-Frac")")))
     for (auto& v : Elements(st.VLSTDC, comps)) s.spec(first + 10, v, SpecFixed);
 }

@@ -16,35 +16,33 @@ namespace zq::streams {
 
 // A term for an element that may be missing (null fails the walk at its site).
 template <class T>
-auto V(T* element) {
+auto TermOf(T* element) {
   return zq::Node(element);
 }
 
-// An element of an array at the member a loop stands on.
+// A term for the element of an array at the member a loop stands on.
 template <class Array>
-auto At(Array& array, ZQ_StringSetIter& c) {
-  return V(array.find(c.v()));
+auto TermAt(Array& array, ZQ_StringSetIter& c) {
+  return TermOf(array.find(c.v()));
 }
 
-// a ∩ b (∩ c): a copy of the first set intersected in place with the others, left to right.
-inline ZQ_StrSetValue Both(const ZQ_SetValue& a, const ZQ_SetValue& b) {
+// The text set a ∩ b (∩ c): a copy of the first set intersected in place with the others, left to right.
+inline ZQ_StrSetValue Intersection(const ZQ_SetValue& a, const ZQ_SetValue& b) {
   ZQ_StrSetValue set(a);
   set *= b;
   return set;
 }
-inline ZQ_StrSetValue Both(const ZQ_SetValue& a, const ZQ_SetValue& b, const ZQ_SetValue& c) {
-  ZQ_StrSetValue set = Both(a, b);
+inline ZQ_StrSetValue Intersection(const ZQ_SetValue& a, const ZQ_SetValue& b, const ZQ_SetValue& c) {
+  ZQ_StrSetValue set = Intersection(a, b);
   set *= c;
   return set;
 }
-inline ZQ_IntSetValue BothInt(const ZQ_SetValue& a, const ZQ_SetValue& b) {
+// The integer set a ∩ b.
+inline ZQ_IntSetValue IntegerIntersection(const ZQ_SetValue& a, const ZQ_SetValue& b) {
   ZQ_IntSetValue set(a);
   set *= b;
   return set;
 }
-
-// The set built from the number 8: equal to a set's value exactly when that set is empty.
-inline bool Empty(const ZQ_SetValue& set) { return set == ZQ_SetValue(static_cast<unsigned short>(8)); }
 
 // What a stream's tests read, through the walker (v() declaring, fv() building).
 template <class Stream>
@@ -55,7 +53,6 @@ class StreamReads {
   auto Reader() const {
     return [this](auto& p) -> decltype(auto) { return w.read(p); };
   }
-  bool Is(ZQ_STRINGPARAMETER& option, const char* literal) const { return zq::props::Is(w, option, literal); }
   bool On(ZQ_LOGICALPARAMETER& flag) const { return w.read(flag); }
   bool Connected(ZQ_PortType& port) const { return w.read(port.PortConnected); }
   bool Open(ZQ_PortType& port) const { return LogicalNot(Connected(port)) != 0; }
@@ -65,11 +62,11 @@ class StreamReads {
   }
   bool Matched(ZQ_REALVARIABLE& v) const { return w.read(v.ISMATCHED()); }
   bool StdVolBasis() const {
-    return Is(s.FLOWBASIS, "StdVol") ||
+    return TextIs(Text(s.FLOWBASIS), "StdVol") ||
            StringInSet(w.read(s.COMPBASIS), ZQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"")) != 0;
   }
   bool VolumeBasis() const {
-    return Is(s.FLOWBASIS, "Volume") ||
+    return TextIs(Text(s.FLOWBASIS), "Volume") ||
            StringInSet(w.read(s.COMPBASIS), ZQ_StrSetValue("Mass-Conc\"Mole-Conc\"")) != 0;
   }
   bool VapourLiquid() const {
@@ -101,16 +98,17 @@ class Links {
   // element.var = linked
   template <class Var, class Linked>
   void scalar(int k, const char* name, Var Element::*var, Linked& linked) {
-    Gate([&](Element* e) { w.eq(k, name, V(e != nullptr ? &(e->*var) : nullptr) - linked); });
+    Gate([&](Element* e) { w.eq(k, name, TermOf(e != nullptr ? &(e->*var) : nullptr) - linked); });
   }
   // element.var(c) = linked(c) for c in the element's components ∩ `second`
   template <class Var, class Linked>
   void components(int k, const char* name, Var Element::*var, const ZQ_SetValue& second, Linked& linked) {
     Gate([&](Element* e) {
       if (e == nullptr) return w.fail();
-      const ZQ_StrSetValue set = Both(zq::props::Components(w, *e), second);
-      w.forEachText(
-          set, [&](ZQ_StringSetIter& c) { w.eq(k, name, V((e->*var).find(c.v())) - V(linked.find(c.v()))); });
+      const ZQ_StrSetValue set = Intersection(zq::props::Components(w, *e), second);
+      w.forEachText(set, [&](ZQ_StringSetIter& c) {
+        w.eq(k, name, TermOf((e->*var).find(c.v())) - TermOf(linked.find(c.v())));
+      });
     });
   }
 
@@ -164,14 +162,15 @@ void AssayBlendMix(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, int k, c
     own += c.v();
     own *= feed;
     w.eq(k, name,
-         At(target, c) - ((SigmaText(own, [&](ZQ_StringSetIter& f) { return At(spec, f); }) +
-                           SigmaText(assays,
-                                     [&](ZQ_StringSetIter& a) {
-                                       return At(spec, a) * V(Fraction(s, false, a.v(), part, c.v()));
-                                     })) +
-                          SigmaText(blends, [&](ZQ_StringSetIter& b) {
-                            return At(spec, b) * V(Fraction(s, true, b.v(), part, c.v()));
-                          })));
+         TermAt(target, c) - ((SigmaText(own, [&](ZQ_StringSetIter& f) { return TermAt(spec, f); }) +
+                               SigmaText(assays,
+                                         [&](ZQ_StringSetIter& a) {
+                                           return TermAt(spec, a) *
+                                                  TermOf(Fraction(s, false, a.v(), part, c.v()));
+                                         })) +
+                              SigmaText(blends, [&](ZQ_StringSetIter& b) {
+                                return TermAt(spec, b) * TermOf(Fraction(s, true, b.v(), part, c.v()));
+                              })));
   });
 }
 
@@ -203,7 +202,8 @@ void Connect(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, Connection how
     w.eq(k, n.normal[1], OUT.F - IN.F);
     w.eq(k, n.normal[2], OUT.T - IN.T);
     w.eq(k, n.normal[3], OUT.P - IN.P);
-    over(Both(COUT, CIN), [&](ZQ_StringSetIter& c) { w.eq(k, n.normal[4], At(OUT.Z, c) - At(IN.Z, c)); });
+    over(Intersection(COUT, CIN),
+         [&](ZQ_StringSetIter& c) { w.eq(k, n.normal[4], TermAt(OUT.Z, c) - TermAt(IN.Z, c)); });
     w.eq(k, n.normal[5], OUT.H - IN.H);
     w.eq(k, n.normal[6], OUT.V - IN.V);
   } else if (how == Connection::TearForward || how == Connection::TearReverse) {
@@ -223,8 +223,9 @@ void Connect(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, Connection how
     w.eq(k, n.cut[2], s.F_DIFF + (OUT.F - IN.F));
     w.eq(k, n.cut[3], s.T_DIFF + (OUT.T - IN.T));
     w.eq(k, n.cut[4], s.P_DIFF + (OUT.P - IN.P));
-    over(Both(r.Comps(s), COUT, CIN),
-         [&](ZQ_StringSetIter& c) { w.eq(k, n.cut[5], At(s.Z_DIFF, c) + (At(OUT.Z, c) - At(IN.Z, c))); });
+    over(Intersection(r.Comps(s), COUT, CIN), [&](ZQ_StringSetIter& c) {
+      w.eq(k, n.cut[5], TermAt(s.Z_DIFF, c) + (TermAt(OUT.Z, c) - TermAt(IN.Z, c)));
+    });
     w.eq(k, n.cut[6], s.H_DIFF + (OUT.H - IN.H));
     w.eq(k, n.cut[7], s.V_DIFF + (OUT.V - IN.V));
     w.eq(k, n.cut[8], s.SLIP_DIFF + (OUT.SLIP - IN.SLIP));
@@ -236,11 +237,12 @@ void Connect(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, Connection how
 template <class Stream>
 void MixtureDensity(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, int k,
                     const char* const (&names)[3]) {
-  if (r.Is(s.VALIDPHASES, "Liquid-FreeWater")) {
+  if (TextIs(r.Text(s.VALIDPHASES), "Liquid-FreeWater")) {
     w.eq(k, names[0], 1 - s.RHO * (s.LF1 / s.RHOL1 + (1 - s.LF1) / s.RHOL2));
-  } else if (r.Is(s.VALIDPHASES, "Vapor-Liquid")) {
+  } else if (TextIs(r.Text(s.VALIDPHASES), "Vapor-Liquid")) {
     w.eq(k, names[1], 1 - s.RHO * (s.VF / s.RHOV + (1 - s.VF) / s.RHOL));
-  } else if (r.Is(s.VALIDPHASES, "Vapor-Liquid-FreeWater") || r.Is(s.VALIDPHASES, "Vapor-Liquid-Liquid")) {
+  } else if (TextIs(r.Text(s.VALIDPHASES), "Vapor-Liquid-FreeWater") ||
+             TextIs(r.Text(s.VALIDPHASES), "Vapor-Liquid-Liquid")) {
     w.eq(k, names[2], 1 - s.RHO * (s.VF / s.RHOV + s.LF1 / s.RHOL1 + (1 - s.VF - s.LF1) / s.RHOL2));
   }
 }
@@ -252,14 +254,16 @@ void InletFlows(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, int k, cons
   auto& IN = s.IN_F;
   const ZQ_SetValue& CS = r.Comps(s);
   auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
-  over(CS, [&](ZQ_StringSetIter& c) { w.eq(k, names[0], At(s.FCN, c) - s.F * At(s.ZN, c)); });
+  over(CS, [&](ZQ_StringSetIter& c) { w.eq(k, names[0], TermAt(s.FCN, c) - s.F * TermAt(s.ZN, c)); });
   over(CS, [&](ZQ_StringSetIter& c) {
-    w.eq(k, names[1], At(s.ZMN, c) * SigmaText(CS, [&](ZQ_StringSetIter& x) {
-                        return At(s.ZN, x) * At(s.MWC, x);
-                      }) - At(s.ZN, c) * At(s.MWC, c));
+    w.eq(k, names[1], TermAt(s.ZMN, c) * SigmaText(CS, [&](ZQ_StringSetIter& x) {
+                        return TermAt(s.ZN, x) * TermAt(s.MWC, x);
+                      }) - TermAt(s.ZN, c) * TermAt(s.MWC, c));
   });
-  over(CS, [&](ZQ_StringSetIter& c) { w.eq(k, names[2], At(s.FMCN, c) - At(s.FCN, c) * At(s.MWC, c)); });
-  w.eq(k, names[3], s.FM - SigmaText(CS, [&](ZQ_StringSetIter& c) { return At(s.FMCN, c); }));
+  over(CS, [&](ZQ_StringSetIter& c) {
+    w.eq(k, names[2], TermAt(s.FMCN, c) - TermAt(s.FCN, c) * TermAt(s.MWC, c));
+  });
+  w.eq(k, names[3], s.FM - SigmaText(CS, [&](ZQ_StringSetIter& c) { return TermAt(s.FMCN, c); }));
   w.eq(k, names[4], s.F - s.FV * s.RHO);
   w.eq(k, names[5], 1.0 - IN.V * s.RHO);
 }
@@ -273,10 +277,10 @@ void VapourFractionAndSlip(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, 
   auto& OUT = s.OUT_P;
   const ZQ_SetValue& CIN = r.Comps(IN);
   if (r.VapourLiquid()) {
-    const ZQ_StrSetValue inOwn = Both(r.Comps(s), CIN);
-    w.eq(k, names[0], s.VFMR * SigmaText(inOwn, [&](ZQ_StringSetIter& x) {
-                        return At(s.MWC, x) * At(IN.Z, x);
-                      }) - s.VFR * s.MWV * SigmaText(CIN, [&](ZQ_StringSetIter& y) { return At(IN.Z, y); }));
+    const ZQ_StrSetValue inOwn = Intersection(r.Comps(s), CIN);
+    w.eq(k, names[0],
+         s.VFMR * SigmaText(inOwn, [&](ZQ_StringSetIter& x) { return TermAt(s.MWC, x) * TermAt(IN.Z, x); }) -
+             s.VFR * s.MWV * SigmaText(CIN, [&](ZQ_StringSetIter& y) { return TermAt(IN.Z, y); }));
   }
   if (r.Connected(IN)) {
     if (r.Matched(IN.SLIP))

@@ -23,12 +23,10 @@ ZQ_GENERATED_TYPE_BASICS(ZQ_STRMSENSOR, Model, STRMSENSOR)
 
 namespace {
 
-bool Is(ZQ_STRINGPARAMETER& option, const char* text) { return WJValue::CompareCI(text, option.v()) == 0; }
-
 // Whether the submodel for the phases `phases` exists: the phases are tested first, the switch only when
 // they match.
 bool PhaseModel(ZQ_STRMSENSOR& m, const char* phases) {
-  return Is(m.VALIDPHASES, phases) && Is(m.CALCPHASEPROPS, "Yes");
+  return TextIs(m.VALIDPHASES.v(), phases) && TextIs(m.CALCPHASEPROPS.v(), "Yes");
 }
 
 // The flash basis of the one element a submodel array may hold, over 1..k as the statement has it.
@@ -225,16 +223,16 @@ void ZQ_STRMSENSOR::Statements(zq::Statements& s) {
   ProcedureFlashBasis(s, 37, PFLASH2W, PhaseModel(*this, "Vapor-Liquid-FreeWater"));
   ProcedureFlashBasis(s, 38, PFLASH3, PhaseModel(*this, "Vapor-Liquid-Liquid"));
   s.value(39, POLYMER_IN_STREAM, "No");
-  if (Is(POLYMER_IN_STREAM, "Yes") && Is(CALCPHASEPROPS, "Yes")) {
-    if (Is(VALIDPHASES, "Liquid-Only"))
+  if (TextIs(POLYMER_IN_STREAM.v(), "Yes") && TextIs(CALCPHASEPROPS.v(), "Yes")) {
+    if (TextIs(VALIDPHASES.v(), "Liquid-Only"))
       PolymerOptions(s, 40, PLIQ, SEGMENTS);
-    else if (Is(VALIDPHASES, "Liquid-FreeWater"))
+    else if (TextIs(VALIDPHASES.v(), "Liquid-FreeWater"))
       PolymerOptions(s, 42, PLIQW, SEGMENTS);
-    else if (Is(VALIDPHASES, "Vapor-Liquid"))
+    else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid"))
       PolymerOptions(s, 44, PFLASH2, SEGMENTS);
-    else if (Is(VALIDPHASES, "Vapor-Liquid-FreeWater"))
+    else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-FreeWater"))
       PolymerOptions(s, 46, PFLASH2W, SEGMENTS);
-    else if (Is(VALIDPHASES, "Vapor-Liquid-Liquid"))
+    else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-Liquid"))
       PolymerOptions(s, 48, PFLASH3, SEGMENTS);
   }
 }
@@ -246,7 +244,7 @@ namespace {
 // fails the walk at the group.
 template <class Array, class Body>
 void ForChosen(zq::EqnWalk& w, ZQ_STRMSENSOR& m, Array& array, const char* phases, Body&& body) {
-  const bool chosen = zq::props::Is(w, m.VALIDPHASES, phases) && zq::props::Is(w, m.CALCPHASEPROPS, "Yes");
+  const bool chosen = TextIs(w.read(m.VALIDPHASES), phases) && TextIs(w.read(m.CALCPHASEPROPS), "Yes");
   w.forEach(ZQ_IntSetValue(1, chosen ? 1 : 0), [&](ZQ_IntegerSetIter& i) {
     auto* element = array.find(i.v());
     if (element == nullptr) return w.fail();
@@ -294,7 +292,6 @@ void PolymerLinks(zq::EqnWalk& w, ZQ_STRMSENSOR& m, Array& array, const char* zm
 }  // namespace
 
 void ZQ_STRMSENSOR::Equations(zq::EqnWalk& w) {
-  using zq::props::Is;
   const ZQ_SetValue& C = Components(w, *this);
   const auto wanted = [&](const char* property) { return StringInSet(property, w.read(PROPERTYLIST)) != 0; };
   const auto threePhase = [&] {
@@ -313,7 +310,7 @@ void ZQ_STRMSENSOR::Equations(zq::EqnWalk& w) {
   auto mwc = [&](ZQ_StringSetIter& c) { return Node(At(MWC_, c.v())); };
   auto zprops = [&](ZQ_StringSetIter& c) { return Node(ZPROPS.find(c.v())); };
 
-  if (Is(w, CALCPHASEPROPS, "Yes"))
+  if (TextIs(w.read(CALCPHASEPROPS), "Yes"))
     w.eq(1, "ZQ_Eqn1", T - TFLASH);
   else
     w.eq(1, "ZQ_Eqn2", T - TSTREAM.get());
@@ -321,18 +318,18 @@ void ZQ_STRMSENSOR::Equations(zq::EqnWalk& w) {
   auto composition = [&](const char* name, auto* phase) {
     w.forEachText(C, [&](ZQ_StringSetIter& c) { w.eq(2, name, zprops(c) - Node(phase->find(c.v()))); });
   };
-  if (Is(w, CALCPHASEPROPS, "No") || Is(w, VALIDPHASES, "Vapor-Only") || Is(w, VALIDPHASES, "Liquid-Only") ||
-      Is(w, PROPPHASE, "Total")) {
+  if (TextIs(w.read(CALCPHASEPROPS), "No") || TextIs(w.read(VALIDPHASES), "Vapor-Only") ||
+      TextIs(w.read(VALIDPHASES), "Liquid-Only") || TextIs(w.read(PROPPHASE), "Total")) {
     w.forEachText(C, [&](ZQ_StringSetIter& c) { w.eq(2, "ZQ_Eqn3", zprops(c) - z(c)); });
-  } else if (Is(w, PROPPHASE, "Vapor")) {
+  } else if (TextIs(w.read(PROPPHASE), "Vapor")) {
     composition("ZQ_Eqn4", &Y);
-  } else if (Is(w, PROPPHASE, "1st liquid") && threePhase()) {
+  } else if (TextIs(w.read(PROPPHASE), "1st liquid") && threePhase()) {
     composition("ZQ_Eqn5", &X1);
-  } else if (Is(w, PROPPHASE, "2nd liquid") && threePhase()) {
+  } else if (TextIs(w.read(PROPPHASE), "2nd liquid") && threePhase()) {
     composition("ZQ_Eqn6", &X2);
-  } else if (Is(w, PROPPHASE, "Liquid") && Is(w, VALIDPHASES, "Vapor-Liquid")) {
+  } else if (TextIs(w.read(PROPPHASE), "Liquid") && TextIs(w.read(VALIDPHASES), "Vapor-Liquid")) {
     composition("ZQ_Eqn7", &X);
-  } else if (Is(w, PROPPHASE, "Liquid") && threePhase()) {
+  } else if (TextIs(w.read(PROPPHASE), "Liquid") && threePhase()) {
     w.forEachText(C, [&](ZQ_StringSetIter& c) {
       w.eq(2, "ZQ_Eqn8", (LF1 + LF2) * zprops(c) - (LF1 * Node(X1.find(c.v())) + LF2 * Node(X2.find(c.v()))));
     });
@@ -430,21 +427,22 @@ void ZQ_STRMSENSOR::Equations(zq::EqnWalk& w) {
   Link(w, *this, 80, "ZQ_Eqn86", PFLASH3, vll, &ZQ_PROPS_FLASH3::MWL2, &MWL2);
 
   // Mixture properties of the phase split.
-  if (Is(w, CALCPHASEPROPS, "Yes")) {
+  if (TextIs(w.read(CALCPHASEPROPS), "Yes")) {
     auto molarWeight = [&](const char* name) {
       w.eq(81, name, MW - SigmaText(C, [&](ZQ_StringSetIter& c) { return mwc(c) * z(c); }));
     };
-    if (Is(w, VALIDPHASES, "Liquid-FreeWater")) {
+    if (TextIs(w.read(VALIDPHASES), "Liquid-FreeWater")) {
       molarWeight("ZQ_Eqn87");
       w.eq(81, "ZQ_Eqn88", 1 - RHO * (LF1 / RHOL1 + (1 - LF1) / RHOL2));
       w.eq(81, "ZQ_Eqn89", RHOML1 - RHOL1 * MWL1);
       w.eq(81, "ZQ_Eqn90", RHOML2 - RHOL2 * MWL2);
-    } else if (Is(w, VALIDPHASES, "Vapor-Liquid")) {
+    } else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid")) {
       molarWeight("ZQ_Eqn91");
       w.eq(81, "ZQ_Eqn92", 1 - RHO * (VF / RHOV + (1 - VF) / RHOL));
       w.eq(81, "ZQ_Eqn93", RHOML - RHOL * MWL);
       w.eq(81, "ZQ_Eqn94", RHOMV - RHOV * MWV);
-    } else if (Is(w, VALIDPHASES, "Vapor-Liquid-Liquid") || Is(w, VALIDPHASES, "Vapor-Liquid-FreeWater")) {
+    } else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid-Liquid") ||
+               TextIs(w.read(VALIDPHASES), "Vapor-Liquid-FreeWater")) {
       molarWeight("ZQ_Eqn95");
       w.eq(81, "ZQ_Eqn96", 1 - RHO * ((VF / RHOV + LF1 / RHOL1) + ((1 - VF) - LF1) / RHOL2));
       w.eq(81, "ZQ_Eqn97", RHOML1 - RHOL1 * MWL1);
@@ -541,16 +539,16 @@ void ZQ_STRMSENSOR::Equations(zq::EqnWalk& w) {
   }
 
   // Polymer moments of the chosen submodel.
-  if (Is(w, POLYMER_IN_STREAM, "Yes") && Is(w, CALCPHASEPROPS, "Yes")) {
-    if (Is(w, VALIDPHASES, "Liquid-Only"))
+  if (TextIs(w.read(POLYMER_IN_STREAM), "Yes") && TextIs(w.read(CALCPHASEPROPS), "Yes")) {
+    if (TextIs(w.read(VALIDPHASES), "Liquid-Only"))
       PolymerLinks(w, *this, PLIQ, "ZQ_Eqn128", "ZQ_Eqn129", "ZQ_Eqn130");
-    else if (Is(w, VALIDPHASES, "Liquid-FreeWater"))
+    else if (TextIs(w.read(VALIDPHASES), "Liquid-FreeWater"))
       PolymerLinks(w, *this, PLIQW, "ZQ_Eqn131", "ZQ_Eqn132", "ZQ_Eqn133");
-    else if (Is(w, VALIDPHASES, "Vapor-Liquid"))
+    else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid"))
       PolymerLinks(w, *this, PFLASH2, "ZQ_Eqn134", "ZQ_Eqn135", "ZQ_Eqn136");
-    else if (Is(w, VALIDPHASES, "Vapor-Liquid-FreeWater"))
+    else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid-FreeWater"))
       PolymerLinks(w, *this, PFLASH2W, "ZQ_Eqn137", "ZQ_Eqn138", "ZQ_Eqn139");
-    else if (Is(w, VALIDPHASES, "Vapor-Liquid-Liquid"))
+    else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid-Liquid"))
       PolymerLinks(w, *this, PFLASH3, "ZQ_Eqn140", "ZQ_Eqn141", "ZQ_Eqn142");
   }
 }

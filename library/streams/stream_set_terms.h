@@ -52,14 +52,14 @@ auto TimesHeld(A& a, H& holders, M member, const ZQ_StringSetIter& outer) {
 }
 
 // A copy of the first set intersected with the second, in the first set's order.
-inline ZQ_SetValue Both(const ZQ_SetValue& first, const ZQ_SetValue& second) {
+inline ZQ_SetValue Intersection(const ZQ_SetValue& first, const ZQ_SetValue& second) {
   ZQ_SetValue both(first);
   both *= second;
   return both;
 }
 // {c} ∩ set: the outer member alone when the set holds it, else nothing.
 inline ZQ_SetValue Only(const ZQ_StringSetIter& outer, const ZQ_SetValue& set) {
-  ZQ_SetValue only(ZQ_SetValue::kEmptyCode);
+  ZQ_SetValue only = EmptySet();
   only += outer.v();
   only *= set;
   return only;

@@ -4,6 +4,7 @@
 #pragma once
 #include "host/framework/parameter.h"
 #include "host/framework/value.h"
+#include "library/frame/helpers.h"
 
 namespace zq::streams {
 
@@ -22,9 +23,7 @@ struct SubmodelRow {
 // reader when declaring equations). VALIDPHASES is compared first; a port flag is read only when it matches.
 template <class Stream, class Read>
 bool RowHolds(Stream& stream, const SubmodelRow& row, Read&& read) {
-  auto is = [&](ZQ_STRINGPARAMETER& option, const char* text) {
-    return WJValue::CompareCI(text, read(option)) == 0;
-  };
+  auto is = [&](ZQ_STRINGPARAMETER& option, const char* text) { return TextIs(read(option), text); };
   if (row.side == Side::Sensor) return is(stream.SENSORACTIVE, "Yes");
   if (!is(stream.VALIDPHASES, row.phases)) return false;
   if (row.side == Side::Forward) {
