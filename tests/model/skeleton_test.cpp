@@ -103,7 +103,7 @@ TEST_P(WorkStreamAssignments, FollowTheInputPortsConnection) {
     EXPECT_EQ(e.a, 7u) << "... then a";
     if (e.statement == 1) {
       EXPECT_EQ(e.name, "SPEED");
-      EXPECT_EQ(e.code, WJValue::kInteger) << "3600 is an int, as written";
+      EXPECT_EQ(e.code, WJValue::kInteger) << "3600 is assigned as an integer";
     }
   }
   EXPECT_EQ(statements, c.statements);

@@ -39,8 +39,8 @@ std::vector<std::string> Registered(const ZQ_ModelType& model) {
   return names;
 }
 
-// The members as the description of the type's lifetime lists them, in registration order: one oracle
-// for both descriptions of the type.
+// The members in the order the type registers them, written out: the plain flash's list, from which the
+// entropy variant's is derived below.
 const std::vector<std::string> kFlash3Members{"GLOBALFLASHBASIS",
                                               "GLOBALFLASHSMOOTHTOL",
                                               "GLOBALLLSTABILITYCHECK",

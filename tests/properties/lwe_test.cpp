@@ -132,8 +132,7 @@ TEST_F(Lwe, RegistersItsPropertiesInOrder) {
                                                         "ZMOMC",
                                                         "SFLOWC",
                                                         "SMOMC"}));
-  // The two descriptions of the type agree: the members that are not links come in the plain split's order
-  // with its descriptions.
+  // The members that are not links come in the plain split's order, with the plain split's descriptions.
   auto unlinked = [](const ZQ_ModelType& m) {
     std::vector<std::pair<std::string, std::string>> out;
     for (const ZQ_Containable* p : m.Properties())

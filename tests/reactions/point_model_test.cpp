@@ -91,8 +91,8 @@ TEST_F(PointModel, SumsOverPhasesComponentsAndReactions) {
   }
 }
 
-// The trees as written: the molar weight of a phase over all components on the left and the components
-// both lists share on the right, and a component's rate over the reactions it takes part in.
+// The trees handed over, operand for operand: the molar weight of a phase over all components on the left and
+// the components both lists share on the right, and a component's rate over the reactions it takes part in.
 TEST_F(PointModel, HandsOverTheTreesAsWritten) {
   FrontBench<ZQ_KVXRXNRATE> bench(
       "components A B\nset CALCHEATOFREACTION Yes\nreaction R1 PowerLaw\n  stoich A -1 B 1\n  exponent A "

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "/DRVFORCETERM(R1) - /KREV(R1) * /DRVFORCETERMREV(R1))))"}),
     [](const ::testing::TestParamInfo<TreeCase>& info) { return std::string(info.param.name); });
 
-// The start values follow the statements as written: the concentration powers add 1e-35 to the
+// The start values follow the statements term by term: the concentration powers add 1e-35 to the
 // concentration (a zero concentration gives 1e-35 raised to the exponent, not 0), the scale on partial
 // pressures in N/sqm is 100000 raised to the sum of the forward exponents, and the rate multiplies the
 // constant, the driving forces and the unit factors in the statements' order.

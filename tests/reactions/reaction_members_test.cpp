@@ -1,6 +1,6 @@
 // The members of the reaction models as their hosts see them: each type's properties in registration order
 // with their descriptions, the internal sets just before the arrays they size, and the identity a type
-// answers to. Both descriptions of each type give these tables alike.
+// answers to. Each table is written out here, never read from the type under test.
 #include <gtest/gtest.h>
 
 #include <string>

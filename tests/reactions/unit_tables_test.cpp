@@ -46,7 +46,8 @@ void PrintTo(const PressureCase& c, std::ostream* out) { *out << c.unit; }
 
 class PressureUnits : public zq::test::HostTest, public ::testing::WithParamInterface<PressureCase> {
  protected:
-  // The statements after the basis has been found to be partial pressure, as the table gives them.
+  // The statements expected once the basis has been found to be partial pressure: the unit's factor, and
+  // for a gauge unit the offset of 100000 N/sqm.
   Rows Expected(int statement) const {
     const PressureCase& c = GetParam();
     Rows rows = {{statement, "CONCUNITCONV1", "", c.kind}};

@@ -17,8 +17,8 @@ using namespace zq::streams;
 
 class MaterialStreamAssignments : public zq::test::HostTest {};
 
-// A default stream over A, B, C with nothing connected: the statements of a settled round, in order, as
-// the description's steps give them.
+// A default stream over A, B, C with nothing connected: the statements of a settled round, in the order
+// they run.
 TEST_F(MaterialStreamAssignments, DefaultStreamRunsItsStatementsInOrder) {
   Instance stream(MATERIALSTREAMFactory());
   const std::vector<Statement> statements = Drive(*stream);

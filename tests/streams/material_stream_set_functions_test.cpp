@@ -1,5 +1,5 @@
-// The material stream's set functions as one table: each row's set and term as the description lists
-// them, evaluated here on the stream's current values and compared with the function of that name.
+// The material stream's set functions as one table: each row's set and term written out, evaluated
+// here on the stream's current values and compared with the function of that name.
 #include <gtest/gtest.h>
 
 #include <cmath>

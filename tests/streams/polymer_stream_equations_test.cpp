@@ -311,8 +311,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "ZQ_Eqn117@79", "ZQ_Eqn118@79 x3", "ZQ_Eqn121@79 x3", "ZQ_Eqn123@79 x3", "ZQ_Eqn157@79 x3",
                    "ZQ_Eqn160@79", "ZQ_Eqn163@79"}}));
 
-// Trees as the model writes them: the mixture density of three phases, the inlet's fractions from the
-// specified mass flows (guarded by 1e-05), the assay mix of a component outside FEEDINDEX.
+// Trees as the host receives them, operand order and constants included: the mixture density of three phases,
+// the inlet's fractions from the specified mass flows (guarded by 1e-05), the assay mix of a component
+// outside FEEDINDEX.
 TEST_F(PolymerStreamEquations, TreesKeepTheirOperandOrderAndConstants) {
   struct Case {
     Cell cell;

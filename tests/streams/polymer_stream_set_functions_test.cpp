@@ -1,4 +1,4 @@
-// The polymer stream's set functions as one table: each row's set and term as the description lists them,
+// The polymer stream's set functions as one table: each row's set and term written out,
 // evaluated here on the stream's current values through the host's paths and compared with the function of
 // that name; and the union of the distribution points, whose one result every stream shares.
 #include <gtest/gtest.h>

@@ -119,8 +119,8 @@ TEST_F(Sensor, ArraysFollowTheComponentsAndSegments) {
     for (const char* c : {"A", "B", "C", "D"}) EXPECT_EQ((*array)(c).v(), 0.25);
 }
 
-// The default statements of the sensor, in order, for two components: numbers, targets and values as
-// the defaults table gives them (integer zeros where the table has integers).
+// The default statements of the sensor, in order, for two components: numbers, targets and values, with
+// integer zeros where the statement assigns an integer.
 TEST_F(Sensor, DefaultStatements) {
   Components({"A", "B"});
   auto stream = NewStream();
