@@ -1,12 +1,8 @@
 #include "library/frame/exports.h"
 
 extern "C" const ZQ_TopLevelType zq_TopLevelTypes[] = {
-#define ZQ_TOP_LEVEL_TYPE(Name, Kind, Status) {#Name, #Kind, ZQ_TOP_LEVEL_##Status},
-#define ZQ_TOP_LEVEL_Built 1
-#define ZQ_TOP_LEVEL_Pending 0
+#define ZQ_TOP_LEVEL_TYPE(Name, Kind) {#Name, #Kind},
 #include "library/frame/top_level_types.def"
-#undef ZQ_TOP_LEVEL_Pending
-#undef ZQ_TOP_LEVEL_Built
 #undef ZQ_TOP_LEVEL_TYPE
 };
 

@@ -12,7 +12,6 @@
 struct ZQ_TopLevelType {
   const char* name;  // without the class prefix, as in "<name>Factory"
   const char* kind;  // "Model", "Structure" or "Stream"
-  int built;         // whether the type's exports exist yet
 };
 extern "C" ZQ_EXPORT const ZQ_TopLevelType zq_TopLevelTypes[];
 extern "C" ZQ_EXPORT const int zq_TopLevelTypeCount;

@@ -1,5 +1,5 @@
-// The built library opened the way the host opens it: every top-level type that exists is found by its
-// exported names and works; the data exports hold what the host reads.
+// The built library opened the way the host opens it: every top-level type is found by its exported
+// names and works; the data exports hold what the host reads.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -32,7 +32,7 @@ class LoadedLibrary : public zq::test::HostTest {
   void* handle = nullptr;
 };
 
-TEST_F(LoadedLibrary, EveryBuiltTypeIsFoundByNameAndWorks) {
+TEST_F(LoadedLibrary, EveryTypeIsFoundByNameAndWorks) {
   // The list holds the flowsheet's water component (WATERID "Water"), which the submodels with a free-water
   // phase need in order to declare their equations.
   zq::host::Flowsheet::Current().SetComponents("Default", {"A", "B", "C", "Water"});
@@ -40,16 +40,10 @@ TEST_F(LoadedLibrary, EveryBuiltTypeIsFoundByNameAndWorks) {
   auto* count = static_cast<const int*>(Find("zq_TopLevelTypeCount"));
   ASSERT_NE(types, nullptr);
   ASSERT_EQ(*count, 78);
-  int built = 0;
   for (int i = 0; i < *count; ++i) {
     std::string name = types[i].name;
     SCOPED_TRACE(name);
     auto factory = reinterpret_cast<ZQ_ModelType* (*)()>(Find(name + "Factory"));
-    if (!types[i].built) {
-      EXPECT_EQ(factory, nullptr) << "a pending type exports nothing yet";
-      continue;
-    }
-    ++built;
     ASSERT_NE(factory, nullptr);
     auto* compatibility = static_cast<const std::int32_t*>(Find("_Compatibility" + name));
     auto* jacData = static_cast<const std::int32_t*>(Find("_JacData" + name));
@@ -104,7 +98,6 @@ TEST_F(LoadedLibrary, EveryBuiltTypeIsFoundByNameAndWorks) {
     first.object = nullptr;
     if (holder != nullptr) holder->Release();
   }
-  EXPECT_GE(built, 2);
 }
 
 TEST_F(LoadedLibrary, ResourceAndVersionAreCarriedAsData) {

@@ -163,9 +163,9 @@ def main(dll, type_list):
     check(image.characteristics & 0x2000, 'a DLL')
     check(image.entry != 0, 'a load entry')
 
-    rows = re.findall(r'^ZQ_TOP_LEVEL_TYPE\((\w+), (\w+), (\w+)\)', open(type_list).read(), re.M)
+    rows = re.findall(r'^ZQ_TOP_LEVEL_TYPE\((\w+), (\w+)\)', open(type_list).read(), re.M)
     check(len(rows) == 78, '78 top-level types listed, found %d' % len(rows))
-    built = {name for name, _, status in rows if status == 'Built'}
+    built = {name for name, _ in rows}
     name, exports = image.exports()
     check(name == 'Tarvelo340_1.dll', 'export table names "Tarvelo340_1.dll", not %r' % name)
 

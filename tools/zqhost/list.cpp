@@ -19,7 +19,7 @@ int ListPorts(const Library& library) {
   return 0;
 }
 
-int List(const Globals& globals, bool all, bool ports) {
+int List(const Globals& globals, bool ports) {
   Library library(globals.libraryPath);
   if (!Load(library, globals.libraryPath)) return 1;
   auto* types = library.Find<const ZQ_TopLevelType*>("zq_TopLevelTypes");
@@ -30,18 +30,16 @@ int List(const Globals& globals, bool all, bool ports) {
   }
   if (ports) return ListPorts(library);
   for (int i = 0; i < *count; ++i) {
-    if (!types[i].built && !all) continue;
     bool found = library.Find<void*>(std::string(types[i].name) + "Factory") != nullptr;
-    std::printf("%-24s %-9s %s\n", types[i].name, types[i].kind, found ? "" : "(not built yet)");
+    std::printf("%-24s %-9s %s\n", types[i].name, types[i].kind, found ? "" : "(no factory found)");
   }
   return 0;
 }
 
 ZQHOST_COMMAND("list", "list the top-level types the library exports", [](CLI::App& list) {
-  auto all = std::make_shared<bool>(false), ports = std::make_shared<bool>(false);
-  list.add_flag("--all", *all, "also the types not built yet");
+  auto ports = std::make_shared<bool>(false);
   list.add_flag("--ports", *ports, "list the port types instead, which show creates without a factory");
-  return [all, ports](const Globals& globals) { return List(globals, *all, *ports); };
+  return [ports](const Globals& globals) { return List(globals, *ports); };
 });
 
 }  // namespace

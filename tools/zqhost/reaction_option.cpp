@@ -21,7 +21,7 @@ ZQHOST_SHOW_OPTION({
         [](CLI::App& show) {
           show.add_option(
               "--reactions", path,
-              "build the reaction configuration from FILE (examples/ has two): the shown KVXRXNCFG, "
+              "build the reaction configuration from FILE (examples/ has three): the shown KVXRXNCFG, "
               "or a global one named after the file that the shown model's IRXNCFG names");
         },
     .prepare =
