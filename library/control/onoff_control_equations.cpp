@@ -7,9 +7,9 @@
 #include "library/procedures/utility/utility_procedures.h"
 
 namespace {
-// The lag with which the output runs to OPMIN or OPMAX outside the dead band: 1e-5 hours, in seconds
-// (3600 per hour), so that dividing by TIMESCALER gives it in model time units. Written as the product so
-// that the double is the one the product rounds to, 0.036000000000000004.
+// Outside the dead band the output runs to OPMIN or OPMAX with the time constant this lag divided by
+// (OPMAX - OPMIN), in seconds. It is the product 3600 x 1e-5 and is written as that product, so that the
+// double is the one the product rounds to: 0.036000000000000004, one unit in the last place above 0.036.
 constexpr double kSwitchLagSeconds = 3600 * 1e-5;
 static_assert(kSwitchLagSeconds == 0.036000000000000004);
 }  // namespace
