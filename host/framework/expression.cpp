@@ -86,11 +86,7 @@ std::string Render(const Node& node, int parentPrecedence, bool rightOperand, in
   auto prefixed = [&](std::string text) { return follow >= PrefixPrecedence() ? "(" + text + ")" : text; };
   switch (t.kind) {
     case Token::Number: {
-      // A whole number reads as a double ("3600.0"), unless its text already says so ("1e9").
-      const std::string text = WJValue(t.number).ToText();
-      const bool plain = text.find_first_not_of("-0123456789") == std::string::npos;
-      const std::string shown =
-          text + (plain && std::floor(t.number) == t.number && std::fabs(t.number) < 1e15 ? ".0" : "");
+      const std::string shown = NumberText(t.number);
       return shown.starts_with('-') ? prefixed(shown) : shown;
     }
     case Token::Integer: {
@@ -221,6 +217,13 @@ bool Eval(const Node& node, double* out, std::string* error) {
 }
 
 }  // namespace
+
+std::string NumberText(double value) {
+  // A whole number reads as a double ("3600.0"), unless its text already says so ("1e9").
+  const std::string text = WJValue(value).ToText();
+  const bool plain = text.find_first_not_of("-0123456789") == std::string::npos;
+  return text + (plain && std::floor(value) == value && std::fabs(value) < 1e15 ? ".0" : "");
+}
 
 std::string RenderInfix(const std::vector<Token>& tokens, std::string* error) {
   auto root = ParseAll(tokens, error);

@@ -39,6 +39,9 @@ struct Declared {
   std::vector<const ZQ_Containable*> nonZeros;
 };
 
+// A real number as an equation shows it: a whole one with its ".0", so that it reads apart from an integer.
+std::string NumberText(double value);
+
 // Infix text of a prefix tree, terms named relative to `root`.
 std::string RenderInfix(const std::vector<Token>& tokens, std::string* error = nullptr);
 

@@ -1,13 +1,12 @@
 #include "tests/properties/flash2_support.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <typeinfo>
 
 #include "library/procedures/frame/procedure_frame.h"
+#include "tests/support/listing.h"
 #include "tests/support/zqhost.h"
 
 namespace zq::test::flash {
@@ -53,29 +52,7 @@ std::vector<std::string> Sites(const ZQ_ModelType& model) {
     auto* equation = dynamic_cast<const ZQ_ProcedureEquationType*>(e.procedure);
     if (equation == nullptr || equation->Procedure() == last) continue;
     last = equation->Procedure();
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*last).name(), nullptr, nullptr, &status);
-    std::string line = e.name + ": " + (status == 0 ? name : typeid(*last).name()) + " mode " +
-                       std::to_string(last->Mode()) +
-                       (last->ComponentListName() != nullptr ? " list" : " nolist") + " flag " +
-                       std::to_string(equation->ProcEquationFlag()) + " (";
-    std::free(name);
-    auto* frame = dynamic_cast<const zq::ProcedureFrame*>(last);
-    for (int i = 0; frame != nullptr && i < frame->InputArguments(); ++i) {
-      line += i == 0 ? "" : " ";
-      if (frame->ByReference(i)) {
-        line += "&";
-      } else if (const char* text = frame->GetStringArg(i)) {
-        line += std::string("'") + text + "'";
-      } else if (frame->IsIntegerArg(i)) {
-        line += std::to_string(frame->GetIntegerArg(i));
-      } else {
-        zq::host::Token number{zq::host::Token::Number};
-        number.number = frame->GetRealArg(i);
-        line += zq::host::RenderInfix({number});
-      }
-    }
-    sites.push_back(line + ")");
+    sites.push_back(e.name + ": " + zq::test::SiteText(*equation));
   }
   return sites;
 }

@@ -10,6 +10,7 @@
 #include "host/framework/expression.h"
 #include "host/framework/journal.h"
 #include "host/framework/link.h"
+#include "host/framework/listing.h"
 #include "tools/zqhost/show.h"
 
 namespace zq::zqhost {
@@ -26,20 +27,6 @@ std::string Shown(const char* id) {
 }
 
 namespace {
-
-const char* SpecName(int code) {
-  switch (code) {
-    case SpecFree:
-      return "free";
-    case SpecInitial:
-      return "initial";
-    case SpecFixed:
-      return "fixed";
-    case SpecRateInitial:
-      return "rate-initial";
-  }
-  return "?";
-}
 
 // A parameter's bounds where it has them other than the host's defaults, else empty.
 std::string ParameterBounds(ZQ_Containable& p) {
@@ -85,7 +72,7 @@ void PrintProperty(ZQ_Containable& p, int indent, std::ostream& out) {
     out << WJValue(variable->Real()).ToText();
     if (!variable->Attributes().unit.empty()) out << " " << variable->Attributes().unit;
     out << "  [" << WJValue(variable->LOWER().Real()).ToText() << ", "
-        << WJValue(variable->UPPER().Real()).ToText() << "]  " << SpecName(variable->SPEC().v())
+        << WJValue(variable->UPPER().Real()).ToText() << "]  " << zq::host::SpecName(variable->SPEC().v())
         << Description(p) << "\n";
   } else if (auto* array = dynamic_cast<ZQ_Matrix*>(&p)) {
     out << "array of " << array->ElementCount() << "\n";
@@ -107,78 +94,10 @@ void PrintProperty(ZQ_Containable& p, int indent, std::ostream& out) {
   }
 }
 
-// The label of a procedure equation ("[2_3]"), empty for other equations.
-std::string ProcedureLabel(const zq::host::Emitted& item) {
-  auto* equation = dynamic_cast<const ZQ_ProcedureEquationType*>(item.procedure);
-  return equation != nullptr ? equation->Label() : "";
-}
-
-// A procedure equation: its output equals the routine's value at the call's solver inputs.
-std::string ProcedureEquationText(const zq::host::Emitted& item) {
-  auto* equation = dynamic_cast<const ZQ_ProcedureEquationType*>(item.procedure);
-  std::string output, inputs;
-  for (const auto& t : item.tokens) {
-    if (t.kind != zq::host::Token::Variable) continue;
-    if (output.empty())
-      output = t.text;
-    else
-      inputs += (inputs.empty() ? "" : ", ") + t.text;
-  }
-  ZQ_ProcedureType* procedure = equation != nullptr ? equation->Procedure() : nullptr;
-  std::string routine = procedure != nullptr
-                            ? std::string(procedure->ProcedureName()) + "@" + procedure->DLLName()
-                            : "procedure";
-  return output + " = " + routine + "(" + inputs + ")";
-}
-
 }  // namespace
 
 void PrintContainer(ZQ_Container& c, int indent, std::ostream& out) {
   for (ZQ_Containable* p : c.Properties()) PrintProperty(*p, indent, out);
-}
-
-void PrintAssignments(const std::vector<std::size_t>& roundStarts, std::ostream& out) {
-  const auto& entries = TheJournal().Entries();
-  std::size_t shownRound = SIZE_MAX;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const auto& e = entries[i];
-    if (e.call != Call::Assign && e.call != Call::InitialiseInternalIndexSet) continue;
-    // Each round under its own heading; what comes before the first is the dimensioning's.
-    const auto round = static_cast<std::size_t>(std::upper_bound(roundStarts.begin(), roundStarts.end(), i) -
-                                                roundStarts.begin());
-    if (round != shownRound) {
-      out << (round == 0 ? "  SetDims\n" : "  round " + std::to_string(round) + "\n");
-      shownRound = round;
-    }
-    if (e.call == Call::Assign) {
-      std::string target = zq::host::AssignTarget(e), value = e.value;
-      if (target.size() > 5 && target.compare(target.size() - 5, 5, ".SPEC") == 0)
-        value = SpecName(std::atoi(value.c_str()));
-      out << "  " << e.statement << "  " << target << " := " << value << "  (b " << e.b << ", a " << e.a
-          << ")" << (e.accepted ? "" : "  outranked") << "\n";
-    } else if (e.call == Call::InitialiseInternalIndexSet) {
-      out << "  " << e.statement << "  " << e.object << (e.object.empty() ? "" : ".") << e.name
-          << " := " << e.value << "  (pass " << e.code << ")\n";
-    }
-  }
-}
-
-void PrintEquations(ZQ_ModelType& root, int groupBase, std::ostream& out) {
-  zq::host::Driver::Walk(root, [&](ZQ_ModelType& model, int) {
-    for (const auto& item : model.Emissions()) {
-      std::string where = model.Path();
-      if (item.kind == zq::host::Emitted::Equation) {
-        std::string text =
-            item.procedure != nullptr ? ProcedureEquationText(item) : zq::host::RenderInfix(item.tokens);
-        out << "  " << (where.empty() ? "" : where + ": ") << item.name << ProcedureLabel(item) << "  g+"
-            << item.group - groupBase << "  " << text << "\n";
-      } else if (item.kind == zq::host::Emitted::Condition) {
-        out << "  " << (where.empty() ? "" : where + ": ") << item.name << "  if "
-            << zq::host::RenderInfix(item.tokens)
-            << " (else: the equations that follow, at the same positions)\n";
-      }
-    }
-  });
 }
 
 bool PrintProcedureValues(ZQ_ModelType& root, int groupBase, std::ostream& out) {

@@ -14,13 +14,6 @@ std::string Shown(const char* id);
 // The properties of a container, one a line, nested ones indented.
 void PrintContainer(ZQ_Container& c, int indent, std::ostream& out);
 
-// The assignments and index-set initialisations the library made, in the journal's order, under a heading
-// per assignment round (`roundStarts`: where each begins in the journal).
-void PrintAssignments(const std::vector<std::size_t>& roundStarts, std::ostream& out);
-
-// Every equation and run-time condition of `root` and its submodels, groups relative to `groupBase`.
-void PrintEquations(ZQ_ModelType& root, int groupBase, std::ostream& out);
-
 // Residuals and Jacobian rows of every procedure equation, evaluated on the current values.
 bool PrintProcedureValues(ZQ_ModelType& root, int groupBase, std::ostream& out);
 

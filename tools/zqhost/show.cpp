@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/framework/journal.h"
+#include "host/framework/listing.h"
 #include "tools/zqhost/print.h"
 
 namespace zq::zqhost {
@@ -77,9 +78,9 @@ int Show(const Globals& globals, const std::string& type) {
   out << Shown(root.ZQ_DefaultDESCRIPTION()) << "  (" << session.creator.origin << ")\n\nProperties\n";
   PrintContainer(root, 1, out);
   out << "\nAssignments\n";
-  PrintAssignments(result.roundStarts, out);
+  zq::host::PrintAssignments(result.roundStarts, out);
   out << "\nEquations (group base g = " << result.groupBase << ")\n";
-  PrintEquations(root, result.groupBase, out);
+  zq::host::PrintEquations(root, result.groupBase, out);
   out << "\nSetUpEquations " << result.setUpEquations << ", JacPattern " << result.jacPattern
       << ", ExecuteAssignments " << result.assignments << "\n";
   // A walk that fails hands the host no usable equations: a show of them is no success.

@@ -1,0 +1,38 @@
+// Golden listings: what a type hands the host in one configuration (its assignments, its equations as
+// `name  group  infix` with exact constants and number kinds, and each procedure site), kept as a data file
+// beside the test and compared line by line.
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/framework/flowsheet.h"
+#include "host/host.h"
+
+namespace zq::test {
+
+// A procedure site as the listing shows it before its first equation: the procedure's class, its call-site
+// key, the mode it was given, whether it was given the component list, its equation flag, and how each
+// input is passed: "&" by reference, else the value ("0" an integer, "0.0" a real, "'A'" a text). For
+// example "ZQProc_PFLASH2_PAR key 16 mode 10 list flag 1 (& & & 0)".
+std::string SiteText(const ZQ_ProcedureEquationType& first);
+
+// The listing of `root` once the host has driven it with `result`: the type, its assignments in the
+// journal, its equations and sites and those of what it holds, the walks' counts and any failure.
+std::string Listing(ZQ_ModelType& root, const zq::host::DriveResult& result);
+// Drives `root` through the host's build and returns its listing.
+std::string DriveListing(ZQ_ModelType& root);
+
+// `actual` equals the listing kept in tests/<area>/listings/<name>.txt (`listing` is "<area>/<name>").
+// On a difference the test fails with the differing lines and the actual listing is written beside the
+// expected one as <name>.actual, never over it.
+void ExpectListing(const std::string& actual, const std::string& listing);
+
+// What a set of kept listings reaches: the names of their equations and run-time conditions, and their
+// procedure sites ("name: site text"), each once.
+struct Reach {
+  std::set<std::string> equations, conditions, sites;
+};
+Reach ListingsReach(const std::vector<std::string>& listings);
+
+}  // namespace zq::test
