@@ -52,7 +52,7 @@ std::vector<std::string> Sites(const ZQ_ModelType& model) {
     auto* equation = dynamic_cast<const ZQ_ProcedureEquationType*>(e.procedure);
     if (equation == nullptr || equation->Procedure() == last) continue;
     last = equation->Procedure();
-    sites.push_back(e.name + ": " + zq::test::SiteText(*equation));
+    sites.push_back(e.name + ": " + zq::test::SiteText(*equation, false));
   }
   return sites;
 }

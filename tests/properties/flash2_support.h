@@ -37,8 +37,8 @@ std::vector<int> EmittedGroups(ZQ_ModelType& model, int groupBase);
 std::vector<int> Keys(const ZQ_ModelType& model, const std::string& name);
 
 // Each procedure site `model` handed over, once per procedure object, in order: its name and its site as a
-// listing shows it (zq::test::SiteText), e.g.
-// "Loc_flash2_par: ZQProc_PFLASH2_PAR key 16 mode 10 list flag 1 (& & & & & & & & & & & & 0)".
+// listing shows it without its key (zq::test::SiteText), e.g.
+// "Loc_flash2_par: ZQProc_PFLASH2_PAR mode 10 list flag 1 (& & & & & & & & & & & & 0)".
 std::vector<std::string> Sites(const ZQ_ModelType& model);
 // The procedure sites of `flash` once the host has driven `holder` with `options` given to the flash (an
 // option it lacks to the holder).

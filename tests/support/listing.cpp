@@ -84,14 +84,15 @@ std::string Difference(const std::vector<std::string>& expected, const std::vect
 
 }  // namespace
 
-std::string SiteText(const ZQ_ProcedureEquationType& first) {
+std::string SiteText(const ZQ_ProcedureEquationType& first, bool withKey) {
   const ZQ_ProcedureType* procedure = first.Procedure();
   if (procedure == nullptr) return "(no procedure)";
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(typeid(*procedure).name(), nullptr, nullptr, &status), std::free);
   std::string text = (status == 0 ? demangled.get() : typeid(*procedure).name());
-  text += " key " + std::to_string(first.CallSiteId()) + " mode " + std::to_string(procedure->Mode()) +
+  if (withKey) text += " key " + std::to_string(first.CallSiteId());
+  text += " mode " + std::to_string(procedure->Mode()) +
           (procedure->ComponentListName() != nullptr ? " list" : " nolist") + " flag " +
           std::to_string(first.ProcEquationFlag()) + " (";
   auto* frame = dynamic_cast<const zq::ProcedureFrame*>(procedure);
@@ -117,7 +118,8 @@ std::string Listing(ZQ_ModelType& root, const zq::host::DriveResult& result) {
   out << type << "\n\nAssignments\n";
   zq::host::PrintAssignments(result.roundStarts, out);
   out << "\nEquations\n";
-  zq::host::PrintEquations(root, result.groupBase, out, SiteText);
+  zq::host::PrintEquations(root, result.groupBase, out,
+                           [](const ZQ_ProcedureEquationType& first) { return SiteText(first); });
   out << "\nSetUpEquations " << result.setUpEquations << ", JacPattern " << result.jacPattern
       << ", ExecuteAssignments " << result.assignments << "\n";
   if (!result.failedWalks.empty()) out << "failed walks: " << result.failedWalks << "\n";

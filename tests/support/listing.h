@@ -14,8 +14,8 @@ namespace zq::test {
 // A procedure site as the listing shows it before its first equation: the procedure's class, its call-site
 // key, the mode it was given, whether it was given the component list, its equation flag, and how each
 // input is passed: "&" by reference, else the value ("0" an integer, "0.0" a real, "'A'" a text). For
-// example "ZQProc_PFLASH2_PAR key 16 mode 10 list flag 1 (& & & 0)".
-std::string SiteText(const ZQ_ProcedureEquationType& first);
+// example "ZQProc_PFLASH2_PAR key 16 mode 10 list flag 1 (& & & 0)"; the key left out without `withKey`.
+std::string SiteText(const ZQ_ProcedureEquationType& first, bool withKey = true);
 
 // The listing of `root` once the host has driven it with `result`: the type, its assignments in the
 // journal, its equations and sites and those of what it holds, the walks' counts and any failure.
