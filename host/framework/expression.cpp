@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "host/framework/eop.h"
+#include "host/framework/eop_value.h"
 #include "host/framework/property.h"
 #include "host/framework/variable.h"
 
@@ -136,30 +137,6 @@ std::string Render(const Node& node, int parentPrecedence, bool rightOperand, in
   return "?";
 }
 
-// What the rows of the operator table evaluate to, over the operand values.
-double Truth(bool holds) { return holds ? 1.0 : 0.0; }
-double NotANumber() { return std::nan(""); }
-double Sum(const std::vector<double>& v) {
-  double r = 0.0;
-  for (double x : v) r += x;
-  return r;
-}
-double Product(const std::vector<double>& v) {
-  double r = 1.0;
-  for (double x : v) r *= x;
-  return r;
-}
-double Largest(const std::vector<double>& v) {
-  double r = v.empty() ? 0.0 : v[0];
-  for (double x : v) r = std::fmax(r, x);
-  return r;
-}
-double Smallest(const std::vector<double>& v) {
-  double r = v.empty() ? 0.0 : v[0];
-  for (double x : v) r = std::fmin(r, x);
-  return r;
-}
-
 bool Eval(const Node& node, double* out, std::string* error) {
   const Token& t = *node.token;
   switch (t.kind) {
@@ -199,15 +176,7 @@ bool Eval(const Node& node, double* out, std::string* error) {
   std::vector<double> v(node.operands.size());
   for (std::size_t i = 0; i < node.operands.size(); ++i)
     if (!Eval(*node.operands[i], &v[i], error)) return false;
-  double r = 0.0;
-  switch (op.code) {
-#define ZQ_EOP(Name, Code, Arity, Form, Spelling, Precedence, Function, Value) \
-  case Name:                                                                   \
-    r = Value;                                                                 \
-    break;
-#include "host/framework/eop.def"
-#undef ZQ_EOP
-  }
+  const double r = eop::OperatorValue(op.code, v);
   if (!std::isfinite(r)) {
     if (error != nullptr) *error = std::string("non-finite value from ") + op.name;
     return false;

@@ -83,18 +83,14 @@ void ZQ_POWERLAWRXNRATE::Statements(zq::Statements& s) {
     s.value(32, r.DFTR, 0.0);
     s.value(33, r.KREV, 0.0);
   }
-  auto net = [&](zq::Get& get) { return get(r.K) * get(r.DFT) - get(r.KREV) * get(r.DFTR); };
   if (TextIs(p.RBASIS.v(), "Reac-Vol")) {
-    s.value(34, r.RATE,
-            [&](zq::Get& get) { return get(r.H2S) * p.RATEUNITCONV.v() * (DRVSCALE.v() * net(get)); });
+    s.value(34, r.RATE, [&](zq::Get& get) {
+      return get(r.H2S) * p.RATEUNITCONV.v() * (DRVSCALE.v() * zq::CurrentValue(NetDrivingForce(r), get));
+    });
   } else if (TextIs(p.RBASIS.v(), "Cat-Wt")) {
     s.value(35, r.RATE, [&](zq::Get& get) {
-      ZQ_KVXRXNCFGMODEL* cm = r.cm;
-      const double bedVoidage = get(cm != nullptr ? &cm->BEDVOIDAGE : nullptr);
-      const double catDensity = get(cm != nullptr ? &cm->CATDENSITY : nullptr);
       return 1 / (get(r.HOLDUP) + 1e-5) * get(r.H2S) *
-             (p.RATEUNITCONV.v() * DRVSCALE.v() *
-              ((1 - bedVoidage) * catDensity * (get(r.CATEFF) * net(get))));
+             (p.RATEUNITCONV.v() * DRVSCALE.v() * zq::CurrentValue(NetForceOnCatalystBed(r), get));
     });
   }
 }
@@ -135,13 +131,9 @@ void ZQ_POWERLAWRXNRATE::Equations(zq::EqnWalk& w) {
     w.eq(6, "ReactionRate",
          zq::Node(r.RATE) - (zq::Node(r.H2S) * p.RATEUNITCONV) * (DRVSCALE * NetDrivingForce(r)));
   } else if (TextIs(w.read(p.RBASIS), "Cat-Wt")) {
-    ZQ_KVXRXNCFGMODEL* cm = r.cm;
-    if (cm == nullptr) return w.fail();
     w.eq(6, "ReactionRate",
          zq::Node(r.RATE) * zq::Node(r.HOLDUP) -
-             (zq::Node(r.H2S) * p.RATEUNITCONV) *
-                 ((DRVSCALE * (1.0 - cm->BEDVOIDAGE)) *
-                  ((cm->CATDENSITY * zq::Node(r.CATEFF)) * NetDrivingForce(r))));
+             (zq::Node(r.H2S) * p.RATEUNITCONV) * ((DRVSCALE * CatalystShare(r)) * NetForceOnCatalyst(r)));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "library/model/eqn_walk.h"
+#include "library/model/expression_value.h"
 #include "library/model/procedure_call.h"
 #include "library/model/set_functions.h"
 #include "library/procedures/utility/utility_procedures.h"
@@ -85,6 +86,60 @@ bool ReverseFromEquilibrium(ZQ_KVXRXNPARAMUNION* p, Read read) {
   return p != nullptr && TextIs(read(p->REVERSIBLE), "Yes") && TextIs(read(p->REVPARAMCALC), "Automatic");
 }
 
+// ---- Expressions that give both a start value and an equation ---------------------------------------
+
+// The temperature dependence of the rate constant, handed to form(offset, power, arrhenius): for KMETHOD
+// "Standard" (offset 0) TA^TEMP_EXP and exp(−1e6 · ACT_ENERGY / (R · TA)), for "Reference" (offset 1)
+// (TA / TR)^TEMP_EXP and exp(−(1e6 · ACT_ENERGY / R) · (1 / TA − 1 / TR)), with TA = T + C_TO_K and
+// TR = TREF + C_TO_K; false, without a call, for any other method.
+template <class Law, class Form>
+bool TemperatureDependence(Reach<Law>& r, ZQ_KVXRXNPARAMUNION& p, const char* method, Form&& form) {
+  auto ta = [&] { return Node(r.T) + r.C2K; };
+  if (TextIs(method, "Standard")) {
+    form(0, Pow(ta(), p.TEMP_EXP), Exp((-1000000.0 * p.ACT_ENERGY) / (Node(r.R) * ta())));
+    return true;
+  }
+  if (TextIs(method, "Reference")) {
+    auto tr = [&] { return p.TREF + r.C2K; };
+    form(1, Pow(ta() / tr(), p.TEMP_EXP),
+         Exp(-(((1000000.0 * p.ACT_ENERGY) / Node(r.R)) * (1 / ta() - 1 / tr()))));
+    return true;
+  }
+  return false;
+}
+// The rate constant from its temperature dependence, PRE_EXP · power · arrhenius.
+template <class Power, class Arrhenius>
+auto RateConstant(ZQ_KVXRXNPARAMUNION& p, Power power, Arrhenius arrhenius) {
+  return (p.PRE_EXP * power) * arrhenius;
+}
+
+// K · DRVFORCETERM − KREV · DRVFORCETERMREV, the net driving force of the rates.
+template <class Law>
+auto NetDrivingForce(Reach<Law>& r) {
+  return Node(r.K) * Node(r.DFT) - Node(r.KREV) * Node(r.DFTR);
+}
+
+// The catalyst, through the configuration-level model (a missing term where there is none): the share of
+// the bed it fills, 1 − BEDVOIDAGE, and its density CATDENSITY.
+template <class Law>
+auto CatalystShare(Reach<Law>& r) {
+  return 1.0 - Node(r.cm != nullptr ? &r.cm->BEDVOIDAGE : nullptr);
+}
+template <class Law>
+auto CatalystDensity(Reach<Law>& r) {
+  return Node(r.cm != nullptr ? &r.cm->CATDENSITY : nullptr);
+}
+// The net driving force on the catalyst's mass, CATDENSITY · CATEFF · net, as the rate equations group it.
+template <class Law>
+auto NetForceOnCatalyst(Reach<Law>& r) {
+  return (CatalystDensity(r) * Node(r.CATEFF)) * NetDrivingForce(r);
+}
+// The same per bed volume, (1 − BEDVOIDAGE) · CATDENSITY · (CATEFF · net), as the start values group it.
+template <class Law>
+auto NetForceOnCatalystBed(Reach<Law>& r) {
+  return (CatalystShare(r) * CatalystDensity(r)) * (Node(r.CATEFF) * NetDrivingForce(r));
+}
+
 // ---- Assignments -------------------------------------------------------------------------------------
 
 // The rate constant from the current temperature: the Arrhenius form of KMETHOD "Standard" (statement n),
@@ -93,21 +148,10 @@ template <class Law>
 void RateConstantStatements(zq::Statements& s, int n, Reach<Law>& r) {
   if (r.rp == nullptr) return;
   ZQ_KVXRXNPARAMUNION& p = *r.rp;
-  if (TextIs(p.KMETHOD.v(), "Standard")) {
-    s.value(n, r.K, [&](Get& get) {
-      const double ta = get(r.T) + get(r.C2K);
-      return p.PRE_EXP.v() * std::pow(ta, p.TEMP_EXP.v()) *
-             std::exp((p.ACT_ENERGY.v() * -1000000) / (get(r.R) * ta));
-    });
-  } else if (TextIs(p.KMETHOD.v(), "Reference")) {
-    s.value(n + 1, r.K, [&](Get& get) {
-      const double ta = get(r.T) + get(r.C2K), tr = p.TREF.v() + get(r.C2K);
-      return p.PRE_EXP.v() * std::pow(ta / tr, p.TEMP_EXP.v()) *
-             std::exp(-((p.ACT_ENERGY.v() * 1000000 / get(r.R)) * (1 / ta - 1 / tr)));
-    });
-  } else {
-    s.value(n + 2, r.K, 0);
-  }
+  const bool known = TemperatureDependence(r, p, p.KMETHOD.v(), [&](int offset, auto power, auto arrhenius) {
+    s.value(n + offset, r.K, [&](Get& get) { return CurrentValue(RateConstant(p, power, arrhenius), get); });
+  });
+  if (!known) s.value(n + 2, r.K, 0);
 }
 
 // CONCUSER(c) of each own active component from the converter of the reaction's concentration type, with
@@ -191,25 +235,15 @@ template <class Law>
 void RateConstantEquation(EqnWalk& w, int k, Reach<Law>& r) {
   if (r.rp == nullptr) return w.fail();
   ZQ_KVXRXNPARAMUNION& p = *r.rp;
+  // Scaled by the pre-exponential factor where the concentrations are partial pressures in N/sqm.
   const bool scaled = PartialPressureNsqm(p, Walking(w));
-  auto ta = [&] { return Node(r.T) + r.C2K; };
-  auto tr = [&] { return p.TREF + r.C2K; };
-  const char* method = w.read(p.KMETHOD);
-  if (TextIs(method, "Standard")) {
-    auto arrhenius = Exp((-1000000.0 * p.ACT_ENERGY) / (Node(r.R) * ta()));
+  const bool known = TemperatureDependence(r, p, w.read(p.KMETHOD), [&](int, auto power, auto arrhenius) {
     if (scaled)
-      w.eq(k, "RateConstantP", Node(r.K) / (1e-35 + p.PRE_EXP) - Pow(ta(), p.TEMP_EXP) * arrhenius);
+      w.eq(k, "RateConstantP", Node(r.K) / (1e-35 + p.PRE_EXP) - power * arrhenius);
     else
-      w.eq(k, "RateConstant", Node(r.K) - (p.PRE_EXP * Pow(ta(), p.TEMP_EXP)) * arrhenius);
-  } else if (TextIs(method, "Reference")) {
-    auto arrhenius = Exp(-(((1000000.0 * p.ACT_ENERGY) / Node(r.R)) * (1 / ta() - 1 / tr())));
-    if (scaled)
-      w.eq(k, "RateConstantP", Node(r.K) / (1e-35 + p.PRE_EXP) - Pow(ta() / tr(), p.TEMP_EXP) * arrhenius);
-    else
-      w.eq(k, "RateConstant", Node(r.K) - (p.PRE_EXP * Pow(ta() / tr(), p.TEMP_EXP)) * arrhenius);
-  } else {
-    w.eq(k, "RateConstant", EqualsZero(Node(r.K)));
-  }
+      w.eq(k, "RateConstant", Node(r.K) - RateConstant(p, power, arrhenius));
+  });
+  if (!known) w.eq(k, "RateConstant", EqualsZero(Node(r.K)));
 }
 
 // CONCUSER(c) = (CONC(c) − CONCUNITCONV2) / CONCUNITCONV1 for each own active component c and the one
@@ -313,12 +347,6 @@ void ReverseEquations(EqnWalk& w, int k, Law& m, Reach<Law>& r, Coefficients* co
   }
 }
 
-// K · DRVFORCETERM − KREV · DRVFORCETERMREV, the net driving force of the rate equations.
-template <class Law>
-auto NetDrivingForce(Reach<Law>& r) {
-  return Node(r.K) * Node(r.DFT) - Node(r.KREV) * Node(r.DFTR);
-}
-
 }  // namespace zq::reactions
 
 namespace zq::reactions {
@@ -371,11 +399,9 @@ void AdsorbedRateEquation(EqnWalk& w, int k, Law& m, Reach<Law>& r, ZQ_REALVARIA
     w.eq(k, "ReactionRate",
          Node(r.RATE) * Node(adsExpress) - scale() * (p.RATEUNITCONV * NetDrivingForce(r)));
   } else if (TextIs(w.read(p.RBASIS), "Cat-Wt")) {
-    if (r.cm == nullptr) return w.fail();
     w.eq(k, "ReactionRate",
          (Node(r.RATE) * Node(adsExpress)) * Node(r.HOLDUP) -
-             scale() * ((p.RATEUNITCONV * (1.0 - r.cm->BEDVOIDAGE)) *
-                        ((r.cm->CATDENSITY * Node(r.CATEFF)) * NetDrivingForce(r))));
+             scale() * ((p.RATEUNITCONV * CatalystShare(r)) * NetForceOnCatalyst(r)));
   }
 }
 
@@ -386,19 +412,15 @@ template <class Law>
 void AdsorbedRateStatements(zq::Statements& s, int n, Law& m, Reach<Law>& r, ZQ_REALVARIABLE* adsExpress,
                             ZQ_REALVARIABLE* adsScale, double guard) {
   ZQ_KVXRXNPARAMUNION& p = *r.rp;
-  auto net = [&](Get& get) { return get(r.K) * get(r.DFT) - get(r.KREV) * get(r.DFTR); };
   if (TextIs(p.RBASIS.v(), "Reac-Vol")) {
     s.value(n, r.RATE, [&](Get& get) {
       return 1 / (get(adsExpress) + guard) * (m.DRVSCALE.v() / get(adsScale)) *
-             (get(r.H2S) * p.RATEUNITCONV.v() * net(get));
+             (get(r.H2S) * p.RATEUNITCONV.v() * CurrentValue(NetDrivingForce(r), get));
     });
   } else if (TextIs(p.RBASIS.v(), "Cat-Wt")) {
     s.value(n + 1, r.RATE, [&](Get& get) {
-      ZQ_KVXRXNCFGMODEL* cm = r.cm;
-      const double bedVoidage = get(cm != nullptr ? &cm->BEDVOIDAGE : nullptr);
-      const double catDensity = get(cm != nullptr ? &cm->CATDENSITY : nullptr);
       return 1 / (get(adsExpress) * get(r.HOLDUP) + 1e-5) * (m.DRVSCALE.v() / get(adsScale)) *
-             (get(r.H2S) * p.RATEUNITCONV.v() * ((1 - bedVoidage) * catDensity * (get(r.CATEFF) * net(get))));
+             (get(r.H2S) * p.RATEUNITCONV.v() * CurrentValue(NetForceOnCatalystBed(r), get));
     });
   }
 }

@@ -1,9 +1,11 @@
 // Every named operator and list operator, over integer and text sets, handed to the host and evaluated
-// there: the operator the library builds, the host's spelling of it and the host's value agree.
+// there: the operator the library builds, the host's spelling of it and the host's value agree, and the
+// library's own value of the same expression on the current values is the host's to the last bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "library/model/expression_value.h"
 #include "library/model/generated.h"
 #include "library/types/variables/variable_types.h"
 #include "tests/support/harness.h"
@@ -20,43 +22,48 @@ struct Operators : zq::Generated<Operators, ZQ_GENERICMODEL> {
     r.add(Y, "Y");
   }
   void Equations(zq::EqnWalk& w) {
+    Each([&](int k, const char* name, auto expression) { w.eq(k, name, expression); });
+  }
+  // Hands each equation's statement number, name and expression to `fn`.
+  template <class Fn>
+  void Each(Fn&& fn) {
     using namespace zq;
     auto byName = [&](ZQ_StringSetIter& c) { return X * (c.v()[0] == 'A' ? 2.0 : 5.0); };
     auto byNumber = [&](ZQ_IntegerSetIter& i) { return Y * i; };
-    w.eq(1, "EqualsZero", EqualsZero(X));
-    w.eq(2, "And", And(X, 0.0));
-    w.eq(3, "Or", Or(X, 0.0));
-    w.eq(4, "Equal", Equal(X, 2.0));
-    w.eq(5, "Greater", Greater(X, Y));
-    w.eq(6, "Less", Less(X, Y));
-    w.eq(7, "GreaterEqual", GreaterEqual(X, 2));
-    w.eq(8, "LessEqual", LessEqual(Y, 2));
-    w.eq(9, "NotEqual", NotEqual(X, Y));
-    w.eq(10, "Negate", Negate(X));
-    w.eq(11, "Latch", Latch(X));
-    w.eq(12, "Int", Int(Y / X));
-    w.eq(13, "Pow", Pow(X, Y));
-    w.eq(14, "Sqrt", Sqrt(Y));
-    w.eq(15, "Exp", Exp(X));
-    w.eq(16, "Ln", Ln(Y));
-    w.eq(17, "Abs", Abs(X - Y));
-    w.eq(18, "Square", Square(Y));
-    w.eq(19, "Max", Max(X, Y));
-    w.eq(20, "Min", Min(X, Y));
-    w.eq(21, "Delay", Delay(X, 1.0));
-    w.eq(22, "Time", Time() + X);
-    w.eq(23, "Sigma", Sigma(numbers, byNumber));
-    w.eq(24, "ProductList", ProductList(numbers, byNumber));
-    w.eq(25, "MaxList", MaxList(numbers, byNumber));
-    w.eq(26, "MinList", MinList(numbers, byNumber));
-    w.eq(27, "SigmaText", SigmaText(names, byName));
-    w.eq(28, "ProductListText", ProductListText(names, byName));
-    w.eq(29, "MaxListText", MaxListText(names, byName));
-    w.eq(30, "MinListText", MinListText(names, byName));
+    fn(1, "EqualsZero", EqualsZero(X));
+    fn(2, "And", And(X, 0.0));
+    fn(3, "Or", Or(X, 0.0));
+    fn(4, "Equal", Equal(X, 2.0));
+    fn(5, "Greater", Greater(X, Y));
+    fn(6, "Less", Less(X, Y));
+    fn(7, "GreaterEqual", GreaterEqual(X, 2));
+    fn(8, "LessEqual", LessEqual(Y, 2));
+    fn(9, "NotEqual", NotEqual(X, Y));
+    fn(10, "Negate", Negate(X));
+    fn(11, "Latch", Latch(X));
+    fn(12, "Int", Int(Y / X));
+    fn(13, "Pow", Pow(X, Y));
+    fn(14, "Sqrt", Sqrt(Y));
+    fn(15, "Exp", Exp(X));
+    fn(16, "Ln", Ln(Y));
+    fn(17, "Abs", Abs(X - Y));
+    fn(18, "Square", Square(Y));
+    fn(19, "Max", Max(X, Y));
+    fn(20, "Min", Min(X, Y));
+    fn(21, "Delay", Delay(X, 1.0));
+    fn(22, "Time", Time() + X);
+    fn(23, "Sigma", Sigma(numbers, byNumber));
+    fn(24, "ProductList", ProductList(numbers, byNumber));
+    fn(25, "MaxList", MaxList(numbers, byNumber));
+    fn(26, "MinList", MinList(numbers, byNumber));
+    fn(27, "SigmaText", SigmaText(names, byName));
+    fn(28, "ProductListText", ProductListText(names, byName));
+    fn(29, "MaxListText", MaxListText(names, byName));
+    fn(30, "MinListText", MinListText(names, byName));
     // One list over the pairs of two sets, the second set inside the first.
-    w.eq(31, "SigmaPairs",
-         SigmaPairs<ZQ_StringSetIter, ZQ_IntegerSetIter>(
-             names, numbers, [&](ZQ_StringSetIter& c, ZQ_IntegerSetIter& i) { return byName(c) * i; }));
+    fn(31, "SigmaPairs",
+       SigmaPairs<ZQ_StringSetIter, ZQ_IntegerSetIter>(
+           names, numbers, [&](ZQ_StringSetIter& c, ZQ_IntegerSetIter& i) { return byName(c) * i; }));
   }
   ZQ_NOTYPE X{true}, Y{true};
   ZQ_IntSetValue numbers{1, 3};
@@ -119,6 +126,29 @@ TEST_F(NamedOperators, BuildWhatTheHostSpellsAndEvaluates) {
     EXPECT_DOUBLE_EQ(residuals[i].value, expected[i].value) << emitted[i].name;
   }
   zq::test::ExpectWalksAgree(model);
+
+  std::size_t i = 0;
+  model.Each([&](int, const char* name, auto expression) {
+    zq::Get get;
+    const double value = zq::CurrentValue(expression, get);
+    EXPECT_FALSE(get.missing()) << name;
+    ASSERT_LT(i, residuals.size());
+    EXPECT_EQ(value, residuals[i++].value) << name;
+  });
+}
+
+// A term whose property is missing is a miss, so that a statement valued from the expression is not
+// carried out; the rest of the expression is still read.
+TEST_F(NamedOperators, AMissingTermIsAMiss) {
+  Operators model;
+  zq::host::Driver().Run(model);
+  model.X.SetCurrentValue(2.0);
+  ZQ_NOTYPE* missing = nullptr;
+  zq::Get whole, lacking;
+  EXPECT_EQ(zq::CurrentValue(zq::Exp(model.X) * model.X, whole), std::exp(2.0) * 2.0);
+  EXPECT_FALSE(whole.missing());
+  zq::CurrentValue(zq::Exp(model.X) * missing, lacking);
+  EXPECT_TRUE(lacking.missing());
 }
 
 }  // namespace

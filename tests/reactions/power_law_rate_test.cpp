@@ -208,6 +208,39 @@ TEST_F(PowerLaw, StartValuesFollowTheStatementsAsWritten) {
   EXPECT_DOUBLE_EQ(bench.Value("RATE(R1)"), 3600 * rateUnit * (1e15 * (k * force - 0.0 * 0.0)));
 }
 
+// The rate constant's start value and its equation are one expression: on the start values its residual
+// is exactly zero for either method of the temperature dependence, and so is the rate's per reactor volume.
+TEST_F(PowerLaw, StartValuesSatisfyTheirEquationsExactly) {
+  for (const char* method : {"Standard", "Reference"}) {
+    SCOPED_TRACE(method);
+    ZQ_POWERLAWRXNRATE* law = NewLaw();
+    RateLawBench bench(
+        Reaction("PowerLaw", std::string("  reversible Yes\n  set KMETHOD ") + method +
+                                 "\n  set ACT_ENERGY 0.7\n  set TEMP_EXP 1.3\n  set TREF 57\n"),
+        "R1", law);
+    bench.Set("T", WJValue(123.4));
+    bench.Drive();
+    bench.Set("DRVFORCE(1).CONC(A)", WJValue(0.3));
+    bench.Set("DRVFORCE(1).CONC(B)", WJValue(0.7));
+    bench.Set("KEQ(R1)", WJValue(2.5));
+    bench.Drive();
+    zq::host::Driver driver;
+    ASSERT_GE(driver.Run(*law).jacPattern, 0);
+    std::vector<zq::host::Residual> residuals;
+    std::string error;
+    ASSERT_TRUE(zq::host::EvaluateResiduals(law->Emissions(), &residuals, &error)) << error;
+    ASSERT_NE(bench.Value("K(R1)"), 0.0);
+    ASSERT_NE(bench.Value("RATE(R1)"), 0.0);
+    int checked = 0;
+    for (const zq::host::Residual& r : residuals)
+      if (r.name == "RateConstant" || r.name == "ReactionRate") {
+        EXPECT_EQ(r.value, 0.0) << r.name;
+        ++checked;
+      }
+    EXPECT_EQ(checked, 2);
+  }
+}
+
 // With the reverse parameters from equilibrium, the reverse rate constant divides by KEQ + 1e-5 and the
 // reaction gets one equilibrium-constant submodel naming the configuration.
 TEST_F(PowerLaw, AReverseFromEquilibriumDividesByTheGuardedConstant) {
