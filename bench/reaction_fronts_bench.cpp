@@ -13,7 +13,7 @@
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
 #include "library/reactions/rate_fronts.h"
-#include "tools/zqhost/reaction_file.h"
+#include "tools/input/reaction_file.h"
 
 extern "C" ZQ_KVXRXNCFG* KVXRXNCFGFactory();
 extern "C" ZQ_KVXPLUGRXNRATE* KVXPLUGRXNRATEFactory();

@@ -6,7 +6,7 @@
 
 #include "host/framework/flowsheet.h"
 #include "library/frame/allocation.h"
-#include "tools/zqhost/reaction_file.h"
+#include "tools/input/reaction_file.h"
 
 extern "C" ZQ_KVXRXNCFG* KVXRXNCFGFactory();
 

@@ -7,7 +7,7 @@
 
 #include "library/reactions/reaction_configuration.h"
 #include "tests/support/harness.h"
-#include "tools/zqhost/rate_law_holder.h"
+#include "tools/input/rate_law_holder.h"
 
 namespace zq::test {
 

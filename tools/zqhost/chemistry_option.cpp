@@ -9,9 +9,9 @@
 
 #include "host/framework/component_list.h"
 #include "host/framework/flowsheet.h"
-#include "tools/zqhost/chemistry_file.h"
+#include "tools/input/chemistry_file.h"
+#include "tools/input/structure_input.h"
 #include "tools/zqhost/show.h"
-#include "tools/zqhost/structure_input.h"
 
 namespace zq::zqhost {
 namespace {
@@ -71,7 +71,8 @@ ZQHOST_SHOW_OPTION({
                   "--chemistry fills an electrolyte chemistry: show CHEMISTRY or a model with CHEMISTRYNAME",
               .noun = "chemistry",
               .componentList = file->components.empty() ? "" : name};
-          return ProvideStructure(session, request, settings, path, error);
+          return ProvideStructure(session.library, session.flowsheet, *session.instance, request, settings,
+                                  path, error);
         },
 });
 

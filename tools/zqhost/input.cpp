@@ -11,8 +11,8 @@
 #include "host/framework/component_list.h"
 #include "host/framework/flowsheet.h"
 #include "host/framework/link.h"
+#include "tools/input/user_value.h"
 #include "tools/zqhost/show.h"
-#include "tools/zqhost/user_value.h"
 
 namespace zq::zqhost {
 namespace {

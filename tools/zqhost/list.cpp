@@ -5,8 +5,8 @@
 
 #include "library/frame/exports.h"
 #include "library/ports/port_registry.h"
+#include "tools/input/library.h"
 #include "tools/zqhost/command.h"
-#include "tools/zqhost/library.h"
 
 namespace zq::zqhost {
 namespace {

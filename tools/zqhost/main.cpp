@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 
 #include "host/platform/dynamic_library.h"
+#include "tools/input/library.h"
 #include "tools/zqhost/command.h"
-#include "tools/zqhost/library.h"
 
 namespace zq::zqhost {
 

@@ -9,9 +9,9 @@
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
 #include "host/platform/dynamic_library.h"
-#include "tools/zqhost/reaction_file.h"
+#include "tools/input/reaction_file.h"
+#include "tools/input/structure_input.h"
 #include "tools/zqhost/show.h"
-#include "tools/zqhost/structure_input.h"
 
 namespace zq::zqhost {
 namespace {

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <memory>
 
-#include "tools/zqhost/reaction_file.h"
+#include "tools/input/reaction_file.h"
+#include "tools/input/structure_input.h"
 #include "tools/zqhost/show.h"
-#include "tools/zqhost/structure_input.h"
 
 namespace zq::zqhost {
 namespace {
@@ -46,7 +46,8 @@ ZQHOST_SHOW_OPTION({
               .reference = "IRXNCFG",
               .refusal = "--reactions fills a reaction configuration: show KVXRXNCFG or a model with IRXNCFG",
               .noun = "configuration"};
-          return ProvideStructure(session, request, ConfigurationSettings(*file), path, error);
+          return ProvideStructure(session.library, session.flowsheet, *session.instance, request,
+                                  ConfigurationSettings(*file), path, error);
         },
 });
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "host/framework/flowsheet.h"
+#include "tools/input/library.h"
 #include "tools/zqhost/command.h"
-#include "tools/zqhost/library.h"
 
 namespace zq::zqhost {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/framework/flowsheet.h"
+#include "tools/input/library.h"
 #include "tools/zqhost/command.h"
-#include "tools/zqhost/library.h"
 
 namespace CLI {
 class App;

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/zqhost/show.h"
+#include "host/framework/flowsheet.h"
+#include "tools/input/library.h"
 
 namespace zq::zqhost {
 
@@ -62,9 +63,9 @@ bool GiveSetting(ZQ_Containable* target, const StructureSetting& setting, std::s
 bool FillStructure(ZQ_ModelType& structure, const std::vector<StructureSetting>& settings,
                    const std::string& source, const char* noun, std::string* error);
 
-// The structure of a show: a root of kind `containerId` is filled itself; for a root with the property
-// `reference`, a global structure named `name` is created through the library's `type` factory, filled,
-// and named in that property. Any other root is refused with `refusal`.
+// The structure a shown `root` needs: a root of kind `containerId` is filled itself; for a root with the
+// property `reference`, a global structure named `name` is created in `flowsheet` through the `library`'s
+// `type` factory, filled, and named in that property. Any other root is refused with `refusal`.
 struct StructureRequest {
   std::string type;                // e.g. "CHEMISTRY"
   const char* containerId;         // e.g. "Structure CHEMISTRY\tV8.8"
@@ -74,8 +75,8 @@ struct StructureRequest {
   const char* noun;                // what the structure is called in errors, e.g. "chemistry"
   std::string componentList = "";  // the structure's own component list, when not the default one
 };
-bool ProvideStructure(Session& session, const StructureRequest& request,
-                      const std::vector<StructureSetting>& settings, const std::string& source,
-                      std::string* error);
+bool ProvideStructure(const Library& library, zq::host::Flowsheet& flowsheet, ZQ_ModelType& root,
+                      const StructureRequest& request, const std::vector<StructureSetting>& settings,
+                      const std::string& source, std::string* error);
 
 }  // namespace zq::zqhost

@@ -1,4 +1,4 @@
-#include "tools/zqhost/user_value.h"
+#include "tools/input/user_value.h"
 
 #include <cerrno>
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "tools/zqhost/reaction_file.h"
+#include "tools/input/reaction_file.h"
 
 #include <cctype>
 #include <cmath>

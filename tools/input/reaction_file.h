@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/zqhost/structure_input.h"
+#include "tools/input/structure_input.h"
 
 namespace zq::zqhost {
 

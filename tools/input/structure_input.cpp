@@ -1,4 +1,4 @@
-#include "tools/zqhost/structure_input.h"
+#include "tools/input/structure_input.h"
 
 #include <cctype>
 #include <cerrno>
@@ -11,7 +11,7 @@
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
 #include "host/framework/set.h"
-#include "tools/zqhost/user_value.h"
+#include "tools/input/user_value.h"
 
 namespace zq::zqhost {
 
@@ -129,10 +129,9 @@ bool FillStructure(ZQ_ModelType& structure, const std::vector<StructureSetting>&
   return true;
 }
 
-bool ProvideStructure(Session& session, const StructureRequest& request,
-                      const std::vector<StructureSetting>& settings, const std::string& source,
-                      std::string* error) {
-  ZQ_ModelType& root = *session.instance;
+bool ProvideStructure(const Library& library, zq::host::Flowsheet& flowsheet, ZQ_ModelType& root,
+                      const StructureRequest& request, const std::vector<StructureSetting>& settings,
+                      const std::string& source, std::string* error) {
   auto fill = [&](ZQ_ModelType& structure) {
     if (!request.componentList.empty())
       structure.ComponentList().SetUserValue(WJValue(request.componentList.c_str()));
@@ -144,13 +143,13 @@ bool ProvideStructure(Session& session, const StructureRequest& request,
     *error = request.refusal;
     return false;
   }
-  const TypeCreator creator = FindType(session.library, request.type);
+  const TypeCreator creator = FindType(library, request.type);
   if (creator.create == nullptr) {
     *error = "the library exports no type '" + request.type + "'";
     return false;
   }
   ZQ_ModelType* structure =
-      session.flowsheet.CreateStructure(request.name, [&]() -> ZQ_Type* { return creator.create(); });
+      flowsheet.CreateStructure(request.name, [&]() -> ZQ_Type* { return creator.create(); });
   if (structure == nullptr) {
     *error = "creating the " + request.type + " '" + request.name + "' returned null";
     return false;

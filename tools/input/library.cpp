@@ -1,4 +1,4 @@
-#include "tools/zqhost/library.h"
+#include "tools/input/library.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "tools/zqhost/chemistry_file.h"
+#include "tools/input/chemistry_file.h"
 
 #include <cmath>
 #include <cstdlib>

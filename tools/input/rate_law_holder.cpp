@@ -1,4 +1,4 @@
-#include "tools/zqhost/rate_law_holder.h"
+#include "tools/input/rate_law_holder.h"
 
 #include "library/frame/allocation.h"
 #include "library/reactions/attribute_base.h"
