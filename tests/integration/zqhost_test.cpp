@@ -20,6 +20,24 @@ TEST(Zqhost, ShowsTheFourEquationsOfTheWorkStream) {
   EXPECT_NE(run.out.find("SPEED := 3600"), std::string::npos);
 }
 
+// The one check of healthy output every zqhost test makes: each marker of an unhealthy run is found, a
+// non-finite number only as a word of its own.
+TEST(Zqhost, UnhealthyOutputIsFoundByItsMarkers) {
+  const struct {
+    const char* out;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"  K := 0.5\n  INFLOW  infinite info\n  Residuals 0, Jacobian 0\n", {}},
+      {"  K := nan\n", {"nan"}},
+      {"  ZQ_Eqn1  @0  residual -inf\n", {"inf"}},
+      {"error: no property 'X' to set\n", {"error:"}},
+      {"  P -> (unresolved)\n", {"(unresolved)"}},
+      {"the two walks disagree: 3 and 4\n", {"the two walks disagree"}},
+      {"  Residuals -2, Jacobian -1\n", {"Residuals -", "Jacobian -"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(zq::test::UnhealthyMarkers(c.out), c.found) << c.out;
+}
+
 TEST(Zqhost, OptionsChangeTheContext) {
   ZqhostRun run = RunZqhost("show WORKSTREAM --connect IN_WS --set SPEED=1500 --trace");
   EXPECT_EQ(run.status, 0) << run.out;

@@ -9,23 +9,13 @@
 namespace {
 
 using zq::test::RunZqhost;
+using zq::test::ShowCase;
 using zq::test::ZqhostRun;
-
-struct ShowCase {
-  const char* arguments;
-  std::vector<std::string> expected;
-};
 
 class ZqhostProperties : public ::testing::TestWithParam<ShowCase> {};
 
 TEST_P(ZqhostProperties, ShowsTheTypeWithFiniteResiduals) {
-  const ShowCase& c = GetParam();
-  ZqhostRun run = RunZqhost(c.arguments);
-  EXPECT_EQ(run.status, 0) << run.out;
-  for (const std::string& text : c.expected)
-    EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
-  for (const char* bad : {"nan", "inf", "(unresolved)", "disagree"})
-    EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
+  zq::test::ExpectShownWithFiniteResiduals(GetParam().arguments, GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

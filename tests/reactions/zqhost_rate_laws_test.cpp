@@ -8,20 +8,15 @@
 
 namespace {
 
+using zq::test::ExpectShown;
 using zq::test::RunZqhost;
 using zq::test::ZqhostRun;
 
 const std::string kExamples = std::string(ZQ_SOURCE_DIR) + "/examples/";
 
-void ExpectLines(const ZqhostRun& run, std::initializer_list<const char*> lines) {
-  EXPECT_EQ(run.status, 0) << run.out;
-  for (const char* line : lines) EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
-}
-
 TEST(RateLawsInZqhost, APowerLawReadsAsEquationsAndHoldsAtItsStartValues) {
-  ExpectLines(
-      RunZqhost("show POWERLAWRXNRATE --in-reaction " + kExamples +
-                "powerlaw_pair.rxn:R1 --eval --set T=150"),
+  ExpectShown(
+      "show POWERLAWRXNRATE --in-reaction " + kExamples + "powerlaw_pair.rxn:R1 --eval --set T=150",
       {"K -> K of Model RATELAWHOLDER",
        "ZQ_Eqn17  g+5  1 - COMPDRVFORCETERMREV(C) / max(CONCUSER(C), 1e-35) ^ ",
        "DFTerm  g+4  /DRVFORCETERM(R1) - 1.0 / DRVSCALE * DFC * product(COMPDRVFORCETERM(A), "
@@ -30,14 +25,14 @@ TEST(RateLawsInZqhost, APowerLawReadsAsEquationsAndHoldsAtItsStartValues) {
 }
 
 TEST(RateLawsInZqhost, AReactionOnACatalystTakesTheCatalystTerms) {
-  ExpectLines(RunZqhost("show POWERLAWRXNRATE --in-reaction " + kExamples + "powerlaw_pair.rxn:R2 --eval"),
+  ExpectShown("show POWERLAWRXNRATE --in-reaction " + kExamples + "powerlaw_pair.rxn:R2 --eval",
               {"ReactionRate  g+6  /RATE(R2) * /HOLDUP(Vapor) - ", "(1.0 - /IRXNCFGMODEL(1).BEDVOIDAGE)",
                "ZQ_Eqn20  g+5  -1.0 + DFC"});
 }
 
 TEST(RateLawsInZqhost, AnLhhwRateDividesByItsAdsorptionExpression) {
-  ExpectLines(
-      RunZqhost("show LHHWRXNRATE --in-reaction " + kExamples + "lhhw_adsorption.rxn:R1 --eval"),
+  ExpectShown(
+      "show LHHWRXNRATE --in-reaction " + kExamples + "lhhw_adsorption.rxn:R1 --eval",
       {"AdsExpressTerm  g+4  ADSEXPRESS - 1.0 / ADSSCALE * sigma(KADS(1) * product(ADSCOMPDRVFORCETERM(1,A), "
        "ADSCOMPDRVFORCETERM(1,C)), KADS(2) * product(ADSCOMPDRVFORCETERM(2,D)))",
        "ReactionRate  g+9  /RATE(R1) * ADSEXPRESS - DRVSCALE / ADSSCALE", "AdsExpressTerm  @11  residual 0",
@@ -48,16 +43,16 @@ TEST(RateLawsInZqhost, AnLhhwRateDividesByItsAdsorptionExpression) {
 // add 1e-5 to KEQ and to the expression, so its equations do not hold exactly there.
 TEST(RateLawsInZqhost, TheGlhhwEquilibriumAndCustomRatesShowInTheirConfiguration) {
   const std::string file = kExamples + "glhhw_equil_custom.rxn";
-  ExpectLines(RunZqhost("show GLHHWRXNRATE --in-reaction " + file + ":R1 --eval"),
+  ExpectShown("show GLHHWRXNRATE --in-reaction " + file + ":R1 --eval",
               {"ReactionRate  g+6  /RATE(R1) * /CLSDIST(1).GLHHW(1).ADSEXPRESS - DRVSCALE / "
                "/CLSDIST(1).GLHHW(1).ADSSCALE * HR_TO_S",
                "ZQ_Eqn15  g+5  /KREV(R1) * /KEQ(R1) - /K(R1)", "SetUpEquations 15, JacPattern 15"});
-  ExpectLines(RunZqhost("show EQUILRXNRATE --in-reaction " + file + ":R2 --eval"),
+  ExpectShown("show EQUILRXNRATE --in-reaction " + file + ":R2 --eval",
               {"ZQ_Eqn1[1]  g+1  SOLMODE = WJ55IF_spsolmod@tarvelo()",
                "SSEquilRate  g+3  /KEQ(R2) - CONCPROD", "ZQ_If10  if abs(-1.0 + SOLMODE) < 1e-5",
                "DynEquilRate  g+3  /RATE(R2) - /CLSPARAM(2).EQUIL(1).K * (/KEQ(R2) - CONCPROD) / "
                "max(/KEQ(R2), 1e-5)"});
-  ExpectLines(RunZqhost("show CUSTOMRXNRATE --in-reaction " + file + ":R3 --eval"),
+  ExpectShown("show CUSTOMRXNRATE --in-reaction " + file + ":R3 --eval",
               {"ZQ_Eqn1  g+1  CONCUSER(A) - (/DRVFORCE(1).CONC(A) - /RXNPARAM(R3).CONCUNITCONV2)",
                "SetUpEquations 1, JacPattern 1"});
 }
@@ -78,7 +73,7 @@ namespace {
 // The one-point front built from a reaction file: its own ties, the per-point model's sums, the
 // dispatchers' rate laws below it, and every equation evaluated at the start state.
 TEST(RateLawsInZqhost, TheOnePointFrontShowsTheWholeReactionModel) {
-  ExpectLines(RunZqhost("show KVXRXNRATE --reactions " + kExamples + "powerlaw_pair.rxn --eval"),
+  ExpectShown("show KVXRXNRATE --reactions " + kExamples + "powerlaw_pair.rxn --eval",
               {"ZQ_Eqn7  g+6  -1.0 + IRXNMODEL.HOLDUP(Vapor)",
                "ZQ_Eqn14  g+12  QRXNCORR - IRXNMODEL.QRXNCORRPHASE(Vapor)", "IRXNMODEL: ZQ_Eqn4  g+",
                "IRXNMODEL.RXNDIST(R1).POWERLAW(1): ReactionRate  g+",
@@ -88,10 +83,10 @@ TEST(RateLawsInZqhost, TheOnePointFrontShowsTheWholeReactionModel) {
 
 // The point array and the replaceable fronts show from the same file.
 TEST(RateLawsInZqhost, ThePointArrayShowsEveryPoint) {
-  ExpectLines(RunZqhost("show KVXPLUGRXNRATE --reactions " + kExamples + "powerlaw_pair.rxn --set NPOINTS=2"),
+  ExpectShown("show KVXPLUGRXNRATE --reactions " + kExamples + "powerlaw_pair.rxn --set NPOINTS=2",
               {"ZQ_Eqn14  g+7  QRXNCORR(2) - IRXNMODEL(2).QRXNCORRPHASE(Vapor)",
                "IRXNMODEL(2).RXNDIST(R2).POWERLAW(1): RateConstant  g+"});
-  ExpectLines(RunZqhost("show KVXRXNRATECUSTOM --reactions " + kExamples + "powerlaw_pair.rxn"),
+  ExpectShown("show KVXRXNRATECUSTOM --reactions " + kExamples + "powerlaw_pair.rxn",
               {"ZQ_Eqn13  g+11  QRXNCORR - IRXNMODEL.QRXNCORRPHASE(Vapor)"});
 }
 

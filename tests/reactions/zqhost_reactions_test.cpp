@@ -11,18 +11,14 @@
 
 namespace {
 
+using zq::test::ExpectShown;
 using zq::test::RunZqhost;
 using zq::test::ZqhostRun;
 
 const std::string kExamples = std::string(ZQ_SOURCE_DIR) + "/examples/";
 
-void ExpectLines(const ZqhostRun& run, std::initializer_list<const char*> lines) {
-  EXPECT_EQ(run.status, 0) << run.out;
-  for (const char* line : lines) EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
-}
-
 TEST(ReactionFiles, APowerLawPairShowsItsClassesComponentsReverseExponentsAndUnits) {
-  ExpectLines(RunZqhost("show KVXRXNCFG --reactions " + kExamples + "powerlaw_pair.rxn"),
+  ExpectShown("show KVXRXNCFG --reactions " + kExamples + "powerlaw_pair.rxn",
               {"9  NRXN := 2", "3  RXNPARAM(R2).RXNCLASS := \"PowerLaw\"",
                "7  RXNPARAM(R1).RXNCOMPS := {\"A\", \"B\", \"C\"}", "9  RXNPARAM(R1).EXPONENTREV(A) := 0",
                "10  RXNPARAM(R1).EXPONENTREV(C) := 1", "51  RXNPARAM(R1).RATEUNITCONV := 0.00027777778",
@@ -31,7 +27,7 @@ TEST(ReactionFiles, APowerLawPairShowsItsClassesComponentsReverseExponentsAndUni
 }
 
 TEST(ReactionFiles, AnLhhwReactionShowsItsAdsorptionTermsAndPressureUnit) {
-  ExpectLines(RunZqhost("show KVXRXNCFG --reactions " + kExamples + "lhhw_adsorption.rxn"),
+  ExpectShown("show KVXRXNCFG --reactions " + kExamples + "lhhw_adsorption.rxn",
               {"5  RXNPARAM(R1).RXNCOMPS := {\"A\", \"B\", \"C\", \"D\"}",
                "3  RXNPARAM(R1).LHHW(1).ADSTERMSET := {1, 2}", "65  RXNPARAM(R1).CONCUNITCONV1 := 100000",
                "1  RXNPARAM(R1).LHHW(1).ADSPARAM(2).EXPONENT(D) := 0  (b 3, a 100)  outranked",

@@ -399,17 +399,12 @@ TEST_F(PolymerStreamAttributes, HeldSubmodelAndSensorTakeThePolymer) {
 
 // zqhost shows the polymer description from the component-list options and the stream's options.
 TEST(ZqhostPolymerStream, ShowsThePolymerAttributes) {
-  zq::test::ZqhostRun run = zq::test::RunZqhost(
+  zq::test::ExpectShown(
       "show POLYMERSTREAM --option Segments=STY,BUT --option SITES=2 --option "
       "POLY-ATT=ZMOM,SFLOW,SMOM,SSMOM,SSFLOW,SZMOM "
-      "--set POLYMER_IN_STREAM=Yes --set DISTRIBUTION=On --set NPTSMWD=10 --set UPPER=1000");
-  EXPECT_EQ(run.status, 0) << run.out;
-  for (const char* text :
-       {"136  SEGMENTS", "139  SITES", "165  POLSCALES(SSFLOW)", "231  RARRAY(10)", "232  RSET",
-        "247  IN_F.RSET", "264  IN_F.W(1000)", "286  SDPW(2).SPEC", "320  PFLASH2(1).SEGMENTS"})
-    EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
-  for (const char* bad : {"nan", "(unresolved)", "error:"})
-    EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
+      "--set POLYMER_IN_STREAM=Yes --set DISTRIBUTION=On --set NPTSMWD=10 --set UPPER=1000",
+      {"136  SEGMENTS", "139  SITES", "165  POLSCALES(SSFLOW)", "231  RARRAY(10)", "232  RSET",
+       "247  IN_F.RSET", "264  IN_F.W(1000)", "286  SDPW(2).SPEC", "320  PFLASH2(1).SEGMENTS"});
 }
 
 }  // namespace

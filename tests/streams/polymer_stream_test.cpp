@@ -550,21 +550,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The command-line host shows the stream for its options, with a polymer and its segments.
-struct ShowCase {
-  const char* arguments;
-  std::vector<std::string> expected;
-};
+using zq::test::ShowCase;
 
 class ZqhostPolymerStream : public ::testing::TestWithParam<ShowCase> {};
 
 TEST_P(ZqhostPolymerStream, ShowsTheStreamForItsOptions) {
-  const ShowCase& c = GetParam();
-  zq::test::ZqhostRun run = zq::test::RunZqhost(c.arguments);
-  EXPECT_EQ(run.status, 0) << run.out;
-  for (const std::string& text : c.expected)
-    EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
-  for (const char* bad : {"nan", "(unresolved)", "disagree", "error:"})
-    EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
+  zq::test::ExpectShown(GetParam().arguments, GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #endif
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -116,16 +117,39 @@ ZqhostRun RunZqhost(const std::string& arguments) {
 }
 #endif
 
-void ExpectShownWithFiniteResiduals(const std::string& arguments, const std::vector<std::string>& shown) {
+std::vector<std::string> UnhealthyMarkers(const std::string& out) {
+  std::vector<std::string> found;
+  for (const char* marker : {"error:", "(unresolved)", "the two walks disagree", "Residuals -", "Jacobian -"})
+    if (out.find(marker) != std::string::npos) found.emplace_back(marker);
+  // Non-finite numbers, as the host prints them, standing as words of their own.
+  auto wordCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+  for (const char* number : {"nan", "inf"}) {
+    const std::string word = number;
+    for (std::size_t at = out.find(word); at != std::string::npos; at = out.find(word, at + 1)) {
+      const bool starts = at == 0 || !wordCharacter(out[at - 1]);
+      const bool ends = at + word.size() == out.size() || !wordCharacter(out[at + word.size()]);
+      if (starts && ends) {
+        found.push_back(word);
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+void ExpectShown(const std::string& arguments, const std::vector<std::string>& shown) {
   SCOPED_TRACE(arguments);
   const ZqhostRun run = RunZqhost(arguments);
   EXPECT_EQ(run.status, 0) << run.out;
   for (const std::string& text : shown)
     EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
-  EXPECT_NE(run.out.find("Procedure equations on the current values"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Residuals 0, Jacobian 0"), std::string::npos);
-  for (const char* bad : {"nan", "inf", "Residuals -", "Jacobian -", "unresolved"})
-    EXPECT_EQ(run.out.find(bad), std::string::npos) << bad << "\n" << run.out;
+  EXPECT_EQ(UnhealthyMarkers(run.out), std::vector<std::string>{}) << run.out;
+}
+
+void ExpectShownWithFiniteResiduals(const std::string& arguments, const std::vector<std::string>& shown) {
+  std::vector<std::string> evaluated = shown;
+  evaluated.insert(evaluated.end(), {"Procedure equations on the current values", "Residuals 0, Jacobian 0"});
+  ExpectShown(arguments, evaluated);
 }
 
 }  // namespace zq::test

@@ -13,8 +13,22 @@ struct ZqhostRun {
 // Runs the zqhost program, which lies beside the library directory, with `arguments`.
 ZqhostRun RunZqhost(const std::string& arguments);
 
-// zqhost shows what the arguments name and evaluates every procedure equation in it to a finite residual,
-// every call's Residuals and Jacobian succeeding, its links resolved; each of `shown` is printed.
+// What a healthy run of zqhost never prints, each found as the marker it found: a non-finite number ("nan",
+// "inf" as a word of its own), an error, a link left unresolved, walks that disagree, a procedure call whose
+// Residuals or Jacobian failed. Empty for healthy output.
+std::vector<std::string> UnhealthyMarkers(const std::string& out);
+
+// zqhost shows what the arguments name: it exits with 0, prints each of `shown` and nothing unhealthy.
+void ExpectShown(const std::string& arguments, const std::vector<std::string>& shown = {});
+
+// The same, with every procedure equation evaluated on the current values and every call's Residuals and
+// Jacobian succeeding.
 void ExpectShownWithFiniteResiduals(const std::string& arguments, const std::vector<std::string>& shown = {});
+
+// A row of a table of shows: the arguments, and what the output holds.
+struct ShowCase {
+  const char* arguments;
+  std::vector<std::string> shown;
+};
 
 }  // namespace zq::test
