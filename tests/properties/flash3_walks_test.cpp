@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Options, Flash3Walks,
                                             ::testing::Values("Rigorous", "Local"),
                                             ::testing::Values("No", "Yes"),
                                             ::testing::Values("Vaporization", "Murphree"), ::testing::Bool(),
-                                            ::testing::Bool(), ::testing::Bool()));
+                                            ::testing::Bool(), ::testing::Bool()),
+                         zq::test::GridName());
 
 using Evaluated = std::tuple<const char*, const char*, const char*, const char*>;
 
@@ -111,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Options, Flash3Evaluation,
                                                               "ProcedurePH", "ProcedurePV", "ProcedureTV"),
                                             ::testing::Values("Rigorous", "Local"),
                                             ::testing::Values("No", "Yes"),
-                                            ::testing::Values("Vaporization", "Murphree")));
+                                            ::testing::Values("Vaporization", "Murphree")),
+                         zq::test::GridName());
 
 }  // namespace

@@ -165,22 +165,24 @@ TEST_F(Converter, GivesItsConstantsAndReferencePressure) {
   EXPECT_EQ(first("SUB.P_REF"), (zq::test::StatementRow{4, "SUB.P_REF", "1.01325", "real"}));
 }
 
-class ConverterWalks : public Converter, public ::testing::WithParamInterface<const char*> {};
+class ConverterWalks : public Converter, public ::testing::WithParamInterface<std::tuple<const char*>> {};
 
 TEST_P(ConverterWalks, Agree) {
   Over({"A", "B", "Water"});
   for (const char* phase : {"Vapor", "Liquid1"}) {
     Point<ZQ_MF2CONC> point;
-    point.sub().CBASIS.SetUserValue(WJValue(GetParam()));
+    point.sub().CBASIS.SetUserValue(WJValue(std::get<0>(GetParam())));
     point.sub().PHASE.SetUserValue(WJValue(phase));
     zq::test::ExpectWalksAgree(*point.object);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBasis, ConverterWalks,
-                         ::testing::Values("Mole fraction", "Mass fraction", "Molarity", "Molality",
-                                           "Partial pressure", "Mass concentration", "Mole gamma",
-                                           "Molal gamma", "Fugacity", "Activity", "None"));
+                         ::testing::Combine(::testing::Values("Mole fraction", "Mass fraction", "Molarity",
+                                                              "Molality", "Partial pressure",
+                                                              "Mass concentration", "Mole gamma",
+                                                              "Molal gamma", "Fugacity", "Activity", "None")),
+                         zq::test::GridName());
 
 TEST_F(Converter, HoldsAtAConsistentState) {
   Over({"A", "Water"});

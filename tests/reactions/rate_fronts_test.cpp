@@ -342,6 +342,11 @@ TEST_P(Container, HoldsImaxcfgsModelsAndDeclaresNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Container,
                          ::testing::Values(std::make_tuple(0, "{}"), std::make_tuple(-2, "{}"),
-                                           std::make_tuple(3, "{1, 2, 3}")));
+                                           std::make_tuple(3, "{1, 2, 3}")),
+                         [](const ::testing::TestParamInfo<std::tuple<int, const char*>>& info) {
+                           const int count = std::get<0>(info.param);
+                           return (count < 0 ? "CountMinus" : "Count") +
+                                  std::to_string(count < 0 ? -count : count);
+                         });
 
 }  // namespace
