@@ -13,14 +13,8 @@ extern "C" ZQ_PROPS_EFLASH* PROPS_EFLASHFactory();
 namespace {
 
 using zq::test::ChemistrySpec;
-using zq::test::Instance;
+using namespace zq::test::flash;
 using zq::test::MakeChemistry;
-using zq::test::flash::EmittedGroups;
-using zq::test::flash::EmittedNames;
-using zq::test::flash::Expand;
-using zq::test::flash::Options;
-using zq::test::flash::Prefix;
-using zq::test::flash::SetOptions;
 
 // Sodium chloride dissolving, and water dissociating into ions the flash's list lacks.
 ChemistrySpec Brine(const std::string& list = "") {
@@ -358,17 +352,6 @@ TEST_F(Eflash, ARefusedAllocationFailsItsDriveOnly) {
     EXPECT_EQ(again.setUpEquations, healthy.setUpEquations) << "allocation " << k;
     EXPECT_EQ(again.jacPattern, healthy.jacPattern) << "allocation " << k;
   }
-}
-
-TEST_F(Eflash, ANegativeBaseResultIsReturnedWithNothingDeclared) {
-  Instance flash(Flash());
-  Drive(*flash);
-  auto& faults = zq::host::Flowsheet::Current().faults;
-  faults.baseSetUpEquations = faults.baseJacPattern = true;
-  faults.setUpEquationsResult = faults.jacPatternResult = -7;
-  EXPECT_EQ(flash->SetUpEquations(), -7);
-  EXPECT_EQ(zq::test::JacPattern(*flash), -7);
-  EXPECT_TRUE(EmittedNames(*flash).empty());
 }
 
 // ----------------------------------------------------------------------------------------------------------

@@ -177,6 +177,22 @@ void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model, ZQ_ModelType* root
   }
 }
 
+void ExpectTheBlocksDeclared(ZQ_ModelType& flash, const std::vector<std::string>& head, const BlockCase& c) {
+  SetOptions(flash, c.options);
+  zq::host::Driver driver;
+  const zq::host::DriveResult r = driver.Run(flash);
+  std::vector<std::string> expected = head;
+  const std::vector<std::string> block = Expand(c.flashBlock);
+  expected.insert(expected.end(), block.begin(), block.end());
+  EXPECT_EQ(EmittedNames(flash), expected);
+  const int flashGroup = static_cast<int>(head.size()) + 1;
+  std::vector<int> groups(expected.size(), flashGroup);
+  for (int g = 1; g < flashGroup; ++g) groups[static_cast<std::size_t>(g - 1)] = g;
+  EXPECT_EQ(EmittedGroups(flash, r.groupBase), groups);
+  EXPECT_EQ(r.setUpEquations, static_cast<int>(expected.size()));
+  zq::test::ExpectWalksAgree(flash);
+}
+
 void ExpectANegativeBaseResultDeclaresNothing(ZQ_ModelType& model) {
   using zq::host::Call;
   auto& faults = zq::host::Flowsheet::Current().faults;
@@ -184,7 +200,8 @@ void ExpectANegativeBaseResultDeclaresNothing(ZQ_ModelType& model) {
   faults.setUpEquationsResult = -3;
   std::size_t mark = zq::test::JournalMark();
   EXPECT_EQ(model.SetUpEquations(), -3);
-  EXPECT_TRUE(zq::test::Trace(mark, {Call::SetGroupLimits, Call::AddNonZero}).empty());
+  EXPECT_TRUE(
+      zq::test::Trace(mark, {Call::SetGroupLimits, Call::AddNonZero, Call::SetLocalEqnCount}).empty());
 
   faults.setUpEquationsResult = 0;
   ASSERT_GE(model.SetUpEquations(), 0);

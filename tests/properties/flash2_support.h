@@ -17,6 +17,10 @@
 
 namespace zq::test::flash {
 
+// The names every flash test uses besides these.
+using zq::host::Call;
+using zq::test::Instance;
+
 // Option values a user gives before the host drives the instance ("" leaves the default).
 using Options = std::vector<std::pair<std::string, std::string>>;
 
@@ -56,6 +60,21 @@ std::vector<std::string> Statements(std::size_t mark);
 // differences of the residual in each solver input; an input outside the model is found below `root`,
 // the model that holds it.
 void ExpectProcedureRowsMatchDifferences(ZQ_ModelType& model, ZQ_ModelType* root = nullptr);
+
+// The equations of a flash for one set of options: the flash block's names (in Expand's form) after the
+// blocks ahead of it.
+struct BlockCase {
+  const char* what;
+  Options options;
+  std::vector<std::string> flashBlock;
+};
+// The blocks ahead of the flash block: the phase fractions and the required vapour fraction, and an
+// entropy variant's entropy balance.
+inline const std::vector<std::string> kPlainHead{"Phase_fractions", "Required_VF"};
+inline const std::vector<std::string> kEntropyHead{"Phase_fractions", "Required_VF", "Entr_constraint"};
+// A flash driven with the case's options declares each block of `head` in a group of its own from group
+// base + 1 and the flash block in the group after them, SetUpEquations counting them all; both walks agree.
+void ExpectTheBlocksDeclared(ZQ_ModelType& flash, const std::vector<std::string>& head, const BlockCase& c);
 
 // A negative result of the generic base, once from SetUpEquations and once from JacPattern, is returned
 // unchanged with nothing declared; `model` has been dimensioned and assigned.

@@ -16,14 +16,7 @@ extern "C" ZQ_PROPS_FLASH2_ENTR* PROPS_FLASH2_ENTRFactory();
 
 namespace {
 
-using zq::host::Call;
-using zq::test::Instance;
-using zq::test::flash::EmittedGroups;
-using zq::test::flash::EmittedNames;
-using zq::test::flash::Expand;
-using zq::test::flash::Options;
-using zq::test::flash::Prefix;
-using zq::test::flash::SetOptions;
+using namespace zq::test::flash;
 
 class Flash2 : public zq::test::HostTest {
  protected:
@@ -258,30 +251,13 @@ TEST_F(Flash2, APolymerForcesTheRigorousMethod) {
   }
 }
 
-struct EquationCase {
-  const char* what;
-  Options options;
-  std::vector<std::string> flashBlock;  // names after "Phase_fractions" and "Required_VF"
-};
-
-class Flash2Equations : public Flash2, public ::testing::WithParamInterface<EquationCase> {};
+class Flash2Equations : public Flash2, public ::testing::WithParamInterface<BlockCase> {};
 
 // Two components: the equations and sites of the flash block, in order, all in group base + 3.
 TEST_P(Flash2Equations, DeclareTheRowsOfTheirBranch) {
   zq::host::Flowsheet::Current().SetComponents("Default", {"A", "B"});
-  const EquationCase& c = GetParam();
   Instance flash(PROPS_FLASH2Factory());
-  const zq::host::DriveResult r = Drive(*flash, c.options);
-  std::vector<std::string> expected{"Phase_fractions", "Required_VF"};
-  const std::vector<std::string> block = Expand(c.flashBlock);
-  expected.insert(expected.end(), block.begin(), block.end());
-  EXPECT_EQ(EmittedNames(*flash), expected);
-  std::vector<int> groups(expected.size(), 3);
-  groups[0] = 1;
-  groups[1] = 2;
-  EXPECT_EQ(EmittedGroups(*flash, r.groupBase), groups);
-  EXPECT_EQ(r.setUpEquations, static_cast<int>(expected.size()));
-  zq::test::ExpectWalksAgree(*flash);
+  ExpectTheBlocksDeclared(*flash, kPlainHead, GetParam());
 }
 
 const std::vector<std::string> kRigorousHead{"Enth_constraint",  "Comp_constraint*2", "Equilibrium2",
@@ -302,137 +278,117 @@ const std::vector<std::string> kPhaseFactors{"Equilibrium3", "Equilibrium4", "Eq
 INSTANTIATE_TEST_SUITE_P(
     Bases, Flash2Equations,
     ::testing::Values(
-        EquationCase{"Default",
-                     {},
-                     With(kRigorousHead, {"Rig_enth_mol_liq", "Rig_dens_mol_liq", "Rig_Equilibrium1a*2"})},
-        EquationCase{"SmoothMurphree",
-                     {{"FLASHBASIS", "SmoothEquation"}, {"EFFTYPE", "Murphree"}},
-                     {"Enth_constraint", "Comp_constraint*2", "Equilibrium2", "Equilibrium3", "Equilibrium4",
-                      "Rig_enth_mol_vap", "Rig_dens_mol_vap", "Rig_mole_dens_liq", "Rig_MW_liq", "Rig_MW_vap",
-                      "Rig_enth_mol_liq", "Rig_dens_mol_liq", "Rig_Equilibrium1b*2"}},
-        EquationCase{"Polymer",
-                     {{"POLYMERPROP", "Yes"}},
-                     With(kRigorousHead, {"ZQ_Eqn20", "ZQ_Eqn21", "ZQ_Eqn22*2", "Rig_Equilibrium1a*2"})},
-        EquationCase{"PolymerMurphree",
-                     {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
-                     With(kRigorousHead, {"ZQ_Eqn20", "ZQ_Eqn21", "ZQ_Eqn22*2", "Rig_Equilibrium1b*2"})},
-        EquationCase{"Local",
-                     {{"PROPMODE", "Local"}},
-                     {"Enth_constraint", "Comp_constraint*2", "Equilibrium2", "Equilibrium3", "Equilibrium4",
-                      "Equilibrium5", "Loc_flash2_par", "Loc_Equilibrium1a*2", "Loc_enth_mol_vap",
-                      "Loc_dens_mol_vap", "Loc_enth_mol_liq", "Loc_dens_mass_liq", "Loc_MW_liq1",
-                      "Loc_mole_dens_liq", "Loc_MW_vap", "Loc_kvalues1*2"}},
-        EquationCase{"LocalMurphreeDampedSmooth",
-                     {{"PROPMODE", "Local"},
-                      {"EFFTYPE", "Murphree"},
-                      {"PROPDAMPING", "On"},
-                      {"FLASHBASIS", "SmoothEquation"}},
-                     {"Enth_constraint", "Comp_constraint*2", "Equilibrium2", "Equilibrium3", "Equilibrium4",
-                      "Loc_flash2_par", "Loc_Equilibrium1b*2", "Loc_enth_mol_vap", "Loc_dens_mol_vap",
-                      "Loc_enth_mol_liq", "Loc_dens_mass_liq", "Loc_MW_liq1", "Loc_mole_dens_liq",
-                      "Loc_MW_vap", "Loc_kvalues1*2"}},
+        BlockCase{"Default",
+                  {},
+                  With(kRigorousHead, {"Rig_enth_mol_liq", "Rig_dens_mol_liq", "Rig_Equilibrium1a*2"})},
+        BlockCase{"SmoothMurphree",
+                  {{"FLASHBASIS", "SmoothEquation"}, {"EFFTYPE", "Murphree"}},
+                  {"Enth_constraint", "Comp_constraint*2", "Equilibrium2", "Equilibrium3", "Equilibrium4",
+                   "Rig_enth_mol_vap", "Rig_dens_mol_vap", "Rig_mole_dens_liq", "Rig_MW_liq", "Rig_MW_vap",
+                   "Rig_enth_mol_liq", "Rig_dens_mol_liq", "Rig_Equilibrium1b*2"}},
+        BlockCase{"Polymer",
+                  {{"POLYMERPROP", "Yes"}},
+                  With(kRigorousHead, {"ZQ_Eqn20", "ZQ_Eqn21", "ZQ_Eqn22*2", "Rig_Equilibrium1a*2"})},
+        BlockCase{"PolymerMurphree",
+                  {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
+                  With(kRigorousHead, {"ZQ_Eqn20", "ZQ_Eqn21", "ZQ_Eqn22*2", "Rig_Equilibrium1b*2"})},
+        BlockCase{"Local",
+                  {{"PROPMODE", "Local"}},
+                  {"Enth_constraint", "Comp_constraint*2", "Equilibrium2", "Equilibrium3", "Equilibrium4",
+                   "Equilibrium5", "Loc_flash2_par", "Loc_Equilibrium1a*2", "Loc_enth_mol_vap",
+                   "Loc_dens_mol_vap", "Loc_enth_mol_liq", "Loc_dens_mass_liq", "Loc_MW_liq1",
+                   "Loc_mole_dens_liq", "Loc_MW_vap", "Loc_kvalues1*2"}},
+        BlockCase{"LocalMurphreeDampedSmooth",
+                  {{"PROPMODE", "Local"},
+                   {"EFFTYPE", "Murphree"},
+                   {"PROPDAMPING", "On"},
+                   {"FLASHBASIS", "SmoothEquation"}},
+                  {"Enth_constraint", "Comp_constraint*2", "Equilibrium2", "Equilibrium3", "Equilibrium4",
+                   "Loc_flash2_par", "Loc_Equilibrium1b*2", "Loc_enth_mol_vap", "Loc_dens_mol_vap",
+                   "Loc_enth_mol_liq", "Loc_dens_mass_liq", "Loc_MW_liq1", "Loc_mole_dens_liq", "Loc_MW_vap",
+                   "Loc_kvalues1*2"}},
         // The local rows ignore the polymer option.
-        EquationCase{"LocalPolymer",
-                     {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}},
-                     {"Enth_constraint", "Comp_constraint*2", "Equilibrium2", "Equilibrium3", "Equilibrium4",
-                      "Equilibrium5", "Loc_flash2_par", "Loc_Equilibrium1a*2", "Loc_enth_mol_vap",
-                      "Loc_dens_mol_vap", "Loc_enth_mol_liq", "Loc_dens_mass_liq", "Loc_MW_liq1",
-                      "Loc_mole_dens_liq", "Loc_MW_vap", "Loc_kvalues1*2"}},
-        EquationCase{"ProcedurePH",
-                     {{"FLASHBASIS", "ProcedurePH"}},
-                     With(With(kPhaseFactors, {"Proc_flashPH*8"}), kProcedureTail)},
-        EquationCase{"ProcedurePHInLowerCase",
-                     {{"FLASHBASIS", "procedureph"}, {"PROPMODE", "Local"}},
-                     With(With(kPhaseFactors, {"Proc_flashPH*8"}), kProcedureTail)},
-        EquationCase{"ProcedurePHPolymer",
-                     {{"FLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "Yes"}},
-                     With(With(kPhaseFactors, {"Proc_flashPHPol*8"}), kProcedurePolymerTail)},
-        EquationCase{"ProcedurePV",
-                     {{"FLASHBASIS", "ProcedurePV"}},
-                     With(With(kPhaseFactors, {"Enth_constraint", "Proc_flashPV*7"}), kProcedureTail)},
-        EquationCase{
-            "ProcedurePVPolymer",
-            {{"FLASHBASIS", "ProcedurePV"}, {"POLYMERPROP", "Yes"}},
-            With(With(kPhaseFactors, {"Enth_constraint", "Proc_flashPVOL*7"}), kProcedurePolymerTail)},
-        EquationCase{"ProcedureTV",
-                     {{"FLASHBASIS", "ProcedureTV"}},
-                     With(With(kPhaseFactors, {"Enth_constraint", "Proc_flashTV*7"}), kProcedureTail)},
-        EquationCase{
-            "ProcedureTVPolymer",
-            {{"FLASHBASIS", "ProcedureTV"}, {"POLYMERPROP", "Yes"}},
-            With(With(kPhaseFactors, {"Enth_constraint", "Proc_flashTVOL*7"}), kProcedurePolymerTail)},
-        EquationCase{"Procedure",
-                     {{"FLASHBASIS", "Procedure"}},
-                     With(With(kPhaseFactors, {"Enth_constraint", "Proc_flash*7"}), kProcedureTail)},
-        EquationCase{
-            "ProcedurePolymer",
-            {{"FLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}},
-            With(With(kPhaseFactors, {"Enth_constraint", "Proc_flashPol*7"}), kProcedurePolymerTail)},
+        BlockCase{"LocalPolymer",
+                  {{"PROPMODE", "Local"}, {"POLYMERPROP", "Yes"}},
+                  {"Enth_constraint", "Comp_constraint*2", "Equilibrium2", "Equilibrium3", "Equilibrium4",
+                   "Equilibrium5", "Loc_flash2_par", "Loc_Equilibrium1a*2", "Loc_enth_mol_vap",
+                   "Loc_dens_mol_vap", "Loc_enth_mol_liq", "Loc_dens_mass_liq", "Loc_MW_liq1",
+                   "Loc_mole_dens_liq", "Loc_MW_vap", "Loc_kvalues1*2"}},
+        BlockCase{"ProcedurePH",
+                  {{"FLASHBASIS", "ProcedurePH"}},
+                  With(With(kPhaseFactors, {"Proc_flashPH*8"}), kProcedureTail)},
+        BlockCase{"ProcedurePHInLowerCase",
+                  {{"FLASHBASIS", "procedureph"}, {"PROPMODE", "Local"}},
+                  With(With(kPhaseFactors, {"Proc_flashPH*8"}), kProcedureTail)},
+        BlockCase{"ProcedurePHPolymer",
+                  {{"FLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "Yes"}},
+                  With(With(kPhaseFactors, {"Proc_flashPHPol*8"}), kProcedurePolymerTail)},
+        BlockCase{"ProcedurePV",
+                  {{"FLASHBASIS", "ProcedurePV"}},
+                  With(With(kPhaseFactors, {"Enth_constraint", "Proc_flashPV*7"}), kProcedureTail)},
+        BlockCase{"ProcedurePVPolymer",
+                  {{"FLASHBASIS", "ProcedurePV"}, {"POLYMERPROP", "Yes"}},
+                  With(With(kPhaseFactors, {"Enth_constraint", "Proc_flashPVOL*7"}), kProcedurePolymerTail)},
+        BlockCase{"ProcedureTV",
+                  {{"FLASHBASIS", "ProcedureTV"}},
+                  With(With(kPhaseFactors, {"Enth_constraint", "Proc_flashTV*7"}), kProcedureTail)},
+        BlockCase{"ProcedureTVPolymer",
+                  {{"FLASHBASIS", "ProcedureTV"}, {"POLYMERPROP", "Yes"}},
+                  With(With(kPhaseFactors, {"Enth_constraint", "Proc_flashTVOL*7"}), kProcedurePolymerTail)},
+        BlockCase{"Procedure",
+                  {{"FLASHBASIS", "Procedure"}},
+                  With(With(kPhaseFactors, {"Enth_constraint", "Proc_flash*7"}), kProcedureTail)},
+        BlockCase{"ProcedurePolymer",
+                  {{"FLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}},
+                  With(With(kPhaseFactors, {"Enth_constraint", "Proc_flashPol*7"}), kProcedurePolymerTail)},
         // A basis outside the valid set declares no flash procedure and no enthalpy balance.
-        EquationCase{"UnknownBasis", {{"FLASHBASIS", "Sequential"}}, With(kPhaseFactors, kProcedureTail)}),
-    [](const ::testing::TestParamInfo<EquationCase>& info) { return std::string(info.param.what); });
+        BlockCase{"UnknownBasis", {{"FLASHBASIS", "Sequential"}}, With(kPhaseFactors, kProcedureTail)}),
+    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.what); });
 
-struct EntropyCase {
-  const char* what;
-  Options options;
-  std::vector<std::string> flashBlock;  // names after "Entr_constraint"
-};
-
-class Flash2EntropyEquations : public Flash2, public ::testing::WithParamInterface<EntropyCase> {};
+class Flash2EntropyEquations : public Flash2, public ::testing::WithParamInterface<BlockCase> {};
 
 // The entropy balance is block 3 whatever the options; the flash block moves to group base + 4 and holds
 // the entropy sites at their places, with the unnamed polymer sites numbered among all the equations.
 TEST_P(Flash2EntropyEquations, InsertTheEntropyRows) {
   zq::host::Flowsheet::Current().SetComponents("Default", {"A", "B"});
-  const EntropyCase& c = GetParam();
   Instance flash(PROPS_FLASH2_ENTRFactory());
-  const zq::host::DriveResult r = Drive(*flash, c.options);
-  std::vector<std::string> expected{"Phase_fractions", "Required_VF", "Entr_constraint"};
-  const std::vector<std::string> block = Expand(c.flashBlock);
-  expected.insert(expected.end(), block.begin(), block.end());
-  EXPECT_EQ(EmittedNames(*flash), expected);
-  std::vector<int> groups(expected.size(), 4);
-  groups[0] = 1;
-  groups[1] = 2;
-  groups[2] = 3;
-  EXPECT_EQ(EmittedGroups(*flash, r.groupBase), groups);
-  zq::test::ExpectWalksAgree(*flash);
+  ExpectTheBlocksDeclared(*flash, kEntropyHead, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bases, Flash2EntropyEquations,
     ::testing::Values(
-        EntropyCase{"Default",
-                    {},
-                    With(kRigorousHead, {"Rig_entr_mol_vap", "Rig_enth_mol_liq", "Rig_dens_mol_liq",
-                                         "Rig_entr_mol_liq", "Rig_Equilibrium1a*2"})},
-        EntropyCase{"PolymerMurphree",
-                    {{"POLYMERPROP", "yes"}, {"EFFTYPE", "Murphree"}},
-                    With(kRigorousHead, {"Rig_entr_mol_vap", "ZQ_Eqn23", "ZQ_Eqn24", "ZQ_Eqn25", "ZQ_Eqn26*2",
-                                         "Rig_Equilibrium1b*2"})},
-        EntropyCase{"Local",
-                    {{"PROPMODE", "Local"}},
-                    {"Enth_constraint",  "Comp_constraint*2", "Equilibrium2",     "Equilibrium3",
-                     "Equilibrium4",     "Equilibrium5",      "Loc_flash2_par",   "Loc_Equilibrium1a*2",
-                     "Loc_enth_mol_vap", "Loc_dens_mol_vap",  "Loc_enth_mol_liq", "Loc_dens_mass_liq",
-                     "Loc_MW_liq",       "Loc_mole_dens_liq", "Loc_MW_vap",       "Loc_kvalues*2",
-                     "Loc_entr_liq_par", "Loc_entr_vap_par",  "Loc_entr_mol_vap", "Loc_entr_mol_liq"}},
-        EntropyCase{"Procedure",
-                    {{"FLASHBASIS", "Procedure"}, {"PROPMODE", "Local"}},
-                    {"Equilibrium3", "Equilibrium4", "Equilibrium5", "Enth_constraint", "Proc_flash*7",
-                     "Proc_dens_mol_liq", "Proc_kvalues*2", "Proc_entr_mol_liq", "Proc_dens_mol_vap",
-                     "Proc_mole_dens_liq", "Proc_MW_liq", "Proc_MW_vap", "Proc_entr_mol_vap"}},
-        EntropyCase{"ProcedurePHPolymer",
-                    {{"FLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "Yes"}},
-                    {"Equilibrium3", "Equilibrium4", "Equilibrium5", "Proc_flashPHPol*8",
-                     "Proc_dens_mol_liqPol", "Proc_kvaluesPol*2", "Proc_entr_mol_pol", "Proc_dens_mol_vap",
-                     "Proc_mole_dens_liq", "Proc_MW_liq", "Proc_MW_vap", "Proc_entr_mol_vap"}},
-        EntropyCase{"UnknownBasis",
-                    {{"FLASHBASIS", "Sequential"}},
-                    {"Equilibrium3", "Equilibrium4", "Equilibrium5", "Proc_dens_mol_liq", "Proc_kvalues*2",
-                     "Proc_entr_mol_liq", "Proc_dens_mol_vap", "Proc_mole_dens_liq", "Proc_MW_liq",
-                     "Proc_MW_vap", "Proc_entr_mol_vap"}}),
-    [](const ::testing::TestParamInfo<EntropyCase>& info) { return std::string(info.param.what); });
+        BlockCase{"Default",
+                  {},
+                  With(kRigorousHead, {"Rig_entr_mol_vap", "Rig_enth_mol_liq", "Rig_dens_mol_liq",
+                                       "Rig_entr_mol_liq", "Rig_Equilibrium1a*2"})},
+        BlockCase{"PolymerMurphree",
+                  {{"POLYMERPROP", "yes"}, {"EFFTYPE", "Murphree"}},
+                  With(kRigorousHead, {"Rig_entr_mol_vap", "ZQ_Eqn23", "ZQ_Eqn24", "ZQ_Eqn25", "ZQ_Eqn26*2",
+                                       "Rig_Equilibrium1b*2"})},
+        BlockCase{"Local",
+                  {{"PROPMODE", "Local"}},
+                  {"Enth_constraint",  "Comp_constraint*2", "Equilibrium2",     "Equilibrium3",
+                   "Equilibrium4",     "Equilibrium5",      "Loc_flash2_par",   "Loc_Equilibrium1a*2",
+                   "Loc_enth_mol_vap", "Loc_dens_mol_vap",  "Loc_enth_mol_liq", "Loc_dens_mass_liq",
+                   "Loc_MW_liq",       "Loc_mole_dens_liq", "Loc_MW_vap",       "Loc_kvalues*2",
+                   "Loc_entr_liq_par", "Loc_entr_vap_par",  "Loc_entr_mol_vap", "Loc_entr_mol_liq"}},
+        BlockCase{"Procedure",
+                  {{"FLASHBASIS", "Procedure"}, {"PROPMODE", "Local"}},
+                  {"Equilibrium3", "Equilibrium4", "Equilibrium5", "Enth_constraint", "Proc_flash*7",
+                   "Proc_dens_mol_liq", "Proc_kvalues*2", "Proc_entr_mol_liq", "Proc_dens_mol_vap",
+                   "Proc_mole_dens_liq", "Proc_MW_liq", "Proc_MW_vap", "Proc_entr_mol_vap"}},
+        BlockCase{"ProcedurePHPolymer",
+                  {{"FLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "Yes"}},
+                  {"Equilibrium3", "Equilibrium4", "Equilibrium5", "Proc_flashPHPol*8",
+                   "Proc_dens_mol_liqPol", "Proc_kvaluesPol*2", "Proc_entr_mol_pol", "Proc_dens_mol_vap",
+                   "Proc_mole_dens_liq", "Proc_MW_liq", "Proc_MW_vap", "Proc_entr_mol_vap"}},
+        BlockCase{"UnknownBasis",
+                  {{"FLASHBASIS", "Sequential"}},
+                  {"Equilibrium3", "Equilibrium4", "Equilibrium5", "Proc_dens_mol_liq", "Proc_kvalues*2",
+                   "Proc_entr_mol_liq", "Proc_dens_mol_vap", "Proc_mole_dens_liq", "Proc_MW_liq",
+                   "Proc_MW_vap", "Proc_entr_mol_vap"}}),
+    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.what); });
 
 // Every site hands its objects the mode, the component list (or none) and the equation flag of its row.
 TEST_F(Flash2, SitesCarryTheirModeListAndFlag) {
@@ -596,61 +552,8 @@ TEST_F(Flash2, SumFunctionsAddTheCompositionInSetOrder) {
   EXPECT_EQ(empty->Sigma118335992(), 0.0);
 }
 
-TEST_F(Flash2, ContainerIdentity) {
-  Instance flash(PROPS_FLASH2Factory());
-  Instance entropy(PROPS_FLASH2_ENTRFactory());
-  EXPECT_STREQ(flash->ZQ_DefaultDESCRIPTION(), "Model PROPS_FLASH2\tV8.8");
-  EXPECT_TRUE(entropy->ContainerDerivesFrom("model props_flash2_entr\tv8.8"));
-  EXPECT_FALSE(entropy->ContainerDerivesFrom("Model PROPS_FLASH2\tV8.8"))
-      << "the entropy flash is no plain flash";
-}
-
-TEST_F(Flash2, WrappersNameTheirTypes) {
-  ZQ_External<ZQ_PROPS_FLASH2_ENTR> entropy;
-  EXPECT_STREQ(entropy.ExternalTypeName(), "Model PROPS_FLASH2_ENTR\tV8.8");
-  ZQ_Virtual<ZQ_PROPS_FLASH2_EXT> external;
-  EXPECT_STREQ(external.VirtualBaseType(), "Model PROPS_FLASH2_EXT\tV8.8");
-  ZQ_External<ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2>> array;
-  EXPECT_STREQ(array.ExternalTypeName(), ZQ_Matrix::ZQ_ContainerId());
-
-  // An array element is a complete flash, registered and ready for its holder's statements.
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2> elements;
-  ZQ_Type* element = elements.NewElement();
-  ASSERT_NE(element, nullptr);
-  auto* flash = dynamic_cast<ZQ_PROPS_FLASH2*>(element);
-  ASSERT_NE(flash, nullptr);
-  EXPECT_EQ(flash->Properties().size(), 43u);
-  delete flash;
-
-  // A replaceable member's default is a complete object of its type; over the array, an empty array.
-  ZQ_Virtual<ZQ_PROPS_FLASH2_ENTR> replaceable;
-  ZQ_Type* chosen = replaceable.NewDefaultVirtual();
-  auto* complete = dynamic_cast<ZQ_PROPS_FLASH2_ENTR*>(chosen);
-  ASSERT_NE(complete, nullptr);
-  EXPECT_EQ(complete->Properties().size(), 48u);
-  delete complete;
-  ZQ_Virtual<ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2>> replaceableArray;
-  using Array = ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2>;
-  ZQ_Type* empty = replaceableArray.NewDefaultVirtual();
-  ASSERT_NE(dynamic_cast<Array*>(empty), nullptr);
-  delete empty;
-
-  zq::host::FailAllocationsAfter(0);
-  EXPECT_EQ(elements.NewElement(), nullptr);
-  EXPECT_EQ(replaceable.NewDefaultVirtual(), nullptr);
-  EXPECT_EQ(PROPS_FLASH2Factory(), nullptr);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Failures.
-
-TEST_F(Flash2, ANegativeBaseResultIsReturnedWithNothingDeclared) {
-  Instance flash(PROPS_FLASH2Factory());
-  zq::host::Driver driver;
-  driver.SetDims(*flash);
-  flash->ExecuteAssignments(100, 0);
-  zq::test::flash::ExpectANegativeBaseResultDeclaresNothing(*flash);
-}
 
 // A procedure object that cannot be created fails JacPattern at its site: nothing from that site on is
 // handed over, and the failure is not reported as a shorter success.

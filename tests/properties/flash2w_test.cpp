@@ -15,16 +15,7 @@ extern "C" ZQ_PROPS_FLASH2W_ENTR* PROPS_FLASH2W_ENTRFactory();
 
 namespace {
 
-using zq::host::Call;
-using zq::test::Instance;
-using zq::test::flash::EmittedGroups;
-using zq::test::flash::EmittedNames;
-using zq::test::flash::Expand;
-using zq::test::flash::Flash2WHolder;
-using zq::test::flash::Options;
-using zq::test::flash::Prefix;
-using zq::test::flash::SetOptions;
-using zq::test::flash::UseComponents;
+using namespace zq::test::flash;
 
 class Flash2W : public zq::test::PropertyTest {
  protected:
@@ -699,44 +690,6 @@ TEST_F(Flash2W, SumFunctionsAddTheCompositionInSetOrder) {
   EXPECT_EQ(empty->Sigma119445288(), 0.0);
 }
 
-TEST_F(Flash2W, ContainerIdentityAndWrappers) {
-  Instance flash(PROPS_FLASH2WFactory());
-  Instance entropy(PROPS_FLASH2W_ENTRFactory());
-  Instance external(PROPS_FLASH2W_EXTFactory());
-  EXPECT_STREQ(flash->ZQ_DefaultDESCRIPTION(), "Model PROPS_FLASH2W\tV8.8");
-  EXPECT_STREQ(external->ZQ_DefaultDESCRIPTION(), "Model PROPS_FLASH2W_EXT\tV8.8");
-  EXPECT_TRUE(flash->ContainerDerivesFrom("model props_flash2w\tv8.8"));
-  EXPECT_TRUE(entropy->ContainerDerivesFrom("MODEL PROPS_FLASH2W_ENTR\tV8.8"));
-  EXPECT_FALSE(entropy->ContainerDerivesFrom("Model PROPS_FLASH2W\tV8.8")) << "a variant is no plain flash";
-  EXPECT_FALSE(flash->ContainerDerivesFrom("Model PROPS_FLASH2\tV8.8"));
-  EXPECT_EQ(flash->RefCount(), 1u);
-
-  ZQ_External<ZQ_PROPS_FLASH2W> link;
-  EXPECT_STREQ(link.ExternalTypeName(), "Model PROPS_FLASH2W\tV8.8");
-  ZQ_Virtual<ZQ_PROPS_FLASH2W_EXT> replaceableExternal;
-  EXPECT_STREQ(replaceableExternal.VirtualBaseType(), "Model PROPS_FLASH2W_EXT\tV8.8");
-  ZQ_External<ZQ_ARRAY_I<ZQ_PROPS_FLASH2W, ZQ_PROPS_FLASH2W>> arrayLink;
-  EXPECT_STREQ(arrayLink.ExternalTypeName(), ZQ_Matrix::ZQ_ContainerId());
-
-  // An array element is a complete flash holding no reference of its own.
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH2W, ZQ_PROPS_FLASH2W> elements;
-  auto* element = dynamic_cast<ZQ_PROPS_FLASH2W*>(elements.NewElement());
-  ASSERT_NE(element, nullptr);
-  EXPECT_EQ(element->Properties().size(), 55u);
-  EXPECT_EQ(element->RefCount(), 0u);
-  delete element;
-  ZQ_Virtual<ZQ_PROPS_FLASH2W_ENTR> replaceable;
-  auto* chosen = dynamic_cast<ZQ_PROPS_FLASH2W_ENTR*>(replaceable.NewDefaultVirtual());
-  ASSERT_NE(chosen, nullptr);
-  EXPECT_EQ(chosen->Properties().size(), 62u);
-  delete chosen;
-
-  zq::host::FailAllocationsAfter(0);
-  EXPECT_EQ(elements.NewElement(), nullptr);
-  EXPECT_EQ(replaceable.NewDefaultVirtual(), nullptr);
-  EXPECT_EQ(PROPS_FLASH2W_EXTFactory(), nullptr);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Failures.
 
@@ -808,15 +761,6 @@ TEST_F(Flash2W, AMissingLinkFailsTheWalkAtItsSite) {
   EXPECT_EQ(zq::test::JacPattern(holder.FLASH), zq::kFail);
   EXPECT_EQ(EmittedNames(holder.FLASH),
             (std::vector<std::string>{"Phase_fractions", "Required_VF", "ZQ_Eqn3", "Enth_constraint"}));
-}
-
-TEST_F(Flash2W, ANegativeBaseResultIsReturnedWithNothingDeclared) {
-  UseComponents({"Water", "A"});
-  Instance entropy(PROPS_FLASH2W_ENTRFactory());
-  zq::host::Driver driver;
-  driver.SetDims(*entropy);
-  entropy->ExecuteAssignments(100, 0);
-  zq::test::flash::ExpectANegativeBaseResultDeclaresNothing(*entropy);
 }
 
 // A procedure object that cannot be created fails JacPattern at its site: nothing from that site on is

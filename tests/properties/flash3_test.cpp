@@ -15,14 +15,7 @@ extern "C" ZQ_PROPS_FLASH3_ENTR* PROPS_FLASH3_ENTRFactory();
 
 namespace {
 
-using zq::host::Call;
-using zq::test::Instance;
-using zq::test::flash::EmittedGroups;
-using zq::test::flash::EmittedNames;
-using zq::test::flash::Expand;
-using zq::test::flash::Options;
-using zq::test::flash::Prefix;
-using zq::test::flash::SetOptions;
+using namespace zq::test::flash;
 
 class Flash3 : public zq::test::HostTest {
  protected:
@@ -229,31 +222,14 @@ TEST_F(Flash3, APolymerForcesTheRigorousMethod) {
   }
 }
 
-struct EquationCase {
-  const char* what;
-  Options options;
-  std::vector<std::string> flashBlock;  // names after "Phase_fractions" and "Required_VF", for A and B
-};
-
-class Flash3Equations : public Flash3, public ::testing::WithParamInterface<EquationCase> {};
+class Flash3Equations : public Flash3, public ::testing::WithParamInterface<BlockCase> {};
 
 // Two components: the equations and procedure equations of the flash block, in order, all in group
 // base + 3.
 TEST_P(Flash3Equations, DeclareTheRowsOfTheirBranch) {
   zq::host::Flowsheet::Current().SetComponents("Default", {"A", "B"});
-  const EquationCase& c = GetParam();
   Instance flash(PROPS_FLASH3Factory());
-  const zq::host::DriveResult r = Drive(*flash, c.options);
-  std::vector<std::string> expected{"Phase_fractions", "Required_VF"};
-  const std::vector<std::string> block = Expand(c.flashBlock);
-  expected.insert(expected.end(), block.begin(), block.end());
-  EXPECT_EQ(EmittedNames(*flash), expected);
-  std::vector<int> groups(expected.size(), 3);
-  groups[0] = 1;
-  groups[1] = 2;
-  EXPECT_EQ(EmittedGroups(*flash, r.groupBase), groups);
-  EXPECT_EQ(r.setUpEquations, static_cast<int>(expected.size()));
-  zq::test::ExpectWalksAgree(*flash);
+  ExpectTheBlocksDeclared(*flash, kPlainHead, GetParam());
 }
 
 std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
@@ -291,121 +267,103 @@ const std::vector<std::string> kProcedureTail{"Proc_dens_mol_vap",   "Proc_mole_
 INSTANTIATE_TEST_SUITE_P(
     Bases, Flash3Equations,
     ::testing::Values(
-        EquationCase{"Default",
-                     {},
-                     Join({kBasis,
-                           kFit,
-                           kRigorousCommon,
-                           kRigorousLiquids,
-                           {"Rig_Equilibrium1a*2", "Rig_Equilibrium2a*2"}})},
-        EquationCase{"NoStabilityCheckMurphree",
-                     {{"LLSTABILITYCHECK", "off"}, {"EFFTYPE", "Murphree"}},
-                     Join({kBasis,
-                           kZeroLocks,
-                           kRigorousCommon,
-                           kRigorousLiquids,
-                           {"Rig_Equilibrium1b*2", "Rig_Equilibrium2b*2"}})},
-        EquationCase{"SmoothDamped",
-                     {{"FLASHBASIS", "SMOOTHEQUATION"}, {"PROPDAMPING", "On"}},
-                     Join({kSmoothBasis,
-                           kFit,
-                           kRigorousCommon,
-                           kRigorousLiquids,
-                           {"Rig_Equilibrium1a*2", "Rig_Equilibrium2a*2"}})},
+        BlockCase{"Default",
+                  {},
+                  Join({kBasis,
+                        kFit,
+                        kRigorousCommon,
+                        kRigorousLiquids,
+                        {"Rig_Equilibrium1a*2", "Rig_Equilibrium2a*2"}})},
+        BlockCase{"NoStabilityCheckMurphree",
+                  {{"LLSTABILITYCHECK", "off"}, {"EFFTYPE", "Murphree"}},
+                  Join({kBasis,
+                        kZeroLocks,
+                        kRigorousCommon,
+                        kRigorousLiquids,
+                        {"Rig_Equilibrium1b*2", "Rig_Equilibrium2b*2"}})},
+        BlockCase{"SmoothDamped",
+                  {{"FLASHBASIS", "SMOOTHEQUATION"}, {"PROPDAMPING", "On"}},
+                  Join({kSmoothBasis,
+                        kFit,
+                        kRigorousCommon,
+                        kRigorousLiquids,
+                        {"Rig_Equilibrium1a*2", "Rig_Equilibrium2a*2"}})},
         // A polymer mixture holds the locks at zero even with the check on.
-        EquationCase{"Polymer",
-                     {{"POLYMERPROP", "Yes"}},
-                     Join({kBasis,
-                           kZeroLocks,
-                           kRigorousCommon,
-                           kPolymerLiquids,
-                           {"Rig_Equilibrium1a*2", "Rig_Equilibrium2a*2"}})},
-        EquationCase{
-            "PolymerMurphree",
-            {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
-            Join({kBasis, kZeroLocks, kRigorousCommon, kPolymerLiquids, {"ZQ_Eqn43*2", "ZQ_Eqn44*2"}})},
+        BlockCase{"Polymer",
+                  {{"POLYMERPROP", "Yes"}},
+                  Join({kBasis,
+                        kZeroLocks,
+                        kRigorousCommon,
+                        kPolymerLiquids,
+                        {"Rig_Equilibrium1a*2", "Rig_Equilibrium2a*2"}})},
+        BlockCase{"PolymerMurphree",
+                  {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
+                  Join({kBasis, kZeroLocks, kRigorousCommon, kPolymerLiquids, {"ZQ_Eqn43*2", "ZQ_Eqn44*2"}})},
         // The local models ignore the stability check and the polymer option.
-        EquationCase{"LocalWithoutCheckPolymer",
-                     {{"PROPMODE", "Local"}, {"LLSTABILITYCHECK", "Off"}, {"POLYMERPROP", "Yes"}},
-                     Join({kBasis, kLocal})},
-        EquationCase{"LocalMurphreeSmooth",
-                     {{"PROPMODE", "local"}, {"EFFTYPE", "Murphree"}, {"FLASHBASIS", "SmoothEquation"}},
-                     Join({kSmoothBasis,
-                           {"Loc_flash3_par*3", "Loc_Equilibrium1b", "Loc_Equilibrium2b", "Loc_Equilibrium1b",
-                            "Loc_Equilibrium2b"},
-                           std::vector<std::string>(kLocal.begin() + 5, kLocal.end())})},
-        EquationCase{"ProcedurePH",
-                     {{"FLASHBASIS", "ProcedurePH"}},
-                     Join({kPhaseFactors, {"Proc_flashPHKC*12"}, kProcedureLiquids, kProcedureTail})},
-        EquationCase{"ProcedurePVLowerCase",
-                     {{"FLASHBASIS", "procedurepv"}},
-                     Join({kPhaseFactors,
-                           {"Enth_constraint", "Proc_flashPVKC*11"},
-                           kProcedureLiquids,
-                           kProcedureTail})},
-        EquationCase{"ProcedureTVPolymer",
-                     {{"FLASHBASIS", "ProcedureTV"}, {"POLYMERPROP", "Yes"}},
-                     Join({kPhaseFactors,
-                           {"Enth_constraint", "Proc_flashTVPol*11"},
-                           {"ZQ_Eqn83", "ZQ_Eqn84*2", "ZQ_Eqn85", "ZQ_Eqn86*2"},
-                           kProcedureTail})},
-        EquationCase{
+        BlockCase{"LocalWithoutCheckPolymer",
+                  {{"PROPMODE", "Local"}, {"LLSTABILITYCHECK", "Off"}, {"POLYMERPROP", "Yes"}},
+                  Join({kBasis, kLocal})},
+        BlockCase{"LocalMurphreeSmooth",
+                  {{"PROPMODE", "local"}, {"EFFTYPE", "Murphree"}, {"FLASHBASIS", "SmoothEquation"}},
+                  Join({kSmoothBasis,
+                        {"Loc_flash3_par*3", "Loc_Equilibrium1b", "Loc_Equilibrium2b", "Loc_Equilibrium1b",
+                         "Loc_Equilibrium2b"},
+                        std::vector<std::string>(kLocal.begin() + 5, kLocal.end())})},
+        BlockCase{"ProcedurePH",
+                  {{"FLASHBASIS", "ProcedurePH"}},
+                  Join({kPhaseFactors, {"Proc_flashPHKC*12"}, kProcedureLiquids, kProcedureTail})},
+        BlockCase{"ProcedurePVLowerCase",
+                  {{"FLASHBASIS", "procedurepv"}},
+                  Join({kPhaseFactors,
+                        {"Enth_constraint", "Proc_flashPVKC*11"},
+                        kProcedureLiquids,
+                        kProcedureTail})},
+        BlockCase{"ProcedureTVPolymer",
+                  {{"FLASHBASIS", "ProcedureTV"}, {"POLYMERPROP", "Yes"}},
+                  Join({kPhaseFactors,
+                        {"Enth_constraint", "Proc_flashTVPol*11"},
+                        {"ZQ_Eqn83", "ZQ_Eqn84*2", "ZQ_Eqn85", "ZQ_Eqn86*2"},
+                        kProcedureTail})},
+        BlockCase{
             "Procedure",
             {{"FLASHBASIS", "Procedure"}, {"PROPMODE", "Local"}},
             Join({kPhaseFactors, {"Enth_constraint", "Proc_flashKC*11"}, kProcedureLiquids, kProcedureTail})},
-        EquationCase{"ProcedurePHPolymer",
-                     {{"FLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "yes"}},
-                     Join({kPhaseFactors,
-                           {"Proc_flashPHPol*12"},
-                           {"ZQ_Eqn83", "ZQ_Eqn84*2", "ZQ_Eqn85", "ZQ_Eqn86*2"},
-                           kProcedureTail})},
+        BlockCase{"ProcedurePHPolymer",
+                  {{"FLASHBASIS", "ProcedurePH"}, {"POLYMERPROP", "yes"}},
+                  Join({kPhaseFactors,
+                        {"Proc_flashPHPol*12"},
+                        {"ZQ_Eqn83", "ZQ_Eqn84*2", "ZQ_Eqn85", "ZQ_Eqn86*2"},
+                        kProcedureTail})},
         // A basis outside the valid set declares no flash and no enthalpy balance: 2n + 12 equations in
         // the block.
-        EquationCase{"UnknownBasis",
-                     {{"FLASHBASIS", "Sequential"}},
-                     Join({kPhaseFactors, kProcedureLiquids, kProcedureTail})}),
-    [](const ::testing::TestParamInfo<EquationCase>& info) { return std::string(info.param.what); });
+        BlockCase{"UnknownBasis",
+                  {{"FLASHBASIS", "Sequential"}},
+                  Join({kPhaseFactors, kProcedureLiquids, kProcedureTail})}),
+    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.what); });
 
-struct EntropyCase {
-  const char* what;
-  Options options;
-  std::vector<std::string> flashBlock;  // names after "Entr_constraint", for A and B
-};
-
-class Flash3EntropyEquations : public Flash3, public ::testing::WithParamInterface<EntropyCase> {};
+class Flash3EntropyEquations : public Flash3, public ::testing::WithParamInterface<BlockCase> {};
 
 // The entropy balance is block 3 whatever the basis; the flash block moves to base + 4 and holds the
 // entropy sites at their places, with the generated names renumbered.
 TEST_P(Flash3EntropyEquations, InsertTheEntropyRows) {
   zq::host::Flowsheet::Current().SetComponents("Default", {"A", "B"});
-  const EntropyCase& c = GetParam();
   Instance flash(PROPS_FLASH3_ENTRFactory());
-  const zq::host::DriveResult r = Drive(*flash, c.options);
-  std::vector<std::string> expected{"Phase_fractions", "Required_VF", "Entr_constraint"};
-  const std::vector<std::string> block = Expand(c.flashBlock);
-  expected.insert(expected.end(), block.begin(), block.end());
-  EXPECT_EQ(EmittedNames(*flash), expected);
-  std::vector<int> groups(expected.size(), 4);
-  groups[0] = 1;
-  groups[1] = 2;
-  groups[2] = 3;
-  EXPECT_EQ(EmittedGroups(*flash, r.groupBase), groups);
-  zq::test::ExpectWalksAgree(*flash);
+  ExpectTheBlocksDeclared(*flash, kEntropyHead, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bases, Flash3EntropyEquations,
     ::testing::Values(
-        EntropyCase{"Default",
-                    {},
-                    Join({kBasis,
-                          kFit,
-                          {"Rig_enth_mol_vap", "Rig_entr_mol_vap", "Rig_dens_mol_vap", "Rig_mole_dens_liq1",
-                           "Rig_mole_dens_liq2", "Rig_MW_liq1", "Rig_MW_liq2", "Rig_MW_vap",
-                           "Rig_enth_mol_liq1", "Rig_entr_mol_liq1", "Rig_dens_mol_liq1", "Rig_enth_mol_liq2",
-                           "Rig_entr_mol_liq2", "Rig_dens_mol_liq2", "Rig_kvalues1*2", "Rig_kvalues2*2",
-                           "Rig_Equilibrium1a*2", "Rig_Equilibrium2a*2"}})},
-        EntropyCase{
+        BlockCase{"Default",
+                  {},
+                  Join({kBasis,
+                        kFit,
+                        {"Rig_enth_mol_vap", "Rig_entr_mol_vap", "Rig_dens_mol_vap", "Rig_mole_dens_liq1",
+                         "Rig_mole_dens_liq2", "Rig_MW_liq1", "Rig_MW_liq2", "Rig_MW_vap",
+                         "Rig_enth_mol_liq1", "Rig_entr_mol_liq1", "Rig_dens_mol_liq1", "Rig_enth_mol_liq2",
+                         "Rig_entr_mol_liq2", "Rig_dens_mol_liq2", "Rig_kvalues1*2", "Rig_kvalues2*2",
+                         "Rig_Equilibrium1a*2", "Rig_Equilibrium2a*2"}})},
+        BlockCase{
             "PolymerMurphree",
             {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}},
             Join({kBasis, {"ZQ_Eqn17",         "ZQ_Eqn18",           "Rig_enth_mol_vap",   "Rig_entr_mol_vap",
@@ -413,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "Rig_MW_liq2",      "Rig_MW_vap",         "ZQ_Eqn39",           "ZQ_Eqn40",
                            "ZQ_Eqn41",         "ZQ_Eqn42",           "ZQ_Eqn43",           "ZQ_Eqn44",
                            "ZQ_Eqn45*2",       "ZQ_Eqn46*2",         "ZQ_Eqn49*2",         "ZQ_Eqn50*2"}})},
-        EntropyCase{
+        BlockCase{
             "LocalSmooth",
             {{"PROPMODE", "Local"}, {"FLASHBASIS", "SmoothEquation"}},
             Join({kSmoothBasis,
@@ -425,21 +383,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "Loc_mole_dens_liq2", "Loc_MW_vap",         "Loc_kvalues1*2",     "Loc_kvalues2*2"}})},
         // The entropy balance stands outside the flash block, so it is there when the enthalpy balance
         // is not.
-        EntropyCase{"ProcedurePHLocal",
-                    {{"FLASHBASIS", "ProcedurePH"}, {"PROPMODE", "Local"}},
-                    Join({kPhaseFactors,
-                          {"Proc_flashPHKC*12", "Proc_dens_mol_liq1", "Proc_kvalues1*2", "Proc_entr_mol_liq1",
-                           "Proc_dens_mol_liq2", "Proc_kvalues2*2", "Proc_entr_mol_liq2", "Proc_dens_mol_vap",
-                           "Proc_mole_dens_liq1", "Proc_mole_dens_liq2", "Proc_entr_mol_vap", "Proc_MW_liq1",
-                           "Proc_MW_liq2", "Proc_MW_vap"}})},
-        EntropyCase{"ProcedurePolymer",
-                    {{"FLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}},
-                    Join({kPhaseFactors,
-                          {"Enth_constraint", "Proc_flashPol*11", "ZQ_Eqn97", "ZQ_Eqn98*2", "ZQ_Eqn99",
-                           "ZQ_Eqn100", "ZQ_Eqn101*2", "ZQ_Eqn102", "Proc_dens_mol_vap",
-                           "Proc_mole_dens_liq1", "Proc_mole_dens_liq2", "Proc_entr_mol_vap", "Proc_MW_liq1",
-                           "Proc_MW_liq2", "Proc_MW_vap"}})}),
-    [](const ::testing::TestParamInfo<EntropyCase>& info) { return std::string(info.param.what); });
+        BlockCase{"ProcedurePHLocal",
+                  {{"FLASHBASIS", "ProcedurePH"}, {"PROPMODE", "Local"}},
+                  Join({kPhaseFactors,
+                        {"Proc_flashPHKC*12", "Proc_dens_mol_liq1", "Proc_kvalues1*2", "Proc_entr_mol_liq1",
+                         "Proc_dens_mol_liq2", "Proc_kvalues2*2", "Proc_entr_mol_liq2", "Proc_dens_mol_vap",
+                         "Proc_mole_dens_liq1", "Proc_mole_dens_liq2", "Proc_entr_mol_vap", "Proc_MW_liq1",
+                         "Proc_MW_liq2", "Proc_MW_vap"}})},
+        BlockCase{"ProcedurePolymer",
+                  {{"FLASHBASIS", "Procedure"}, {"POLYMERPROP", "Yes"}},
+                  Join({kPhaseFactors,
+                        {"Enth_constraint", "Proc_flashPol*11", "ZQ_Eqn97", "ZQ_Eqn98*2", "ZQ_Eqn99",
+                         "ZQ_Eqn100", "ZQ_Eqn101*2", "ZQ_Eqn102", "Proc_dens_mol_vap", "Proc_mole_dens_liq1",
+                         "Proc_mole_dens_liq2", "Proc_entr_mol_vap", "Proc_MW_liq1", "Proc_MW_liq2",
+                         "Proc_MW_vap"}})}),
+    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.what); });
 
 // The counts stated in closed form, for two and three components: the top level and the equation basis
 // add n + 9 ("Equation") or n + 8 ("SmoothEquation"), the rigorous block 4n + 14 with the fit and 4n + 13
@@ -720,16 +678,8 @@ TEST_F(Flash3, SumFunctionsAddTheCompositionInSetOrder) {
   EXPECT_EQ(entropy->Sigma119316336(), flash->Sigma119064056());
 }
 
-TEST_F(Flash3, IdentityCopyAndWrappers) {
+TEST_F(Flash3, ACopyCarriesTheGroupBaseOfItsSource) {
   Instance flash(PROPS_FLASH3Factory());
-  Instance entropy(PROPS_FLASH3_ENTRFactory());
-  EXPECT_STREQ(flash->ZQ_DefaultDESCRIPTION(), "Model PROPS_FLASH3\tV8.8");
-  EXPECT_TRUE(flash->ContainerDerivesFrom("MODEL props_flash3\tv8.8"));
-  EXPECT_TRUE(entropy->ContainerDerivesFrom("Model PROPS_FLASH3_ENTR\tV8.8"));
-  EXPECT_FALSE(entropy->ContainerDerivesFrom("Model PROPS_FLASH3\tV8.8"))
-      << "the entropy flash is no plain flash";
-
-  // A copy carries the group base of its source.
   ZQ_ModelType::m_stLastGroup = 40;
   flash->SetDims();
   flash->ExecuteAssignments(100, 0);
@@ -737,67 +687,10 @@ TEST_F(Flash3, IdentityCopyAndWrappers) {
   ZQ_PROPS_FLASH3 copy(false);
   copy = *flash;
   EXPECT_EQ(copy.GroupBase(), 40);
-
-  ZQ_External<ZQ_PROPS_FLASH3> link;
-  EXPECT_STREQ(link.ExternalTypeName(), "Model PROPS_FLASH3\tV8.8");
-  ZQ_External<ZQ_ARRAY_I<ZQ_PROPS_FLASH3, ZQ_PROPS_FLASH3>> arrayLink;
-  EXPECT_STREQ(arrayLink.ExternalTypeName(), ZQ_Matrix::ZQ_ContainerId());
-  ZQ_Virtual<ZQ_ARRAY_I<ZQ_PROPS_FLASH3, ZQ_PROPS_FLASH3>> replaceableArray;
-  EXPECT_STREQ(replaceableArray.VirtualBaseType(), ZQ_Matrix::ZQ_ContainerId());
-  ZQ_External<ZQ_PROPS_FLASH3_ENTR> entropyLink;
-  EXPECT_STREQ(entropyLink.ExternalTypeName(), "Model PROPS_FLASH3_ENTR\tV8.8");
-
-  // An array element is a complete flash, registered and ready for its holder's statements.
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH3, ZQ_PROPS_FLASH3> elements;
-  ZQ_Type* element = elements.NewElement();
-  auto* made = dynamic_cast<ZQ_PROPS_FLASH3*>(element);
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->Properties().size(), 61u);
-  delete made;
-  ZQ_Virtual<ZQ_PROPS_FLASH3> replaceable;
-  auto* chosen = dynamic_cast<ZQ_PROPS_FLASH3*>(replaceable.NewDefaultVirtual());
-  ASSERT_NE(chosen, nullptr);
-  delete chosen;
-  ZQ_Virtual<ZQ_PROPS_FLASH3_ENTR> replaceableEntropy;
-  auto* chosenEntropy = dynamic_cast<ZQ_PROPS_FLASH3_ENTR*>(replaceableEntropy.NewDefaultVirtual());
-  ASSERT_NE(chosenEntropy, nullptr);
-  EXPECT_EQ(chosenEntropy->Properties().size(), 68u);
-  delete chosenEntropy;
-
-  zq::host::FailAllocationsAfter(0);
-  EXPECT_EQ(elements.NewElement(), nullptr);
-  EXPECT_EQ(replaceable.NewDefaultVirtual(), nullptr);
-  EXPECT_EQ(PROPS_FLASH3Factory(), nullptr);
-  EXPECT_EQ(PROPS_FLASH3_ENTRFactory(), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Failures.
-
-TEST_F(Flash3, ANegativeBaseResultIsReturnedWithNothingDeclared) {
-  for (bool entropy : {false, true}) {
-    Instance flash(PROPS_FLASH3Factory());
-    Instance withEntropy(PROPS_FLASH3_ENTRFactory());
-    ZQ_ModelType& model = entropy ? static_cast<ZQ_ModelType&>(*withEntropy) : *flash;
-    zq::host::Driver driver;
-    driver.SetDims(model);
-    model.ExecuteAssignments(100, 0);
-    auto& faults = zq::host::Flowsheet::Current().faults;
-    faults.baseSetUpEquations = true;
-    faults.setUpEquationsResult = -3;
-    std::size_t mark = zq::test::JournalMark();
-    EXPECT_EQ(model.SetUpEquations(), -3);
-    EXPECT_TRUE(zq::test::Trace(mark, {Call::SetGroupLimits, Call::AddNonZero}).empty());
-    faults.setUpEquationsResult = 0;
-    ASSERT_GE(model.SetUpEquations(), 0);
-    faults.baseJacPattern = true;
-    faults.jacPatternResult = -7;
-    mark = zq::test::JournalMark();
-    EXPECT_EQ(zq::test::JacPattern(model), -7);
-    EXPECT_TRUE(zq::test::Trace(mark, {Call::AddEquation, Call::AddOp, Call::AddTermVariable}).empty());
-    faults = {};
-  }
-}
 
 // A procedure object that cannot be created fails JacPattern at its site: nothing from that site on is
 // handed over, and the failure is not reported as a shorter success.

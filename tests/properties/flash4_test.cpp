@@ -18,14 +18,7 @@ extern "C" ZQ_PROPS_FLASH4* PROPS_FLASH4Factory();
 
 namespace {
 
-using zq::host::Call;
-using zq::test::Instance;
-using zq::test::flash::EmittedGroups;
-using zq::test::flash::EmittedNames;
-using zq::test::flash::Expand;
-using zq::test::flash::Flash4Holder;
-using zq::test::flash::Keys;
-using zq::test::flash::Prefix;
+using namespace zq::test::flash;
 using Names = std::vector<std::string>;
 
 // Components, the list's polymers and segments, and the global MONSET.

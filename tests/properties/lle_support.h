@@ -1,5 +1,6 @@
-// What the tests of the two-liquid splits share: a model that holds an external-state split (liquid-liquid
-// or liquid-free-water) on its own liquid state, as an enclosing model holds it.
+// What the tests of the two-liquid splits share: their fixture, the names they use of the flash tests'
+// support, and a model that holds an external-state split (liquid-liquid or liquid-free-water) on its own
+// liquid state, as an enclosing model holds it.
 #pragma once
 #include "library/model/generated.h"
 #include "library/properties/lle.h"
@@ -76,5 +77,64 @@ inline std::vector<std::string> Sites(ZQ_ModelType& model, int groupBase) {
 
 using LleHolder = LiquidsHolder<ZQ_PROPS_LLE_EXT>;
 using LweHolder = LiquidsHolder<ZQ_PROPS_LWE_EXT>;
+
+using flash::EmittedGroups;
+using flash::EmittedNames;
+using flash::Expand;
+using flash::Options;
+using flash::Prefix;
+using flash::SetOptions;
+using zq::host::Call;
+using zq::test::Instance;
+
+// A fresh host whose default list carries the polymer segments the splits read. A split with a free-water
+// phase has the water the user's WATERID names: `water` unless a test names another (null for none).
+class SplitTest : public PropertyTest {
+ protected:
+  explicit SplitTest(const char* water = nullptr) : m_defaultWater(water), m_water(water) {}
+
+  void UseComponents(const std::vector<std::string>& components) {
+    UseComponents(components, m_defaultWater);
+  }
+  void UseComponents(const std::vector<std::string>& components, const char* water) {
+    Components(components);
+    zq::host::Flowsheet::Current().DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
+    m_water = water;
+  }
+  // Drives `model` (held by `root`, when given) with the user's options; the water's global exists once
+  // the split is sized, and is named then.
+  zq::host::DriveResult Drive(ZQ_ModelType& model, const Options& options, ZQ_ModelType* root = nullptr) {
+    SetOptions(model, options);
+    zq::host::Driver driver;
+    ZQ_ModelType& top = root != nullptr ? *root : model;
+    if (m_water != nullptr) {
+      driver.SetDims(top);
+      SetGlobal("WATERID", WJValue(m_water));
+    }
+    return driver.Run(top);
+  }
+
+  // The procedure sites of `split` driven with `options`, and of the external-state split in `holder`
+  // driven with them: each of `sites` is a site's line, the key the plain split gives it and the key the
+  // external one gives it.
+  template <class Holder>
+  void ExpectSitesAndKeys(ZQ_ModelType& split, Holder& holder, const Options& options,
+                          const std::vector<std::string>& sites) {
+    std::vector<std::string> plain, external;
+    for (const std::string& s : sites) {
+      const std::size_t second = s.rfind(' ');
+      plain.push_back(s.substr(0, second));
+      external.push_back(s.substr(0, s.rfind(' ', second - 1)) + s.substr(second));
+    }
+    const zq::host::DriveResult result = Drive(split, options);
+    EXPECT_EQ(Sites(split, result.groupBase), plain);
+    Drive(holder.SPLIT, options, &holder);
+    EXPECT_EQ(Sites(holder.SPLIT, holder.SPLIT.GroupBase()), external);
+  }
+
+ private:
+  const char* m_defaultWater;
+  const char* m_water;
+};
 
 }  // namespace zq::test::lle

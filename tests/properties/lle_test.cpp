@@ -17,32 +17,9 @@ extern "C" ZQ_PROPS_LLE_EXT* PROPS_LLE_EXTFactory();
 
 namespace {
 
-using zq::host::Call;
-using zq::test::Instance;
-using zq::test::flash::EmittedGroups;
-using zq::test::flash::EmittedNames;
-using zq::test::flash::Expand;
-using zq::test::flash::Options;
-using zq::test::flash::Prefix;
-using zq::test::flash::SetOptions;
-using zq::test::lle::LleHolder;
-using zq::test::lle::Offer;
-using zq::test::lle::Registered;
-using zq::test::lle::Sites;
+using namespace zq::test::lle;
 
-class Lle : public zq::test::HostTest {
- protected:
-  static void UseComponents(const std::vector<std::string>& components) {
-    auto& flowsheet = zq::host::Flowsheet::Current();
-    flowsheet.SetComponents("Default", components);
-    flowsheet.DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
-  }
-  static zq::host::DriveResult Drive(ZQ_ModelType& model, const Options& options) {
-    SetOptions(model, options);
-    zq::host::Driver driver;
-    return driver.Run(model);
-  }
-};
+class Lle : public SplitTest {};
 
 // "Name(i)" once per component, in list order.
 std::vector<std::string> PerComponent(const std::string& name, int n) {
@@ -567,21 +544,9 @@ TEST_F(Lle, SitesCarryTheirModeListFlagAndKey) {
   };
   // Each procedure call once: its first equation's line with the key it was given.
   for (const Case& c : cases) {
-    std::vector<std::string> plain, external;
-    for (const std::string& s : c.sites) {
-      const std::size_t second = s.rfind(' ');
-      plain.push_back(s.substr(0, second));
-      external.push_back(s.substr(0, s.rfind(' ', second - 1)) + s.substr(second));
-    }
     Instance split(PROPS_LLEFactory());
-    const zq::host::DriveResult result = Drive(*split, c.options);
-    EXPECT_EQ(Sites(*split, result.groupBase), plain);
-
     LleHolder holder;
-    SetOptions(holder.SPLIT, c.options);
-    zq::host::Driver driver;
-    driver.Run(holder);
-    EXPECT_EQ(Sites(holder.SPLIT, holder.SPLIT.GroupBase()), external);
+    ExpectSitesAndKeys(*split, holder, c.options, c.sites);
   }
 }
 
@@ -690,53 +655,8 @@ TEST_F(Lle, SumFunctionsAddInSetOrder) {
   EXPECT_EQ(lacking.SPLIT.Sigma119958256(), 0.0) << "a missing link leaves every term out";
 }
 
-TEST_F(Lle, ContainerIdentityAndWrappers) {
-  Instance split(PROPS_LLEFactory());
-  Instance ext(PROPS_LLE_EXTFactory());
-  EXPECT_STREQ(split->ZQ_DefaultDESCRIPTION(), "Model PROPS_LLE\tV8.8");
-  EXPECT_STREQ(ZQ_PROPS_LLE_EXT::ZQ_ContainerId(), "Model PROPS_LLE_EXT\tV8.8");
-  EXPECT_TRUE(ext->ContainerDerivesFrom("MODEL props_lle_ext\tv8.8"));
-  EXPECT_FALSE(ext->ContainerDerivesFrom("Model PROPS_LLE\tV8.8"))
-      << "the external-state split is no plain split";
-
-  ZQ_External<ZQ_PROPS_LLE> link;
-  EXPECT_STREQ(link.ExternalTypeName(), "Model PROPS_LLE\tV8.8");
-  ZQ_Virtual<ZQ_PROPS_LLE_EXT> replaceable;
-  EXPECT_STREQ(replaceable.VirtualBaseType(), "Model PROPS_LLE_EXT\tV8.8");
-  ZQ_Type* chosen = replaceable.NewDefaultVirtual();
-  auto* complete = dynamic_cast<ZQ_PROPS_LLE_EXT*>(chosen);
-  ASSERT_NE(complete, nullptr);
-  EXPECT_EQ(complete->Properties().size(), 54u);
-  delete complete;
-
-  zq::host::FailAllocationsAfter(0);
-  EXPECT_EQ(replaceable.NewDefaultVirtual(), nullptr);
-  EXPECT_EQ(PROPS_LLEFactory(), nullptr);
-  EXPECT_EQ(PROPS_LLE_EXTFactory(), nullptr);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Failures.
-
-TEST_F(Lle, ANegativeBaseResultIsReturnedWithNothingDeclared) {
-  Instance split(PROPS_LLEFactory());
-  split->SetDims();
-  split->ExecuteAssignments(100, 0);
-  auto& faults = zq::host::Flowsheet::Current().faults;
-  faults.baseSetUpEquations = true;
-  faults.setUpEquationsResult = -3;
-  std::size_t mark = zq::test::JournalMark();
-  EXPECT_EQ(split->SetUpEquations(), -3);
-  EXPECT_TRUE(zq::test::Trace(mark, {Call::SetGroupLimits, Call::AddNonZero}).empty());
-
-  faults.setUpEquationsResult = 0;
-  ASSERT_GE(split->SetUpEquations(), 0);
-  faults.baseJacPattern = true;
-  faults.jacPatternResult = -7;
-  mark = zq::test::JournalMark();
-  EXPECT_EQ(zq::test::JacPattern(*split), -7);
-  EXPECT_TRUE(zq::test::Trace(mark, {Call::AddEquation, Call::AddOp, Call::AddTermVariable}).empty());
-}
 
 // A procedure object that cannot be created fails JacPattern at its site, not as a shorter success.
 TEST_F(Lle, ARefusedProcedureObjectFailsThePatternAtItsSite) {

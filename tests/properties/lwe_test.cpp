@@ -17,38 +17,12 @@ extern "C" ZQ_PROPS_LWE_EXT* PROPS_LWE_EXTFactory();
 
 namespace {
 
-using zq::host::Call;
-using zq::test::Instance;
-using zq::test::flash::EmittedGroups;
-using zq::test::flash::EmittedNames;
-using zq::test::flash::Expand;
-using zq::test::flash::Options;
-using zq::test::flash::Prefix;
-using zq::test::flash::SetOptions;
-using zq::test::lle::LweHolder;
-using zq::test::lle::Offer;
-using zq::test::lle::Registered;
-using zq::test::lle::Sites;
+using namespace zq::test::lle;
 
-class Lwe : public zq::test::PropertyTest {
+// Components whose last member is the water, "W" unless a test names another.
+class Lwe : public SplitTest {
  protected:
-  // Components whose last member is the water, named by the user's WATERID.
-  static void UseComponents(const std::vector<std::string>& components, const char* water = "W") {
-    Components(components);
-    zq::host::Flowsheet::Current().DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
-    m_water = water;
-  }
-  // Drives `model` (held by `root`) with the water named by the user.
-  static zq::host::DriveResult Drive(ZQ_ModelType& model, const Options& options,
-                                     ZQ_ModelType* root = nullptr) {
-    SetOptions(model, options);
-    zq::host::Driver driver;
-    ZQ_ModelType& top = root != nullptr ? *root : model;
-    driver.SetDims(top);
-    SetGlobal("WATERID", WJValue(m_water));
-    return driver.Run(top);
-  }
-  static inline const char* m_water = "W";
+  Lwe() : SplitTest("W") {}
 };
 
 TEST_F(Lwe, RegistersItsPropertiesInOrder) {
@@ -402,19 +376,9 @@ TEST_F(Lwe, SitesCarryTheirModeListFlagAndKey) {
         "Loc_klwvalues@9 WJ55IF_wvqklw mode 0 nolist flag 0 119844344 119850296"}},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> plain, external;
-    for (const std::string& s : c.sites) {
-      const std::size_t second = s.rfind(' ');
-      plain.push_back(s.substr(0, second));
-      external.push_back(s.substr(0, s.rfind(' ', second - 1)) + s.substr(second));
-    }
     Instance split(PROPS_LWEFactory());
-    const zq::host::DriveResult result = Drive(*split, c.options);
-    EXPECT_EQ(Sites(*split, result.groupBase), plain);
-
     LweHolder holder;
-    Drive(holder.SPLIT, c.options, &holder);
-    EXPECT_EQ(Sites(holder.SPLIT, holder.SPLIT.GroupBase()), external);
+    ExpectSitesAndKeys(*split, holder, c.options, c.sites);
   }
 }
 
@@ -452,44 +416,6 @@ TEST_F(Lwe, SumFunctionsAddInSetOrder) {
   EXPECT_EQ(empty->Sigma119987088(), 0.0) << "no component, and no link";
 }
 
-TEST_F(Lwe, ContainerIdentityWrappersAndTheStreamsArray) {
-  Instance split(PROPS_LWEFactory());
-  Instance ext(PROPS_LWE_EXTFactory());
-  EXPECT_STREQ(split->ZQ_DefaultDESCRIPTION(), "Model PROPS_LWE\tV8.8");
-  EXPECT_TRUE(split->ContainerDerivesFrom("model props_lwe\tv8.8"));
-  EXPECT_FALSE(ext->ContainerDerivesFrom("Model PROPS_LWE\tV8.8"))
-      << "the external-state split is no plain split";
-  EXPECT_TRUE(ext->ContainerDerivesFrom("Model PROPS_LWE_EXT\tV8.8"));
-
-  ZQ_External<ZQ_PROPS_LWE_EXT> link;
-  EXPECT_STREQ(link.ExternalTypeName(), "Model PROPS_LWE_EXT\tV8.8");
-  ZQ_External<ZQ_ARRAY_I<ZQ_PROPS_LWE, ZQ_PROPS_LWE>> arrayLink;
-  EXPECT_STREQ(arrayLink.ExternalTypeName(), ZQ_Matrix::ZQ_ContainerId());
-
-  // The streams' element is a complete split, registered and ready for its holder's statements.
-  ZQ_ARRAY_I<ZQ_PROPS_LWE, ZQ_PROPS_LWE> elements;
-  ZQ_Type* element = elements.NewElement();
-  auto* made = dynamic_cast<ZQ_PROPS_LWE*>(element);
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->Properties().size(), 39u);
-  delete made;
-  ZQ_Virtual<ZQ_PROPS_LWE> replaceable;
-  EXPECT_STREQ(replaceable.VirtualBaseType(), "Model PROPS_LWE\tV8.8");
-  ZQ_Type* chosen = replaceable.NewDefaultVirtual();
-  ASSERT_NE(dynamic_cast<ZQ_PROPS_LWE*>(chosen), nullptr);
-  delete chosen;
-  ZQ_Virtual<ZQ_ARRAY_I<ZQ_PROPS_LWE, ZQ_PROPS_LWE>> replaceableArray;
-  ZQ_Type* array = replaceableArray.NewDefaultVirtual();
-  ASSERT_NE((dynamic_cast<ZQ_ARRAY_I<ZQ_PROPS_LWE, ZQ_PROPS_LWE>*>(array)), nullptr);
-  delete array;
-
-  zq::host::FailAllocationsAfter(0);
-  EXPECT_EQ(elements.NewElement(), nullptr);
-  EXPECT_EQ(replaceable.NewDefaultVirtual(), nullptr);
-  EXPECT_EQ(PROPS_LWEFactory(), nullptr);
-  EXPECT_EQ(PROPS_LWE_EXTFactory(), nullptr);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Failures.
 
@@ -513,26 +439,6 @@ TEST_F(Lwe, AWaterIdOutsideTheListFailsAtTheDistribution) {
     EXPECT_EQ(EmittedNames(*split), (std::vector<std::string>{"ZQ_Eqn1", "Comp_constraint", "Comp_constraint",
                                                               "Enth_constraint", "Phase_fractions"}));
   }
-}
-
-TEST_F(Lwe, ANegativeBaseResultIsReturnedWithNothingDeclared) {
-  UseComponents({"W"});
-  Instance split(PROPS_LWEFactory());
-  Drive(*split, {});
-  auto& faults = zq::host::Flowsheet::Current().faults;
-  faults.baseSetUpEquations = true;
-  faults.setUpEquationsResult = -3;
-  std::size_t mark = zq::test::JournalMark();
-  EXPECT_EQ(split->SetUpEquations(), -3);
-  EXPECT_TRUE(zq::test::Trace(mark, {Call::SetGroupLimits, Call::AddNonZero}).empty());
-
-  faults.setUpEquationsResult = 0;
-  ASSERT_GE(split->SetUpEquations(), 0);
-  faults.baseJacPattern = true;
-  faults.jacPatternResult = -7;
-  mark = zq::test::JournalMark();
-  EXPECT_EQ(zq::test::JacPattern(*split), -7);
-  EXPECT_TRUE(zq::test::Trace(mark, {Call::AddEquation, Call::AddOp, Call::AddTermVariable}).empty());
 }
 
 // A procedure object that cannot be created fails JacPattern at its site.

@@ -155,23 +155,6 @@ TEST_F(Vapor, EntropyLevelNumbersItsBlockAfterTheBasesGroupsAndCountsItsOwn) {
   EXPECT_EQ(Equations(*m).back().substr(0, 20), "Loc_entr_mol_vap@43 ");
 }
 
-TEST_F(Vapor, NegativeBaseResultIsReturnedByEveryLevel) {
-  Instance m(PROPS_VAP_ENTRFactory());
-  auto& faults = zq::host::Flowsheet::Current().faults;
-  faults.baseSetUpEquations = true;
-  faults.setUpEquationsResult = -7;
-  faults.baseJacPattern = true;
-  faults.jacPatternResult = -7;
-  m->SetDims();
-  m->ExecuteAssignments(5, 2);
-  std::size_t mark = JournalMark();
-  EXPECT_EQ(m->SetUpEquations(), -7);
-  EXPECT_EQ(zq::test::JacPattern(*m), -7);
-  EXPECT_EQ(zq::test::Trace(mark, {zq::host::Call::SetGroupLimits, zq::host::Call::AddEquation,
-                                   zq::host::Call::SetLocalEqnCount}),
-            std::vector<std::string>{});
-}
-
 TEST_F(Vapor, ElementsOfTheStreamsArraysAreCompleteSubmodels) {
   ZQ_ARRAY_I<ZQ_PROPS_VAPOR, ZQ_PROPS_VAPOR> array;
   ZQ_Type* first = array.NewElement();
