@@ -1,12 +1,14 @@
 #include "bench/bench_support.h"
 
 #include <malloc.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -110,6 +112,26 @@ double HeldBytes() {
   return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
+namespace {
+
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); negative when it cannot be read.
+double StatusBytes(const char* field) {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return -1.0;
+  char line[256];
+  double bytes = -1.0;
+  const std::size_t length = std::strlen(field);
+  while (std::fgets(line, sizeof line, status) != nullptr)
+    if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
+      bytes = 1024.0 * std::strtod(line + length + 1, nullptr);
+      break;
+    }
+  std::fclose(status);
+  return bytes;
+}
+
+}  // namespace
+
 double PeakBytes(const std::function<void()>& work) {
   int channel[2];
   if (pipe(channel) != 0) return -1.0;
@@ -120,12 +142,19 @@ double PeakBytes(const std::function<void()>& work) {
     return -1.0;
   }
   if (child == 0) {
-    // The child starts with the pages it shares with this process resident: its growth is the work's.
-    rusage before{}, after{};
-    getrusage(RUSAGE_SELF, &before);
-    work();
-    getrusage(RUSAGE_SELF, &after);
-    const double grown = 1024.0 * static_cast<double>(after.ru_maxrss - before.ru_maxrss);
+    // The child inherits this process's peak and its freed blocks: it hands those back and starts its own
+    // peak from what it holds resident then.
+    malloc_trim(0);
+    double grown = -1.0;
+    if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+      const bool reset = std::fputs("5", clear) >= 0;
+      if (std::fclose(clear) == 0 && reset) {
+        const double before = StatusBytes("VmRSS");
+        work();
+        const double peak = StatusBytes("VmHWM");
+        if (before >= 0 && peak >= 0) grown = peak - before;
+      }
+    }
     const bool sent = write(channel[1], &grown, sizeof grown) == static_cast<ssize_t>(sizeof grown);
     _exit(sent ? 0 : 1);
   }

@@ -61,7 +61,7 @@ void MeasureWalks(benchmark::State& state, ZQ_ModelType& model, zq::host::Patter
 double HeldBytes();
 
 // The most resident memory `work` adds to the process, run once in a child process so that what this
-// process freed before does not hide it; negative when no child could be made.
+// process freed before does not hide it; negative when it cannot be measured.
 double PeakBytes(const std::function<void()>& work);
 
 }  // namespace zq::bench

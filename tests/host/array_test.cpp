@@ -117,8 +117,7 @@ TEST_F(Array, ArraysOverOneSetFollowItInTheOrderTheyWereDimensionedWhileOthersGo
     arrays.push_back(std::make_unique<Logging>(id, &log));
     arrays.back()->SetDim(set);
   }
-  // Most go, from both ends and the middle, in no particular order.
-  const std::vector<int> kept = {3, 17, 18, 29, 39};
+  // Most go, from both ends and the middle, in no particular order; 3, 17, 18, 29 and 39 stay.
   for (int id : {0, 38, 20, 1,  37, 2,  36, 21, 4,  35, 5,  34, 6,  33, 7,  32, 8, 31,
                  9, 30, 10, 28, 11, 27, 12, 26, 13, 25, 14, 24, 15, 23, 16, 22, 19})
     arrays[static_cast<std::size_t>(id)].reset();
@@ -131,9 +130,7 @@ TEST_F(Array, ArraysOverOneSetFollowItInTheOrderTheyWereDimensionedWhileOthersGo
   log.clear();
   set.Initialise(ZQ_IntSetValue(1, 3));
   EXPECT_EQ(log, (std::vector<int>{18, 29, 39, 3}));
-  for (int id : kept)
-    if (arrays[static_cast<std::size_t>(id)])
-      EXPECT_EQ(arrays[static_cast<std::size_t>(id)]->ElementCount(), 3);
+  for (int id : {18, 29, 39, 3}) EXPECT_EQ(arrays[static_cast<std::size_t>(id)]->ElementCount(), 3);
 }
 
 }  // namespace

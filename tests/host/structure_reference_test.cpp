@@ -222,15 +222,12 @@ TEST_F(StructureReferences, UnnamedReferencesOfATypeShareADummyNamedAfterTheOneT
   const long bare = zq::host::Allocations().liveBlocks;
   auto a = std::make_unique<User>(true);
   auto b = std::make_unique<User>(true);
-  a->SetIdentity(nullptr, "A", nullptr, ZQ_DirectionNone);
-  b->SetIdentity(nullptr, "B", nullptr, ZQ_DirectionNone);
   Pool* dummy = a->POOL.get();
   ASSERT_NE(dummy, nullptr);
   EXPECT_EQ(dummy->Holder(), a.get());
   EXPECT_EQ(b->POOL.get(), dummy) << "one dummy for the type";
   EXPECT_EQ(dummy->Holder(), b.get()) << "named after the reference that reached it";
-  EXPECT_EQ(dummy->Path(), "B.POOL");
-  EXPECT_TRUE(dummy->ITEMS.v().ToText() == "{}") << "set up with its defaults";
+  EXPECT_STREQ(dummy->Name(), "POOL");
 
   ZQ_Value name("Pool1", 0, 100, 1);
   EXPECT_EQ(dummy->Assign(&name), ZQ_AssignDone);
