@@ -8,48 +8,10 @@
 #include "library/properties/property_frame.h"
 #include "library/streams/reconcile_script.h"
 #include "library/streams/stream_defaults.h"
+#include "library/streams/stream_members.h"
 
 using zq::props::Components;
 using namespace zq::streams;
-
-namespace zq::streams {
-
-const SubmodelRow kSubmodelRows[kSubmodelSetCount] = {
-    {30, "solid-Only", Side::Forward, Switch::None},
-    {31, "Vapor-Only", Side::Forward, Switch::EflashNo},
-    {32, "Vapor-Only", Side::Forward, Switch::EflashYes},
-    {33, "Liquid-Only", Side::Forward, Switch::TrueCompsNo},
-    {34, "Liquid-Only", Side::Forward, Switch::TrueCompsYes},
-    {35, "Liquid-FreeWater", Side::Forward, Switch::None},
-    {36, "Vapor-Liquid", Side::Forward, Switch::TrueCompsNo},
-    {37, "Vapor-Liquid", Side::Forward, Switch::TrueCompsYes},
-    {38, "Vapor-Liquid-FreeWater", Side::Forward, Switch::None},
-    {39, "Vapor-Liquid-Liquid", Side::Forward, Switch::None},
-    {40, "Solid-Only", Side::Reverse, Switch::None},
-    {41, "Vapor-Only", Side::Reverse, Switch::EflashNo},
-    {42, "Vapor-Only", Side::Reverse, Switch::EflashYes},
-    {43, "Liquid-Only", Side::Reverse, Switch::TrueCompsNo},
-    {44, "Liquid-Only", Side::Reverse, Switch::TrueCompsYes},
-    {45, "Liquid-FreeWater", Side::Reverse, Switch::None},
-    {46, "Vapor-Liquid", Side::Reverse, Switch::TrueCompsNo},
-    {47, "Vapor-Liquid", Side::Reverse, Switch::TrueCompsYes},
-    {48, "Vapor-Liquid-FreeWater", Side::Reverse, Switch::None},
-    {49, "Vapor-Liquid-Liquid", Side::Reverse, Switch::None},
-    {50, nullptr, Side::Sensor, Switch::None},
-};
-
-}  // namespace zq::streams
-
-namespace {
-
-// The one element of a submodel array when its row holds now; none otherwise, or when the host has not
-// created it yet (it comes with the set, in the next round).
-template <class Array>
-auto Element(Array& array, bool holds) {
-  return zq::Elements(array, ZQ_IntSetValue(1, holds ? 1 : 0));
-}
-
-}  // namespace
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_MATERIALSTREAM, Model, MATERIALSTREAM)
 
@@ -88,98 +50,7 @@ void ZQ_MATERIALSTREAM::Members(zq::Registrar& r) {
   r.add(ULTANALCOMPS, "ULTANALCOMPS", "Components with ULTANAL attribute");
   r.add(UPDATEVERSION, "UPDATEVERSION");
 
-  r.port(IN_F, "IN_F", "Input, (Optional)", ZQ_DirectionInput, ZQ_HostPortStream);
-  r.port(OUT_P, "OUT_P", "Output, (Optional)", ZQ_DirectionOutput, ZQ_HostPortStream);
-
-  r.add(VALIDPHASES, "VALIDPHASES", "Valid phases");
-  r.add(FLOWBASIS, "FLOWBASIS", "Flow basis");
-  r.add(COMPBASIS, "COMPBASIS", "Composition basis");
-  r.add(TOTFLOWSPEC, "TOTFLOWSPEC", "Normalize component flows");
-  r.add(PDRIVEN, "PDRIVEN", "Model is pressure driven");
-  r.add(SOLVENT, "SOLVENT", "Component ID of solvent");
-  r.add(ASSAYBLEND, "ASSAYBLEND", "Use petroleum assays/blends");
-  r.add(FEEDCOMPS, "FEEDCOMPS");
-  r.add(FEEDINDEX, "FEEDINDEX");
-  r.add(FEEDINDEX1, "FEEDINDEX1");
-  r.add(VCOMPS, "VCOMPS");
-  r.add(LCOMPS, "LCOMPS");
-  r.add(SCOMPS, "SCOMPS");
-  r.add(L1COMPS, "L1COMPS");
-  r.add(L2COMPS, "L2COMPS");
-  r.add(ASSAYNAMES, "ASSAYNAMES");
-  r.add(BLENDNAMES, "BLENDNAMES");
-  r.add(SENSORACTIVE, "SENSORACTIVE", "Stream sensor is active");
-  r.add(PASSTHROUGH, "PASSTHROUGH", "Input to output connection");
-  r.add(TEARSTREAM, "TEARSTREAM", "Tear the stream");
-  r.add(FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-
-  r.add(F, "F", "Total mole flow");
-  r.add(FM, "FM", "Total mass flow");
-  r.add(FV, "FV", "Total volume flow");
-  r.add(FVLSTD, "FVLSTD", "Total std. liq. vol. flow");
-  r.add(FR, "FR", "Specified total molar flow");
-  r.add(FMR, "FMR", "Specified total mass flow");
-  r.add(FVR, "FVR", "Specified total volume flow");
-  r.add(FVLSTDR, "FVLSTDR", "Specified total std. liq. vol. flow");
-  r.add(ZR, "ZR", "Specified mole fraction");
-  r.add(ZMR, "ZMR", "Specified mass fraction");
-  r.add(ZVLSTDR, "ZVLSTDR", "Specified std. liq. vol. fraction");
-  r.add(FCR, "FCR", "Specified component mole flow");
-  r.add(FMCR, "FMCR", "Specified component mass flow");
-  r.add(FVLSTDCR, "FVLSTDCR", "Specified component std. liq. vol. flow");
-  r.add(Z, "Z");
-  r.add(ZM, "ZM");
-  r.add(ZVLSTD, "ZVLSTD");
-  r.add(FC, "FC");
-  r.add(FMC, "FMC");
-  r.add(FVLSTDC, "FVLSTDC");
-  r.add(ZN, "ZN", "Mole fraction");
-  r.add(ZMN, "ZMN", "Mass fraction");
-  r.add(ZVLSTDN, "ZVLSTDN", "std. liq. vol. fraction");
-  r.add(FCN, "FCN", "Component mole flow");
-  r.add(FMCN, "FMCN", "Component mass flow");
-  r.add(FVLSTDCN, "FVLSTDCN", "Component std. liq. vol. flow");
-  r.add(C, "C", "Mole concentration");
-  r.add(CM, "CM", "Mass concentration");
-  r.add(T, "T", "Temperature");
-  r.add(P, "P", "Pressure");
-  r.add(VFR, "VFR", "Specified molar vapor fraction");
-  r.add(VFMR, "VFMR", "Specified mass vapor fraction");
-  r.add(H, "H", "Molar enthalpy");
-  r.add(MW, "MW", "Molar weight");
-  r.add(RHO, "RHO", "Molar density");
-  r.add(RHOM, "RHOM", "Mass density");
-  r.add(Y, "Y", "Vapor mole fraction");
-  r.add(X, "X", "Liquid mole fraction");
-  r.add(X1, "X1", "Liquid 1 mole fraction");
-  r.add(X2, "X2", "Liquid 2 mole fraction");
-  r.add(VF, "VF", "Molar vapor fraction");
-  r.add(LF, "LF", "Molar liquid fraction");
-  r.add(LF1, "LF1", "Molar liquid 1 fraction");
-  r.add(LF2, "LF2", "Molar liquid 2 fraction");
-  r.add(BETA, "BETA", "Molar ratio of the first liquid phase to the total liquid mixture");
-  r.add(HV, "HV", "Vapor molar enthalpy");
-  r.add(HL, "HL", "Liquid molar enthalpy");
-  r.add(HL1, "HL1", "Liquid 1 molar enthalpy");
-  r.add(HL2, "HL2", "Liquid 2 molar enthalpy");
-  r.add(RHOV, "RHOV", "Vapor molar density");
-  r.add(RHOL, "RHOL", "Liquid molar density");
-  r.add(RHOL1, "RHOL1", "Liquid 1 molar density");
-  r.add(RHOL2, "RHOL2", "Liquid 2 molar density");
-  r.add(MWV, "MWV", "Vapor molar weight ");
-  r.add(MWL, "MWL", "Liquid molar weight");
-  r.add(MWL1, "MWL1", "Liquid 1 molar weight");
-  r.add(MWL2, "MWL2", "Liquid 2 molar weight");
-  r.add(MWC, "MWC", "Component molar weight");
-  r.add(VLSTDC, "VLSTDC", "Component std. liq. volume");
-  r.add(AV_DIFF, "AV_DIFF", "In/Out diff");
-  r.add(F_DIFF, "F_DIFF", "In/Out diff");
-  r.add(T_DIFF, "T_DIFF", "In/Out diff");
-  r.add(P_DIFF, "P_DIFF", "In/Out diff");
-  r.add(Z_DIFF, "Z_DIFF", "In/Out diff");
-  r.add(H_DIFF, "H_DIFF", "In/Out diff");
-  r.add(V_DIFF, "V_DIFF", "In/Out diff");
-  r.add(SLIP_DIFF, "SLIP_DIFF", "In/Out diff");
+  RegisterStreamMembers(*this, r);
 
   r.add(CHEMID, "CHEMID");
   r.add(F_T, "F_T", "True total mole flow");
@@ -195,52 +66,14 @@ void ZQ_MATERIALSTREAM::Members(zq::Registrar& r) {
   r.add(CHEMISTRYNAME, "CHEMISTRYNAME", "Name of the Global Structure of Electrolyte Chemistry Information");
   r.add(MIXEDSUBSTREAM, "MIXEDSUBSTREAM", "Mixed substream is present");
 
-  r.internalSet(ZQ_PSOL_SET1, "ZQ_PSOL_SET1");
-  r.add(PSOL, "PSOL");
-  r.internalSet(ZQ_PVAP_SET1, "ZQ_PVAP_SET1");
-  r.add(PVAP, "PVAP");
-  r.internalSet(ZQ_PEVAP_SET1, "ZQ_PEVAP_SET1");
-  r.add(PEVAP, "PEVAP");
-  r.internalSet(ZQ_PLIQ_SET1, "ZQ_PLIQ_SET1");
-  r.add(PLIQ, "PLIQ");
-  r.internalSet(ZQ_PELIQ_SET1, "ZQ_PELIQ_SET1");
-  r.add(PELIQ, "PELIQ");
-  r.internalSet(ZQ_PLIQW_SET1, "ZQ_PLIQW_SET1");
-  r.add(PLIQW, "PLIQW");
-  r.internalSet(ZQ_PFLASH2_SET1, "ZQ_PFLASH2_SET1");
-  r.add(PFLASH2, "PFLASH2");
-  r.internalSet(ZQ_PEFLASH2_SET1, "ZQ_PEFLASH2_SET1");
-  r.add(PEFLASH2, "PEFLASH2");
-  r.internalSet(ZQ_PFLASH2W_SET1, "ZQ_PFLASH2W_SET1");
-  r.add(PFLASH2W, "PFLASH2W");
-  r.internalSet(ZQ_PFLASH3_SET1, "ZQ_PFLASH3_SET1");
-  r.add(PFLASH3, "PFLASH3");
-  r.internalSet(ZQ_PSOL_REV_SET1, "ZQ_PSOL_REV_SET1");
-  r.add(PSOL_REV, "PSOL_REV");
-  r.internalSet(ZQ_PVAP_REV_SET1, "ZQ_PVAP_REV_SET1");
-  r.add(PVAP_REV, "PVAP_REV");
-  r.internalSet(ZQ_PEVAP_REV_SET1, "ZQ_PEVAP_REV_SET1");
-  r.add(PEVAP_REV, "PEVAP_REV");
-  r.internalSet(ZQ_PLIQ_REV_SET1, "ZQ_PLIQ_REV_SET1");
-  r.add(PLIQ_REV, "PLIQ_REV");
-  r.internalSet(ZQ_PELIQ_REV_SET1, "ZQ_PELIQ_REV_SET1");
-  r.add(PELIQ_REV, "PELIQ_REV");
-  r.internalSet(ZQ_PLIQW_REV_SET1, "ZQ_PLIQW_REV_SET1");
-  r.add(PLIQW_REV, "PLIQW_REV");
-  r.internalSet(ZQ_PFLASH2_REV_SET1, "ZQ_PFLASH2_REV_SET1");
-  r.add(PFLASH2_REV, "PFLASH2_REV");
-  r.internalSet(ZQ_PEFLASH2_REV_SET1, "ZQ_PEFLASH2_REV_SET1");
-  r.add(PEFLASH2_REV, "PEFLASH2_REV");
-  r.internalSet(ZQ_PFLASH2W_REV_SET1, "ZQ_PFLASH2W_REV_SET1");
-  r.add(PFLASH2W_REV, "PFLASH2W_REV");
-  r.internalSet(ZQ_PFLASH3_REV_SET1, "ZQ_PFLASH3_REV_SET1");
-  r.add(PFLASH3_REV, "PFLASH3_REV");
+#define ZQ_PROPERTY_SUBMODEL(Array, ...) ZQ_SUBMODEL_REGISTRATION(Array);
+#include "library/streams/material_submodels.def"
   r.add(ASSAYS, "ASSAYS");
   r.add(BLENDS, "BLENDS");
-  r.internalSet(ZQ_SSENSOR_SET1, "ZQ_SSENSOR_SET1");
   // The sensor reads the stream's temperature as TSTREAM and its normalised composition as Z; its other
   // externals are the stream's properties of the same names.
-  r.add(SSENSOR, "SSENSOR")->ExternalsMap("TSTREAM\0T\0Z\0ZN\0");
+#define ZQ_SENSOR_SUBMODEL(Array, ...) ZQ_SUBMODEL_REGISTRATION(Array)->ExternalsMap("TSTREAM\0T\0Z\0ZN\0");
+#include "library/streams/material_submodels.def"
 
   r.add(STREAMCLASS, "STREAMCLASS", "Local stream class");
   r.add(SOLIDSPRESENT, "SOLIDSPRESENT", "NC or CI solids present?");
@@ -285,29 +118,12 @@ void ZQ_MATERIALSTREAM::Dims(zq::Dimensions& d) {
   d.over(Z_DIFF, comps);
   d.over(GEN, comps);
   d.over(ZR_N, comps);
-  d.over(PSOL, ZQ_PSOL_SET1);
-  d.over(PVAP, ZQ_PVAP_SET1);
-  d.over(PEVAP, ZQ_PEVAP_SET1);
-  d.over(PLIQ, ZQ_PLIQ_SET1);
-  d.over(PELIQ, ZQ_PELIQ_SET1);
-  d.over(PLIQW, ZQ_PLIQW_SET1);
-  d.over(PFLASH2, ZQ_PFLASH2_SET1);
-  d.over(PEFLASH2, ZQ_PEFLASH2_SET1);
-  d.over(PFLASH2W, ZQ_PFLASH2W_SET1);
-  d.over(PFLASH3, ZQ_PFLASH3_SET1);
-  d.over(PSOL_REV, ZQ_PSOL_REV_SET1);
-  d.over(PVAP_REV, ZQ_PVAP_REV_SET1);
-  d.over(PEVAP_REV, ZQ_PEVAP_REV_SET1);
-  d.over(PLIQ_REV, ZQ_PLIQ_REV_SET1);
-  d.over(PELIQ_REV, ZQ_PELIQ_REV_SET1);
-  d.over(PLIQW_REV, ZQ_PLIQW_REV_SET1);
-  d.over(PFLASH2_REV, ZQ_PFLASH2_REV_SET1);
-  d.over(PEFLASH2_REV, ZQ_PEFLASH2_REV_SET1);
-  d.over(PFLASH2W_REV, ZQ_PFLASH2W_REV_SET1);
-  d.over(PFLASH3_REV, ZQ_PFLASH3_REV_SET1);
+#define ZQ_PROPERTY_SUBMODEL(Array, ...) d.over(Array, ZQ_##Array##_SET1);
+#include "library/streams/material_submodels.def"
   d.over(ASSAYS, ASSAYNAMES);
   d.over(BLENDS, BLENDNAMES);
-  d.over(SSENSOR, ZQ_SSENSOR_SET1);
+#define ZQ_SENSOR_SUBMODEL(Array, ...) d.over(Array, ZQ_##Array##_SET1);
+#include "library/streams/material_submodels.def"
 }
 
 void ZQ_MATERIALSTREAM::GlobalDefaults(zq::Statements& s) {
@@ -344,15 +160,11 @@ void ZQ_MATERIALSTREAM::GlobalDefaults(zq::Statements& s) {
 }
 
 void ZQ_MATERIALSTREAM::InternalSets(zq::InternalSets& s) {
-  ZQ_INTEGERSET* sets[kSubmodelSetCount] = {
-      &ZQ_PSOL_SET1,        &ZQ_PVAP_SET1,         &ZQ_PEVAP_SET1,        &ZQ_PLIQ_SET1,
-      &ZQ_PELIQ_SET1,       &ZQ_PLIQW_SET1,        &ZQ_PFLASH2_SET1,      &ZQ_PEFLASH2_SET1,
-      &ZQ_PFLASH2W_SET1,    &ZQ_PFLASH3_SET1,      &ZQ_PSOL_REV_SET1,     &ZQ_PVAP_REV_SET1,
-      &ZQ_PEVAP_REV_SET1,   &ZQ_PLIQ_REV_SET1,     &ZQ_PELIQ_REV_SET1,    &ZQ_PLIQW_REV_SET1,
-      &ZQ_PFLASH2_REV_SET1, &ZQ_PEFLASH2_REV_SET1, &ZQ_PFLASH2W_REV_SET1, &ZQ_PFLASH3_REV_SET1,
-      &ZQ_SSENSOR_SET1};
-  for (int row = 0; row < kSubmodelSetCount; ++row)
-    s.condition(kSubmodelRows[row].statement, *sets[row], Holds(static_cast<SubmodelSet>(row)));
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, ...) \
+  s.condition(Statement, ZQ_##Array##_SET1, Holds(k##Array));
+#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, ...) \
+  s.condition(Statement, ZQ_##Array##_SET1, Holds(k##Array));
+#include "library/streams/material_submodels.def"
 }
 
 void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
@@ -360,7 +172,7 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
   const int n = SizeOfSet(comps);
   const bool inletConnected = Connected(IN_F);
   const bool outletConnected = Connected(OUT_P);
-  auto reverseFlow = [&] { return ReverseFlow([](auto& p) { return p.v(); }); };
+  auto reverseFlow = [&] { return zq::streams::ReverseFlow(*this, [](auto& p) { return p.v(); }); };
 
   // The defaults: phases and bases, the total-flow switch, the globals' choices, the component and name
   // sets empty, the sensor off.
@@ -481,27 +293,9 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
 
   // The options handed down to the submodel each array holds now. An element the host has not
   // created yet is left for the next round.
-  auto chemistryName = [this](zq::Get& get) { return get(CHEMISTRYNAME.get()); };
-  for (auto& e : Element(PEVAP, Holds(kPEVAP))) s.value(121, e.VALIDPHASES, &VALIDPHASES);
-  for (auto& e : Element(PEVAP, Holds(kPEVAP))) s.value(122, e.CHEMISTRYNAME, chemistryName);
-  for (auto& e : Element(PELIQ, Holds(kPELIQ))) s.value(123, e.CHEMISTRYNAME, chemistryName);
-  for (auto& e : Element(PELIQ, Holds(kPELIQ))) s.value(124, e.VALIDPHASES, &VALIDPHASES);
-  for (auto& e : Element(PLIQW, Holds(kPLIQW))) s.value(125, e.FLASHBASIS, &FLASHBASIS);
-  for (auto& e : Element(PFLASH2, Holds(kPFLASH2))) s.value(126, e.FLASHBASIS, &FLASHBASIS);
-  for (auto& e : Element(PEFLASH2, Holds(kPEFLASH2))) s.value(127, e.CHEMISTRYNAME, chemistryName);
-  for (auto& e : Element(PEFLASH2, Holds(kPEFLASH2))) s.value(128, e.VALIDPHASES, &VALIDPHASES);
-  for (auto& e : Element(PFLASH2W, Holds(kPFLASH2W))) s.value(129, e.FLASHBASIS, &FLASHBASIS);
-  for (auto& e : Element(PFLASH3, Holds(kPFLASH3))) s.value(130, e.FLASHBASIS, &FLASHBASIS);
-  for (auto& e : Element(PEVAP_REV, Holds(kPEVAP_REV))) s.value(131, e.VALIDPHASES, &VALIDPHASES);
-  for (auto& e : Element(PEVAP_REV, Holds(kPEVAP_REV))) s.value(132, e.CHEMISTRYNAME, chemistryName);
-  for (auto& e : Element(PELIQ_REV, Holds(kPELIQ_REV))) s.value(133, e.CHEMISTRYNAME, chemistryName);
-  for (auto& e : Element(PELIQ_REV, Holds(kPELIQ_REV))) s.value(134, e.VALIDPHASES, &VALIDPHASES);
-  for (auto& e : Element(PLIQW_REV, Holds(kPLIQW_REV))) s.value(135, e.FLASHBASIS, &FLASHBASIS);
-  for (auto& e : Element(PFLASH2_REV, Holds(kPFLASH2_REV))) s.value(136, e.FLASHBASIS, &FLASHBASIS);
-  for (auto& e : Element(PEFLASH2_REV, Holds(kPEFLASH2_REV))) s.value(137, e.CHEMISTRYNAME, chemistryName);
-  for (auto& e : Element(PEFLASH2_REV, Holds(kPEFLASH2_REV))) s.value(138, e.VALIDPHASES, &VALIDPHASES);
-  for (auto& e : Element(PFLASH2W_REV, Holds(kPFLASH2W_REV))) s.value(139, e.FLASHBASIS, &FLASHBASIS);
-  for (auto& e : Element(PFLASH3_REV, Holds(kPFLASH3_REV))) s.value(140, e.FLASHBASIS, &FLASHBASIS);
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, Side, Switch, ...) \
+  HandOver<__VA_ARGS__>(s, *this, Array, [this] { return Holds(k##Array); });
+#include "library/streams/material_submodels.def"
 
   // Specifications and bounds: without a mixed substream an unconnected inlet fixes the outlet's state.
   if (TextIs(MIXEDSUBSTREAM.v(), "No")) {
@@ -519,7 +313,9 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
   }
 
   // The sensor takes the stream's valid phases.
-  for (auto& e : Element(SSENSOR, Holds(kSSENSOR))) s.value(204, e.VALIDPHASES, &VALIDPHASES);
+#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, ...) \
+  HandOver<__VA_ARGS__>(s, *this, Array, [this] { return Holds(k##Array); });
+#include "library/streams/material_submodels.def"
 
   // The stream class from its global; no solids and no size distributions until a class asks for them.
   s.value(205, STREAMCLASS, GLOBALSTREAMCLASS.get());
@@ -535,7 +331,7 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
 // The specifications and bounds of a stream with a mixed substream.
 void ZQ_MATERIALSTREAM::MixedSubstream(zq::Statements& s, bool inletConnected, bool outletConnected) {
   const ZQ_SetValue& comps = Components(*this);
-  const bool reverseFlow = ReverseFlow([](auto& p) { return p.v(); });
+  const bool reverseFlow = zq::streams::ReverseFlow(*this, [](auto& p) { return p.v(); });
 
   // Without reverse flow no flow may turn negative.
   if (!reverseFlow) {

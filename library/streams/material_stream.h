@@ -4,6 +4,8 @@
 // compositions are specified from its bases and its port connections, and hands its phase, flash and
 // chemistry options down to the submodels it holds.
 #pragma once
+#include <iterator>
+
 #include "library/frame/arrays.h"
 #include "library/frame/links.h"
 #include "library/model/generated.h"
@@ -25,32 +27,20 @@
 
 namespace zq::streams {
 
-// The 21 rows in the order the sets are initialised, PSOL to PFLASH3_REV, then SSENSOR.
+// The rows of the material stream's submodel arrays, in the order their sets are initialised.
 enum SubmodelSet {
-  kPSOL,
-  kPVAP,
-  kPEVAP,
-  kPLIQ,
-  kPELIQ,
-  kPLIQW,
-  kPFLASH2,
-  kPEFLASH2,
-  kPFLASH2W,
-  kPFLASH3,
-  kPSOL_REV,
-  kPVAP_REV,
-  kPEVAP_REV,
-  kPLIQ_REV,
-  kPELIQ_REV,
-  kPLIQW_REV,
-  kPFLASH2_REV,
-  kPEFLASH2_REV,
-  kPFLASH2W_REV,
-  kPFLASH3_REV,
-  kSSENSOR,
+#define ZQ_PROPERTY_SUBMODEL(Array, ...) k##Array,
+#define ZQ_SENSOR_SUBMODEL(Array, ...) k##Array,
+#include "library/streams/material_submodels.def"
   kSubmodelSetCount
 };
-extern const SubmodelRow kSubmodelRows[kSubmodelSetCount];
+inline constexpr SubmodelRow kSubmodelRows[] = {
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, Side, Switch, ...) \
+  ZQ_SUBMODEL_PROPERTY_ROW(Statement, Phases, Side, Switch)
+#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, ...) ZQ_SUBMODEL_SENSOR_ROW(Statement)
+#include "library/streams/material_submodels.def"
+};
+static_assert(std::size(kSubmodelRows) == kSubmodelSetCount);
 
 }  // namespace zq::streams
 
@@ -73,11 +63,10 @@ class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTRE
   // Whether a submodel set's row holds, with the options read through `read` (v() when assigning; the
   // walker's reader when declaring equations). A global that cannot be reached holds for no row.
   template <class Read>
-  bool Holds(zq::streams::SubmodelSet set, Read&& read);
+  bool Holds(zq::streams::SubmodelSet set, Read&& read) {
+    return zq::streams::RowHolds(*this, zq::streams::kSubmodelRows[set], read);
+  }
   bool Holds(zq::streams::SubmodelSet set);
-  // GLOBALRFLOW and PDRIVEN are both true.
-  template <class Read>
-  bool ReverseFlow(Read&& read);
 
   // The specifications and bounds with a mixed substream, and the solid substreams.
   void MixedSubstream(zq::Statements& s, bool inletConnected, bool outletConnected);
@@ -313,50 +302,12 @@ class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTRE
   ZQ_YESNO MIXEDSUBSTREAM{true};
 
   // Property submodels, forward and reverse, each array followed by the internal set that sizes it.
-  ZQ_ARRAY_I<ZQ_PROPS_SOLID, ZQ_PROPS_SOLID> PSOL;
-  ZQ_INTEGERSET ZQ_PSOL_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_VAPOR, ZQ_PROPS_VAPOR> PVAP;
-  ZQ_INTEGERSET ZQ_PVAP_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_EFLASH, ZQ_PROPS_EFLASH> PEVAP;
-  ZQ_INTEGERSET ZQ_PEVAP_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_LIQUID, ZQ_PROPS_LIQUID> PLIQ;
-  ZQ_INTEGERSET ZQ_PLIQ_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_EFLASH, ZQ_PROPS_EFLASH> PELIQ;
-  ZQ_INTEGERSET ZQ_PELIQ_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_LWE, ZQ_PROPS_LWE> PLIQW;
-  ZQ_INTEGERSET ZQ_PLIQW_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2> PFLASH2;
-  ZQ_INTEGERSET ZQ_PFLASH2_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_EFLASH, ZQ_PROPS_EFLASH> PEFLASH2;
-  ZQ_INTEGERSET ZQ_PEFLASH2_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH2W, ZQ_PROPS_FLASH2W> PFLASH2W;
-  ZQ_INTEGERSET ZQ_PFLASH2W_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH3, ZQ_PROPS_FLASH3> PFLASH3;
-  ZQ_INTEGERSET ZQ_PFLASH3_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_SOLID, ZQ_PROPS_SOLID> PSOL_REV;
-  ZQ_INTEGERSET ZQ_PSOL_REV_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_VAPOR, ZQ_PROPS_VAPOR> PVAP_REV;
-  ZQ_INTEGERSET ZQ_PVAP_REV_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_EFLASH, ZQ_PROPS_EFLASH> PEVAP_REV;
-  ZQ_INTEGERSET ZQ_PEVAP_REV_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_LIQUID, ZQ_PROPS_LIQUID> PLIQ_REV;
-  ZQ_INTEGERSET ZQ_PLIQ_REV_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_EFLASH, ZQ_PROPS_EFLASH> PELIQ_REV;
-  ZQ_INTEGERSET ZQ_PELIQ_REV_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_LWE, ZQ_PROPS_LWE> PLIQW_REV;
-  ZQ_INTEGERSET ZQ_PLIQW_REV_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2> PFLASH2_REV;
-  ZQ_INTEGERSET ZQ_PFLASH2_REV_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_EFLASH, ZQ_PROPS_EFLASH> PEFLASH2_REV;
-  ZQ_INTEGERSET ZQ_PEFLASH2_REV_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH2W, ZQ_PROPS_FLASH2W> PFLASH2W_REV;
-  ZQ_INTEGERSET ZQ_PFLASH2W_REV_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH3, ZQ_PROPS_FLASH3> PFLASH3_REV;
-  ZQ_INTEGERSET ZQ_PFLASH3_REV_SET1;
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, ...) ZQ_SUBMODEL_MEMBERS(Array, Element)
+#include "library/streams/material_submodels.def"
   ZQ_ARRAY_S<ZQ_ASSAY, ZQ_ASSAY> ASSAYS;
   ZQ_ARRAY_S<ZQ_BLEND, ZQ_BLEND> BLENDS;
-  ZQ_ARRAY_I<ZQ_STRMSENSOR, ZQ_STRMSENSOR> SSENSOR;
-  ZQ_INTEGERSET ZQ_SSENSOR_SET1;
+#define ZQ_SENSOR_SUBMODEL(Array, Element, ...) ZQ_SUBMODEL_MEMBERS(Array, Element)
+#include "library/streams/material_submodels.def"
 
   // Assays, blends, the stream sensor and the solid substreams.
   ZQ_COMPONENTS STREAMCLASS{true};
@@ -371,13 +322,8 @@ class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTRE
   ZQ_DENS_MOL RHO_CI{true};
 };
 
-template <class Read>
-bool ZQ_MATERIALSTREAM::ReverseFlow(Read&& read) {
-  ZQ_LOGICALPARAMETER* global = GLOBALRFLOW.get();
-  return global != nullptr && read(*global) && read(PDRIVEN);
-}
-
-template <class Read>
-bool ZQ_MATERIALSTREAM::Holds(zq::streams::SubmodelSet set, Read&& read) {
-  return zq::streams::RowHolds(*this, zq::streams::kSubmodelRows[set], read);
-}
+namespace zq::streams {
+#define ZQ_PROPERTY_SUBMODEL(Array, ...) ZQ_SUBMODEL_ACCESSOR(ZQ_MATERIALSTREAM, k##Array, Array)
+#define ZQ_SENSOR_SUBMODEL(Array, ...) ZQ_SUBMODEL_ACCESSOR(ZQ_MATERIALSTREAM, k##Array, Array)
+#include "library/streams/material_submodels.def"
+}  // namespace zq::streams

@@ -29,7 +29,7 @@ namespace site = zq::site;
 using zq::streams::Connection;
 using zq::streams::IntegerIntersection;
 using zq::streams::Intersection;
-using zq::streams::LinksOf;
+using zq::streams::SubmodelLinks;
 using zq::streams::TermAt;
 using zq::streams::TermOf;
 using zq::streams::Weights;
@@ -46,7 +46,7 @@ class Reads : public zq::streams::StreamReads<ZQ_MATERIALSTREAM> {
       w.fail();
       return false;
     }
-    return s.ReverseFlow(Reader());
+    return zq::streams::ReverseFlow(s, Reader());
   }
   bool True() const { return TextIs(Text(s.TRUECOMPS), "Yes"); }
 };
@@ -61,48 +61,42 @@ using FL2 = ZQ_PROPS_FLASH2;
 using F2W = ZQ_PROPS_FLASH2W;
 using FL3 = ZQ_PROPS_FLASH3;
 
-// The condition of one array of a link family, as the stream's assignments size its internal set.
-auto When(ZQ_MATERIALSTREAM& s, const Reads& r, zq::streams::SubmodelSet set) {
-  return [&s, &r, set] { return s.Holds(set, r.Reader()); };
-}
-
 // Groups 1 to 101: while the inlet is open, the selected submodel computes the stream's phase state from
 // the inlet's composition and enthalpy at the stream's T and P.
 void ForwardLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   auto& IN = s.IN_F;
   const ZQ_SetValue& inComps = r.Comps(IN);
   const ZQ_SetValue& comps = r.Comps(s);
-  auto when = [&](zq::streams::SubmodelSet set) { return When(s, r, set); };
 
-  auto psol = LinksOf(w, s.PSOL, when(zq::streams::kPSOL));
+  auto psol = SubmodelLinks<zq::streams::kPSOL>(s, w, r);
   psol.scalar(1, "ZQ_Eqn1", &SOL::T, s.T);
   psol.scalar(2, "ZQ_Eqn2", &SOL::P, s.P);
   psol.components(3, "ZQ_Eqn3", &SOL::X, inComps, IN.Z);
   psol.scalar(4, "ZQ_Eqn4", &SOL::H, IN.H);
   psol.scalar(5, "ZQ_Eqn5", &SOL::RHO, s.RHO);
 
-  auto pvap = LinksOf(w, s.PVAP, when(zq::streams::kPVAP));
+  auto pvap = SubmodelLinks<zq::streams::kPVAP>(s, w, r);
   pvap.scalar(6, "ZQ_Eqn6", &VAP::T, s.T);
   pvap.scalar(7, "ZQ_Eqn7", &VAP::P, s.P);
   pvap.components(8, "ZQ_Eqn8", &VAP::Y, inComps, IN.Z);
   pvap.scalar(9, "ZQ_Eqn9", &VAP::H, IN.H);
   pvap.scalar(10, "ZQ_Eqn10", &VAP::RHO, s.RHO);
 
-  auto pevap = LinksOf(w, s.PEVAP, when(zq::streams::kPEVAP));
+  auto pevap = SubmodelLinks<zq::streams::kPEVAP>(s, w, r);
   pevap.scalar(11, "ZQ_Eqn11", &EFL::T, s.T);
   pevap.scalar(12, "ZQ_Eqn12", &EFL::P, s.P);
   pevap.components(13, "ZQ_Eqn13", &EFL::Y, inComps, IN.Z);
   pevap.scalar(14, "ZQ_Eqn14", &EFL::HV, IN.H);
   pevap.scalar(15, "ZQ_Eqn15", &EFL::RHOV, s.RHO);
 
-  auto pliq = LinksOf(w, s.PLIQ, when(zq::streams::kPLIQ));
+  auto pliq = SubmodelLinks<zq::streams::kPLIQ>(s, w, r);
   pliq.scalar(16, "ZQ_Eqn16", &LIQ::T, s.T);
   pliq.scalar(17, "ZQ_Eqn17", &LIQ::P, s.P);
   pliq.components(18, "ZQ_Eqn18", &LIQ::X, inComps, IN.Z);
   pliq.scalar(19, "ZQ_Eqn19", &LIQ::H, IN.H);
   pliq.scalar(20, "ZQ_Eqn20", &LIQ::RHO, s.RHO);
 
-  auto peliq = LinksOf(w, s.PELIQ, when(zq::streams::kPELIQ));
+  auto peliq = SubmodelLinks<zq::streams::kPELIQ>(s, w, r);
   peliq.scalar(21, "ZQ_Eqn21", &EFL::T, s.T);
   peliq.scalar(22, "ZQ_Eqn22", &EFL::P, s.P);
   peliq.components(23, "ZQ_Eqn23", &EFL::XS, inComps, IN.Z);
@@ -111,7 +105,7 @@ void ForwardLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   peliq.scalar(26, "ZQ_Eqn26", &EFL::HLS, IN.H);
   peliq.components(27, "ZQ_Eqn27", &EFL::GEN, comps, s.GEN);
 
-  auto pliqw = LinksOf(w, s.PLIQW, when(zq::streams::kPLIQW));
+  auto pliqw = SubmodelLinks<zq::streams::kPLIQW>(s, w, r);
   pliqw.scalar(28, "ZQ_Eqn28", &LWE::T, s.T);
   pliqw.scalar(29, "ZQ_Eqn29", &LWE::P, s.P);
   pliqw.components(30, "ZQ_Eqn30", &LWE::Z, inComps, IN.Z);
@@ -125,7 +119,7 @@ void ForwardLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   pliqw.scalar(38, "ZQ_Eqn38", &LWE::MWL1, s.MWL1);
   pliqw.scalar(39, "ZQ_Eqn39", &LWE::MWL2, s.MWL2);
 
-  auto pflash2 = LinksOf(w, s.PFLASH2, when(zq::streams::kPFLASH2));
+  auto pflash2 = SubmodelLinks<zq::streams::kPFLASH2>(s, w, r);
   pflash2.scalar(40, "ZQ_Eqn40", &FL2::T, s.T);
   pflash2.scalar(41, "ZQ_Eqn41", &FL2::P, s.P);
   pflash2.components(42, "ZQ_Eqn42", &FL2::Z, inComps, IN.Z);
@@ -140,7 +134,7 @@ void ForwardLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   pflash2.scalar(51, "ZQ_Eqn51", &FL2::MWV, s.MWV);
   pflash2.scalar(52, "ZQ_Eqn52", &FL2::MWL, s.MWL);
 
-  auto peflash2 = LinksOf(w, s.PEFLASH2, when(zq::streams::kPEFLASH2));
+  auto peflash2 = SubmodelLinks<zq::streams::kPEFLASH2>(s, w, r);
   peflash2.scalar(53, "ZQ_Eqn53", &EFL::T, s.T);
   peflash2.scalar(54, "ZQ_Eqn54", &EFL::P, s.P);
   peflash2.components(55, "ZQ_Eqn55", &EFL::ZT, inComps, IN.Z);
@@ -157,7 +151,7 @@ void ForwardLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   peflash2.scalar(66, "ZQ_Eqn66", &EFL::MWLS, s.MWL);
   peflash2.components(67, "ZQ_Eqn67", &EFL::GEN, comps, s.GEN);
 
-  auto pflash2w = LinksOf(w, s.PFLASH2W, when(zq::streams::kPFLASH2W));
+  auto pflash2w = SubmodelLinks<zq::streams::kPFLASH2W>(s, w, r);
   pflash2w.scalar(68, "ZQ_Eqn68", &F2W::T, s.T);
   pflash2w.scalar(69, "ZQ_Eqn69", &F2W::P, s.P);
   pflash2w.components(70, "ZQ_Eqn70", &F2W::Z, inComps, IN.Z);
@@ -176,7 +170,7 @@ void ForwardLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   pflash2w.scalar(83, "ZQ_Eqn83", &F2W::MWL1, s.MWL1);
   pflash2w.scalar(84, "ZQ_Eqn84", &F2W::MWL2, s.MWL2);
 
-  auto pflash3 = LinksOf(w, s.PFLASH3, when(zq::streams::kPFLASH3));
+  auto pflash3 = SubmodelLinks<zq::streams::kPFLASH3>(s, w, r);
   pflash3.scalar(85, "ZQ_Eqn85", &FL3::T, s.T);
   pflash3.scalar(86, "ZQ_Eqn86", &FL3::P, s.P);
   pflash3.components(87, "ZQ_Eqn87", &FL3::Z, inComps, IN.Z);
@@ -202,65 +196,64 @@ void ReverseLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   auto& OUT = s.OUT_P;
   const ZQ_SetValue& outComps = r.Comps(OUT);
   const ZQ_SetValue& comps = r.Comps(s);
-  auto when = [&](zq::streams::SubmodelSet set) { return When(s, r, set); };
 
-  auto psol = LinksOf(w, s.PSOL_REV, when(zq::streams::kPSOL_REV));
+  auto psol = SubmodelLinks<zq::streams::kPSOL_REV>(s, w, r);
   psol.scalar(102, "ZQ_Eqn102", &SOL::T, OUT.TREV);
   psol.scalar(103, "ZQ_Eqn103", &SOL::P, s.P);
   psol.components(104, "ZQ_Eqn104", &SOL::X, outComps, OUT.ZREV);
   psol.scalar(105, "ZQ_Eqn105", &SOL::H, OUT.HREV);
 
-  auto pvap = LinksOf(w, s.PVAP_REV, when(zq::streams::kPVAP_REV));
+  auto pvap = SubmodelLinks<zq::streams::kPVAP_REV>(s, w, r);
   pvap.scalar(106, "ZQ_Eqn106", &VAP::T, OUT.TREV);
   pvap.scalar(107, "ZQ_Eqn107", &VAP::P, s.P);
   pvap.components(108, "ZQ_Eqn108", &VAP::Y, outComps, OUT.ZREV);
   pvap.scalar(109, "ZQ_Eqn109", &VAP::H, OUT.HREV);
 
-  auto pevap = LinksOf(w, s.PEVAP_REV, when(zq::streams::kPEVAP_REV));
+  auto pevap = SubmodelLinks<zq::streams::kPEVAP_REV>(s, w, r);
   pevap.scalar(110, "ZQ_Eqn110", &EFL::T, OUT.TREV);
   pevap.scalar(111, "ZQ_Eqn111", &EFL::P, s.P);
   pevap.components(112, "ZQ_Eqn112", &EFL::Y, outComps, OUT.ZREV);
   pevap.scalar(113, "ZQ_Eqn113", &EFL::HV, OUT.HREV);
 
-  auto pliq = LinksOf(w, s.PLIQ_REV, when(zq::streams::kPLIQ_REV));
+  auto pliq = SubmodelLinks<zq::streams::kPLIQ_REV>(s, w, r);
   pliq.scalar(114, "ZQ_Eqn114", &LIQ::T, OUT.TREV);
   pliq.scalar(115, "ZQ_Eqn115", &LIQ::P, s.P);
   pliq.components(116, "ZQ_Eqn116", &LIQ::X, outComps, OUT.ZREV);
   pliq.scalar(117, "ZQ_Eqn117", &LIQ::H, OUT.HREV);
 
-  auto peliq = LinksOf(w, s.PELIQ_REV, when(zq::streams::kPELIQ_REV));
+  auto peliq = SubmodelLinks<zq::streams::kPELIQ_REV>(s, w, r);
   peliq.scalar(118, "ZQ_Eqn118", &EFL::T, OUT.TREV);
   peliq.scalar(119, "ZQ_Eqn119", &EFL::P, s.P);
   peliq.components(120, "ZQ_Eqn120", &EFL::XS, outComps, OUT.ZREV);
   peliq.scalar(121, "ZQ_Eqn121", &EFL::HLS, OUT.HREV);
   peliq.components(122, "ZQ_Eqn122", &EFL::GEN, comps, s.GEN);
 
-  auto pliqw = LinksOf(w, s.PLIQW_REV, when(zq::streams::kPLIQW_REV));
+  auto pliqw = SubmodelLinks<zq::streams::kPLIQW_REV>(s, w, r);
   pliqw.scalar(123, "ZQ_Eqn123", &LWE::T, OUT.TREV);
   pliqw.scalar(124, "ZQ_Eqn124", &LWE::P, s.P);
   pliqw.components(125, "ZQ_Eqn125", &LWE::Z, outComps, OUT.ZREV);
   pliqw.scalar(126, "ZQ_Eqn126", &LWE::H, OUT.HREV);
 
-  auto pflash2 = LinksOf(w, s.PFLASH2_REV, when(zq::streams::kPFLASH2_REV));
+  auto pflash2 = SubmodelLinks<zq::streams::kPFLASH2_REV>(s, w, r);
   pflash2.scalar(127, "ZQ_Eqn127", &FL2::T, OUT.TREV);
   pflash2.scalar(128, "ZQ_Eqn128", &FL2::P, s.P);
   pflash2.components(129, "ZQ_Eqn129", &FL2::Z, outComps, OUT.ZREV);
   pflash2.scalar(130, "ZQ_Eqn130", &FL2::H, OUT.HREV);
 
-  auto peflash2 = LinksOf(w, s.PEFLASH2_REV, when(zq::streams::kPEFLASH2_REV));
+  auto peflash2 = SubmodelLinks<zq::streams::kPEFLASH2_REV>(s, w, r);
   peflash2.scalar(131, "ZQ_Eqn131", &EFL::T, OUT.TREV);
   peflash2.scalar(132, "ZQ_Eqn132", &EFL::P, s.P);
   peflash2.components(133, "ZQ_Eqn133", &EFL::ZT, outComps, OUT.ZREV);
   peflash2.scalar(134, "ZQ_Eqn134", &EFL::HT, OUT.HREV);
   peflash2.components(135, "ZQ_Eqn135", &EFL::GEN, comps, s.GEN);
 
-  auto pflash2w = LinksOf(w, s.PFLASH2W_REV, when(zq::streams::kPFLASH2W_REV));
+  auto pflash2w = SubmodelLinks<zq::streams::kPFLASH2W_REV>(s, w, r);
   pflash2w.scalar(136, "ZQ_Eqn136", &F2W::T, OUT.TREV);
   pflash2w.scalar(137, "ZQ_Eqn137", &F2W::P, s.P);
   pflash2w.components(138, "ZQ_Eqn138", &F2W::Z, outComps, OUT.ZREV);
   pflash2w.scalar(139, "ZQ_Eqn139", &F2W::H, OUT.HREV);
 
-  auto pflash3 = LinksOf(w, s.PFLASH3_REV, when(zq::streams::kPFLASH3_REV));
+  auto pflash3 = SubmodelLinks<zq::streams::kPFLASH3_REV>(s, w, r);
   pflash3.scalar(140, "ZQ_Eqn140", &FL3::T, OUT.TREV);
   pflash3.scalar(141, "ZQ_Eqn141", &FL3::P, s.P);
   pflash3.components(142, "ZQ_Eqn142", &FL3::Z, outComps, OUT.ZREV);

@@ -7,34 +7,10 @@
 #include "library/properties/property_frame.h"
 #include "library/streams/reconcile_script.h"
 #include "library/streams/stream_defaults.h"
+#include "library/streams/stream_members.h"
 
 using zq::props::Components;
 using namespace zq::streams;
-
-namespace zq::streams {
-
-const SubmodelRow kPolymerSubmodelRows[kPolymerSubmodelSetCount] = {
-    {49, "Vapor-Only", Side::Forward, Switch::None},
-    {50, "Liquid-Only", Side::Forward, Switch::None},
-    {51, "Liquid-FreeWater", Side::Forward, Switch::None},
-    {52, "Vapor-Liquid", Side::Forward, Switch::None},
-    {53, "Vapor-Liquid-FreeWater", Side::Forward, Switch::None},
-    {54, "Vapor-Liquid-Liquid", Side::Forward, Switch::None},
-    {55, nullptr, Side::Sensor, Switch::None},
-};
-
-}  // namespace zq::streams
-
-namespace {
-
-// The one element of a submodel array when its row holds now; none otherwise, or when the host has not
-// created it yet (it comes with the set, in the next round).
-template <class Array>
-auto Element(Array& array, bool holds) {
-  return zq::Elements(array, ZQ_IntSetValue(1, holds ? 1 : 0));
-}
-
-}  // namespace
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_POLYMERSTREAM, Model, POLYMERSTREAM)
 
@@ -90,110 +66,13 @@ void ZQ_POLYMERSTREAM::Members(zq::Registrar& r) {
   r.add(UPPER, "UPPER", "Upper limit on distribution");
   r.add(XFLOW_SCALE, "XFLOW_SCALE");
   r.add(ZMOM_SCALE, "ZMOM_SCALE");
-  r.port(IN_F, "IN_F", "Input, (Optional)", ZQ_DirectionInput, ZQ_HostPortStream);
-  r.port(OUT_P, "OUT_P", "Output, (Optional)", ZQ_DirectionOutput, ZQ_HostPortStream);
-  r.add(VALIDPHASES, "VALIDPHASES", "Valid phases");
-  r.add(FLOWBASIS, "FLOWBASIS", "Flow basis");
-  r.add(COMPBASIS, "COMPBASIS", "Composition basis");
-  r.add(TOTFLOWSPEC, "TOTFLOWSPEC", "Normalize component flows");
-  r.add(PDRIVEN, "PDRIVEN", "Model is pressure driven");
-  r.add(SOLVENT, "SOLVENT", "Component ID of solvent");
-  r.add(ASSAYBLEND, "ASSAYBLEND", "Use petroleum assays/blends");
-  r.add(FEEDCOMPS, "FEEDCOMPS");
-  r.add(FEEDINDEX, "FEEDINDEX");
-  r.add(FEEDINDEX1, "FEEDINDEX1");
-  r.add(VCOMPS, "VCOMPS");
-  r.add(LCOMPS, "LCOMPS");
-  r.add(L1COMPS, "L1COMPS");
-  r.add(L2COMPS, "L2COMPS");
-  r.add(ASSAYNAMES, "ASSAYNAMES");
-  r.add(BLENDNAMES, "BLENDNAMES");
-  r.add(SENSORACTIVE, "SENSORACTIVE", "Stream sensor is active");
-  r.add(PASSTHROUGH, "PASSTHROUGH", "Input to output connection");
-  r.add(FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(F, "F", "Total mole flow");
-  r.add(FM, "FM", "Total mass flow");
-  r.add(FV, "FV", "Total volume flow");
-  r.add(FVLSTD, "FVLSTD", "Total std. liq. vol. flow");
-  r.add(FR, "FR", "Specified total molar flow");
-  r.add(FMR, "FMR", "Specified total mass flow");
-  r.add(FVR, "FVR", "Specified total volume flow");
-  r.add(FVLSTDR, "FVLSTDR", "Specified total std. liq. vol. flow");
-  r.add(ZR, "ZR", "Specified mole fraction");
-  r.add(ZMR, "ZMR", "Specified mass fraction");
-  r.add(ZVLSTDR, "ZVLSTDR", "Specified std. liq. vol. fraction");
-  r.add(FCR, "FCR", "Specified component mole flow");
-  r.add(FMCR, "FMCR", "Specified component mass flow");
-  r.add(FVLSTDCR, "FVLSTDCR", "Specified component std. liq. vol. flow");
-  r.add(Z, "Z");
-  r.add(ZM, "ZM");
-  r.add(ZVLSTD, "ZVLSTD");
-  r.add(FC, "FC");
-  r.add(FMC, "FMC");
-  r.add(FVLSTDC, "FVLSTDC");
-  r.add(ZN, "ZN", "Mole fraction");
-  r.add(ZMN, "ZMN", "Mass fraction");
-  r.add(ZVLSTDN, "ZVLSTDN", "std. liq. vol. fraction");
-  r.add(FCN, "FCN", "Component mole flow");
-  r.add(FMCN, "FMCN", "Component mass flow");
-  r.add(FVLSTDCN, "FVLSTDCN", "Component std. liq. vol. flow");
-  r.add(C, "C", "Mole concentration");
-  r.add(CM, "CM", "Mass concentration");
-  r.add(T, "T", "Temperature");
-  r.add(P, "P", "Pressure");
-  r.add(VFR, "VFR", "Specified molar vapor fraction");
-  r.add(VFMR, "VFMR", "Specified mass vapor fraction");
-  r.add(H, "H", "Molar enthalpy");
-  r.add(MW, "MW", "Molar weight");
-  r.add(RHO, "RHO", "Molar density");
-  r.add(RHOM, "RHOM", "Mass density");
-  r.add(Y, "Y", "Vapor mole fraction");
-  r.add(X, "X", "Liquid mole fraction");
-  r.add(X1, "X1", "Liquid 1 mole fraction");
-  r.add(X2, "X2", "Liquid 2 mole fraction");
-  r.add(VF, "VF", "Molar vapor fraction");
-  r.add(LF, "LF", "Molar liquid fraction");
-  r.add(LF1, "LF1", "Molar liquid 1 fraction");
-  r.add(LF2, "LF2", "Molar liquid 2 fraction");
-  r.add(BETA, "BETA", "Molar ratio of the first liquid phase to the total liquid mixture");
-  r.add(HV, "HV", "Vapor molar enthalpy");
-  r.add(HL, "HL", "Liquid molar enthalpy");
-  r.add(HL1, "HL1", "Liquid 1 molar enthalpy");
-  r.add(HL2, "HL2", "Liquid 2 molar enthalpy");
-  r.add(RHOV, "RHOV", "Vapor molar density");
-  r.add(RHOL, "RHOL", "Liquid molar density");
-  r.add(RHOL1, "RHOL1", "Liquid 1 molar density");
-  r.add(RHOL2, "RHOL2", "Liquid 2 molar density");
-  r.add(MWV, "MWV", "Vapor molar weight ");
-  r.add(MWL, "MWL", "Liquid molar weight");
-  r.add(MWL1, "MWL1", "Liquid 1 molar weight");
-  r.add(MWL2, "MWL2", "Liquid 2 molar weight");
-  r.add(MWC, "MWC", "Component molar weight");
-  r.add(VLSTDC, "VLSTDC", "Component std. liq. volume");
-  r.add(AV_DIFF, "AV_DIFF", "In/Out diff");
-  r.add(F_DIFF, "F_DIFF", "In/Out diff");
-  r.add(T_DIFF, "T_DIFF", "In/Out diff");
-  r.add(P_DIFF, "P_DIFF", "In/Out diff");
-  r.add(Z_DIFF, "Z_DIFF", "In/Out diff");
-  r.add(H_DIFF, "H_DIFF", "In/Out diff");
-  r.add(V_DIFF, "V_DIFF", "In/Out diff");
-  r.add(SLIP_DIFF, "SLIP_DIFF", "In/Out diff");
-  r.internalSet(ZQ_PVAP_SET1, "ZQ_PVAP_SET1");
-  r.add(PVAP, "PVAP");
-  r.internalSet(ZQ_PLIQ_SET1, "ZQ_PLIQ_SET1");
-  r.add(PLIQ, "PLIQ");
-  r.internalSet(ZQ_PLIQW_SET1, "ZQ_PLIQW_SET1");
-  r.add(PLIQW, "PLIQW");
-  r.internalSet(ZQ_PFLASH2_SET1, "ZQ_PFLASH2_SET1");
-  r.add(PFLASH2, "PFLASH2");
-  r.internalSet(ZQ_PFLASH2W_SET1, "ZQ_PFLASH2W_SET1");
-  r.add(PFLASH2W, "PFLASH2W");
-  r.internalSet(ZQ_PFLASH3_SET1, "ZQ_PFLASH3_SET1");
-  r.add(PFLASH3, "PFLASH3");
+  RegisterStreamMembers(*this, r);
+#define ZQ_PROPERTY_SUBMODEL(Array, ...) ZQ_SUBMODEL_REGISTRATION(Array);
+#include "library/streams/polymer_submodels.def"
   r.add(ASSAYS, "ASSAYS");
   r.add(BLENDS, "BLENDS");
-  r.internalSet(ZQ_SSENSOR_SET1, "ZQ_SSENSOR_SET1");
-  r.add(SSENSOR, "SSENSOR")->ExternalsMap("TSTREAM\0T\0Z\0ZN\0");
+#define ZQ_SENSOR_SUBMODEL(Array, ...) ZQ_SUBMODEL_REGISTRATION(Array)->ExternalsMap("TSTREAM\0T\0Z\0ZN\0");
+#include "library/streams/polymer_submodels.def"
   r.add(EPS, "EPS");
   r.add(POLYMER_IN_STREAM, "POLYMER_IN_STREAM", "Yes if stream contains any polymer");
   r.add(CATALYST_IN_STREAM, "CATALYST_IN_STREAM", "Yes if stream contains any ZN catalyst");
@@ -387,15 +266,12 @@ void ZQ_POLYMERSTREAM::Dims(zq::Dimensions& d) {
   d.over(MWC, comps);
   d.over(VLSTDC, comps);
   d.over(Z_DIFF, comps);
-  d.over(PVAP, ZQ_PVAP_SET1);
-  d.over(PLIQ, ZQ_PLIQ_SET1);
-  d.over(PLIQW, ZQ_PLIQW_SET1);
-  d.over(PFLASH2, ZQ_PFLASH2_SET1);
-  d.over(PFLASH2W, ZQ_PFLASH2W_SET1);
-  d.over(PFLASH3, ZQ_PFLASH3_SET1);
+#define ZQ_PROPERTY_SUBMODEL(Array, ...) d.over(Array, ZQ_##Array##_SET1);
+#include "library/streams/polymer_submodels.def"
   d.over(ASSAYS, ASSAYNAMES);
   d.over(BLENDS, BLENDNAMES);
-  d.over(SSENSOR, ZQ_SSENSOR_SET1);
+#define ZQ_SENSOR_SUBMODEL(Array, ...) d.over(Array, ZQ_##Array##_SET1);
+#include "library/streams/polymer_submodels.def"
   d.over(POLSCALES, ALLATTS);
   d.over(POLSCALAR, ATTS);
   d.over(POLSEG, SEGMENTS, SEGATTS);
@@ -553,11 +429,11 @@ void ZQ_POLYMERSTREAM::GlobalDefaults(zq::Statements& s) {
 }
 
 void ZQ_POLYMERSTREAM::InternalSets(zq::InternalSets& s) {
-  ZQ_INTEGERSET* sets[kPolymerSubmodelSetCount] = {&ZQ_PVAP_SET1,    &ZQ_PLIQ_SET1,     &ZQ_PLIQW_SET1,
-                                                   &ZQ_PFLASH2_SET1, &ZQ_PFLASH2W_SET1, &ZQ_PFLASH3_SET1,
-                                                   &ZQ_SSENSOR_SET1};
-  for (int row = 0; row < kPolymerSubmodelSetCount; ++row)
-    s.condition(kPolymerSubmodelRows[row].statement, *sets[row], Holds(static_cast<PolymerSubmodelSet>(row)));
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, ...) \
+  s.condition(Statement, ZQ_##Array##_SET1, Holds(kPolymer##Array));
+#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, ...) \
+  s.condition(Statement, ZQ_##Array##_SET1, Holds(kPolymer##Array));
+#include "library/streams/polymer_submodels.def"
   // Points of the distribution only for a polymer that asks for them; POLYMER_IN_STREAM is read as the
   // statements of the previous run left it.
   s.range(56, ZQ_RARRAY_SET1, DistributionPoints());
@@ -627,10 +503,9 @@ void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
 
   // The flash basis of the submodel the stream holds now. An element the host has not created yet is left
   // for the next round.
-  for (auto& e : Element(PLIQW, Holds(kPolymerPLIQW))) s.value(102, e.FLASHBASIS, &FLASHBASIS);
-  for (auto& e : Element(PFLASH2, Holds(kPolymerPFLASH2))) s.value(103, e.FLASHBASIS, &FLASHBASIS);
-  for (auto& e : Element(PFLASH2W, Holds(kPolymerPFLASH2W))) s.value(104, e.FLASHBASIS, &FLASHBASIS);
-  for (auto& e : Element(PFLASH3, Holds(kPolymerPFLASH3))) s.value(105, e.FLASHBASIS, &FLASHBASIS);
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, Side, Switch, ...) \
+  HandOver<__VA_ARGS__>(s, *this, Array, [this] { return Holds(kPolymer##Array); });
+#include "library/streams/polymer_submodels.def"
 
   TotalFlowSpecification(s, 106, *this, inletConnected);
   if (!inletConnected || TextIs(PASSTHROUGH.v(), "Cut")) FeedSpecifications(s, 114, *this, comps);
@@ -650,7 +525,9 @@ void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
     }
   }
 
-  for (auto& e : Element(SSENSOR, Holds(kPolymerSSENSOR))) s.value(129, e.VALIDPHASES, &VALIDPHASES);
+#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, ...) \
+  HandOver<__VA_ARGS__>(s, *this, Array, [this] { return Holds(kPolymer##Array); });
+#include "library/streams/polymer_submodels.def"
   AttributeSets(s);
   AttributeSpecifications(s);
 }

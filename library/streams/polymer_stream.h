@@ -4,6 +4,8 @@
 // stream sensor like the material stream, with the same "Reconcile" script, but is a type of its own on
 // the generic stream: forward submodels only, no electrolytes, no solid substreams.
 #pragma once
+#include <iterator>
+
 #include "library/frame/arrays.h"
 #include "library/frame/links.h"
 #include "library/model/generated.h"
@@ -22,18 +24,20 @@
 
 namespace zq::streams {
 
-// The polymer stream's submodel rows in the order its sets are initialised, PVAP to PFLASH3, then SSENSOR.
+// The rows of the polymer stream's submodel arrays, in the order their sets are initialised.
 enum PolymerSubmodelSet {
-  kPolymerPVAP,
-  kPolymerPLIQ,
-  kPolymerPLIQW,
-  kPolymerPFLASH2,
-  kPolymerPFLASH2W,
-  kPolymerPFLASH3,
-  kPolymerSSENSOR,
+#define ZQ_PROPERTY_SUBMODEL(Array, ...) kPolymer##Array,
+#define ZQ_SENSOR_SUBMODEL(Array, ...) kPolymer##Array,
+#include "library/streams/polymer_submodels.def"
   kPolymerSubmodelSetCount
 };
-extern const SubmodelRow kPolymerSubmodelRows[kPolymerSubmodelSetCount];
+inline constexpr SubmodelRow kPolymerSubmodelRows[] = {
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, Side, Switch, ...) \
+  ZQ_SUBMODEL_PROPERTY_ROW(Statement, Phases, Side, Switch)
+#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, ...) ZQ_SUBMODEL_SENSOR_ROW(Statement)
+#include "library/streams/polymer_submodels.def"
+};
+static_assert(std::size(kPolymerSubmodelRows) == kPolymerSubmodelSetCount);
 
 }  // namespace zq::streams
 
@@ -376,22 +380,12 @@ class ZQ_POLYMERSTREAM : public zq::Generated<ZQ_POLYMERSTREAM, ZQ_GENERICSTREAM
   ZQ_NOTYPE SLIP_DIFF{true};
 
   // Property submodels, each array followed by the internal set that sizes it; assays, blends, sensor.
-  ZQ_ARRAY_I<ZQ_PROPS_VAPOR, ZQ_PROPS_VAPOR> PVAP;
-  ZQ_INTEGERSET ZQ_PVAP_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_LIQUID, ZQ_PROPS_LIQUID> PLIQ;
-  ZQ_INTEGERSET ZQ_PLIQ_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_LWE, ZQ_PROPS_LWE> PLIQW;
-  ZQ_INTEGERSET ZQ_PLIQW_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2> PFLASH2;
-  ZQ_INTEGERSET ZQ_PFLASH2_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH2W, ZQ_PROPS_FLASH2W> PFLASH2W;
-  ZQ_INTEGERSET ZQ_PFLASH2W_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH3, ZQ_PROPS_FLASH3> PFLASH3;
-  ZQ_INTEGERSET ZQ_PFLASH3_SET1;
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, ...) ZQ_SUBMODEL_MEMBERS(Array, Element)
+#include "library/streams/polymer_submodels.def"
   ZQ_ARRAY_S<ZQ_ASSAY, ZQ_ASSAY> ASSAYS;
   ZQ_ARRAY_S<ZQ_BLEND, ZQ_BLEND> BLENDS;
-  ZQ_ARRAY_I<ZQ_STRMSENSOR, ZQ_STRMSENSOR> SSENSOR;
-  ZQ_INTEGERSET ZQ_SSENSOR_SET1;
+#define ZQ_SENSOR_SUBMODEL(Array, Element, ...) ZQ_SUBMODEL_MEMBERS(Array, Element)
+#include "library/streams/polymer_submodels.def"
 
   // Polymer options, sets and attributes.
   ZQ_REALPARAMETER EPS{true};
@@ -565,3 +559,9 @@ class ZQ_POLYMERSTREAM : public zq::Generated<ZQ_POLYMERSTREAM, ZQ_GENERICSTREAM
   ZQ_INTEGERSET ZQ_RARRAY_SET1;
   ZQ_ARRAY_I<ZQ_POS_LARGE, ZQ_POS_LARGE> N;
 };
+
+namespace zq::streams {
+#define ZQ_PROPERTY_SUBMODEL(Array, ...) ZQ_SUBMODEL_ACCESSOR(ZQ_POLYMERSTREAM, kPolymer##Array, Array)
+#define ZQ_SENSOR_SUBMODEL(Array, ...) ZQ_SUBMODEL_ACCESSOR(ZQ_POLYMERSTREAM, kPolymer##Array, Array)
+#include "library/streams/polymer_submodels.def"
+}  // namespace zq::streams

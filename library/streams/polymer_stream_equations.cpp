@@ -17,7 +17,7 @@ using zq::Abs;
 using zq::EqnWalk;
 using zq::SigmaText;
 using zq::streams::Intersection;
-using zq::streams::LinksOf;
+using zq::streams::SubmodelLinks;
 using zq::streams::TermAt;
 using zq::streams::TermOf;
 using zq::streams::Weights;
@@ -36,30 +36,26 @@ using FL3 = ZQ_PROPS_FLASH3;
 // Groups 1 to 69: while the inlet is open, the submodel of the phases the
 // stream admits works out its state. The free-water families take their feed
 // composition and enthalpy from the inlet port.
-void SubmodelLinks(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
+void PropertyLinks(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   auto& IN = s.IN_F;
   const ZQ_SetValue& comps = r.Comps(s);
   const ZQ_SetValue& inComps = r.Comps(IN);
-  // Each family is gated like the internal set that sizes its array.
-  auto when = [&](zq::streams::PolymerSubmodelSet set) {
-    return [&s, &r, set] { return s.Holds(set, r.Reader()); };
-  };
 
-  auto pvap = LinksOf(w, s.PVAP, when(zq::streams::kPolymerPVAP));
+  auto pvap = SubmodelLinks<zq::streams::kPolymerPVAP>(s, w, r);
   pvap.scalar(1, "ZQ_Eqn1", &VAP::T, s.T);
   pvap.scalar(2, "ZQ_Eqn2", &VAP::P, s.P);
   pvap.components(3, "ZQ_Eqn3", &VAP::Y, comps, s.ZN);
   pvap.scalar(4, "ZQ_Eqn4", &VAP::H, s.H);
   pvap.scalar(5, "ZQ_Eqn5", &VAP::RHO, s.RHO);
 
-  auto pliq = LinksOf(w, s.PLIQ, when(zq::streams::kPolymerPLIQ));
+  auto pliq = SubmodelLinks<zq::streams::kPolymerPLIQ>(s, w, r);
   pliq.scalar(6, "ZQ_Eqn6", &LIQ::T, s.T);
   pliq.scalar(7, "ZQ_Eqn7", &LIQ::P, s.P);
   pliq.components(8, "ZQ_Eqn8", &LIQ::X, comps, s.ZN);
   pliq.scalar(9, "ZQ_Eqn9", &LIQ::H, s.H);
   pliq.scalar(10, "ZQ_Eqn10", &LIQ::RHO, s.RHO);
 
-  auto pliqw = LinksOf(w, s.PLIQW, when(zq::streams::kPolymerPLIQW));
+  auto pliqw = SubmodelLinks<zq::streams::kPolymerPLIQW>(s, w, r);
   pliqw.scalar(11, "ZQ_Eqn11", &LWE::T, s.T);
   pliqw.scalar(12, "ZQ_Eqn12", &LWE::P, s.P);
   pliqw.components(13, "ZQ_Eqn13", &LWE::Z, inComps, IN.Z);
@@ -73,7 +69,7 @@ void SubmodelLinks(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   pliqw.scalar(21, "ZQ_Eqn21", &LWE::MWL1, s.MWL1);
   pliqw.scalar(22, "ZQ_Eqn22", &LWE::MWL2, s.MWL2);
 
-  auto pflash2 = LinksOf(w, s.PFLASH2, when(zq::streams::kPolymerPFLASH2));
+  auto pflash2 = SubmodelLinks<zq::streams::kPolymerPFLASH2>(s, w, r);
   pflash2.scalar(23, "ZQ_Eqn23", &FL2::T, s.T);
   pflash2.scalar(24, "ZQ_Eqn24", &FL2::P, s.P);
   pflash2.components(25, "ZQ_Eqn25", &FL2::Z, comps, s.ZN);
@@ -88,7 +84,7 @@ void SubmodelLinks(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   pflash2.scalar(34, "ZQ_Eqn34", &FL2::MWV, s.MWV);
   pflash2.scalar(35, "ZQ_Eqn35", &FL2::MWL, s.MWL);
 
-  auto pflash2w = LinksOf(w, s.PFLASH2W, when(zq::streams::kPolymerPFLASH2W));
+  auto pflash2w = SubmodelLinks<zq::streams::kPolymerPFLASH2W>(s, w, r);
   pflash2w.scalar(36, "ZQ_Eqn36", &F2W::T, s.T);
   pflash2w.scalar(37, "ZQ_Eqn37", &F2W::P, s.P);
   pflash2w.components(38, "ZQ_Eqn38", &F2W::Z, inComps, IN.Z);
@@ -107,7 +103,7 @@ void SubmodelLinks(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   pflash2w.scalar(51, "ZQ_Eqn51", &F2W::MWL1, s.MWL1);
   pflash2w.scalar(52, "ZQ_Eqn52", &F2W::MWL2, s.MWL2);
 
-  auto pflash3 = LinksOf(w, s.PFLASH3, when(zq::streams::kPolymerPFLASH3));
+  auto pflash3 = SubmodelLinks<zq::streams::kPolymerPFLASH3>(s, w, r);
   pflash3.scalar(53, "ZQ_Eqn53", &FL3::T, s.T);
   pflash3.scalar(54, "ZQ_Eqn54", &FL3::P, s.P);
   pflash3.components(55, "ZQ_Eqn55", &FL3::Z, comps, s.ZN);
@@ -434,7 +430,7 @@ void Abscissa(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
 
 void ZQ_POLYMERSTREAM::Equations(zq::EqnWalk& w) {
   const Reads r(*this, w);
-  SubmodelLinks(*this, w, r);
+  PropertyLinks(*this, w, r);
   PassThrough(*this, w, r);
   OutletTies(*this, w, r);
   // A feed, or a stream cut from its inlet, stands on its own specifications;

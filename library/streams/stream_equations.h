@@ -11,6 +11,7 @@
 #include "library/model/procedure_call.h"
 #include "library/procedures/utility/utility_procedures.h"
 #include "library/properties/property_frame.h"
+#include "library/streams/submodel_rows.h"
 
 namespace zq::streams {
 
@@ -127,6 +128,12 @@ class Links {
 template <class Array, class Condition>
 Links<Array, Condition> LinksOf(EqnWalk& w, Array& array, Condition condition) {
   return {w, array, condition};
+}
+
+// The links of the array of row `Set`, gated by the row as the stream's assignments size its internal set.
+template <auto Set, class Stream>
+auto SubmodelLinks(Stream& s, EqnWalk& w, const StreamReads<Stream>& r) {
+  return LinksOf(w, SubmodelOf<Set>::In(s), [&s, &r] { return s.Holds(Set, r.Reader()); });
 }
 
 // The procedure sites of a stream: copies flag their equations 1; the molar weights of the component list

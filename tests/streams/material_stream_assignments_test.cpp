@@ -13,7 +13,6 @@ namespace {
 using zq::host::Call;
 using zq::test::Instance;
 using namespace zq::test::stream;
-using namespace zq::streams;
 
 class MaterialStreamAssignments : public zq::test::HostTest {};
 
@@ -68,9 +67,10 @@ TEST_F(MaterialStreamAssignments, FirstCallSkipsTheElementNotCreatedYet) {
 TEST_F(MaterialStreamAssignments, EachSetIsInitialisedInBothPassesUnderOneNumber) {
   Instance stream(MATERIALSTREAMFactory());
   stream->SetDims();
+  // The 21 sets, PSOL's to PFLASH3_REV's and then the sensor's, are statements 30 to 50.
   std::vector<std::pair<int, int>> expected;  // (statement, pass)
   for (int pass : {0, 1})
-    for (const SubmodelRow& row : kSubmodelRows) expected.emplace_back(row.statement, pass);
+    for (int n : Range(30, 50)) expected.emplace_back(n, pass);
   EXPECT_EQ(InternalSetPasses(*stream), expected);
 }
 
@@ -178,6 +178,54 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {"PFLASH2_REV"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the stream hands down (statements 121 to 140) to the submodels its phases select, under reverse flow
+// with both ports open: the flash basis to the free-water, two- and three-phase submodels in each direction,
+// nothing to the others.
+struct HandOffCase {
+  const char* name;
+  const char* phases;
+  std::vector<std::string> handed;  // "n target := value", in order
+};
+
+void PrintTo(const HandOffCase& c, std::ostream* os) { *os << c.phases; }
+
+class HandOffs : public MaterialStreamAssignments, public ::testing::WithParamInterface<HandOffCase> {};
+
+TEST_P(HandOffs, ReachTheSubmodelsOfThePhasesInBothDirections) {
+  Instance stream(MATERIALSTREAMFactory());
+  const char* phases = GetParam().phases;
+  const std::vector<Statement> statements = Drive(*stream, [phases](ZQ_MATERIALSTREAM& s) {
+    Text(s, "VALIDPHASES", phases);
+    ReverseFlow(s);
+  });
+  std::vector<std::string> handed;
+  for (const Statement& s : statements)
+    if (s.n >= 121 && s.n <= 140) handed.push_back(std::to_string(s.n) + " " + s.target + " := " + s.value);
+  EXPECT_EQ(handed, GetParam().handed) << Rendered(statements);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, HandOffs,
+                         ::testing::Values(HandOffCase{"SolidOnly", "Solid-Only", {}},
+                                           HandOffCase{"VaporOnly", "Vapor-Only", {}},
+                                           HandOffCase{"LiquidOnly", "Liquid-Only", {}},
+                                           HandOffCase{"LiquidFreeWater",
+                                                       "Liquid-FreeWater",
+                                                       {"125 PLIQW(1).FLASHBASIS := \"Equation\"",
+                                                        "135 PLIQW_REV(1).FLASHBASIS := \"Equation\""}},
+                                           HandOffCase{"VaporLiquid",
+                                                       "Vapor-Liquid",
+                                                       {"126 PFLASH2(1).FLASHBASIS := \"Equation\"",
+                                                        "136 PFLASH2_REV(1).FLASHBASIS := \"Equation\""}},
+                                           HandOffCase{"VaporLiquidFreeWater",
+                                                       "Vapor-Liquid-FreeWater",
+                                                       {"129 PFLASH2W(1).FLASHBASIS := \"Equation\"",
+                                                        "139 PFLASH2W_REV(1).FLASHBASIS := \"Equation\""}},
+                                           HandOffCase{"VaporLiquidLiquid",
+                                                       "Vapor-Liquid-Liquid",
+                                                       {"130 PFLASH3(1).FLASHBASIS := \"Equation\"",
+                                                        "140 PFLASH3_REV(1).FLASHBASIS := \"Equation\""}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The statements that run for a grid of options, with their values.
 struct StatementCase {

@@ -14,6 +14,13 @@ using zq::test::ZqhostRun;
 
 class ZqhostMaterialStream : public ::testing::TestWithParam<ShowCase> {};
 
+// A stream over a brine with its chemistry and the true-component approach, free to flow back through its
+// open outlet: it holds the electrolyte submodel of its phases both ways.
+const std::string kBrineBothWays = "show MATERIALSTREAM --components H2O,NaCl,Na+,Cl- --chemistry " +
+                                   std::string(ZQ_SOURCE_DIR) +
+                                   "/examples/brine.chem --option CHEMISTRY=BRINE --option TRUE-COMP=Yes "
+                                   "--set GLOBALRFLOW=true --set PDRIVEN=true";
+
 TEST_P(ZqhostMaterialStream, ShowsTheStreamForItsOptions) {
   zq::test::ExpectShown(GetParam().arguments, GetParam().shown);
 }
@@ -43,7 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
             "--set PDRIVEN=true",
             {"189  ZR(B).VALUE := 0.5", "191  OUT_P.TREV.VALUE := 25", "207  SOLIDSPRESENT.VALUE := \"No\""}},
         ShowCase{"show MATERIALSTREAM --components A --connect IN_F --set IN_F.TREV.ISMATCHED=true",
-                 {"200  IN_F.TREV.SPEC := fixed"}}));
+                 {"200  IN_F.TREV.SPEC := fixed"}},
+        // The phases and the chemistry handed to the electrolyte submodels, forward and reverse.
+        ShowCase{kBrineBothWays + " --set VALIDPHASES=Vapor-Only",
+                 {"121  PEVAP(1).VALIDPHASES := \"Vapor-Only\"", "122  PEVAP(1).CHEMISTRYNAME := \"brine\"",
+                  "131  PEVAP_REV(1).VALIDPHASES := \"Vapor-Only\"",
+                  "132  PEVAP_REV(1).CHEMISTRYNAME := \"brine\""}},
+        ShowCase{kBrineBothWays + " --set VALIDPHASES=Liquid-Only",
+                 {"123  PELIQ(1).CHEMISTRYNAME := \"brine\"", "124  PELIQ(1).VALIDPHASES := \"Liquid-Only\"",
+                  "133  PELIQ_REV(1).CHEMISTRYNAME := \"brine\"",
+                  "134  PELIQ_REV(1).VALIDPHASES := \"Liquid-Only\""}},
+        ShowCase{kBrineBothWays,
+                 {"127  PEFLASH2(1).CHEMISTRYNAME := \"brine\"",
+                  "128  PEFLASH2(1).VALIDPHASES := \"Vapor-Liquid\"",
+                  "137  PEFLASH2_REV(1).CHEMISTRYNAME := \"brine\"",
+                  "138  PEFLASH2_REV(1).VALIDPHASES := \"Vapor-Liquid\""}}));
 
 TEST(ZqhostMaterialStreamScript, HandsOutTheReconcileScript) {
   ZqhostRun run = RunZqhost("script MATERIALSTREAM --name Reconcile");

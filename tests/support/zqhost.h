@@ -27,7 +27,7 @@ void ExpectShownWithFiniteResiduals(const std::string& arguments, const std::vec
 
 // A row of a table of shows: the arguments, and what the output holds.
 struct ShowCase {
-  const char* arguments;
+  std::string arguments;
   std::vector<std::string> shown;
 };
 
