@@ -15,7 +15,7 @@ namespace {
 using zq::test::Instance;
 using zq::test::flash::EmittedNames;
 using zq::test::flash::Expand;
-using zq::test::flash::Prefix;
+using zq::test::flash::Tree;
 
 class BubbleDew : public zq::test::HostTest {};
 
@@ -138,8 +138,8 @@ TEST_F(BubbleDew, TheClosureSumsItsOwnComposition) {
       zq::host::Driver driver;
       const std::size_t mark = zq::test::JournalMark();
       EXPECT_EQ(driver.Run(model).setUpEquations, c.equations);
-      const std::string sum = c.components.empty() ? "" : std::string(closed) + "(A) ";
-      EXPECT_EQ(Prefix(model, "Equilibrium2"), "19 -1 44 " + sum + "0");
+      const std::string sum = c.components.empty() ? "" : std::string(closed) + "(A)";
+      EXPECT_EQ(Tree(model, "Equilibrium2"), "-1.0 + sigma(" + sum + ")");
       if (c.components.empty()) {
         for (const std::string& s : zq::test::flash::Statements(mark))
           EXPECT_EQ(s.find('('), std::string::npos) << "no element to assign over an empty set: " << s;

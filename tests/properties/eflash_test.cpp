@@ -228,9 +228,9 @@ TEST_F(Eflash, DeclaresItsEquationSystemOnTheChemistry) {
                                           "Salt_comp",
                                           "SaltEquilibrium",
                                           "Extent*4"}));
-  EXPECT_EQ(Prefix(*flash, "True_comp_salt"), "20 21 TF ZT(NaCl) 19 19 21 VF Y(NaCl) 21 LF X(NaCl) SF(1)");
+  EXPECT_EQ(Tree(*flash, "True_comp_salt"), "TF * ZT(NaCl) - (VF * Y(NaCl) + LF * X(NaCl) + SF(1))");
   // The extent of water sums over its reactions, reaction 2 among them though it is not local.
-  EXPECT_EQ(Prefix(*flash, "Extent"), "20 GEN(H2O) 44 21 STOIC(2,H2O) EXT(2) 0");
+  EXPECT_EQ(Tree(*flash, "Extent"), "GEN(H2O) - sigma(STOIC(2,H2O) * EXT(2))");
   zq::test::ExpectWalksAgree(*flash);
 }
 
@@ -291,7 +291,7 @@ TEST_F(Eflash, AReactionThatIsOffSetsItsExtentToZeroAndCallsNoRoutine) {
   ASSERT_GE(Drive(*flash).jacPattern, 0);
   const auto names = EmittedNames(*flash);
   EXPECT_EQ(std::count(names.begin(), names.end(), "SaltEquilibrium"), 0);
-  EXPECT_EQ(Prefix(*flash, "Equilibrium_off"), "1 EXT(1)");
+  EXPECT_EQ(Tree(*flash, "Equilibrium_off"), "EXT(1) = 0");
 }
 
 // Faults: what the flash cannot reach fails its walks at that site; its assignments skip what they cannot
@@ -428,7 +428,7 @@ TEST_F(Eflash, TheExternalVariantWorksOnItsHoldersProperties) {
   EXPECT_EQ(std::count(emitted.begin(), emitted.end(), "ZQ_Eqn62"), 4);
   EXPECT_EQ(std::count(emitted.begin(), emitted.end(), "ZQ_Eqn34"), 1);
   EXPECT_EQ(std::count(emitted.begin(), emitted.end(), "ZQ_Eqn35"), 1);
-  EXPECT_EQ(Prefix(holder.FLASH, "ZQ_Eqn62"), "1 /GEN(H2O)");
+  EXPECT_EQ(Tree(holder.FLASH, "ZQ_Eqn62"), "/GEN(H2O) = 0");
   zq::test::ExpectWalksAgree(holder);
 }
 

@@ -249,8 +249,8 @@ TEST_F(Flash2Ext, EquationsTermTheHoldersVariables) {
   Flash2Holder holder(Offer::All);
   zq::host::Driver driver;
   driver.Run(holder);
-  EXPECT_EQ(zq::test::flash::Prefix(holder.FLASH, "Comp_constraint"), "20 Z(A) 19 21 /VF /Y(A) 21 /LF /X(A)");
-  EXPECT_EQ(zq::test::flash::Prefix(holder.FLASH, "Phase_fractions"), "20 1 19 /VF /LF");
+  EXPECT_EQ(zq::test::flash::Tree(holder.FLASH, "Comp_constraint"), "Z(A) - (/VF * /Y(A) + /LF * /X(A))");
+  EXPECT_EQ(zq::test::flash::Tree(holder.FLASH, "Phase_fractions"), "1.0 - (/VF + /LF)");
 }
 
 TEST_F(Flash2Ext, SumFunctionsAddTheLinkedCompositions) {

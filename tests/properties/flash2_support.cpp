@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "host/framework/expression.h"
 #include "library/procedures/frame/procedure_frame.h"
 #include "tests/support/listing.h"
 #include "tests/support/zqhost.h"
@@ -71,34 +72,15 @@ std::vector<int> EmittedGroups(ZQ_ModelType& model, int groupBase) {
   return groups;
 }
 
-std::vector<std::string> Prefixes(const ZQ_ModelType& model, const std::string& name) {
+std::vector<std::string> Trees(const ZQ_ModelType& model, const std::string& name) {
   std::vector<std::string> trees;
-  for (const auto& e : model.Emissions()) {
-    if (e.name != name) continue;
-    std::string text;
-    for (const auto& t : e.tokens) {
-      if (!text.empty()) text += ' ';
-      switch (t.kind) {
-        case zq::host::Token::Op:
-          text += std::to_string(t.code);
-          break;
-        case zq::host::Token::Number:
-          text += WJValue(t.number).ToText();
-          break;
-        case zq::host::Token::Integer:
-          text += "i" + std::to_string(t.integer);
-          break;
-        default:
-          text += t.text;
-      }
-    }
-    trees.push_back(text);
-  }
+  for (const auto& e : model.Emissions())
+    if (e.name == name) trees.push_back(zq::host::RenderInfix(e.tokens));
   return trees;
 }
 
-std::string Prefix(const ZQ_ModelType& model, const std::string& name) {
-  const std::vector<std::string> trees = Prefixes(model, name);
+std::string Tree(const ZQ_ModelType& model, const std::string& name) {
+  const std::vector<std::string> trees = Trees(model, name);
   return trees.empty() ? "(none)" : trees.front();
 }
 

@@ -48,10 +48,11 @@ std::vector<std::string> Sites(const ZQ_ModelType& model);
 // option it lacks to the holder).
 std::vector<std::string> SitesUnder(ZQ_ModelType& holder, ZQ_ModelType& flash, const Options& options);
 
-// The prefix tree of the first handed-over equation named `name`: operator codes and term paths.
-std::string Prefix(const ZQ_ModelType& model, const std::string& name);
-// The prefix trees of every handed-over equation named `name`, in order.
-std::vector<std::string> Prefixes(const ZQ_ModelType& model, const std::string& name);
+// The tree of the first handed-over equation named `name`, in infix with operator names and term paths
+// ("1.0 - (VF + LF)"); "(none)" when there is none.
+std::string Tree(const ZQ_ModelType& model, const std::string& name);
+// The trees of every handed-over equation named `name`, in order.
+std::vector<std::string> Trees(const ZQ_ModelType& model, const std::string& name);
 
 // The statement numbers and targets of the assignments recorded from `mark` on, one "n target" each.
 std::vector<std::string> Statements(std::size_t mark);

@@ -466,23 +466,23 @@ TEST_F(Flash2, TreesKeepTheirShape) {
   zq::host::Flowsheet::Current().SetComponents("Default", {"A"});
   Instance flash(PROPS_FLASH2Factory());
   Drive(*flash, {{"FLASHBASIS", "SmoothEquation"}});
-  EXPECT_EQ(Prefix(*flash, "Phase_fractions"), "20 1 19 VF LF");
-  EXPECT_EQ(Prefix(*flash, "Required_VF"), "20 VFR 19 20 VF VFACTOR LFACTOR");
-  EXPECT_EQ(Prefix(*flash, "Equilibrium3"),
-            "20 LFACTOR 21 0.5 19 20 LFACTOR LF 35 19 40 20 LFACTOR LF FLASHSMOOTHTOL");
-  EXPECT_EQ(Prefix(*flash, "Rig_mole_dens_liq"), "20 22 21 0.05 RHOML MWL 21 0.05 RHOL");
-  EXPECT_EQ(Prefix(*flash, "Equilibrium2"), "20 19 VFACTOR 44 Y(A) 0 19 LFACTOR 44 X(A) 0");
+  EXPECT_EQ(Tree(*flash, "Phase_fractions"), "1.0 - (VF + LF)");
+  EXPECT_EQ(Tree(*flash, "Required_VF"), "VFR - (VF - VFACTOR + LFACTOR)");
+  EXPECT_EQ(Tree(*flash, "Equilibrium3"),
+            "LFACTOR - 0.5 * (LFACTOR - LF + sqrt(sqr(LFACTOR - LF) + FLASHSMOOTHTOL))");
+  EXPECT_EQ(Tree(*flash, "Rig_mole_dens_liq"), "0.05 * RHOML / MWL - 0.05 * RHOL");
+  EXPECT_EQ(Tree(*flash, "Equilibrium2"), "VFACTOR + sigma(Y(A)) - (LFACTOR + sigma(X(A)))");
 
   Instance murphree(PROPS_FLASH2Factory());
   Drive(*murphree, {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}});
-  EXPECT_EQ(Prefix(*murphree, "Rig_Equilibrium1b"), "20 Y(A) 19 YIN(A) 21 EFF(A) 20 21 K(A) X(A) YIN(A)");
-  EXPECT_EQ(Prefix(*murphree, "Equilibrium5"), "19 -1 ZFACTOR");
+  EXPECT_EQ(Tree(*murphree, "Rig_Equilibrium1b"), "Y(A) - (YIN(A) + EFF(A) * (K(A) * X(A) - YIN(A)))");
+  EXPECT_EQ(Tree(*murphree, "Equilibrium5"), "-1.0 + ZFACTOR");
 
   zq::host::Flowsheet::Current().SetComponents("Default", {});
   Instance empty(PROPS_FLASH2Factory());
   const std::size_t mark = zq::test::JournalMark();
   const zq::host::DriveResult r = Drive(*empty, {});
-  EXPECT_EQ(Prefix(*empty, "Equilibrium2"), "20 19 VFACTOR 44 0 19 LFACTOR 44 0");
+  EXPECT_EQ(Tree(*empty, "Equilibrium2"), "VFACTOR + sigma() - (LFACTOR + sigma())");
   for (const std::string& s : zq::test::flash::Statements(mark))
     EXPECT_EQ(s.find('('), std::string::npos) << "no element to assign over an empty set: " << s;
   EXPECT_EQ(r.setUpEquations, 14);  // no component balance and no residual equations

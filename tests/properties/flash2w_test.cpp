@@ -488,15 +488,15 @@ TEST_F(Flash2W, TheWaterIsKeptApartWhereverItStands) {
     const char* sums;
   } cases[] = {
       {{"Water", "A", "B"},
-       {"1 X2(A)", "1 X2(B)"},
-       "20 19 VFACTOR 44 Y(Water) Y(A) Y(B) 0 19 L2FACTOR 44 X2(Water) X2(A) X2(B) 0"},
+       {"X2(A) = 0", "X2(B) = 0"},
+       "VFACTOR + sigma(Y(Water), Y(A), Y(B)) - (L2FACTOR + sigma(X2(Water), X2(A), X2(B)))"},
       {{"A", "Water", "B"},
-       {"1 X2(A)", "1 X2(B)"},
-       "20 19 VFACTOR 44 Y(A) Y(Water) Y(B) 0 19 L2FACTOR 44 X2(A) X2(Water) X2(B) 0"},
+       {"X2(A) = 0", "X2(B) = 0"},
+       "VFACTOR + sigma(Y(A), Y(Water), Y(B)) - (L2FACTOR + sigma(X2(A), X2(Water), X2(B)))"},
       {{"A", "B", "Water"},
-       {"1 X2(A)", "1 X2(B)"},
-       "20 19 VFACTOR 44 Y(A) Y(B) Y(Water) 0 19 L2FACTOR 44 X2(A) X2(B) X2(Water) 0"},
-      {{"Water"}, {}, "20 19 VFACTOR 44 Y(Water) 0 19 L2FACTOR 44 X2(Water) 0"},
+       {"X2(A) = 0", "X2(B) = 0"},
+       "VFACTOR + sigma(Y(A), Y(B), Y(Water)) - (L2FACTOR + sigma(X2(A), X2(B), X2(Water)))"},
+      {{"Water"}, {}, "VFACTOR + sigma(Y(Water)) - (L2FACTOR + sigma(X2(Water)))"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.components.size());
@@ -504,17 +504,17 @@ TEST_F(Flash2W, TheWaterIsKeptApartWhereverItStands) {
     const int n = static_cast<int>(c.components.size());
     Instance rigorous(PROPS_FLASH2WFactory());
     const zq::host::DriveResult r = Drive(*rigorous, {});
-    EXPECT_EQ(zq::test::flash::Prefixes(*rigorous, "FW_Constraint"), c.freeWaterConstraints);
-    EXPECT_EQ(Prefix(*rigorous, "Equilibrium4"), c.sums);
-    EXPECT_EQ(zq::test::flash::Prefixes(*rigorous, "Rig_Equilibrium2a"),
-              (std::vector<std::string>{"20 21 21 EFF2 K2W X2(Water) Y(Water)"}));
+    EXPECT_EQ(zq::test::flash::Trees(*rigorous, "FW_Constraint"), c.freeWaterConstraints);
+    EXPECT_EQ(Tree(*rigorous, "Equilibrium4"), c.sums);
+    EXPECT_EQ(zq::test::flash::Trees(*rigorous, "Rig_Equilibrium2a"),
+              (std::vector<std::string>{"EFF2 * K2W * X2(Water) - Y(Water)"}));
     EXPECT_EQ(r.setUpEquations, (2 * n + 9) + (2 * n + 13));
 
     Instance local(PROPS_FLASH2WFactory());
     const zq::host::DriveResult l = Drive(*local, {{"PROPMODE", "Local"}, {"EFFTYPE", "Murphree"}});
-    EXPECT_EQ(zq::test::flash::Prefixes(*local, "Loc_K1W"), (std::vector<std::string>{"20 K1W K1(Water)"}));
-    EXPECT_EQ(zq::test::flash::Prefixes(*local, "Loc_Equilibrium2b"),
-              (std::vector<std::string>{"20 Y(Water) 19 YIN(Water) 21 EFF2 20 21 K2W X2(Water) YIN(Water)"}));
+    EXPECT_EQ(zq::test::flash::Trees(*local, "Loc_K1W"), (std::vector<std::string>{"K1W - K1(Water)"}));
+    EXPECT_EQ(zq::test::flash::Trees(*local, "Loc_Equilibrium2b"),
+              (std::vector<std::string>{"Y(Water) - (YIN(Water) + EFF2 * (K2W * X2(Water) - YIN(Water)))"}));
     EXPECT_EQ(l.setUpEquations, (2 * n + 9) + (2 * n + 14));
 
     Instance procedure(PROPS_FLASH2WFactory());
@@ -528,42 +528,41 @@ TEST_F(Flash2W, TreesKeepTheirShape) {
   UseComponents({"A", "Water"});
   Instance flash(PROPS_FLASH2WFactory());
   Drive(*flash, {{"FLASHBASIS", "SmoothEquation"}, {"EFFTYPE", "Murphree"}});
-  EXPECT_EQ(Prefix(*flash, "Phase_fractions"), "20 1 19 19 VF LF1 LF2");
-  EXPECT_EQ(Prefix(*flash, "Required_VF"), "20 VFR 19 20 VF VFACTOR 21 i1000 21 L1FACTOR L2FACTOR");
-  EXPECT_EQ(Prefix(*flash, "ZQ_Eqn3"), "20 MWW MWL2");
-  EXPECT_EQ(Prefix(*flash, "Enth_constraint"), "20 H 19 19 21 VF HV 21 LF1 HL1 21 LF2 HL2");
-  EXPECT_EQ(Prefix(*flash, "Mole_fractions"), "20 Z(A) 19 19 21 VF Y(A) 21 LF1 X1(A) 21 LF2 X2(A)");
-  EXPECT_EQ(Prefix(*flash, "Equilibrium3"),
-            "20 19 VFACTOR 44 Y(A) Y(Water) 0 19 L1FACTOR 44 X1(A) X1(Water) 0");
-  EXPECT_EQ(Prefix(*flash, "Equilibrium6"),
-            "20 L2FACTOR 21 0.5 19 20 L2FACTOR LF2 35 19 40 20 L2FACTOR LF2 FLASHSMOOTHTOL");
-  EXPECT_EQ(Prefix(*flash, "Rig_mole_dens_liq1"), "20 22 21 0.05 RHOML1 MWL1 21 0.05 RHOL1");
-  EXPECT_EQ(Prefix(*flash, "Rig_mole_dens_liq2"), "20 22 21 0.05 RHOML2 MWW 21 0.05 RHOL2");
-  EXPECT_EQ(Prefix(*flash, "Rig_Equilibrium2b"),
-            "20 Y(Water) 19 YIN(Water) 21 EFF2 20 21 K2W X2(Water) YIN(Water)");
+  EXPECT_EQ(Tree(*flash, "Phase_fractions"), "1.0 - (VF + LF1 + LF2)");
+  EXPECT_EQ(Tree(*flash, "Required_VF"), "VFR - (VF - VFACTOR + 1000 * (L1FACTOR * L2FACTOR))");
+  EXPECT_EQ(Tree(*flash, "ZQ_Eqn3"), "MWW - MWL2");
+  EXPECT_EQ(Tree(*flash, "Enth_constraint"), "H - (VF * HV + LF1 * HL1 + LF2 * HL2)");
+  EXPECT_EQ(Tree(*flash, "Mole_fractions"), "Z(A) - (VF * Y(A) + LF1 * X1(A) + LF2 * X2(A))");
+  EXPECT_EQ(Tree(*flash, "Equilibrium3"),
+            "VFACTOR + sigma(Y(A), Y(Water)) - (L1FACTOR + sigma(X1(A), X1(Water)))");
+  EXPECT_EQ(Tree(*flash, "Equilibrium6"),
+            "L2FACTOR - 0.5 * (L2FACTOR - LF2 + sqrt(sqr(L2FACTOR - LF2) + FLASHSMOOTHTOL))");
+  EXPECT_EQ(Tree(*flash, "Rig_mole_dens_liq1"), "0.05 * RHOML1 / MWL1 - 0.05 * RHOL1");
+  EXPECT_EQ(Tree(*flash, "Rig_mole_dens_liq2"), "0.05 * RHOML2 / MWW - 0.05 * RHOL2");
+  EXPECT_EQ(Tree(*flash, "Rig_Equilibrium2b"),
+            "Y(Water) - (YIN(Water) + EFF2 * (K2W * X2(Water) - YIN(Water)))");
 
   Instance polymer(PROPS_FLASH2WFactory());
   Drive(*polymer, {{"POLYMERPROP", "Yes"}});
-  EXPECT_EQ(Prefix(*polymer, "Equilibrium8"), "19 -1 ZFACTOR");
-  EXPECT_EQ(zq::test::flash::Prefixes(*polymer, "ZQ_Eqn36"),
-            (std::vector<std::string>{"20 Y(A) 21 21 EFF1(A) K1(A) X1(A)",
-                                      "20 Y(Water) 21 21 EFF1(Water) K1(Water) X1(Water)"}));
-  EXPECT_EQ(Prefix(*polymer, "ZQ_Eqn37"), "20 Y(Water) 21 21 EFF2 K2W X2(Water)");
+  EXPECT_EQ(Tree(*polymer, "Equilibrium8"), "-1.0 + ZFACTOR");
+  EXPECT_EQ(zq::test::flash::Trees(*polymer, "ZQ_Eqn36"),
+            (std::vector<std::string>{"Y(A) - EFF1(A) * K1(A) * X1(A)",
+                                      "Y(Water) - EFF1(Water) * K1(Water) * X1(Water)"}));
+  EXPECT_EQ(Tree(*polymer, "ZQ_Eqn37"), "Y(Water) - EFF2 * K2W * X2(Water)");
   Instance murphree(PROPS_FLASH2WFactory());
   Drive(*murphree, {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}});
-  EXPECT_EQ(Prefix(*murphree, "ZQ_Eqn38"), "20 Y(A) 19 YIN(A) 21 EFF1(A) 20 21 K1(A) X1(A) YIN(A)");
+  EXPECT_EQ(Tree(*murphree, "ZQ_Eqn38"), "Y(A) - (YIN(A) + EFF1(A) * (K1(A) * X1(A) - YIN(A)))");
 
   Instance entropy(PROPS_FLASH2W_ENTRFactory());
   Drive(*entropy, {{"FLASHBASIS", "ProcedurePV"}});
-  EXPECT_EQ(Prefix(*entropy, "Entr_constraint"), "20 S 19 19 21 VF SV 21 LF1 SL1 21 LF2 SL2");
-  EXPECT_EQ(Prefix(*entropy, "ZQ_Eqn4"), "20 MWW MWL2");
+  EXPECT_EQ(Tree(*entropy, "Entr_constraint"), "S - (VF * SV + LF1 * SL1 + LF2 * SL2)");
+  EXPECT_EQ(Tree(*entropy, "ZQ_Eqn4"), "MWW - MWL2");
 
   Flash2WHolder holder;
   Drive(holder.FLASH, {}, &holder);
-  EXPECT_EQ(Prefix(holder.FLASH, "Phase_fractions"), "20 1 19 19 /VF /LF1 /LF2");
-  EXPECT_EQ(Prefix(holder.FLASH, "Mole_fractions"),
-            "20 Z(A) 19 19 21 /VF /Y(A) 21 /LF1 /X1(A) 21 /LF2 /X2(A)");
-  EXPECT_EQ(Prefix(holder.FLASH, "FW_Constraint"), "1 /X2(A)");
+  EXPECT_EQ(Tree(holder.FLASH, "Phase_fractions"), "1.0 - (/VF + /LF1 + /LF2)");
+  EXPECT_EQ(Tree(holder.FLASH, "Mole_fractions"), "Z(A) - (/VF * /Y(A) + /LF1 * /X1(A) + /LF2 * /X2(A))");
+  EXPECT_EQ(Tree(holder.FLASH, "FW_Constraint"), "/X2(A) = 0");
 }
 
 // Every site hands its objects the mode, the component list (or none) and the equation flag of its row.

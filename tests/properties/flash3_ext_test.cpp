@@ -248,10 +248,10 @@ TEST_F(Flash3Ext, EquationsTermTheHoldersVariables) {
   Flash3Holder holder(TwoLiquidOffer::All);
   zq::host::Driver driver;
   driver.Run(holder);
-  EXPECT_EQ(zq::test::flash::Prefix(holder.FLASH, "Comp_constraint"),
-            "20 Z(A) 19 19 21 /VF /Y(A) 21 /LF1 /X1(A) 21 /LF2 /X2(A)");
-  EXPECT_EQ(zq::test::flash::Prefix(holder.FLASH, "Required_VF"),
-            "20 VFR 19 20 /VF VFACTOR 21 i1000 21 L1FACTOR L2FACTOR");
+  EXPECT_EQ(zq::test::flash::Tree(holder.FLASH, "Comp_constraint"),
+            "Z(A) - (/VF * /Y(A) + /LF1 * /X1(A) + /LF2 * /X2(A))");
+  EXPECT_EQ(zq::test::flash::Tree(holder.FLASH, "Required_VF"),
+            "VFR - (/VF - VFACTOR + 1000 * (L1FACTOR * L2FACTOR))");
   zq::test::flash::ExpectProcedureRowsMatchDifferences(holder.FLASH, &holder);
 }
 

@@ -458,27 +458,27 @@ TEST_F(Flash3, TreesKeepTheirShape) {
   zq::host::Flowsheet::Current().SetComponents("Default", {"A"});
   Instance flash(PROPS_FLASH3Factory());
   Drive(*flash, {{"FLASHBASIS", "SmoothEquation"}, {"LLSTABILITYCHECK", "Off"}});
-  EXPECT_EQ(Prefix(*flash, "Phase_fractions"), "20 1 19 19 VF LF1 LF2");
-  EXPECT_EQ(Prefix(*flash, "Required_VF"), "20 VFR 19 20 VF VFACTOR 21 i1000 21 L1FACTOR L2FACTOR");
-  EXPECT_EQ(Prefix(*flash, "Enth_constraint"), "20 H 19 19 21 VF HV 21 LF1 HL1 21 LF2 HL2");
-  EXPECT_EQ(Prefix(*flash, "Comp_constraint"), "20 Z(A) 19 19 21 VF Y(A) 21 LF1 X1(A) 21 LF2 X2(A)");
-  EXPECT_EQ(Prefix(*flash, "Equilibrium4"), "20 19 VFACTOR 44 Y(A) 0 19 L2FACTOR 44 X2(A) 0");
-  EXPECT_EQ(Prefix(*flash, "Equilibrium7"),
-            "20 VFACTOR 21 0.5 19 20 VFACTOR VF 35 19 40 20 VFACTOR VF FLASHSMOOTHTOL");
-  EXPECT_EQ(Prefix(*flash, "ZQ_Eqn16"), "1 LOCK1");
-  EXPECT_EQ(Prefix(*flash, "Rig_mole_dens_liq2"), "20 22 21 0.05 RHOML2 MWL2 21 0.05 RHOL2");
+  EXPECT_EQ(Tree(*flash, "Phase_fractions"), "1.0 - (VF + LF1 + LF2)");
+  EXPECT_EQ(Tree(*flash, "Required_VF"), "VFR - (VF - VFACTOR + 1000 * (L1FACTOR * L2FACTOR))");
+  EXPECT_EQ(Tree(*flash, "Enth_constraint"), "H - (VF * HV + LF1 * HL1 + LF2 * HL2)");
+  EXPECT_EQ(Tree(*flash, "Comp_constraint"), "Z(A) - (VF * Y(A) + LF1 * X1(A) + LF2 * X2(A))");
+  EXPECT_EQ(Tree(*flash, "Equilibrium4"), "VFACTOR + sigma(Y(A)) - (L2FACTOR + sigma(X2(A)))");
+  EXPECT_EQ(Tree(*flash, "Equilibrium7"),
+            "VFACTOR - 0.5 * (VFACTOR - VF + sqrt(sqr(VFACTOR - VF) + FLASHSMOOTHTOL))");
+  EXPECT_EQ(Tree(*flash, "ZQ_Eqn16"), "LOCK1 = 0");
+  EXPECT_EQ(Tree(*flash, "Rig_mole_dens_liq2"), "0.05 * RHOML2 / MWL2 - 0.05 * RHOL2");
 
   Instance murphree(PROPS_FLASH3Factory());
   Drive(*murphree, {{"POLYMERPROP", "Yes"}, {"EFFTYPE", "Murphree"}});
-  EXPECT_EQ(Prefix(*murphree, "ZQ_Eqn44"),
-            "20 Y(A) 19 YIN(A) 21 EFF2(A) 20 21 21 19 i1 LOCK2 K2(A) X2(A) YIN(A)");
-  EXPECT_EQ(Prefix(*murphree, "Equilibrium8"), "19 -1 ZFACTOR");
+  EXPECT_EQ(Tree(*murphree, "ZQ_Eqn44"),
+            "Y(A) - (YIN(A) + EFF2(A) * ((1 + LOCK2) * K2(A) * X2(A) - YIN(A)))");
+  EXPECT_EQ(Tree(*murphree, "Equilibrium8"), "-1.0 + ZFACTOR");
 
   zq::host::Flowsheet::Current().SetComponents("Default", {});
   Instance empty(PROPS_FLASH3Factory());
   const std::size_t mark = zq::test::JournalMark();
   const zq::host::DriveResult r = Drive(*empty, {});
-  EXPECT_EQ(Prefix(*empty, "Equilibrium3"), "20 19 VFACTOR 44 0 19 L1FACTOR 44 0");
+  EXPECT_EQ(Tree(*empty, "Equilibrium3"), "VFACTOR + sigma() - (L1FACTOR + sigma())");
   for (const std::string& s : zq::test::flash::Statements(mark))
     EXPECT_EQ(s.find('('), std::string::npos) << "no element to assign over an empty set: " << s;
   EXPECT_EQ(r.setUpEquations, 9 + 14);

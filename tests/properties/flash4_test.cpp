@@ -367,16 +367,16 @@ TEST_F(Flash4, TreesOfTheExplicitEquations) {
   Flash4Holder holder;
   ASSERT_GE(Drive(holder, {{"A", "B", "C"}, "C\"", "B\""}, {}).jacPattern, 0);
   // Own properties by name, the enclosing model's by their path from the top.
-  EXPECT_EQ(Prefix(holder.FLASH, "Phase_fractions"), "20 1 19 19 /VF /LF1 /LF2");
-  EXPECT_EQ(Prefix(holder.FLASH, "Equilibrium3"),
-            "20 19 VFACTOR 44 /Y(A) /Y(B) /Y(C) 0 19 L1FACTOR 44 /X1(A) /X1(B) /X1(C) 0");
-  EXPECT_EQ(Prefix(holder.FLASH, "Equilibrium8"), "19 -1 ZFACTOR");
-  EXPECT_EQ(Prefix(holder.FLASH, "ZQ_Eqn12"), "1 /Y(C)");
-  EXPECT_EQ(Prefix(holder.FLASH, "Loc_mole_dens_liq2"), "20 22 21 0.05 RHOML2 /MWL2 21 0.05 /RHOL2");
-  EXPECT_EQ(Prefix(holder.FLASH, "ZQ_Eqn29"), "19 -1 44 /XP(A) /XP(B) /XP(C) 0");
-  EXPECT_EQ(Prefix(holder.FLASH, "ZQ_Eqn30"), "20 /XP(A) 21 22 21 21 19 i1 LOCK2 /KP2(A) /MWP /MWL2 /X2(A)");
-  EXPECT_EQ(Prefix(holder.FLASH, "ZQ_Eqn31"),
-            "20 37 22 22 21 /Y(B) /P /PSAT(B) 20 i1 /PHIP 19 /PHIP 21 /CHI(B) 40 /PHIP");
+  EXPECT_EQ(Tree(holder.FLASH, "Phase_fractions"), "1.0 - (/VF + /LF1 + /LF2)");
+  EXPECT_EQ(Tree(holder.FLASH, "Equilibrium3"),
+            "VFACTOR + sigma(/Y(A), /Y(B), /Y(C)) - (L1FACTOR + sigma(/X1(A), /X1(B), /X1(C)))");
+  EXPECT_EQ(Tree(holder.FLASH, "Equilibrium8"), "-1.0 + ZFACTOR");
+  EXPECT_EQ(Tree(holder.FLASH, "ZQ_Eqn12"), "/Y(C) = 0");
+  EXPECT_EQ(Tree(holder.FLASH, "Loc_mole_dens_liq2"), "0.05 * RHOML2 / /MWL2 - 0.05 * /RHOL2");
+  EXPECT_EQ(Tree(holder.FLASH, "ZQ_Eqn29"), "-1.0 + sigma(/XP(A), /XP(B), /XP(C))");
+  EXPECT_EQ(Tree(holder.FLASH, "ZQ_Eqn30"), "/XP(A) - (1 + LOCK2) * /KP2(A) * /MWP / /MWL2 * /X2(A)");
+  EXPECT_EQ(Tree(holder.FLASH, "ZQ_Eqn31"),
+            "ln(/Y(B) * /P / /PSAT(B) / (1 - /PHIP)) - (/PHIP + /CHI(B) * sqr(/PHIP))");
 }
 
 // Each procedure site with its routine, mode, list and flag, and the key that tells the two damping

@@ -436,43 +436,42 @@ TEST_F(Lle, TreesKeepTheirShape) {
   struct Case {
     Options options;
     const char* name;
-    const char* prefix;
+    const char* tree;
   } cases[] = {
-      {{}, "Comp_constraint", "20 Z(A) 19 21 LF1 X1(A) 21 LF2 X2(A)"},
-      {{}, "Enth_constraint", "20 H 19 21 LF1 HL1 21 LF2 HL2"},
-      {{}, "Phase_fractions", "20 1 19 LF1 LF2"},
-      {{}, "Equilibrium1", "20 21 X2(A) 19 i1 LOCK2 21 21 19 i1 LOCK1 EFF(A) 21 K(A) X1(A)"},
+      {{}, "Comp_constraint", "Z(A) - (LF1 * X1(A) + LF2 * X2(A))"},
+      {{}, "Enth_constraint", "H - (LF1 * HL1 + LF2 * HL2)"},
+      {{}, "Phase_fractions", "1.0 - (LF1 + LF2)"},
+      {{}, "Equilibrium1", "X2(A) * (1 + LOCK2) - (1 + LOCK1) * EFF(A) * (K(A) * X1(A))"},
       {{{"KLLBASIS", "Mass"}},
        "Equilibrium1",
-       "20 21 21 X2(A) MWC(A) 21 44 21 X1(A) MWC(A) 21 X1(B) MWC(B) 0 19 i1 LOCK2 21 21 19 i1 LOCK1 EFF(A) "
-       "21 21 "
-       "K(A) X1(A) 21 MWC(A) 44 21 X2(A) MWC(A) 21 X2(B) MWC(B) 0"},
+       "X2(A) * MWC(A) * (sigma(X1(A) * MWC(A), X1(B) * MWC(B)) * (1 + LOCK2)) - (1 + LOCK1) * EFF(A) * "
+       "(K(A) * X1(A) * (MWC(A) * sigma(X2(A) * MWC(A), X2(B) * MWC(B))))"},
       {{{"KLLBASIS", "StdVol"}},
        "Equilibrium1",
-       "20 21 21 X2(A) VLSTDC(A) 21 44 21 X1(A) VLSTDC(A) 21 X1(B) VLSTDC(B) 0 19 i1 LOCK2 21 21 19 i1 LOCK1 "
-       "EFF(A) 21 21 K(A) X1(A) 21 VLSTDC(A) 44 21 X2(A) VLSTDC(A) 21 X2(B) VLSTDC(B) 0"},
-      {{}, "Equilibrium2", "20 19 L1FACTOR 44 X1(A) X1(B) 0 19 L2FACTOR 44 X2(A) X2(B) 0"},
+       "X2(A) * VLSTDC(A) * (sigma(X1(A) * VLSTDC(A), X1(B) * VLSTDC(B)) * (1 + LOCK2)) - (1 + LOCK1) * "
+       "EFF(A) * (K(A) * X1(A) * (VLSTDC(A) * sigma(X2(A) * VLSTDC(A), X2(B) * VLSTDC(B))))"},
+      {{}, "Equilibrium2", "L1FACTOR + sigma(X1(A), X1(B)) - (L2FACTOR + sigma(X2(A), X2(B)))"},
       {{{"FLASHBASIS", "SmoothEquation"}},
        "Equilibrium3",
-       "20 L1FACTOR 21 0.5 19 20 L1FACTOR LF1 35 19 40 20 L1FACTOR LF1 FLASHSMOOTHTOL"},
+       "L1FACTOR - 0.5 * (L1FACTOR - LF1 + sqrt(sqr(L1FACTOR - LF1) + FLASHSMOOTHTOL))"},
       {{{"FLASHBASIS", "SmoothEquation"}},
        "Equilibrium4",
-       "20 L2FACTOR 21 0.5 19 20 L2FACTOR LF2 35 19 40 20 L2FACTOR LF2 FLASHSMOOTHTOL"},
-      {{}, "Equilibrium5", "19 -1 ZFACTOR"},
-      {{{"LLSTABILITYCHECK", "Off"}}, "ZQ_Eqn14", "1 LOCK1"},
-      {{{"LLSTABILITYCHECK", "Off"}}, "ZQ_Eqn15", "1 LOCK2"},
-      {{}, "Rig_mole_dens_liq1", "20 22 21 0.05 RHOML1 MWL1 21 0.05 RHOL1"},
-      {{{"PROPMODE", "Local"}}, "Loc_mole_dens_liq2", "20 22 21 0.05 RHOML2 MWL2 21 0.05 RHOL2"},
+       "L2FACTOR - 0.5 * (L2FACTOR - LF2 + sqrt(sqr(L2FACTOR - LF2) + FLASHSMOOTHTOL))"},
+      {{}, "Equilibrium5", "-1.0 + ZFACTOR"},
+      {{{"LLSTABILITYCHECK", "Off"}}, "ZQ_Eqn14", "LOCK1 = 0"},
+      {{{"LLSTABILITYCHECK", "Off"}}, "ZQ_Eqn15", "LOCK2 = 0"},
+      {{}, "Rig_mole_dens_liq1", "0.05 * RHOML1 / MWL1 - 0.05 * RHOL1"},
+      {{{"PROPMODE", "Local"}}, "Loc_mole_dens_liq2", "0.05 * RHOML2 / MWL2 - 0.05 * RHOL2"},
       {{{"KLLSPEC", "KLL correlation"}},
        "Poly_kllvalues",
-       "20 K(A) 36 19 19 KLL_A(A) 22 KLL_B(A) 19 T C_TO_K 19 21 KLL_C(A) 37 19 T C_TO_K 21 KLL_D(A) 19 T "
-       "C_TO_K"},
+       "K(A) - exp(KLL_A(A) + KLL_B(A) / (T + C_TO_K) + (KLL_C(A) * ln(T + C_TO_K) + KLL_D(A) * (T + "
+       "C_TO_K)))"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Instance split(PROPS_LLEFactory());
     Drive(*split, c.options);
-    EXPECT_EQ(Prefix(*split, c.name), c.prefix);
+    EXPECT_EQ(Tree(*split, c.name), c.tree);
   }
 }
 
@@ -481,7 +480,7 @@ TEST_F(Lle, AnEmptyComponentListLeavesTheSumsEmpty) {
   UseComponents({});
   Instance split(PROPS_LLEFactory());
   Drive(*split, {{"KLLSPEC", "KLL correlation"}});
-  EXPECT_EQ(Prefix(*split, "Equilibrium2"), "20 19 L1FACTOR 44 0 19 L2FACTOR 44 0");
+  EXPECT_EQ(Tree(*split, "Equilibrium2"), "L1FACTOR + sigma() - (L2FACTOR + sigma())");
   EXPECT_EQ(EmittedNames(*split),
             (std::vector<std::string>{"Enth_constraint", "Phase_fractions", "Equilibrium2", "Equilibrium3",
                                       "Equilibrium4", "Equilibrium5", "Loc_lle_par", "Loc_lle_par",
@@ -612,8 +611,8 @@ TEST_F(Lle, TheExternalStateSplitTermsItsHoldersVariables) {
   LleHolder holder;
   zq::host::Driver driver;
   driver.Run(holder);
-  EXPECT_EQ(Prefix(holder.SPLIT, "Comp_constraint"), "20 Z(A) 19 21 /LF1 /X1(A) 21 /LF2 /X2(A)");
-  EXPECT_EQ(Prefix(holder.SPLIT, "Enth_constraint"), "20 H 19 21 /LF1 /HL1 21 /LF2 /HL2");
+  EXPECT_EQ(Tree(holder.SPLIT, "Comp_constraint"), "Z(A) - (/LF1 * /X1(A) + /LF2 * /X2(A))");
+  EXPECT_EQ(Tree(holder.SPLIT, "Enth_constraint"), "H - (/LF1 * /HL1 + /LF2 * /HL2)");
 }
 
 TEST_F(Lle, SumFunctionsAddInSetOrder) {

@@ -302,28 +302,28 @@ TEST_F(Lwe, TreesKeepTheirShape) {
   struct Case {
     Options options;
     const char* name;
-    const char* prefix;
+    const char* tree;
   } cases[] = {
-      {{}, "ZQ_Eqn1", "20 MWW MWL2"},
-      {{}, "Comp_constraint", "20 Z(A) 19 21 LF1 X1(A) 21 LF2 X2(A)"},
-      {{}, "Enth_constraint", "20 H 19 21 LF1 HL1 21 LF2 HL2"},
-      {{}, "Phase_fractions", "20 1 19 LF1 LF2"},
-      {{}, "Equilibrium1", "20 X2(W) 21 21 KLW EFF X1(W)"},
-      {{}, "Equilibrium2", "20 19 L1FACTOR 44 X1(A) X1(W) X1(B) 0 19 L2FACTOR 44 X2(A) X2(W) X2(B) 0"},
+      {{}, "ZQ_Eqn1", "MWW - MWL2"},
+      {{}, "Comp_constraint", "Z(A) - (LF1 * X1(A) + LF2 * X2(A))"},
+      {{}, "Enth_constraint", "H - (LF1 * HL1 + LF2 * HL2)"},
+      {{}, "Phase_fractions", "1.0 - (LF1 + LF2)"},
+      {{}, "Equilibrium1", "X2(W) - KLW * EFF * X1(W)"},
+      {{}, "Equilibrium2", "L1FACTOR + sigma(X1(A), X1(W), X1(B)) - (L2FACTOR + sigma(X2(A), X2(W), X2(B)))"},
       {{{"FLASHBASIS", "SmoothEquation"}},
        "Equilibrium3",
-       "20 L1FACTOR 21 0.5 19 20 L1FACTOR LF1 35 19 40 20 L1FACTOR LF1 FLASHSMOOTHTOL"},
-      {{}, "Equilibrium5", "19 -1 ZFACTOR"},
-      {{}, "FW_constraint", "1 X2(A)"},
-      {{}, "Rig_mole_dens_liq1", "20 22 21 0.05 RHOML1 MWL1 21 0.05 RHOL1"},
-      {{}, "Rig_mole_dens_liq2", "20 22 21 0.05 RHOML2 MWW 21 0.05 RHOL2"},
-      {{{"PROPMODE", "Local"}}, "Loc_mole_dens_liq2", "20 22 21 0.05 RHOML2 MWW 21 0.05 RHOL2"},
+       "L1FACTOR - 0.5 * (L1FACTOR - LF1 + sqrt(sqr(L1FACTOR - LF1) + FLASHSMOOTHTOL))"},
+      {{}, "Equilibrium5", "-1.0 + ZFACTOR"},
+      {{}, "FW_constraint", "X2(A) = 0"},
+      {{}, "Rig_mole_dens_liq1", "0.05 * RHOML1 / MWL1 - 0.05 * RHOL1"},
+      {{}, "Rig_mole_dens_liq2", "0.05 * RHOML2 / MWW - 0.05 * RHOL2"},
+      {{{"PROPMODE", "Local"}}, "Loc_mole_dens_liq2", "0.05 * RHOML2 / MWW - 0.05 * RHOL2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Instance split(PROPS_LWEFactory());
     Drive(*split, c.options);
-    EXPECT_EQ(Prefix(*split, c.name), c.prefix);
+    EXPECT_EQ(Tree(*split, c.name), c.tree);
   }
   Instance split(PROPS_LWEFactory());
   Drive(*split, {});
@@ -387,9 +387,9 @@ TEST_F(Lwe, TheExternalStateSplitTermsItsHoldersVariables) {
   UseComponents({"A", "W"});
   LweHolder holder;
   Drive(holder.SPLIT, {}, &holder);
-  EXPECT_EQ(Prefix(holder.SPLIT, "Comp_constraint"), "20 Z(A) 19 21 /LF1 /X1(A) 21 /LF2 /X2(A)");
-  EXPECT_EQ(Prefix(holder.SPLIT, "Equilibrium1"), "20 /X2(W) 21 21 KLW EFF /X1(W)");
-  EXPECT_EQ(Prefix(holder.SPLIT, "FW_constraint"), "1 /X2(A)");
+  EXPECT_EQ(Tree(holder.SPLIT, "Comp_constraint"), "Z(A) - (/LF1 * /X1(A) + /LF2 * /X2(A))");
+  EXPECT_EQ(Tree(holder.SPLIT, "Equilibrium1"), "/X2(W) - KLW * EFF * /X1(W)");
+  EXPECT_EQ(Tree(holder.SPLIT, "FW_constraint"), "/X2(A) = 0");
 }
 
 TEST_F(Lwe, SumFunctionsAddInSetOrder) {

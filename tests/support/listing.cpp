@@ -156,6 +156,7 @@ Reach ListingsReach(const std::vector<std::string>& listings) {
     std::ifstream in(ListingPath(listing));
     EXPECT_TRUE(in) << ListingPath(listing);
     bool equations = false;
+    std::string site;  // the site line before the first equation of its procedure object
     for (std::string line; std::getline(in, line);) {
       if (line == "Equations") equations = true;
       if (!equations || line.rfind("  ", 0) != 0) {
@@ -164,10 +165,10 @@ Reach ListingsReach(const std::vector<std::string>& listings) {
       }
       // "  [path: ]name  g+k  text", "  [path: ]name  if ...", "  [path: ]site text"
       std::string item = line.substr(2);
-      const std::size_t site = item.find("site ");
+      const std::size_t at = item.find("site ");
       const std::size_t gap = item.find("  ");
-      if (site != std::string::npos && (gap == std::string::npos || site < gap)) {
-        reach.sites.insert(item);
+      if (at != std::string::npos && (gap == std::string::npos || at < gap)) {
+        site = item.substr(at + 5);
         continue;
       }
       std::string name = item.substr(0, gap);
@@ -175,6 +176,8 @@ Reach ListingsReach(const std::vector<std::string>& listings) {
         name = name.substr(colon + 2);
       if (const std::size_t label = name.find('['); label != std::string::npos) name = name.substr(0, label);
       (item.compare(gap, 5, "  if ") == 0 ? reach.conditions : reach.equations).insert(name);
+      if (!site.empty()) reach.sites.insert(name + ": " + site);
+      site.clear();
     }
   }
   return reach;
