@@ -150,7 +150,7 @@ void ExpectListing(const std::string& actual, const std::string& listing) {
                 << Difference(Lines(expected.str()), Lines(actual));
 }
 
-Reach ListingsReach(const std::vector<std::string>& listings) {
+Reach ListingsReach(const std::vector<std::string>& listings, const char* path) {
   Reach reach;
   for (const std::string& listing : listings) {
     std::ifstream in(ListingPath(listing));
@@ -166,6 +166,11 @@ Reach ListingsReach(const std::vector<std::string>& listings) {
       std::string item = line.substr(2);
       const std::size_t site = item.find("site ");
       const std::size_t gap = item.find("  ");
+      if (path != nullptr) {
+        const std::size_t end = std::min(site, gap);
+        const std::size_t colon = item.rfind(": ", end);
+        if (item.substr(0, colon == std::string::npos ? 0 : colon) != path) continue;
+      }
       if (site != std::string::npos && (gap == std::string::npos || site < gap)) {
         reach.sites.insert(item);
         continue;
