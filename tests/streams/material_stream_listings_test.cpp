@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct Case {
   Options options;
   bool water = false;  // the components A and Water, as the free-water phase sets need, for A and B
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.listing; }
 
 Options With(void (*set)(Options&)) {
   Options o;
@@ -293,7 +295,7 @@ TEST_F(MaterialStreamListings, ReachEverySite) {
   const zq::test::Reach reach = zq::test::ListingsReach(listings, "");
   std::set<std::string> equations;
   for (int n = 1; n <= 373; ++n) equations.insert("ZQ_Eqn" + std::to_string(n));
-  EXPECT_EQ(reach.equations, equations);
+  EXPECT_EQ(zq::test::Differences(equations, reach.equations), "");
   EXPECT_EQ(reach.conditions, (std::set<std::string>{"ZQ_If29", "ZQ_If31", "ZQ_If49", "ZQ_If50", "ZQ_If57",
                                                      "ZQ_If67", "ZQ_If68", "ZQ_If139", "ZQ_If145"}));
   const std::vector<std::string> sites = {"site ZQProc_PCOPY1 key 122229120 mode 0 nolist flag 1 ",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct SensorCase {
   const char* polymer;
   const char* properties;  // a set literal
 };
+void PrintTo(const SensorCase& c, std::ostream* os) { *os << c.listing; }
 
 const char* const kAllProperties =
     "ASTM D1160 Temperature\"ASTM D86 Temperature\"Cetane Number\"Cumulative flows\"Low Heating Values\"pH\""
@@ -106,6 +108,7 @@ struct BasisCase {
   const char* flowBasis;
   const char* compBasis;
 };
+void PrintTo(const BasisCase& c, std::ostream* os) { *os << c.listing; }
 class AssayBlendListing : public StreamSideListings, public ::testing::WithParamInterface<BasisCase> {};
 
 TEST_P(AssayBlendListing, MatchesItsFile) {
@@ -160,7 +163,7 @@ TEST_F(StreamSideListings, SensorListingsReachEverySite) {
   std::vector<std::string> names;
   for (const SensorCase& c : kSensorCases) names.push_back(c.listing);
   const zq::test::Reach reach = zq::test::ListingsReach(Listings(names), "SSENSOR(1)");
-  EXPECT_EQ(reach.equations, Names("ZQ_Eqn", 1, 142));
+  EXPECT_EQ(zq::test::Differences(Names("ZQ_Eqn", 1, 142), reach.equations), "");
   EXPECT_EQ(reach.conditions, (std::set<std::string>{"ZQ_If22"}));
   EXPECT_EQ(reach.sites.size(), 11u);
   ExpectSites(reach.sites,
@@ -181,7 +184,7 @@ TEST_F(StreamSideListings, AssayAndBlendListingsReachBothEquations) {
   const auto listings = Listings({"assay_blend_stdvol_flow", "assay_blend_stdvol_frac", "assay_blend_mole"});
   for (const char* element : {"ASSAYS(Crude)", "BLENDS(Crude)"}) {
     const zq::test::Reach reach = zq::test::ListingsReach(listings, element);
-    EXPECT_EQ(reach.equations, Names("ZQ_Eqn", 1, 2)) << element;
+    EXPECT_EQ(zq::test::Differences(Names("ZQ_Eqn", 1, 2), reach.equations), "") << element;
     EXPECT_TRUE(reach.conditions.empty() && reach.sites.empty()) << element;
   }
 }
@@ -189,7 +192,7 @@ TEST_F(StreamSideListings, AssayAndBlendListingsReachBothEquations) {
 TEST_F(StreamSideListings, FeedAndProductListingsReachEveryEquation) {
   for (const char* listing : {"vertofeed", "vertoproduct"}) {
     const zq::test::Reach reach = zq::test::ListingsReach(Listings({listing}), "");
-    EXPECT_EQ(reach.equations, Names("ZQ_Eqn", 1, 6)) << listing;
+    EXPECT_EQ(zq::test::Differences(Names("ZQ_Eqn", 1, 6), reach.equations), "") << listing;
     EXPECT_TRUE(reach.conditions.empty() && reach.sites.empty()) << listing;
   }
 }

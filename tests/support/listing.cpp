@@ -185,4 +185,13 @@ Reach ListingsReach(const std::vector<std::string>& listings, const char* path) 
   return reach;
 }
 
+std::string Differences(const std::set<std::string>& expected, const std::set<std::string>& actual) {
+  std::string out;
+  for (const std::string& name : expected)
+    if (!actual.count(name)) out += " -" + name;
+  for (const std::string& name : actual)
+    if (!expected.count(name)) out += " +" + name;
+  return out;
+}
+
 }  // namespace zq::test

@@ -36,4 +36,8 @@ struct Reach {
 };
 Reach ListingsReach(const std::vector<std::string>& listings, const char* path = nullptr);
 
+// What differs between two sets of names, readably: "-name" for one only `expected` has, "+name" for one
+// only `actual` has; empty when they are equal.
+std::string Differences(const std::set<std::string>& expected, const std::set<std::string>& actual);
+
 }  // namespace zq::test
