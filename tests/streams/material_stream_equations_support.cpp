@@ -67,9 +67,10 @@ void Configure(ZQ_MATERIALSTREAM& s, const Options& o) {
   if (o.slipMatched) SetFlag(s.IN_F.SLIP.ISMATCHED(), true);
 }
 
+void GiveInput(ZQ_MATERIALSTREAM& s, const Options& o) { SensorComputesPhases(s, o.sensor); }
+
 Outcome Drive(ZQ_MATERIALSTREAM& s, const Options& o) {
-  // The sensor computes phase properties once it exists.
-  return DriveStream(s, [&](ZQ_ModelType&) { SensorComputesPhases(s, o.sensor); });
+  return DriveStream(s, [&](ZQ_ModelType&) { GiveInput(s, o); });
 }
 
 std::vector<std::string> Folded(const Outcome& run) {

@@ -43,6 +43,9 @@ void UseLists(const std::vector<std::string>& components = {"A", "B", "C"});
 // Sets the options of `o` on a fresh stream (before it is driven).
 void Configure(ZQ_MATERIALSTREAM& s, const Options& o);
 
+// What the user gives where the host takes the input: the sensor computes phase properties once it exists.
+void GiveInput(ZQ_MATERIALSTREAM& s, const Options& o);
+
 // What one run gave: the results of the two walks, and every equation JacPattern handed over, in order,
 // as its name and its group less the stream's group base.
 struct Outcome {

@@ -150,7 +150,7 @@ void ExpectListing(const std::string& actual, const std::string& listing) {
                 << Difference(Lines(expected.str()), Lines(actual));
 }
 
-Reach ListingsReach(const std::vector<std::string>& listings) {
+Reach ListingsReach(const std::vector<std::string>& listings, const char* path) {
   Reach reach;
   for (const std::string& listing : listings) {
     std::ifstream in(ListingPath(listing));
@@ -167,6 +167,10 @@ Reach ListingsReach(const std::vector<std::string>& listings) {
       std::string item = line.substr(2);
       const std::size_t at = item.find("site ");
       const std::size_t gap = item.find("  ");
+      if (path != nullptr) {
+        const std::size_t colon = item.rfind(": ", std::min(at, gap));
+        if (item.substr(0, colon == std::string::npos ? 0 : colon) != path) continue;
+      }
       if (at != std::string::npos && (gap == std::string::npos || at < gap)) {
         site = item.substr(at + 5);
         continue;
@@ -181,6 +185,15 @@ Reach ListingsReach(const std::vector<std::string>& listings) {
     }
   }
   return reach;
+}
+
+std::string Differences(const std::set<std::string>& expected, const std::set<std::string>& actual) {
+  std::string out;
+  for (const std::string& name : expected)
+    if (!actual.count(name)) out += " -" + name;
+  for (const std::string& name : actual)
+    if (!expected.count(name)) out += " +" + name;
+  return out;
 }
 
 }  // namespace zq::test

@@ -29,10 +29,15 @@ std::string DriveListing(ZQ_ModelType& root);
 void ExpectListing(const std::string& actual, const std::string& listing);
 
 // What a set of kept listings reaches: the names of their equations and run-time conditions, and their
-// procedure sites ("name: site text"), each once.
+// procedure sites ("name: site text"), each once. Given a path ("" the root, "SSENSOR(1)" an element), only
+// what that object itself hands over counts, not what it holds.
 struct Reach {
   std::set<std::string> equations, conditions, sites;
 };
-Reach ListingsReach(const std::vector<std::string>& listings);
+Reach ListingsReach(const std::vector<std::string>& listings, const char* path = nullptr);
+
+// What differs between two sets of names, readably: "-name" for one only `expected` has, "+name" for one
+// only `actual` has; empty when they are equal.
+std::string Differences(const std::set<std::string>& expected, const std::set<std::string>& actual);
 
 }  // namespace zq::test
