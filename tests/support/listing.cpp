@@ -171,10 +171,12 @@ Reach ListingsReach(const std::vector<std::string>& listings) {
         continue;
       }
       std::string name = item.substr(0, gap);
-      if (const std::size_t colon = name.rfind(": "); colon != std::string::npos)
-        name = name.substr(colon + 2);
+      const std::size_t colon = name.rfind(": ");
+      if (colon != std::string::npos) name = name.substr(colon + 2);
       if (const std::size_t label = name.find('['); label != std::string::npos) name = name.substr(0, label);
-      (item.compare(gap, 5, "  if ") == 0 ? reach.conditions : reach.equations).insert(name);
+      const bool condition = item.compare(gap, 5, "  if ") == 0;
+      (condition ? reach.conditions : reach.equations).insert(name);
+      if (!condition && colon == std::string::npos) reach.own.insert(name);
     }
   }
   return reach;

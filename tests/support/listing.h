@@ -29,9 +29,10 @@ std::string DriveListing(ZQ_ModelType& root);
 void ExpectListing(const std::string& actual, const std::string& listing);
 
 // What a set of kept listings reaches: the names of their equations and run-time conditions, and their
-// procedure sites ("name: site text"), each once.
+// procedure sites ("name: site text"), each once; `own` the names of the root's equations alone, without
+// those of what it holds.
 struct Reach {
-  std::set<std::string> equations, conditions, sites;
+  std::set<std::string> equations, conditions, sites, own;
 };
 Reach ListingsReach(const std::vector<std::string>& listings);
 
