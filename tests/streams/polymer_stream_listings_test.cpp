@@ -72,7 +72,7 @@ Config Pass(Config c, const char* passThrough) {
 }
 // A molecular-weight distribution of two points.
 Config Distribution(Config c) {
-  c.points = "1\"2\"";
+  c.distribution = true;
   c.distType = "MWD";
   return c;
 }
@@ -102,7 +102,7 @@ Config Everything(bool sites, bool connected) {
   c.sensor = "Yes";
   c.connected = connected;
   c.segments = {"S1", "S2"};
-  c.points = "1\"2\"";
+  c.distribution = true;
   c.distType = sites ? "MWD" : "CLD";
   c.catalysts = {"B"};
   c.atts = {"ZMOM", "SMOM", "TMOM", "LCB", "SCB", "FRAGFLOW", "HTHFLOW", "LSMOM"};

@@ -47,10 +47,10 @@ void Options(ZQ_POLYMERSTREAM& s, const Config& c) {
   if (c.slipMatched) Flag(s.IN_F.SLIP.ISMATCHED(), true);
   if (c.distType != nullptr)
     if (ZQ_DISTTYPES* type = s.DISTTYPE.get()) Text(*type, c.distType);
-  if (c.points != nullptr) {
+  if (c.points != nullptr) s.RSET.SetUserValue(ZQ_IntSetValue(c.points));
+  if (c.distribution) {
     if (ZQ_ONOFF* distribution = s.DISTRIBUTION.get()) Text(*distribution, "On");
-    s.RSET.SetUserValue(ZQ_IntSetValue(c.points));
-    for (ZQ_MATERIALPORTRP* port : {&s.IN_F, &s.OUT_P}) port->RSET.SetUserValue(ZQ_IntSetValue(c.points));
+    if (ZQ_INTEGERPARAMETER* points = s.NPTSMWD.get()) points->SetUserValue(WJValue(2));
   }
 }
 

@@ -28,7 +28,8 @@ struct Config {
   bool slipMatched = false;  // the inlet's slip is matched by its connection
   int totalsSpec = 0;        // the specification the user gives FR, FMR, FVR and FVLSTDR; 0 none
   const char* distType = nullptr;
-  const char* points = nullptr;  // the distribution points (with the distribution on), an integer-set literal
+  const char* points = nullptr;  // the stream's distribution points, an integer-set literal
+  bool distribution = false;     // the distribution on, sampled at two points
   bool selection = true;  // the sets and the attribute selection below are given; else the stream's own
   Names segments = {"S1", "S2", "S3"};
   int sites = 0;
