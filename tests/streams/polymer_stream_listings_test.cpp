@@ -39,8 +39,8 @@ Config Defaults() {
   return c;
 }
 
-// A polymer without sites that asks for nothing but its zeroth moment and segment flows; `phases` and
-// `compBasis` choose the stream's submodel and its feed.
+// A polymer without sites that asks for nothing but its zeroth moment and segment flows; `phases` chooses
+// the stream's submodel, the two bases its feed (null: the stream's own).
 Config Plain(const char* phases, const char* flowBasis, const char* compBasis) {
   Config c;
   c.phases = phases;
