@@ -15,6 +15,7 @@
 #include "host/framework/expression.h"
 #include "library/streams/polymer_stream.h"
 #include "tests/streams/material_stream_equations_support.h"
+#include "tests/streams/polymer_stream_support.h"
 
 extern "C" ZQ_POLYMERSTREAM* POLYMERSTREAMFactory();
 
@@ -22,92 +23,10 @@ namespace {
 
 using zq::test::Instance;
 using Lines = std::vector<std::string>;
-using Names = std::vector<std::string>;
 
-// One configuration. The ports carry the stream's attribute sets (as the stream's statements give them)
-// unless told otherwise, and the stream scales every name it selects.
-struct Config {
-  const char* polymer = "Yes";  // POLYMER_IN_STREAM
-  const char* catalyst = "No";  // CATALYST_IN_STREAM
-  const char* derived = "No";   // DERIVEDATTRIBUTES
-  const char* sensor = "No";    // SENSORACTIVE
-  const char* phases = nullptr;
-  bool connected = false;
-  Names segments = {"S1", "S2", "S3"};
-  int sites = 0;
-  Names atts = {"ZMOM"};
-  Names segatts = {"SFLOW"};
-  Names siteatts, sitesegatts, catatts, catsiteatts;
-  Names polymers = {"A"};
-  Names catalysts = {};
-  const Names* inletCatatts = nullptr;  // the inlet's CATATTS, where it differs from the stream's
-  const Names* scales = nullptr;        // the names the stream scales (all the others' by default)
-  bool zmomMatched = false;             // the inlet's zeroth moment is matched by its connection
-};
-
-ZQ_StrSetValue Texts(const Names& names) {
-  std::string literal;
-  for (const std::string& n : names) literal += n + "\"";
-  return ZQ_StrSetValue(literal.c_str());
-}
-
-void Text(ZQ_VarParamProp& p, const char* text) {
-  if (text != nullptr) p.SetUserValue(WJValue(text));
-}
-
-// Every name the configuration selects.
-Names AllNames(const Config& c) {
-  Names all;
-  for (const Names* list : {&c.atts, &c.segatts, &c.siteatts, &c.sitesegatts, &c.catatts, &c.catsiteatts})
-    all.insert(all.end(), list->begin(), list->end());
-  return all;
-}
-
-// The submodels hold a segment the stream lacks besides one it has; the sensor holds the stream's.
-template <class Array>
-void SubmodelSegments(Array& array, const ZQ_StrSetValue& segments) {
-  if (auto* element = array.find(1)) element->SEGMENTS.SetUserValue(segments);
-}
-
-void Apply(ZQ_POLYMERSTREAM& s, const Config& c) {
-  Text(s.POLYMER_IN_STREAM, c.polymer);
-  Text(s.CATALYST_IN_STREAM, c.catalyst);
-  Text(s.DERIVEDATTRIBUTES, c.derived);
-  Text(s.SENSORACTIVE, c.sensor);
-  Text(s.VALIDPHASES, c.phases);
-  s.IN_F.PortConnected.SetUserValue(WJValue(c.connected));
-  s.POLYMER.SetUserValue(Texts(c.polymers));
-  s.CATALYST.SetUserValue(Texts(c.catalysts));
-  s.SEGMENTS.SetUserValue(Texts(c.segments));
-  s.NSITES.SetUserValue(WJValue(c.sites));
-  s.SITES.SetUserValue(ZQ_IntSetValue(1, c.sites));
-  s.ATTS.SetUserValue(Texts(c.atts));
-  s.SEGATTS.SetUserValue(Texts(c.segatts));
-  s.SITEATTS.SetUserValue(Texts(c.siteatts));
-  s.SITESEGATTS.SetUserValue(Texts(c.sitesegatts));
-  s.CATATTS.SetUserValue(Texts(c.catatts));
-  s.CATSITEATTS.SetUserValue(Texts(c.catsiteatts));
-  const ZQ_StrSetValue other = Texts({"S2", "X"});
-  SubmodelSegments(s.PVAP, other);
-  SubmodelSegments(s.PLIQ, other);
-  SubmodelSegments(s.PLIQW, other);
-  SubmodelSegments(s.PFLASH2, other);
-  SubmodelSegments(s.PFLASH2W, other);
-  SubmodelSegments(s.PFLASH3, other);
-  SubmodelSegments(s.SSENSOR, Texts(c.segments));
-  s.ALLATTS.SetUserValue(Texts(c.scales != nullptr ? *c.scales : AllNames(c)));
-  for (ZQ_MATERIALPORTRP* port : {&s.IN_F, &s.OUT_P}) {
-    const bool in = port == &s.IN_F;
-    port->SEGMENTS.SetUserValue(Texts(c.segments));
-    port->SITES.SetUserValue(ZQ_IntSetValue(1, c.sites));
-    port->ATTS.SetUserValue(Texts(c.atts));
-    port->SEGATTS.SetUserValue(Texts(c.segatts));
-    port->SITEATTS.SetUserValue(Texts(c.siteatts));
-    port->SITESEGATTS.SetUserValue(Texts(c.sitesegatts));
-    port->CATATTS.SetUserValue(Texts(in && c.inletCatatts != nullptr ? *c.inletCatatts : c.catatts));
-    port->CATSITEATTS.SetUserValue(Texts(c.catsiteatts));
-  }
-}
+using zq::test::polymer::Apply;
+using zq::test::polymer::Config;
+using zq::test::polymer::Names;
 
 // What the two walks gave for groups 82 and 83.
 struct Walks {
@@ -129,13 +48,8 @@ class PolymerAttributeEquations : public zq::test::HostTest {
   Walks Drive(const Config& c) {
     stream = std::make_unique<Instance<ZQ_POLYMERSTREAM>>(POLYMERSTREAMFactory());
     ZQ_POLYMERSTREAM& s = **stream;
-    const zq::test::stream::Outcome all = zq::test::stream::DriveStream(s, [&](ZQ_ModelType&) {
-      Apply(s, c);
-      if (ZQ_POLATTRIBUTES* zmom = s.IN_F.POLSCALAR.find("ZMOM"))
-        zmom->ISMATCHED().SetUserValue(WJValue(c.zmomMatched));
-      if (ZQ_POLATTRIBUTES* szmom = s.IN_F.POLSITE.find(1, "SZMOM"))
-        szmom->ISMATCHED().SetUserValue(WJValue(c.zmomMatched));
-    });
+    const zq::test::stream::Outcome all =
+        zq::test::stream::DriveStream(s, [&](ZQ_ModelType&) { Apply(s, c); });
     Walks run{all.declared, all.built, all.agree, all.why, {}, {}};
     zq::test::stream::Outcome own;
     for (const zq::host::Emitted& e : s.Emissions())

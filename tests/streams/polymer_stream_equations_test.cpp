@@ -15,6 +15,7 @@
 #include "host/framework/journal.h"
 #include "library/streams/polymer_stream.h"
 #include "tests/streams/material_stream_equations_support.h"
+#include "tests/streams/polymer_stream_support.h"
 #include "tests/support/sample.h"
 #include "tests/support/zqhost.h"
 
@@ -43,34 +44,23 @@ struct Cell {
   const char* sites = nullptr;  // the catalyst sites, as an integer-set literal
 };
 
-void SetText(ZQ_VarParamProp& p, const char* text) {
-  if (text != nullptr) p.SetUserValue(WJValue(text));
-}
-void SetFlag(ZQ_VarParamProp& p, bool flag) { p.SetUserValue(WJValue(flag)); }
-
 void Configure(ZQ_POLYMERSTREAM& s, const Cell& o) {
-  SetText(s.VALIDPHASES, o.validPhases);
-  SetText(s.FLOWBASIS, o.flowBasis);
-  SetText(s.COMPBASIS, o.compBasis);
-  SetText(s.PASSTHROUGH, o.passThrough);
-  SetFlag(s.IN_F.PortConnected, o.inConnected);
-  if (o.totalFlowSpec >= 0) SetFlag(s.TOTFLOWSPEC, o.totalFlowSpec == 1);
-  if (o.fixedTotals)
-    for (ZQ_REALVARIABLE* total :
-         {static_cast<ZQ_REALVARIABLE*>(&s.FR), static_cast<ZQ_REALVARIABLE*>(&s.FMR),
-          static_cast<ZQ_REALVARIABLE*>(&s.FVR), static_cast<ZQ_REALVARIABLE*>(&s.FVLSTDR)})
-      total->SPEC().SetUserValue(WJValue(static_cast<int>(SpecFixed)));
-  if (o.assays) {
-    SetFlag(s.ASSAYBLEND, true);
-    s.FEEDCOMPS.SetUserValue(ZQ_StrSetValue("A\"OIL1\"MIX1\""));
-    s.ASSAYNAMES.SetUserValue(ZQ_StrSetValue("OIL1\""));
-    s.BLENDNAMES.SetUserValue(ZQ_StrSetValue("MIX1\""));
-  }
-  if (o.slipMatched) SetFlag(s.IN_F.SLIP.ISMATCHED(), true);
-  if (o.points != nullptr) s.RSET.SetUserValue(ZQ_IntSetValue(o.points));
+  zq::test::polymer::Config c;
+  c.polymer = c.catalyst = c.derived = c.sensor = nullptr;
+  c.selection = false;
+  c.phases = o.validPhases;
+  c.flowBasis = o.flowBasis;
+  c.compBasis = o.compBasis;
+  c.passThrough = o.passThrough;
+  c.connected = o.inConnected;
+  c.totalFlowSpec = o.totalFlowSpec;
+  c.totalsSpec = o.fixedTotals ? SpecFixed : 0;
+  c.assays = o.assays;
+  c.slipMatched = o.slipMatched;
+  c.distType = o.distType;
+  c.points = o.points;
+  zq::test::polymer::Apply(s, c);
   if (o.sites != nullptr) s.SITES.SetUserValue(ZQ_IntSetValue(o.sites));
-  if (o.distType != nullptr)
-    if (ZQ_DISTTYPES* type = s.DISTTYPE.get()) SetText(*type, o.distType);
 }
 
 Outcome Drive(ZQ_POLYMERSTREAM& s) {
