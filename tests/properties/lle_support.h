@@ -82,7 +82,7 @@ using flash::EmittedGroups;
 using flash::EmittedNames;
 using flash::Expand;
 using flash::Options;
-using flash::Prefix;
+using flash::Tree;
 using flash::SetOptions;
 using zq::host::Call;
 using zq::test::Instance;
