@@ -164,15 +164,19 @@ Reach ListingsReach(const std::vector<std::string>& listings) {
       std::string item = line.substr(2);
       const std::size_t site = item.find("site ");
       const std::size_t gap = item.find("  ");
+      const std::size_t colon = item.substr(0, std::min(site, gap)).rfind(": ");
+      Reached& at = reach.at[colon == std::string::npos ? "" : item.substr(0, colon)];
       if (site != std::string::npos && (gap == std::string::npos || site < gap)) {
         reach.sites.insert(item);
+        at.sites.insert(item.substr(site));
         continue;
       }
-      std::string name = item.substr(0, gap);
-      if (const std::size_t colon = name.rfind(": "); colon != std::string::npos)
-        name = name.substr(colon + 2);
+      std::string name = item.substr(colon == std::string::npos ? 0 : colon + 2,
+                                     gap - (colon == std::string::npos ? 0 : colon + 2));
       if (const std::size_t label = name.find('['); label != std::string::npos) name = name.substr(0, label);
-      (item.compare(gap, 5, "  if ") == 0 ? reach.conditions : reach.equations).insert(name);
+      const bool condition = item.compare(gap, 5, "  if ") == 0;
+      (condition ? reach.conditions : reach.equations).insert(name);
+      (condition ? at.conditions : at.equations).insert(name);
     }
   }
   return reach;

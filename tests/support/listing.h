@@ -2,6 +2,7 @@
 // `name  group  infix` with exact constants and number kinds, and each procedure site), kept as a data file
 // beside the test and compared line by line.
 #pragma once
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,9 +30,14 @@ std::string DriveListing(ZQ_ModelType& root);
 void ExpectListing(const std::string& actual, const std::string& listing);
 
 // What a set of kept listings reaches: the names of their equations and run-time conditions, and their
-// procedure sites ("name: site text"), each once.
-struct Reach {
+// procedure sites ("name: site text"), each once; and the same for each path below the root ("" the root
+// itself, else for example "IRXNMODEL.RXNDIST(R1).POWERLAW(1)", its sites without the path), so that the
+// reach of a type held in several places can be told apart from that of its holder.
+struct Reached {
   std::set<std::string> equations, conditions, sites;
+};
+struct Reach : Reached {
+  std::map<std::string, Reached> at;
 };
 Reach ListingsReach(const std::vector<std::string>& listings);
 
