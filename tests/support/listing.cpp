@@ -167,20 +167,22 @@ Reach ListingsReach(const std::vector<std::string>& listings, const char* path) 
       std::string item = line.substr(2);
       const std::size_t at = item.find("site ");
       const std::size_t gap = item.find("  ");
-      if (path != nullptr) {
-        const std::size_t colon = item.rfind(": ", std::min(at, gap));
-        if (item.substr(0, colon == std::string::npos ? 0 : colon) != path) continue;
-      }
+      const std::size_t colon = item.rfind(": ", std::min(at, gap));
+      const std::string where = colon == std::string::npos ? "" : item.substr(0, colon);
       if (at != std::string::npos && (gap == std::string::npos || at < gap)) {
         site = item.substr(at + 5);
         continue;
       }
-      std::string name = item.substr(0, gap);
-      if (const std::size_t colon = name.rfind(": "); colon != std::string::npos)
-        name = name.substr(colon + 2);
+      std::string name = item.substr(colon == std::string::npos ? 0 : colon + 2);
+      name = name.substr(0, name.find("  "));
       if (const std::size_t label = name.find('['); label != std::string::npos) name = name.substr(0, label);
-      (item.compare(gap, 5, "  if ") == 0 ? reach.conditions : reach.equations).insert(name);
-      if (!site.empty()) reach.sites.insert(name + ": " + site);
+      const bool condition = item.compare(gap, 5, "  if ") == 0;
+      Reached& here = reach.at[where];
+      for (Reached* r : {&here, path == nullptr || where == path ? static_cast<Reached*>(&reach) : nullptr}) {
+        if (r == nullptr) continue;
+        (condition ? r->conditions : r->equations).insert(name);
+        if (!site.empty()) r->sites.insert(name + ": " + site);
+      }
       site.clear();
     }
   }

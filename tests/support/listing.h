@@ -2,6 +2,7 @@
 // `name  group  infix` with exact constants and number kinds, and each procedure site), kept as a data file
 // beside the test and compared line by line.
 #pragma once
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,10 +30,15 @@ std::string DriveListing(ZQ_ModelType& root);
 void ExpectListing(const std::string& actual, const std::string& listing);
 
 // What a set of kept listings reaches: the names of their equations and run-time conditions, and their
-// procedure sites ("name: site text"), each once. Given a path ("" the root, "SSENSOR(1)" an element), only
-// what that object itself hands over counts, not what it holds.
-struct Reach {
+// procedure sites ("name: site text", the name that of the site's first equation), each once. Given a path
+// ("" the root, "SSENSOR(1)" an element), only what that object itself hands over counts, not what it
+// holds. `at` holds the same for each path the listings name, so that the reach of a type held in several
+// places can be told apart from that of its holder.
+struct Reached {
   std::set<std::string> equations, conditions, sites;
+};
+struct Reach : Reached {
+  std::map<std::string, Reached> at;
 };
 Reach ListingsReach(const std::vector<std::string>& listings, const char* path = nullptr);
 

@@ -1,0 +1,657 @@
+// Golden listings of the reaction family: the fronts over the example configurations (which hold the
+// per-point model, its converters, class distributions and dispatchers with their rate laws, and the
+// configuration-level model with its heat-of-reaction calculators), the rate laws alone in the branches
+// the examples do not take, and the configurations themselves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "library/frame/allocation.h"
+#include "library/reactions/attribute_base.h"
+#include "library/reactions/configuration_model.h"
+#include "library/reactions/custom_rate.h"
+#include "library/reactions/equilibrium_custom.h"
+#include "library/reactions/equilibrium_rate.h"
+#include "library/reactions/glhhw_rate.h"
+#include "library/reactions/kinetic_parameters.h"
+#include "library/reactions/lhhw_rate.h"
+#include "library/reactions/parameter_unions.h"
+#include "library/reactions/point_model.h"
+#include "library/reactions/power_law_rate.h"
+#include "library/reactions/reaction_configuration.h"
+#include "library/reactions/stoichiometry_adsorption.h"
+#include "tests/reactions/front_bench.h"
+#include "tests/reactions/reaction_point.h"
+#include "tests/support/listing.h"
+
+extern "C" ZQ_KVXRXNMODEL* KVXRXNMODELFactory();
+
+namespace {
+
+using zq::test::ExpectListing;
+using zq::test::FrontBench;
+using zq::test::Option;
+using zq::test::RateLawBench;
+
+std::string Example(const std::string& name) {
+  std::ifstream in(std::string(ZQ_SOURCE_DIR) + "/examples/" + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  EXPECT_FALSE(text.str().empty()) << name;
+  return text.str();
+}
+
+// A listing without its dimensioning block: there the host drives the global configuration, whose
+// assignments its own listings hold.
+std::string OwnRounds(const std::string& listing) {
+  const std::size_t from = listing.find("  SetDims\n");
+  if (from == std::string::npos) return listing;
+  const std::size_t to = listing.find("  round 1\n", from);
+  return listing.substr(0, from) +
+         listing.substr(to == std::string::npos ? listing.find("\nEquations") + 1 : to);
+}
+
+// One reversible LHHW reaction A + B = C in the first liquid with one adsorption term, its reverse rate
+// from the equilibrium constant of its correlation coefficients, and a reaction switched off; no heat of
+// reaction.
+const std::string kLhhwReversible =
+    "components A B C\n"
+    "set CALCHEATOFREACTION No\n"
+    "reaction R1 LHHW\n"
+    "  phase Liquid1\n"
+    "  stoich A -1 B -1 C 1\n"
+    "  exponent A 1 B 1\n"
+    "  reversible Yes\n"
+    "  adsorption 1 A 1\n"
+    "  set KEQCOEF(1,1) 2\n"
+    "  set KEQCOEF(1,2) -1500\n"
+    "reaction R2 PowerLaw\n"
+    "  phase Liquid1\n"
+    "  stoich C -1 A 1\n"
+    "  exponent C 1\n"
+    "  set STATUS Off\n";
+
+// The heats of reaction of two phases: a vapour reaction with the user's reference heat and a liquid one
+// whose heat is calculated.
+const std::string kTwoPhases =
+    "components A B C\n"
+    "reaction R1 PowerLaw\n"
+    "  stoich A -1 B 1\n"
+    "  exponent A 1\n"
+    "  set DHOPT User-Specified\n"
+    "reaction R2 PowerLaw\n"
+    "  phase Liquid1\n"
+    "  stoich B -1 C 1\n"
+    "  exponent B 1\n";
+
+// The GLHHW class's one adsorption term, A and C each to the first power.
+const std::string kClassTerm =
+    "set CLSPARAM(1).GLHHW(1).NADSTERM 1\nset CLSPARAM(1).GLHHW(1).ADSPARAM(1).ACTIVECOMPS A C\n"
+    "set CLSPARAM(1).GLHHW(1).ADSPARAM(1).EXPONENT(A) 1\nset CLSPARAM(1).GLHHW(1).ADSPARAM(1).EXPONENT(C) "
+    "1\n";
+
+const std::string kProcedure = "set POWMETHOD Procedure\n";
+
+// One vapour reaction A = B for the fronts whose own equations are the point.
+const std::string kSmall = "components A B\nreaction R1 PowerLaw\n  stoich A -1 B 1\n  exponent A 1\n";
+const std::string kSmallLiquid =
+    "components A B\nset CALCHEATOFREACTION No\nreaction R1 PowerLaw\n  phase Liquid1\n  stoich A -1 B 1\n"
+    "  exponent A 1\n";
+
+// The host's choice of the full inner models of the replaceable fronts, and a reacting first liquid on a
+// solid catalyst.
+const std::vector<Option> kFullOnePoint{{"IRXNCFGMODEL", WJValue("KVXRXNCFGMODELS")},
+                                        {"IRXNMODEL", WJValue("KVXRXNMODEL")}};
+const std::vector<Option> kFullPoints{{"IRXNCFGMODEL", WJValue("KVXRXNCFGMODELS")},
+                                      {"IRXNMODEL", WJValue("KVXRXNMODELS")}};
+const std::vector<Option> kLiquidOnCatalyst{{"PHASE", WJValue("Liquid1")},
+                                            {"SOLIDCATALYSTPRESENT", WJValue("Yes")}};
+std::vector<Option> With(std::vector<Option> a, const std::vector<Option>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// An array created as a factory creates a model: with the one reference its holder releases.
+template <class Array>
+ZQ_Type* CountedArray() {
+  Array* array = zq::NewComplete<Array>();
+  if (array != nullptr) array->AddRef();
+  return array;
+}
+
+class ReactionListings : public zq::test::HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    // The host chooses the full inner models by name for the replaceable members.
+    auto& flowsheet = zq::host::Flowsheet::Current();
+    flowsheet.RegisterType("KVXRXNMODEL", [] { return static_cast<ZQ_Type*>(KVXRXNMODELFactory()); });
+    flowsheet.RegisterType("KVXRXNCFGMODELS", CountedArray<ZQ_ARRAY_I<ZQ_KVXRXNCFGMODEL, ZQ_KVXRXNCFGMODEL>>);
+    flowsheet.RegisterType("KVXRXNMODELS", CountedArray<ZQ_ARRAY_I<ZQ_KVXRXNMODEL, ZQ_KVXRXNMODEL>>);
+  }
+
+  template <class Front>
+  std::string FrontListing(const std::string& kinetics, const std::vector<Option>& options = {}) {
+    FrontBench<Front> bench(kinetics, options);
+    EXPECT_EQ(bench.error, "");
+    zq::test::StartCell();  // the listing starts with the front's own drive, the configuration filled
+    const auto result = bench.Drive();
+    return OwnRounds(zq::test::Listing(*bench.front, result));
+  }
+
+  // The rate law of reaction R1 alone, in the point a reactor gives it; `settings` below the configuration.
+  template <class Law>
+  std::string LawListing(const std::string& kinetics, const std::vector<Option>& settings = {}) {
+    auto* law = zq::New<Law>(true);
+    law->AddRef();
+    RateLawBench bench(kinetics, "R1", law);
+    EXPECT_EQ(bench.error, "");
+    for (const Option& s : settings) {
+      auto* p = dynamic_cast<ZQ_VarParamProp*>(zq::host::FindPath(*bench.cfg, s.path));
+      EXPECT_NE(p, nullptr) << s.path;
+      if (p != nullptr) p->SetUserValue(s.value);
+    }
+    bench.Drive();
+    zq::test::StartCell();
+    return OwnRounds(zq::test::DriveListing(*law));
+  }
+};
+
+// The examples, each in the one-point front.
+TEST_F(ReactionListings, PowerLawPair) {
+  ExpectListing(FrontListing<ZQ_KVXRXNRATE>(Example("powerlaw_pair.rxn")), "reactions/front_powerlaw_pair");
+}
+
+TEST_F(ReactionListings, LhhwAdsorption) {
+  ExpectListing(FrontListing<ZQ_KVXRXNRATE>(Example("lhhw_adsorption.rxn")),
+                "reactions/front_lhhw_adsorption");
+}
+
+TEST_F(ReactionListings, GlhhwEquilibriumCustom) {
+  ExpectListing(FrontListing<ZQ_KVXRXNRATE>(Example("glhhw_equil_custom.rxn")),
+                "reactions/front_glhhw_equil_custom");
+}
+
+TEST_F(ReactionListings, LhhwReversibleFromEquilibriumInALiquidOnACatalyst) {
+  ExpectListing(FrontListing<ZQ_KVXRXNRATE>(kLhhwReversible, kLiquidOnCatalyst),
+                "reactions/front_lhhw_reversible");
+}
+
+TEST_F(ReactionListings, HeatsOfReactionOfTwoPhases) {
+  ExpectListing(FrontListing<ZQ_KVXRXNRATE>(kTwoPhases), "reactions/front_two_phases");
+}
+
+// A GLHHW class with one adsorption term, its powers written out and by procedure.
+TEST_F(ReactionListings, GlhhwClassWithAnAdsorptionTerm) {
+  const std::string kinetics = "components A B C\nset CALCHEATOFREACTION No\n" + kClassTerm +
+                               "reaction R1 GLHHW\n  stoich A -1 C 1\n  exponent A 1\n";
+  ExpectListing(FrontListing<ZQ_KVXRXNRATE>(kinetics), "reactions/front_glhhw_class_term");
+  ExpectListing(FrontListing<ZQ_KVXRXNRATE>(kProcedure + kinetics),
+                "reactions/front_glhhw_class_term_procedure");
+  ExpectListing(FrontListing<ZQ_KVXRXNRATE>("components A C\nset CALCHEATOFREACTION No\n"
+                                            "set CLSPARAM(1).GLHHW(1).NADSTERM 0\n"
+                                            "reaction R1 GLHHW\n  stoich A -1 C 1\n  exponent A 1\n"),
+                "reactions/front_glhhw_class_without_term");
+}
+
+// The other fronts, in the vapour and in a liquid on a catalyst without heat of reaction.
+TEST_F(ReactionListings, ReplaceableFront) {
+  ExpectListing(FrontListing<ZQ_KVXRXNRATECUSTOM>(kSmall, kFullOnePoint), "reactions/custom_front");
+  ExpectListing(FrontListing<ZQ_KVXRXNRATECUSTOM>(kSmallLiquid, With(kFullOnePoint, kLiquidOnCatalyst)),
+                "reactions/custom_front_liquid");
+}
+
+TEST_F(ReactionListings, PointArrayFront) {
+  ExpectListing(FrontListing<ZQ_KVXPLUGRXNRATE>(kSmall, {{"NPOINTS", WJValue(2)}}), "reactions/plug_front");
+  ExpectListing(FrontListing<ZQ_KVXPLUGRXNRATE>(kSmallLiquid, kLiquidOnCatalyst),
+                "reactions/plug_front_liquid");
+}
+
+TEST_F(ReactionListings, ReplaceablePointArrayFront) {
+  ExpectListing(FrontListing<ZQ_KVXPLUGRXNRATECUSTOM>(kSmall, With(kFullPoints, {{"NPOINTS", WJValue(2)}})),
+                "reactions/plug_custom_front");
+  ExpectListing(FrontListing<ZQ_KVXPLUGRXNRATECUSTOM>(kSmallLiquid, With(kFullPoints, kLiquidOnCatalyst)),
+                "reactions/plug_custom_front_liquid");
+}
+
+}  // namespace
+
+namespace {
+
+// Reaction-file text: components A, B and C and reaction R1 of class `cls`, A + B = C, forward exponents
+// A 1 and B 1, then the reaction's `lines`; `head` goes before the reaction (configuration settings).
+std::string One(const std::string& cls, const std::string& lines, const std::string& head = "") {
+  return "components A B C\n" + head + "reaction R1 " + cls +
+         "\n  stoich A -1 B -1 C 1\n  exponent A 1 B 1\n" + lines;
+}
+
+// A configuration of a rate law's branches: its text, and the settings given below the configuration
+// once it is built (values its file cannot take).
+struct Branch {
+  const char* name;
+  std::string kinetics;
+  std::vector<Option> settings;
+};
+void PrintTo(const Branch& c, std::ostream* out) { *out << c.name; }
+std::string BranchName(const ::testing::TestParamInfo<Branch>& info) { return info.param.name; }
+
+// A rate constant method that is neither of the two the equations know.
+const Option kOtherMethod{"RXNPARAM(R1).KMETHOD", WJValue("Arrhenius")};
+
+// The rate constant by reference temperature on partial pressures in N/sqm, the powers by procedure, the
+// reverse constants from the user's correlations; the rate constant on partial pressures in N/sqm by the
+// standard form; by reference temperature on another basis; none, on partial pressures in bar, forward
+// only, per catalyst weight.
+const std::string kReferencePartialPressureProcedure =
+    "  set KMETHOD Reference\n  set CBASIS Partial pressure\n  set PRESUNIT N/sqm\n"
+    "  reversible Yes\n  set REVPARAMCALC User-Specified\n";
+const std::string kStandardPartialPressure = "  set CBASIS Partial pressure\n  set PRESUNIT N/sqm\n";
+const std::string kReference = "  set KMETHOD Reference\n";
+const std::string kNoneBarCatalyst =
+    "  set CBASIS Partial pressure\n  set PRESUNIT bar\n  set RBASIS Cat-Wt\n";
+class PowerLawListings : public ReactionListings, public ::testing::WithParamInterface<Branch> {};
+TEST_P(PowerLawListings, Branch) {
+  const Branch& c = GetParam();
+  ExpectListing(LawListing<ZQ_POWERLAWRXNRATE>(c.kinetics, c.settings),
+                std::string("reactions/powerlaw_") + c.name);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, PowerLawListings,
+    ::testing::Values(
+        Branch{"reference_partial_pressure_procedure",
+               One("PowerLaw", kReferencePartialPressureProcedure, kProcedure)},
+        Branch{"standard_partial_pressure", One("PowerLaw", kStandardPartialPressure)},
+        Branch{"reference", One("PowerLaw", kReference)},
+        Branch{"no_rate_constant_bar_catalyst", One("PowerLaw", kNoneBarCatalyst), {kOtherMethod}}),
+    BranchName);
+
+const std::string kOneTerm = "  adsorption 1 A 1 C 1\n";
+
+class LhhwListings : public ReactionListings, public ::testing::WithParamInterface<Branch> {};
+TEST_P(LhhwListings, Branch) {
+  const Branch& c = GetParam();
+  ExpectListing(LawListing<ZQ_LHHWRXNRATE>(c.kinetics, c.settings), std::string("reactions/lhhw_") + c.name);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, LhhwListings,
+    ::testing::Values(Branch{"reference_partial_pressure_procedure",
+                             One("LHHW", kReferencePartialPressureProcedure + kOneTerm, kProcedure)},
+                      Branch{"standard_partial_pressure", One("LHHW", kStandardPartialPressure + kOneTerm)},
+                      Branch{"reference", One("LHHW", kReference + kOneTerm)},
+                      Branch{"no_rate_constant_bar_catalyst_no_adsorption",
+                             One("LHHW", kNoneBarCatalyst + "  set LHHW(1).NADSTERM 0\n"),
+                             {kOtherMethod}}),
+    BranchName);
+
+class GlhhwListings : public ReactionListings, public ::testing::WithParamInterface<Branch> {};
+TEST_P(GlhhwListings, Branch) {
+  const Branch& c = GetParam();
+  ExpectListing(LawListing<ZQ_GLHHWRXNRATE>(c.kinetics, c.settings),
+                std::string("reactions/glhhw_") + c.name);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, GlhhwListings,
+    ::testing::Values(Branch{"reference_partial_pressure_procedure",
+                             One("GLHHW", kReferencePartialPressureProcedure, kProcedure + kClassTerm)},
+                      Branch{"standard_partial_pressure", One("GLHHW", kStandardPartialPressure, kClassTerm)},
+                      Branch{"reference", One("GLHHW", kReference, kClassTerm)},
+                      Branch{"no_rate_constant_bar_catalyst_no_adsorption",
+                             One("GLHHW", kNoneBarCatalyst),
+                             {kOtherMethod}}),
+    BranchName);
+
+const std::string kNoProduct = "set CLSPARAM(1).EQUIL(1).USECONCPRODUCT false\n";
+const std::string kRigorous = "  set KEQMETHOD Rigorous\n";
+
+class EquilibriumListings : public ReactionListings, public ::testing::WithParamInterface<Branch> {};
+TEST_P(EquilibriumListings, Branch) {
+  const Branch& c = GetParam();
+  ExpectListing(LawListing<ZQ_EQUILRXNRATE>(c.kinetics, c.settings),
+                std::string("reactions/equil_") + c.name);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Reactions, EquilibriumListings,
+    ::testing::Values(Branch{"correlation_without_product", One("Equil", "", kNoProduct)},
+                      Branch{"correlation_product_procedure", One("Equil", "", kProcedure)},
+                      Branch{"rigorous_vapour_without_product", One("Equil", kRigorous, kNoProduct)},
+                      Branch{"rigorous_liquid_product", One("Equil", "  phase Liquid1\n" + kRigorous)},
+                      Branch{
+                          "rigorous_ions_product_procedure",
+                          "components A B C D\nset POWMETHOD Procedure\nreaction R1 Equil\n  phase Liquid1\n"
+                          "  stoich A -1 B -1 C 1\n  exponent A 1 B 1\n  set KEQMETHOD Rigorous\n"
+                          "  set HASIONS Yes\n"}),
+    BranchName);
+
+}  // namespace
+
+namespace {
+
+// The mole-fraction converter alone in a point, on each basis: one vapour reaction A = Water and one
+// concentration type, the converter given its basis and phase.
+struct Basis {
+  const char* name;
+  const char* basis;
+  const char* phase;
+};
+void PrintTo(const Basis& c, std::ostream* out) { *out << c.name; }
+
+class ConverterListings : public zq::test::ReactionTest, public ::testing::WithParamInterface<Basis> {};
+TEST_P(ConverterListings, Basis) {
+  const Basis& c = GetParam();
+  Configure({"A", "Water"}, {{.name = "R1", .stoich = {{"A", -1}, {"Water", 1}}, .exponents = {{"A", 1}}}},
+            {{"Vapor", "Mole fraction"}});
+  auto* point = new zq::test::ReactionPoint<ZQ_MF2CONC>();
+  point->AddRef();
+  point->IRXNCFG.SetUserValue(WJValue("KVX"));
+  point->SUB.CBASIS.SetUserValue(WJValue(c.basis));
+  point->SUB.PHASE.SetUserValue(WJValue(c.phase));
+  zq::test::StartCell();
+  const auto result = Drive(*point);
+  ExpectListing(OwnRounds(zq::test::Listing(point->SUB, result)), std::string("reactions/mf2conc_") + c.name);
+  point->Release();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Bases, ConverterListings,
+    ::testing::Values(
+        Basis{"mole_fraction", "Mole fraction", "Vapor"}, Basis{"mass_fraction", "Mass fraction", "Vapor"},
+        Basis{"molarity", "Molarity", "Vapor"}, Basis{"molality", "Molality", "Liquid1"},
+        Basis{"partial_pressure", "Partial pressure", "Vapor"},
+        Basis{"mass_concentration", "Mass concentration", "Vapor"},
+        Basis{"mole_gamma", "Mole gamma", "Liquid1"}, Basis{"molal_gamma", "Molal gamma", "Liquid1"},
+        Basis{"fugacity_vapour", "Fugacity", "Vapor"}, Basis{"fugacity_liquid", "Fugacity", "Liquid1"},
+        Basis{"activity_vapour", "Activity", "Vapor"}, Basis{"activity_liquid", "Activity", "Liquid1"}),
+    [](const ::testing::TestParamInfo<Basis>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+#define ZQ_ALONE(X) extern "C" ZQ_##X* X##Factory();
+#define ZQ_REACTION_TYPES_ALONE(X)                                                                           \
+  X(ADSPARAM)                                                                                                \
+  X(CSTOICHPARAM)                                                                                            \
+  X(CUSTOMRXNPARAM) X(CUSTOMVARSTRUCT) X(EQUILCLSPARAM) X(EQUILRXNPARAM) X(GLHHWCLSPARAM) X(GLHHWRXNPARAM)   \
+      X(KVXCLSPARAMUNION) X(KVXRXNATTRDEF) X(KVXRXNBASECFG) X(KVXRXNCFG) X(KVXRXNPARAMUNION) X(LHHWRXNPARAM) \
+          X(POWERLAWRXNPARAM) X(RXNCLSDEFSTRUCT) X(KVXRXNBASEMODEL) X(KVXRXNBASECFGMODEL) X(KVXRXNCONTAINER)
+ZQ_REACTION_TYPES_ALONE(ZQ_ALONE)
+#undef ZQ_ALONE
+
+namespace {
+
+// Each structure, and each model that only holds others, as its factory creates it, driven alone.
+struct Alone {
+  const char* name;
+  ZQ_ModelType* (*factory)();
+};
+void PrintTo(const Alone& c, std::ostream* out) { *out << c.name; }
+
+class AloneListings : public zq::test::HostTest, public ::testing::WithParamInterface<Alone> {};
+TEST_P(AloneListings, FromItsFactory) {
+  ZQ_ModelType* type = GetParam().factory();
+  ASSERT_NE(type, nullptr);
+  std::string name = GetParam().name;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  ExpectListing(zq::test::DriveListing(*type), "reactions/alone_" + name);
+  type->Release();
+}
+#define ZQ_ALONE(X) Alone{#X, [] { return static_cast<ZQ_ModelType*>(X##Factory()); }},
+const std::vector<Alone> kAlone{ZQ_REACTION_TYPES_ALONE(ZQ_ALONE)};
+#undef ZQ_ALONE
+INSTANTIATE_TEST_SUITE_P(Types, AloneListings, ::testing::ValuesIn(kAlone),
+                         [](const ::testing::TestParamInfo<Alone>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The configurations of the examples, as the host fills them from the files.
+class ConfigurationListings : public zq::test::HostTest, public ::testing::WithParamInterface<const char*> {};
+TEST_P(ConfigurationListings, OfTheExample) {
+  std::string error;
+  ZQ_KVXRXNCFG* cfg = zq::test::KineticsConfiguration(Example(std::string(GetParam()) + ".rxn"), &error);
+  ASSERT_NE(cfg, nullptr);
+  EXPECT_EQ(error, "");
+  zq::test::StartCell();
+  ExpectListing(zq::test::DriveListing(*cfg), std::string("reactions/configuration_") + GetParam());
+  cfg->Release();
+}
+INSTANTIATE_TEST_SUITE_P(Examples, ConfigurationListings,
+                         ::testing::Values("powerlaw_pair", "lhhw_adsorption", "glhhw_equil_custom"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+}  // namespace
+
+namespace {
+
+// The type a path below a front or a rate law holds, by the member that holds it ("" for the root).
+std::string TypeAt(const std::string& root, const std::string& path) {
+  if (path.empty()) return root;
+  std::vector<std::string> members;
+  std::string member;
+  for (std::size_t i = 0, depth = 0; i <= path.size(); ++i) {
+    const char ch = i < path.size() ? path[i] : '.';
+    if (ch == '(') ++depth;
+    if (depth == 0 && ch == '.') {
+      members.push_back(member);
+      member.clear();
+    } else if (depth == 0) {
+      member += ch;
+    }
+    if (ch == ')') --depth;
+  }
+  const std::string& last = members.back();
+  if (last == "LAW") return root;  // a rate law alone, below the point that holds its links
+  const std::string parent = members.size() > 1 ? members[members.size() - 2] : "";
+  if (last == "GLHHW") return parent == "CLSDIST" ? "GLHHWCLSDIST" : "GLHHWRXNRATE";
+  static const std::map<std::string, std::string> kHeldAs{{"IRXNMODEL", "KVXRXNMODEL"},
+                                                          {"IRXNCFGMODEL", "KVXRXNCFGMODEL"},
+                                                          {"CALCDHRXN", "CALCDHRXN"},
+                                                          {"EQUILCALC", "CALCKEQ"},
+                                                          {"IDRVFORCE", "CALCCONC"},
+                                                          {"DRVFORCE", "MF2CONC"},
+                                                          {"CLSDIST", "KVXCLSDISTUNION"},
+                                                          {"RXNDIST", "KVXRXNDISTUNION"},
+                                                          {"POWERLAW", "POWERLAWRXNRATE"},
+                                                          {"LHHW", "LHHWRXNRATE"},
+                                                          {"EQUIL", "EQUILRXNRATE"},
+                                                          {"CUSTOM", "CUSTOMRXNRATE"},
+                                                          {"SUB", "MF2CONC"}};
+  const auto found = kHeldAs.find(last);
+  return found != kHeldAs.end() ? found->second : "?" + path;
+}
+
+}  // namespace
+
+namespace {
+
+// Every listing of this file and the type at its root.
+struct Kept {
+  const char* listing;
+  const char* root;
+};
+const std::vector<Kept> kKept{
+    {"reactions/front_powerlaw_pair", "KVXRXNRATE"},
+    {"reactions/front_lhhw_adsorption", "KVXRXNRATE"},
+    {"reactions/front_glhhw_equil_custom", "KVXRXNRATE"},
+    {"reactions/front_lhhw_reversible", "KVXRXNRATE"},
+    {"reactions/front_two_phases", "KVXRXNRATE"},
+    {"reactions/front_glhhw_class_term", "KVXRXNRATE"},
+    {"reactions/front_glhhw_class_term_procedure", "KVXRXNRATE"},
+    {"reactions/front_glhhw_class_without_term", "KVXRXNRATE"},
+    {"reactions/custom_front", "KVXRXNRATECUSTOM"},
+    {"reactions/custom_front_liquid", "KVXRXNRATECUSTOM"},
+    {"reactions/plug_front", "KVXPLUGRXNRATE"},
+    {"reactions/plug_front_liquid", "KVXPLUGRXNRATE"},
+    {"reactions/plug_custom_front", "KVXPLUGRXNRATECUSTOM"},
+    {"reactions/plug_custom_front_liquid", "KVXPLUGRXNRATECUSTOM"},
+    {"reactions/powerlaw_reference_partial_pressure_procedure", "POWERLAWRXNRATE"},
+    {"reactions/powerlaw_standard_partial_pressure", "POWERLAWRXNRATE"},
+    {"reactions/powerlaw_reference", "POWERLAWRXNRATE"},
+    {"reactions/powerlaw_no_rate_constant_bar_catalyst", "POWERLAWRXNRATE"},
+    {"reactions/lhhw_reference_partial_pressure_procedure", "LHHWRXNRATE"},
+    {"reactions/lhhw_standard_partial_pressure", "LHHWRXNRATE"},
+    {"reactions/lhhw_reference", "LHHWRXNRATE"},
+    {"reactions/lhhw_no_rate_constant_bar_catalyst_no_adsorption", "LHHWRXNRATE"},
+    {"reactions/glhhw_reference_partial_pressure_procedure", "GLHHWRXNRATE"},
+    {"reactions/glhhw_standard_partial_pressure", "GLHHWRXNRATE"},
+    {"reactions/glhhw_reference", "GLHHWRXNRATE"},
+    {"reactions/glhhw_no_rate_constant_bar_catalyst_no_adsorption", "GLHHWRXNRATE"},
+    {"reactions/equil_correlation_without_product", "EQUILRXNRATE"},
+    {"reactions/equil_correlation_product_procedure", "EQUILRXNRATE"},
+    {"reactions/equil_rigorous_vapour_without_product", "EQUILRXNRATE"},
+    {"reactions/equil_rigorous_liquid_product", "EQUILRXNRATE"},
+    {"reactions/equil_rigorous_ions_product_procedure", "EQUILRXNRATE"},
+    {"reactions/mf2conc_mole_fraction", "REACTIONPOINT"},
+    {"reactions/mf2conc_mass_fraction", "REACTIONPOINT"},
+    {"reactions/mf2conc_molarity", "REACTIONPOINT"},
+    {"reactions/mf2conc_molality", "REACTIONPOINT"},
+    {"reactions/mf2conc_partial_pressure", "REACTIONPOINT"},
+    {"reactions/mf2conc_mass_concentration", "REACTIONPOINT"},
+    {"reactions/mf2conc_mole_gamma", "REACTIONPOINT"},
+    {"reactions/mf2conc_molal_gamma", "REACTIONPOINT"},
+    {"reactions/mf2conc_fugacity_vapour", "REACTIONPOINT"},
+    {"reactions/mf2conc_fugacity_liquid", "REACTIONPOINT"},
+    {"reactions/mf2conc_activity_vapour", "REACTIONPOINT"},
+    {"reactions/mf2conc_activity_liquid", "REACTIONPOINT"},
+};
+
+// What the kept listings reach, per type wherever it is held.
+std::map<std::string, zq::test::Reached> ReachedByType() {
+  std::map<std::string, zq::test::Reached> byType;
+  for (const Kept& kept : kKept) {
+    for (const auto& [path, at] : zq::test::ListingsReach({kept.listing}).at) {
+      zq::test::Reached& type = byType[TypeAt(kept.root, path)];
+      type.equations.insert(at.equations.begin(), at.equations.end());
+      type.conditions.insert(at.conditions.begin(), at.conditions.end());
+      for (const std::string& site : at.sites) {
+        // "<name>: <class> key <key> mode ...": the class and key name the site.
+        const std::size_t start = site.find(": ") + 2, mode = site.find(" mode ");
+        type.sites.insert(site.substr(start, mode - start));
+      }
+    }
+  }
+  return byType;
+}
+
+// A type's every equation name, run-time condition and procedure site ("<class> key <key>").
+struct Complete {
+  const char* type;
+  std::set<std::string> equations, conditions, sites;
+};
+void PrintTo(const Complete& c, std::ostream* out) { *out << c.type; }
+
+std::set<std::string> Numbered(const char* prefix, int first, int last) {
+  std::set<std::string> names;
+  for (int n = first; n <= last; ++n) names.insert(prefix + std::to_string(n));
+  return names;
+}
+std::set<std::string> Plus(std::set<std::string> a, std::initializer_list<const char*> b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
+class ReactionReach : public ::testing::TestWithParam<Complete> {};
+
+TEST_P(ReactionReach, TheListingsReachEveryEquationConditionAndSite) {
+  const Complete& c = GetParam();
+  static const std::map<std::string, zq::test::Reached> reached = ReachedByType();
+  const auto found = reached.find(c.type);
+  const zq::test::Reached none;
+  const zq::test::Reached& at = found != reached.end() ? found->second : none;
+  EXPECT_EQ(at.equations, c.equations);
+  EXPECT_EQ(at.conditions, c.conditions);
+  EXPECT_EQ(at.sites, c.sites);
+}
+
+TEST(ReactionReachPaths, EveryPathOfTheListingsHoldsAKnownType) {
+  for (const auto& [type, at] : ReachedByType()) EXPECT_NE(type[0], '?') << type;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ReactionReach,
+    ::testing::Values(
+        Complete{"KVXRXNRATE",
+                 Numbered("ZQ_Eqn", 1, 14),
+                 {},
+                 {"ZQProc_PMOLWEIGHTS key 116628880", "ZQProc_PDENS_MOL_LIQ key 116629136",
+                  "ZQProc_PDENS_MOL_VAP key 116629392"}},
+        Complete{"KVXRXNRATECUSTOM",
+                 Numbered("ZQ_Eqn", 1, 14),
+                 {},
+                 {"ZQProc_PMOLWEIGHTS key 116631632", "ZQProc_PDENS_MOL_LIQ key 116631312",
+                  "ZQProc_PDENS_MOL_VAP key 116630288"}},
+        Complete{"KVXPLUGRXNRATE",
+                 Numbered("ZQ_Eqn", 1, 14),
+                 {},
+                 {"ZQProc_PMOLWEIGHTS key 116622800", "ZQProc_PDENS_MOL_LIQ key 116622224",
+                  "ZQProc_PDENS_MOL_VAP key 116622992"}},
+        Complete{"KVXPLUGRXNRATECUSTOM",
+                 Numbered("ZQ_Eqn", 1, 12),
+                 {},
+                 {"ZQProc_PMOLWEIGHTS key 116624976", "ZQProc_PDENS_MOL_LIQ key 116625360",
+                  "ZQProc_PDENS_MOL_VAP key 116624336"}},
+        Complete{"KVXRXNMODEL", Numbered("ZQ_Eqn", 1, 6), {}, {}},
+        Complete{"KVXRXNDISTUNION", {"ZQ_Eqn1"}, {}, {}},
+        Complete{"KVXRXNCFGMODEL", Numbered("ZQ_Eqn", 1, 3), {}, {}},
+        Complete{"CALCDHRXN",
+                 Numbered("ZQ_Eqn", 1, 24),
+                 {},
+                 {"ZQProc_PENTH_MOL_VAP key 116568976", "ZQProc_PENTH_MOL_VAP key 116569104",
+                  "ZQProc_PENTH_MOL_LIQ key 116568464", "ZQProc_PENTH_MOL_LIQ key 116568528"}},
+        Complete{"CALCCONC", Numbered("ZQ_Eqn", 1, 3), {}, {}},
+        Complete{"MF2CONC",
+                 Numbered("ZQ_Eqn", 1, 20),
+                 {"ZQ_If5", "ZQ_If10"},
+                 {"ZQProc_PACT_COEFF_LIQ key 116577808", "ZQProc_PACT_COEFF_LIQ key 116577232",
+                  "ZQProc_PFUGA_VAP key 116579216", "ZQProc_PFUGA_LIQ key 116580432",
+                  "ZQProc_PFUGA_VAP key 116579152", "ZQProc_PFUGA_LIQ key 116578704"}},
+        Complete{"CALCKEQ",
+                 {"ZQ_Eqn1", "LnKeqTermCorr", "KeqTermCorr", "ZQ_Eqn4", "ZQ_Eqn5", "LnKeqTermRig", "ZQ_Eqn7",
+                  "ZQ_Eqn8", "LnKeqTermRigElec", "ZQ_Eqn10"},
+                 {},
+                 {"ZQProc_PGIBBS_MOL_IDLGAS key 116586064", "ZQProc_PKEQ_ELEC key 116586448"}},
+        Complete{"GLHHWCLSDIST",
+                 {"LnKadsTerm", "KadsTerm", "ZQ_Eqn3", "ZQ_Eqn4", "ZQ_Eqn5", "AdsExpressTerm", "ZQ_Eqn6"},
+                 {},
+                 {"ZQProc_PPOW key 116580944"}},
+        Complete{"POWERLAWRXNRATE",
+                 Plus(Numbered("ZQ_Eqn", 20, 22),
+                      {"ZQ_Eqn14", "ZQ_Eqn15", "ZQ_Eqn16", "ZQ_Eqn17", "ZQ_Eqn18", "RateConstantP",
+                       "RateConstant", "ZQ_Eqn6", "ZQ_Eqn7", "ZQ_Eqn8", "ZQ_Eqn9", "DFTerm", "DFConst",
+                       "DFConstRev", "RateConstantRev", "DFTermrev", "ReactionRate"}),
+                 {},
+                 {"ZQProc_PPOW key 116589456", "ZQProc_PPOW key 116589008"}},
+        Complete{"LHHWRXNRATE",
+                 Plus(Numbered("ZQ_Eqn", 25, 28),
+                      {"ZQ_Eqn19",  "ZQ_Eqn20",       "ZQ_Eqn21",      "ZQ_Eqn22",     "ZQ_Eqn23",
+                       "ZQ_Eqn1",   "LnKadsTerm",     "KadsTerm",      "ZQ_Eqn4",      "ZQ_Eqn5",
+                       "ZQ_Eqn6",   "AdsExpressTerm", "RateConstantP", "RateConstant", "ZQ_Eqn13",
+                       "ZQ_Eqn14",  "DFTerm",         "DFConst",       "DFConstRev",   "RateConstantRev",
+                       "DFTermrev", "ReactionRate"}),
+                 {},
+                 {"ZQProc_PPOW key 116596112", "ZQProc_PPOW key 116595984", "ZQProc_PPOW key 116598352"}},
+        Complete{"GLHHWRXNRATE",
+                 Plus(Numbered("ZQ_Eqn", 19, 21),
+                      {"ZQ_Eqn13", "ZQ_Eqn14", "ZQ_Eqn15", "ZQ_Eqn16", "ZQ_Eqn17", "RateConstantP",
+                       "RateConstant", "ConcU", "ZQ_Eqn7", "ZQ_Eqn8", "DFTerm", "DFConst", "DFConstRev",
+                       "RateConstantRev", "DFTermrev", "ReactionRate"}),
+                 {},
+                 {"ZQProc_PPOW key 116602448", "ZQProc_PPOW key 116604240"}},
+        Complete{
+            "EQUILRXNRATE",
+            {"ZQ_Eqn1",  "ZQ_Eqn2",     "ZQ_Eqn3",      "ZQ_Eqn4",  "ZQ_Eqn5",      "ZQ_Eqn6",  "VapFugCoef",
+             "VapAct",   "LiqFugCoef",  "LiqAct",       "ActCoeff", "ElecAct",      "ZQ_Eqn13", "ZQ_Eqn14",
+             "ZQ_Eqn15", "SSEquilRate", "DynEquilRate", "ZQ_Eqn18", "EquilRateRig", "ZQ_Eqn20", "EquilRate"},
+            {"ZQ_If10", "ZQ_If12", "ZQ_If13"},
+            {"ZQProc_PSOLMODE key 116606352", "ZQProc_PPOW key 116607952", "ZQProc_PFUGA_VAP key 116609040",
+             "ZQProc_PFUGA_LIQ key 116608784", "ZQProc_PACT_COEFF_LIQ key 116608720",
+             "ZQProc_PPOW key 116608656"}},
+        Complete{"CUSTOMRXNRATE", {"ZQ_Eqn1"}, {}, {}}),
+    [](const ::testing::TestParamInfo<Complete>& info) { return std::string(info.param.type); });
+
+}  // namespace
