@@ -27,6 +27,7 @@
 #include "tests/support/listing.h"
 
 #define ZQ_FACTORY(NAME) extern "C" ZQ_##NAME* NAME##Factory();
+ZQ_FACTORY(CHEMISTRY)
 ZQ_FACTORY(PROPS_VAPOR)
 ZQ_FACTORY(PROPS_VAP_ENTR)
 ZQ_FACTORY(PROPS_SOLID)
@@ -311,6 +312,21 @@ zq::test::ChemistrySpec Brine(const char* status) {
 const zq::test::ChemistrySpec kBrine = Brine("On");
 const zq::test::ChemistrySpec kBrineOff = Brine("Off");
 const Names kSpecies = {"H2O", "NaCl", "HAc", "Na+", "Cl-", "H+"};
+
+// The chemistry structure: as its factory makes it over two components, and filled as a user fills the
+// brine. It declares no equation; its listing is its statements.
+class ChemistryListings : public zq::test::HostTest {};
+
+TEST_F(ChemistryListings, AsMade) {
+  UseComponents({"A", "B"});
+  Instance<ZQ_ModelType> chemistry(CHEMISTRYFactory());
+  ExpectListing(DriveListing(*chemistry), "properties/chemistry");
+}
+
+TEST_F(ChemistryListings, Brine) {
+  UseComponents(kSpecies);
+  ExpectListing(DriveListing(*zq::test::MakeChemistry("Brine", kBrine)), "properties/chemistry_brine");
+}
 
 // The electrolyte flash: each set of valid phases, flash basis and efficiency, the balances and entropies
 // on and off, the reactions as equilibria or switched off.
