@@ -24,12 +24,12 @@ struct GateRow {
   Lines handed;
 };
 
-const std::string kMin = "min(INPUT_(1), INPUT_(2))";
-const std::string kMax = "max(INPUT_(1), INPUT_(2))";
+const std::string kMin = "minlist(INPUT_(1), INPUT_(2))";
+const std::string kMax = "maxlist(INPUT_(1), INPUT_(2))";
 const std::string kDelay = "DURATION / (0.016666666666666666 * TIMESCALER)";
 
 const std::vector<GateRow> kGates = {
-    {"AND", 3, {"ZQ_Eqn1 g+1 @0: OUTPUT_ - min(INPUT_(1), INPUT_(2), INPUT_(3))"}},
+    {"AND", 3, {"ZQ_Eqn1 g+1 @0: OUTPUT_ - minlist(INPUT_(1), INPUT_(2), INPUT_(3))"}},
     {"OR", 2, {"ZQ_Eqn2 g+1 @0: OUTPUT_ - " + kMax}},
     {"XOR", 2, {"ZQ_Eqn3 g+1 @0: OUTPUT_ + (" + kMin + " - " + kMax + ")"}},
     {"NOT", 1, {"ZQ_Eqn4 g+1 @0: OUTPUT_ + (-1.0 + INPUT_(1))"}},

@@ -32,7 +32,7 @@ TEST(ZqhostControl, ShowsEachBlockWithItsOptions) {
       {"show LOGICGATE --set LOGICGA=Latch",
        {"ZQ_If13  if 1 == INPUT_(2)", "ZQ_Eqn14  g+1  OUTPUT_ - latch(DEFAULT)"}},
       {"show LOGICGATE --set LOGICGA=OR --set NINPUTS=3",
-       {"ZQ_Eqn2  g+1  OUTPUT_ - max(INPUT_(1), INPUT_(2), INPUT_(3))"}},
+       {"ZQ_Eqn2  g+1  OUTPUT_ - maxlist(INPUT_(1), INPUT_(2), INPUT_(3))"}},
   };
   for (const ShowRow& row : rows) {
     SCOPED_TRACE(row.arguments);

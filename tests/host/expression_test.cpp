@@ -37,8 +37,8 @@ TEST(Expression, InfixKeepsThePrefixTreesGrouping) {
 
 // Reads infix text back into a prefix tree the way a reader of the listings does: infix operators by the
 // precedence of the operator table, equal ones grouped to the left; a prefix minus takes in what binds at
-// least as tightly as itself; a minus right before a literal is a negative literal; "max(a, b)" is the
-// two-operand maximum (a two-member list prints alike and has the same value: see Same below).
+// least as tightly as itself; a minus right before a literal is a negative literal; a named operator by
+// its spelling ("max(a, b)" the two-operand maximum, "maxlist(a, b)" the list).
 class Reader {
  public:
   explicit Reader(std::string text) : m_text(std::move(text)) {}
@@ -160,30 +160,6 @@ class Reader {
   std::vector<Token>* m_out = nullptr;
 };
 
-// Copies the subtree at `at`, a two-member maximum or minimum list turned into the two-operand operator:
-// both print as "max(a, b)" and have the same value.
-void Canonical(const std::vector<Token>& tree, std::size_t& at, std::vector<Token>* out) {
-  const Token t = tree.at(at++);
-  const zq::host::OpInfo* op = t.kind == Token::Op ? zq::host::FindOp(t.code) : nullptr;
-  if (op == nullptr) {
-    out->push_back(t);
-    return;
-  }
-  if (op->arity >= 0) {
-    out->push_back(t);
-    for (int i = 0; i < op->arity; ++i) Canonical(tree, at, out);
-    return;
-  }
-  std::vector<std::vector<Token>> operands;
-  while (!(tree.at(at).kind == Token::Op && tree.at(at).code == EOpEndList))
-    Canonical(tree, at, &operands.emplace_back());
-  ++at;
-  const bool pair = operands.size() == 2 && (t.code == EOpMaxList || t.code == EOpMinList);
-  out->push_back(pair ? Op(t.code == EOpMaxList ? EOpMax : EOpMin) : t);
-  for (const auto& operand : operands) out->insert(out->end(), operand.begin(), operand.end());
-  if (!pair) out->push_back(Op(EOpEndList));
-}
-
 std::string Describe(const std::vector<Token>& tree) {
   std::string text;
   for (const Token& t : tree) {
@@ -211,11 +187,9 @@ std::string Describe(const std::vector<Token>& tree) {
 // The infix text of `tree` reads back to it.
 void ExpectReadsBack(const std::vector<Token>& tree) {
   const std::string text = zq::host::RenderInfix(tree);
-  std::vector<Token> read, expected;
+  std::vector<Token> read;
   ASSERT_TRUE(Reader(text).Read(&read)) << text;
-  std::size_t at = 0;
-  Canonical(tree, at, &expected);
-  EXPECT_EQ(Describe(read), Describe(expected)) << text;
+  EXPECT_EQ(Describe(read), Describe(tree)) << text;
 }
 
 TEST(Expression, InfixBracketsWhereTheTreeDiffersFromTheReading) {
@@ -239,7 +213,7 @@ TEST(Expression, InfixBracketsWhereTheTreeDiffersFromTheReading) {
       {{Op(EOpMultiply), Op(EOpNegate), X, X}, "-X * X"},
       {{Op(EOpNegate), Op(EOpMultiply), X, X}, "-(X * X)"},
       {{Op(EOpEqualsZero), Op(EOpSubtract), Num(-1.5), Op(EOpNegate), X}, "-1.5 - -X = 0"},
-      {{Op(EOpMaxList), Op(EOpNegate), X, Num(-2.0), Op(EOpEndList)}, "max(-X, -2.0)"},
+      {{Op(EOpMaxList), Op(EOpNegate), X, Num(-2.0), Op(EOpEndList)}, "maxlist(-X, -2.0)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(zq::host::RenderInfix(c.tree), c.text);
