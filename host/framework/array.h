@@ -47,17 +47,13 @@ class ZQ_Matrix : public ZQ_Type {
   ZQ_Type* FindKey(const std::string& key) const;
   static std::string KeyPart(int index);
   static std::string KeyPart(const char* index);
-  static void AppendKeyPart(std::string& key, int index);
-  static void AppendKeyPart(std::string& key, const char* index);
   static constexpr char kSeparator = '\x1f';
-  // The element at one index per dimension, in the order of the form's letters. The key is built in a
-  // buffer kept per thread: equations look elements up by the thousand, and a lookup then allocates nothing.
+  // The element at one index per dimension, in the order of the form's letters.
   template <class... Index>
   ZQ_Type* FindIndices(Index... index) const {
-    thread_local std::string key;
-    key.clear();
+    std::string key;
     bool first = true;
-    ((first ? void() : key.push_back(kSeparator), AppendKeyPart(key, index), first = false), ...);
+    ((key += (first ? "" : std::string(1, kSeparator)) + KeyPart(index), first = false), ...);
     return FindKey(key);
   }
 

@@ -65,9 +65,8 @@ class ZQ_VirtualBase : public ZQ_STRINGPARAMETER {
 };
 
 // A string parameter naming a global structure instance of the flowsheet; an unnamed, unknown or
-// incompatible name gives a dummy (ZQ_StructureType::v is "" for it), one for all the live references of
-// a type, made when one of them first needs it and named after the reference that reached it last. Assign
-// on the structure a reference dereferenced last rebinds that reference.
+// incompatible name gives the reference's own dummy (ZQ_StructureType::v is "" for it). Assign on the
+// structure a reference dereferenced last rebinds that reference.
 class ZQ_GlobalStructureRefBase : public ZQ_STRINGPARAMETER {
  public:
   explicit ZQ_GlobalStructureRefBase(ZQ_ModelType* owner);
@@ -83,6 +82,8 @@ class ZQ_GlobalStructureRefBase : public ZQ_STRINGPARAMETER {
   virtual void ReferenceChanged() {}
 
  private:
-  struct Dummy;
-  Dummy* m_dummy = nullptr;  // the dummy of this reference's type, once it needed it
+  void SetUpDummy();
+
+  ZQ_ModelType* m_dummy = nullptr;
+  bool m_dummyShort = false;  // an allocation was refused while the dummy was set up: set it up again
 };
