@@ -82,8 +82,8 @@ using flash::EmittedGroups;
 using flash::EmittedNames;
 using flash::Expand;
 using flash::Options;
-using flash::Tree;
 using flash::SetOptions;
+using flash::Tree;
 using zq::host::Call;
 using zq::test::Instance;
 
