@@ -425,6 +425,45 @@ INSTANTIATE_TEST_SUITE_P(Examples, ConfigurationListings,
                            return std::string(info.param);
                          });
 
+// The branches of the configuration's statements that the examples do not take: activity classes, a
+// reversible liquid reaction whose reverse driving force holds a component of the forward one that is no
+// reactant or product and one of neither, rates per volume and per catalyst weight in hours, partial
+// pressures in a gauge unit for a reaction and for its GLHHW class, an equilibrium class without the
+// concentration product, and the custom variable of a temperature.
+class ConfigurationBranches : public zq::test::HostTest {};
+TEST_F(ConfigurationBranches, TheExamplesLeaveOut) {
+  const std::string kinetics =
+      "components A B C D E\n"
+      "set RXNACTDEF Act1 Act2\n"
+      "set DUMMYCUSTOMVAR.VARTYPE Temperature\n"
+      "set CLSPARAM(2).GLHHW(1).CBASIS Partial pressure\n"
+      "set CLSPARAM(2).GLHHW(1).PRESUNIT atmg\n"
+      "set CLSPARAM(3).EQUIL(1).USECONCPRODUCT false\n"
+      "reaction R1 PowerLaw\n"
+      "  phase Liquid1\n"
+      "  stoich A -1 B 1\n"
+      "  exponent A 1 D 1\n"
+      "  reversible Yes\n"
+      "  reverse-exponent A 2 B 1 D 1 E 1\n"
+      "  set RATEUNITVOL lbmol/cuft-hr\n"
+      "  set CBASIS Partial pressure\n"
+      "  set PRESUNIT psig\n"
+      "reaction R2 GLHHW\n"
+      "  stoich A -1 C 1\n"
+      "  exponent A 1\n"
+      "  set RBASIS Cat-Wt\n"
+      "  set RATEUNITCATWT kmol/kg-hr\n"
+      "reaction R3 Equil\n"
+      "  stoich C -1 E 1\n";
+  std::string error;
+  ZQ_KVXRXNCFG* cfg = zq::test::KineticsConfiguration(kinetics, &error);
+  ASSERT_NE(cfg, nullptr);
+  EXPECT_EQ(error, "");
+  zq::test::StartCell();
+  ExpectListing(zq::test::DriveListing(*cfg), "reactions/configuration_branches");
+  cfg->Release();
+}
+
 }  // namespace
 
 namespace {
