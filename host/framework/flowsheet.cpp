@@ -230,6 +230,9 @@ long Driver::Assign(ZQ_ModelType& root, int* rounds, std::string* error, const I
   constexpr int kMaxRounds = 8;
   long result = 0;
   std::string before = Shape(root);
+  // A set, array or object the host refused fails the run: further rounds would only ask again.
+  auto refusals = [] { return RefusedStores().count + Allocations().refusals; };
+  const long refusedBefore = refusals();
   for (int round = 1; round <= kMaxRounds; ++round) {
     if (rounds != nullptr) *rounds = round;
     if (roundStarts != nullptr) roundStarts->push_back(TheJournal().Entries().size());
@@ -239,6 +242,7 @@ long Driver::Assign(ZQ_ModelType& root, int* rounds, std::string* error, const I
       if (first) result = r;
       first = false;
     });
+    if (refusals() != refusedBefore) return result;
     std::string after = Shape(root);
     if (after == before) return result;
     before = after;

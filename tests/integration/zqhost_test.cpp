@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -101,6 +105,45 @@ TEST(Zqhost, BadInputIsAClearError) {
     EXPECT_NE(run.status, 0) << c.arguments << "\n" << run.out;
     EXPECT_NE(run.out.find(c.says), std::string::npos) << c.arguments << "\n" << run.out;
   }
+}
+
+// Inputs too large for the host end in its clear error, never in an exhausted machine or an abort: the
+// memory guard weighs what the host really holds. Under a small limit here, so that the refusal comes at
+// once; the default limit refuses the same inputs.
+TEST(Zqhost, InputsTooLargeForTheHostAreRefused) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("zqhost_large_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder);
+  std::string components, chemistry = "components";
+  for (int i = 0; i < 2000; ++i) components += (i == 0 ? "C" : ",C") + std::to_string(i);
+  for (int i = 0; i <= 1000; ++i) chemistry += " C" + std::to_string(i);
+  chemistry += "\n";
+  for (int i = 1; i <= 1000; ++i)
+    chemistry += "reaction " + std::to_string(i) + " Equil C" + std::to_string(i - 1) + " -1 C" +
+                 std::to_string(i) + " 1\n";
+  std::ofstream(folder / "large.chem") << chemistry;
+  std::ofstream(folder / "large.rxn") << "components A B\nset NCONCTYPE 100000000\n";
+  for (const std::string arguments : {
+           "show LOGICGATE --set NINPUTS=10000000",
+           "show SIGNALSELECTOR --set NSIGNAL=1000000",
+           "show KVXRXNCONTAINER --set IMAXCFGS=1000000",
+           "show QXPORT --set NCSOLID=1,2 --set NINTERVALSNC=1000000",
+           "show MATERIALSTREAM --components " + components,
+           "show POLYMERSTREAM --components " + components,
+           "show PROPS_FLASH2 --components " + components,
+           "show KVXRXNCFG --reactions " + (folder / "large.rxn").string(),
+           "show CHEMISTRY --chemistry " + (folder / "large.chem").string(),
+       }) {
+    const ZqhostRun run = RunZqhost(arguments, "ZQ_MEMORY_LIMIT", "64M");
+    const std::string shown = arguments.substr(0, 80);
+    EXPECT_EQ(run.status, 1) << shown << "\n"
+                             << run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 2000));
+    EXPECT_TRUE(run.out.find("error: the host could not hold a set or array of ") != std::string::npos ||
+                run.out.find("error: the host refused ") != std::string::npos)
+        << shown << "\n"
+        << run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 2000));
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // Each kind of user value reaches its property: sets, globals, specifications, array elements that exist
