@@ -192,6 +192,19 @@ void NoteRefusedStore(std::size_t asked) {
 
 StoreRefusals RefusedStores() { return g_storeRefusals; }
 
+std::string RefusedSince(const RefusalMark& mark) {
+  // A set or array the host could not hold was left as it was: what was asked was not built.
+  if (g_storeRefusals.count > mark.stores)
+    return "the host could not hold a set or array of " + std::to_string(g_storeRefusals.last) +
+           " members; it was left as it was";
+  // So did a refused allocation (an element, a member, an object the library asked for), which the
+  // library cannot report where the protocol gives it no result.
+  if (const long refused = g_stats.refusals - mark.allocations; refused > 0)
+    return "the host refused " + std::to_string(refused) + (refused == 1 ? " allocation" : " allocations") +
+           "; what asked for it is missing";
+  return "";
+}
+
 bool Affordable(std::size_t bytes) {
   const std::size_t held = g_held.Now();
   return held <= Budget() && bytes <= Budget() - held;

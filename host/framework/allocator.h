@@ -1,6 +1,7 @@
 // The host allocator: every block of the model library and of the host objects comes from here.
 #pragma once
 #include <cstddef>
+#include <string>
 
 void* MyAllocate(std::size_t size);
 void MyFree(void* block);
@@ -44,5 +45,12 @@ struct StoreRefusals {
 };
 void NoteRefusedStore(std::size_t asked);
 StoreRefusals RefusedStores();
+
+// What the host refused since a mark was taken, as the error a run ends in; empty when it refused nothing.
+struct RefusalMark {
+  long stores = RefusedStores().count;
+  long allocations = Allocations().refusals;
+};
+std::string RefusedSince(const RefusalMark& mark);
 
 }  // namespace zq::host

@@ -25,6 +25,9 @@ constexpr std::size_t kIndexFrom = 16;
 // What one member costs the host, with its share of the lookup.
 constexpr std::size_t kIntegerMemberBytes = sizeof(int) + 32;
 constexpr std::size_t kTextMemberBytes = 2 * sizeof(std::string) + 32;
+// A set given to a property is held four times over while it is stored (the value built, the assignment
+// that carries it, the property's members and its value): a set is priced at that when it grows.
+constexpr std::size_t kHeldCopies = 4;
 
 std::string Folded(const char* text) {
   std::string out = text != nullptr ? text : "";
@@ -70,10 +73,18 @@ WJValue::WJValue(const WJValue& other)
       m_real(other.m_real),
       m_int(other.m_int),
       m_text(other.m_text),
-      m_texts(other.m_texts),
-      m_ints(other.m_ints),
-      m_index(other.m_index ? std::make_unique<MemberIndex>(*other.m_index) : nullptr),
-      m_refused(other.m_refused) {}
+      m_refused(other.m_refused) {
+  // A copy of a large set weighs as much as the set: one the host cannot hold a second time is refused.
+  const std::size_t members = other.m_texts.size() + other.m_ints.size();
+  if (members >= kIndexFrom &&
+      !zq::host::Affordable(members * (other.m_texts.empty() ? kIntegerMemberBytes : kTextMemberBytes))) {
+    Refuse(members);
+    return;
+  }
+  m_texts = other.m_texts;
+  m_ints = other.m_ints;
+  if (other.m_index) m_index = std::make_unique<MemberIndex>(*other.m_index);
+}
 
 WJValue& WJValue::operator=(const WJValue& other) {
   if (this != &other) *this = WJValue(other);
@@ -194,7 +205,8 @@ void WJValue::IndexMembers() {
 
 bool WJValue::Reserve(std::size_t count, std::size_t memberBytes) {
   const std::size_t members = m_texts.size() + m_ints.size();
-  if (count > (SIZE_MAX / memberBytes) - members || !zq::host::Affordable((members + count) * memberBytes)) {
+  const std::size_t priced = kHeldCopies * memberBytes;
+  if (count > (SIZE_MAX / priced) - members || !zq::host::Affordable((members + count) * priced)) {
     Refuse(members + count);
     return false;
   }
@@ -383,6 +395,10 @@ std::string WJValue::ToText() const {
     default:
       break;
   }
+  // A set whose text the host cannot hold is named by its size (each integer takes up to 13 characters).
+  std::size_t length = 13 * m_ints.size();
+  for (const auto& m : m_texts) length += m.size() + 4;
+  if (length > 4096 && !zq::host::Affordable(length)) return "{" + std::to_string(SetSize()) + " members}";
   std::string out = "{";
   bool first = true;
   for (const auto& m : m_texts) {

@@ -193,4 +193,26 @@ TEST(SetOperations, ASetTooLargeForTheHostIsRefused) {
   EXPECT_EQ(set.v().ToText(), "{1, 2}") << "left as it was";
 }
 
+// A set built while the host could hold it may be too large to copy later: the copy is refused, a set
+// property given it stays as it was, and its text names its size instead of its members.
+TEST(SetOperations, ACopyTooLargeForTheHostIsRefused) {
+  ZQ_INTEGERSET set;
+  set.Initialise(ZQ_IntSetValue(1, 2));
+  const ZQ_IntSetValue large(1, 100000);
+  ASSERT_FALSE(large.Refused());
+  struct Budget {
+    Budget() { zq::host::SetAllocationBudget(1 << 20); }
+    ~Budget() { zq::host::SetAllocationBudget(0); }
+  } budget;
+  const long before = zq::host::RefusedStores().count;
+  const WJValue copy(large);
+  EXPECT_TRUE(copy.Refused());
+  EXPECT_EQ(copy.SetSize(), 0);
+  set.Initialise(large);
+  EXPECT_EQ(set.v().ToText(), "{1, 2}") << "left as it was";
+  EXPECT_EQ(zq::host::RefusedStores().count, before + 2);
+  EXPECT_EQ(large.ToText(), "{100000 members}");
+  EXPECT_EQ(ZQ_IntSetValue(1, 3).ToText(), "{1, 2, 3}");
+}
+
 }  // namespace

@@ -122,26 +122,35 @@ TEST(Zqhost, InputsTooLargeForTheHostAreRefused) {
     chemistry += "reaction " + std::to_string(i) + " Equil C" + std::to_string(i - 1) + " -1 C" +
                  std::to_string(i) + " 1\n";
   std::ofstream(folder / "large.chem") << chemistry;
-  std::ofstream(folder / "large.rxn") << "components A B\nset NCONCTYPE 100000000\n";
-  for (const std::string arguments : {
-           "show LOGICGATE --set NINPUTS=10000000",
-           "show SIGNALSELECTOR --set NSIGNAL=1000000",
-           "show KVXRXNCONTAINER --set IMAXCFGS=1000000",
-           "show QXPORT --set NCSOLID=1,2 --set NINTERVALSNC=1000000",
-           "show MATERIALSTREAM --components " + components,
-           "show POLYMERSTREAM --components " + components,
-           "show PROPS_FLASH2 --components " + components,
-           "show KVXRXNCFG --reactions " + (folder / "large.rxn").string(),
-           "show CHEMISTRY --chemistry " + (folder / "large.chem").string(),
+  std::ofstream(folder / "large.rxn") << "components A B\nset NCONCTYPE 100000000\nreaction R1 PowerLaw\n"
+                                         "  stoich A -1 B 1\n";
+  // A run that failed ends in 1 with the driver's error; a file the host could not take in ends in 2 with
+  // the reader's, naming the file.
+  const std::string driver = "error: the host ", rxn = (folder / "large.rxn").string(),
+                    chem = (folder / "large.chem").string();
+  struct Large {
+    std::string arguments;
+    int status;
+    std::string said;
+  };
+  for (const Large& large : std::vector<Large>{
+           {"show LOGICGATE --set NINPUTS=10000000", 1, driver},
+           {"show SIGNALSELECTOR --set NSIGNAL=1000000", 1, driver},
+           {"show KVXRXNCONTAINER --set IMAXCFGS=1000000", 1, driver},
+           {"show QXPORT --set NCSOLID=1,2 --set NINTERVALSNC=1000000", 1, driver},
+           {"show MATERIALSTREAM --components " + components, 1, driver},
+           {"show POLYMERSTREAM --components " + components, 1, driver},
+           {"show PROPS_FLASH2 --components " + components, 1, driver},
+           {"show KVXRXNCFG --reactions " + rxn, 2, rxn + ": the host "},
+           {"show CHEMISTRY --chemistry " + chem, 2, chem + ": the host "},
        }) {
-    const ZqhostRun run = RunZqhost(arguments, "ZQ_MEMORY_LIMIT", "64M");
-    const std::string shown = arguments.substr(0, 80);
-    EXPECT_EQ(run.status, 1) << shown << "\n"
-                             << run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 2000));
-    EXPECT_TRUE(run.out.find("error: the host could not hold a set or array of ") != std::string::npos ||
-                run.out.find("error: the host refused ") != std::string::npos)
-        << shown << "\n"
-        << run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 2000));
+    const ZqhostRun run = RunZqhost(large.arguments, "ZQ_MEMORY_LIMIT", "64M");
+    const std::string shown = large.arguments.substr(0, 80) + "\n" +
+                              run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 2000));
+    EXPECT_EQ(run.status, large.status) << shown;
+    EXPECT_TRUE(run.out.find(large.said + "could not hold a set or array of ") != std::string::npos ||
+                run.out.find(large.said + "refused ") != std::string::npos)
+        << shown;
   }
   std::filesystem::remove_all(folder);
 }
