@@ -14,7 +14,8 @@
 #endif
 #endif
 #if defined(ZQ_HEAP_OF_SANITIZER)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's runtime counts the heap it serves (its header is not installed with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <algorithm>

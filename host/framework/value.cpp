@@ -56,6 +56,15 @@ std::string FormatReal(double v) {
   return text;
 }
 
+// An integer set holds a text that spells one of its members: the member a text spells, if any.
+bool SpelledInteger(const char* text, int* member) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
+  *member = static_cast<int>(v);
+  return true;
+}
+
 }  // namespace
 
 struct WJValue::MemberIndex {
@@ -245,11 +254,8 @@ void WJValue::Guarded(Change&& change) {
 int WJValue::operator>=(const char* text) const {
   if (!IsSet() || text == nullptr) return 0;
   if (HasText(text)) return 1;
-  // An integer set holds a text that spells one of its members.
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  return (end != text && *end == '\0' && v >= INT_MIN && v <= INT_MAX && HasInteger(static_cast<int>(v))) ? 1
-                                                                                                          : 0;
+  int member = 0;
+  return SpelledInteger(text, &member) && HasInteger(member) ? 1 : 0;
 }
 
 WJValue WJValue::AsSet() const {
@@ -318,7 +324,10 @@ WJValue& WJValue::operator+=(const WJValue& other) {
 }
 
 WJValue& WJValue::operator-=(const char* text) {
-  if (text == nullptr || !HasText(text)) return *this;
+  if (text == nullptr) return *this;
+  // What the text spells goes too, so that it is no member afterwards.
+  if (int member = 0; SpelledInteger(text, &member) && HasInteger(member)) *this -= member;
+  if (!HasText(text)) return *this;
   m_texts.erase(std::remove_if(m_texts.begin(), m_texts.end(),
                                [&](const std::string& m) { return CompareCI(m.c_str(), text) == 0; }),
                 m_texts.end());

@@ -132,6 +132,21 @@ TEST(TextToInteger, ClampsWhatTheIntRangeCannotHold) {
 }
 
 // Small sets are searched member by member, large ones through a lookup: both answer alike.
+// An integer set holds a text that spells one of its members; taking that text away takes the member.
+TEST(SetOperations, ATextTakenAwayIsNoMemberAfterwards) {
+  for (const char* text : {"0", "7"}) {
+    WJValue set = ZQ_IntSetValue(R"(0"7")");
+    set += text;  // a text member besides the integer it spells
+    ASSERT_TRUE(set >= text);
+    set -= text;
+    EXPECT_FALSE(set >= text) << text;
+  }
+  WJValue set = ZQ_IntSetValue(1, 20);
+  set -= "5";
+  EXPECT_FALSE(set >= "5");
+  EXPECT_EQ(set.SetSize(), 19);
+}
+
 TEST(SetOperations, AnswerAlikeAtEverySize) {
   for (int n : {3, 40, 2000}) {
     SCOPED_TRACE(n);
