@@ -1,6 +1,7 @@
 // The host allocator: every block of the model library and of the host objects comes from here.
 #pragma once
 #include <cstddef>
+#include <string>
 
 void* MyAllocate(std::size_t size);
 void MyFree(void* block);
@@ -20,9 +21,18 @@ AllocationStats Allocations();
 // Fail every allocation after `n` more successful ones (n < 0: never fail).
 void FailAllocationsAfter(long n);
 
-// The most the host holds at once: half of the machine's memory, unless set otherwise (0 restores it).
-// MyAllocate refuses what would pass it, and the host's own stores (set members, array elements) ask
-// before they grow, so that a set or array too large for the machine is refused instead of exhausting it.
+// What the host holds: every heap block of the process where that is counted (the objects the library
+// creates with their names, values and sets, the journal, the recorded equations), else the blocks of this
+// allocator; counted from what it held when the budget was last set. A program that counts its heap
+// (zqhost does) gives the host its count; a sanitizer build counts it without one.
+std::size_t HeldBytes();
+void MeasureHeapWith(std::size_t (*bytesInUse)());
+
+// The most the host holds at once: the environment's ZQ_MEMORY_LIMIT (bytes, or with a K, M or G suffix)
+// or else 1 GiB, at most half of the machine's memory. SetAllocationBudget(n) allows n bytes beyond what is
+// held now; 0 restores the default. MyAllocate refuses what would pass it, and the host's own stores (set
+// members, array elements) ask before they grow, so that a set or array too large for the host is refused
+// through its failure path instead of exhausting the machine.
 void SetAllocationBudget(std::size_t bytes);
 bool Affordable(std::size_t bytes);
 
@@ -35,5 +45,12 @@ struct StoreRefusals {
 };
 void NoteRefusedStore(std::size_t asked);
 StoreRefusals RefusedStores();
+
+// What the host refused since a mark was taken, as the error a run ends in; empty when it refused nothing.
+struct RefusalMark {
+  long stores = RefusedStores().count;
+  long allocations = Allocations().refusals;
+};
+std::string RefusedSince(const RefusalMark& mark);
 
 }  // namespace zq::host

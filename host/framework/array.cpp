@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "host/framework/allocator.h"
 #include "host/framework/flowsheet.h"
@@ -75,16 +76,72 @@ void ZQ_Matrix::ForgetSet(ZQ_Set* set) {
                m_sets.end());
 }
 
+ZQ_Type* ZQ_Matrix::MakeElement(const std::string& label) {
+  ZQ_Type* object = NewElement();
+  zq::host::TheJournal().Add(
+      {.call = zq::host::Call::NewElement, .object = Path(), .name = label, .accepted = object != nullptr});
+  if (object == nullptr) return nullptr;  // a refused allocation leaves the index without an element
+  object->SetIdentity(this, label.c_str(), nullptr, ZQ_DirectionNone);
+  object->MarkArrayElement();
+  if (auto* model = dynamic_cast<ZQ_ModelType*>(object)) model->SetDims();
+  return object;
+}
+
 void ZQ_Matrix::Reconcile() {
-  // An array the host cannot hold stays as it was.
-  constexpr std::size_t kElementBytes = 256;
   std::size_t count = m_sets.empty() ? 0 : 1;
+  std::vector<int> sizes;
   for (auto& [set, letter] : m_sets) {
-    const auto members = static_cast<std::size_t>(set->v().SetSize());
-    count = members != 0 && count > SIZE_MAX / kElementBytes / members ? SIZE_MAX / kElementBytes
-                                                                       : count * members;
+    sizes.push_back(set->v().SetSize());
+    const auto members = static_cast<std::size_t>(sizes.back());
+    count = members != 0 && count > SIZE_MAX / members ? SIZE_MAX : count * members;
   }
-  if (!zq::host::Affordable(count * kElementBytes)) {
+  // The index tuple at one member of each bound set: its key and the label paths show.
+  auto tuple = [&](const std::vector<int>& at) {
+    std::pair<std::string, std::string> out;
+    for (std::size_t d = 0; d < m_sets.size(); ++d) {
+      const ZQ_SetValue& members = m_sets[d].first->v();
+      const bool integers = m_sets[d].second == Letter::I;
+      const std::string part = integers ? KeyPart(members.Integer(at[d])) : KeyPart(members.String(at[d]));
+      out.first += (d == 0 ? "" : std::string(1, kSeparator)) + part;
+      out.second += (d == 0 ? "" : ",") + (integers ? part : std::string(members.String(at[d])));
+    }
+    return out;
+  };
+  // Steps through the cross product in set order, the last set fastest; false past its end.
+  auto next = [&](std::vector<int>& at) {
+    for (std::size_t d = at.size(); d-- > 0;) {
+      if (++at[d] < sizes[d]) return true;
+      at[d] = 0;
+    }
+    return false;
+  };
+
+  // An array the host cannot hold stays as it was. What an element holds (its own properties, arrays and
+  // names) is measured on the first one the array makes, and the elements to add are counted at that with
+  // the host's record of each.
+  const std::size_t added = count > m_elements.size() ? count - m_elements.size() : 0;
+  ZQ_Type* probe = nullptr;
+  std::string probeKey;
+  if (added > 0 && m_elementBytes == 0) {
+    std::vector<int> at(m_sets.size(), 0);
+    do {
+      auto [key, label] = tuple(at);
+      if (m_positions.count(key) != 0) continue;
+      const std::size_t before = zq::host::HeldBytes();
+      probe = MakeElement(label);
+      const std::size_t after = zq::host::HeldBytes();
+      if (probe != nullptr) {
+        m_elementBytes = std::max<std::size_t>(after > before ? after - before : 0, sizeof(ZQ_Type));
+        probeKey = std::move(key);
+      }
+      break;
+    } while (next(at));
+  }
+  // The host's record of an element: its key and label, twice while the array is rebuilt, and its place.
+  constexpr std::size_t kRecordBytes = sizeof(Element) + 4 * sizeof(std::string) + 64;
+  const std::size_t each = m_elementBytes + kRecordBytes;
+  if (m_elementBytes != 0 && added > 0 && (added > SIZE_MAX / each || !zq::host::Affordable(added * each))) {
+    delete probe;
     zq::host::NoteRefusedStore(count);
     zq::host::TheJournal().Add({.call = zq::host::Call::NewElement,
                                 .object = Path(),
@@ -93,28 +150,13 @@ void ZQ_Matrix::Reconcile() {
     return;
   }
   // The index tuples of the cross product of the bound sets, in set order.
-  std::vector<std::pair<std::string, std::string>> tuples{{"", ""}};
-  for (auto& [set, letter] : m_sets) {
-    const ZQ_SetValue& members = set->v();
-    std::vector<std::pair<std::string, std::string>> next;
-    for (auto& [key, label] : tuples) {
-      for (int i = 0; i < members.SetSize(); ++i) {
-        std::string part, shown;
-        if (letter == Letter::I) {
-          part = KeyPart(members.Integer(i));
-          shown = part;
-        } else {
-          part = KeyPart(members.String(i));
-          shown = members.String(i);
-        }
-        bool firstDimension = &set == &m_sets.front().first;
-        next.emplace_back(firstDimension ? part : key + kSeparator + part,
-                          firstDimension ? shown : label + "," + shown);
-      }
-    }
-    tuples = std::move(next);
+  std::vector<std::pair<std::string, std::string>> tuples;
+  if (count != 0) {
+    tuples.reserve(count);
+    std::vector<int> at(m_sets.size(), 0);
+    do tuples.push_back(tuple(at));
+    while (next(at));
   }
-  if (m_sets.empty()) tuples.clear();
 
   // Elements of removed tuples go first, so that their blocks serve the new ones.
   std::unordered_map<std::string, ZQ_Type*> kept;
@@ -140,15 +182,11 @@ void ZQ_Matrix::Reconcile() {
       kept.erase(it);
       continue;
     }
-    ZQ_Type* object = NewElement();
-    zq::host::TheJournal().Add(
-        {.call = zq::host::Call::NewElement, .object = Path(), .name = label, .accepted = object != nullptr});
-    if (object == nullptr) continue;  // a refused allocation leaves the index without an element
-    object->SetIdentity(this, label.c_str(), nullptr, ZQ_DirectionNone);
-    object->MarkArrayElement();
-    elements.push_back({key, label, object});
-    if (auto* model = dynamic_cast<ZQ_ModelType*>(object)) model->SetDims();
+    ZQ_Type* object =
+        probe != nullptr && key == probeKey ? std::exchange(probe, nullptr) : MakeElement(label);
+    if (object != nullptr) elements.push_back({key, label, object});
   }
+  delete probe;  // made for an index that is no longer wanted
   m_elements = std::move(elements);
   m_positions.clear();
   m_positions.reserve(m_elements.size());

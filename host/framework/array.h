@@ -48,6 +48,7 @@ class ZQ_Matrix : public ZQ_Type {
   static std::string KeyPart(int index);
   static std::string KeyPart(const char* index);
   static constexpr char kSeparator = '\x1f';
+  ZQ_Type* MakeElement(const std::string& label);  // through NewElement, named and dimensioned
   // The element at one index per dimension, in the order of the form's letters.
   template <class... Index>
   ZQ_Type* FindIndices(Index... index) const {
@@ -66,6 +67,7 @@ class ZQ_Matrix : public ZQ_Type {
   std::vector<std::pair<ZQ_Set*, Letter>> m_sets;
   std::vector<Element> m_elements;
   std::unordered_map<std::string, std::size_t> m_positions;  // key -> place in m_elements
+  std::size_t m_elementBytes = 0;                            // what one element holds, once measured
   int m_direction = 0;
   bool m_toBeExported = true;
   ZQ_HostPortType m_hostPortType = ZQ_HostPortExport;

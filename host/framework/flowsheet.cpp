@@ -230,6 +230,8 @@ long Driver::Assign(ZQ_ModelType& root, int* rounds, std::string* error, const I
   constexpr int kMaxRounds = 8;
   long result = 0;
   std::string before = Shape(root);
+  // A set, array or object the host refused fails the run: further rounds would only ask again.
+  const RefusalMark refusedBefore;
   for (int round = 1; round <= kMaxRounds; ++round) {
     if (rounds != nullptr) *rounds = round;
     if (roundStarts != nullptr) roundStarts->push_back(TheJournal().Entries().size());
@@ -239,6 +241,7 @@ long Driver::Assign(ZQ_ModelType& root, int* rounds, std::string* error, const I
       if (first) result = r;
       first = false;
     });
+    if (!RefusedSince(refusedBefore).empty()) return result;
     std::string after = Shape(root);
     if (after == before) return result;
     before = after;
@@ -309,8 +312,7 @@ void Driver::SetUpStructures(const ZQ_ModelType* except) {
 
 DriveResult Driver::Run(ZQ_ModelType& root, const Input& input) {
   DriveResult out;
-  const long refusedBefore = RefusedStores().count;
-  const long allocationsRefusedBefore = Allocations().refusals;
+  const RefusalMark refusalsBefore;
   SetUpStructures(&root);
   ZQ_ModelType::m_stLastGroup = 0;  // each build numbers its groups afresh
   ClearProvenance(root);
@@ -321,16 +323,7 @@ DriveResult Driver::Run(ZQ_ModelType& root, const Input& input) {
   std::string setUpFailed, patternFailed;
   out.setUpEquations = SetUpEquations(root, &setUpFailed);
   out.jacPattern = JacPattern(root, &patternFailed);
-  // A set or array the host could not hold was left as it was: the run did not build what was asked.
-  if (RefusedStores().count > refusedBefore && out.error.empty())
-    out.error = "the host could not hold a set or array of " + std::to_string(RefusedStores().last) +
-                " members; it was left as it was";
-  // So did a refused allocation (an element, a member, an object the library asked for), which the
-  // library cannot report where the protocol gives it no result.
-  if (const long refused = Allocations().refusals - allocationsRefusedBefore;
-      refused > 0 && out.error.empty())
-    out.error = "the host refused " + std::to_string(refused) +
-                (refused == 1 ? " allocation" : " allocations") + "; what asked for it is missing";
+  if (out.error.empty()) out.error = RefusedSince(refusalsBefore);
   // Every instance hands the host its own equations: one that fails leaves the tree without them.
   if (!setUpFailed.empty()) out.failedWalks = "SetUpEquations failed in " + setUpFailed;
   if (!patternFailed.empty())

@@ -1,5 +1,6 @@
 // The journal: every call the library makes on the host, in order, with the property path of each term.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -59,19 +60,26 @@ struct Entry {
 class Journal {
  public:
   void Add(Entry entry) {
-    if (m_enabled) m_entries.push_back(std::move(entry));
+    if (m_enabled && (m_kept & Bit(entry.call)) != 0) m_entries.push_back(std::move(entry));
   }
   const std::vector<Entry>& Entries() const { return m_entries; }
   void Clear() { m_entries.clear(); }
   void Enable(bool on) { m_enabled = on; }
   bool Enabled() const { return m_enabled; }
+  // Records only the calls listed (a reader that needs no more keeps the journal small); none: every call.
+  void Keep(std::initializer_list<Call> calls) {
+    m_kept = calls.size() == 0 ? ~0ull : 0;
+    for (Call call : calls) m_kept |= Bit(call);
+  }
 
   // One readable line per entry, e.g. "AddTerm(variable) IN_WS.W @0".
   static std::string Render(const Entry& entry);
 
  private:
+  static unsigned long long Bit(Call call) { return 1ull << static_cast<unsigned>(call); }
   std::vector<Entry> m_entries;
   bool m_enabled = true;
+  unsigned long long m_kept = ~0ull;
 };
 
 Journal& TheJournal();

@@ -1,6 +1,7 @@
 #include "host/framework/set.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/framework/array.h"
 
@@ -36,12 +37,15 @@ bool ZQ_Set::Store(const WJValue& value) {
     else if (value.ValueType() == WJValue::kInteger)
       next = ZQ_SetValue(value.AsInteger());
   }
+  // The set is held twice (its members and its value): copies the host cannot hold leave it as it was.
+  WJValue shown(next);
+  if (next.Refused() || shown.Refused()) return false;
   // Order matters to loops and elements, so a reordering counts as a change too.
   bool changed = next.SetSize() != m_set.SetSize() || next != m_set;
   for (int i = 0; !changed && i < next.SetSize(); ++i)
     changed = WJValue::CompareCI(next.String(i), m_set.String(i)) != 0 || next.Integer(i) != m_set.Integer(i);
-  m_set = next;
-  m_value = next;
+  m_set = std::move(next);
+  m_value = std::move(shown);
   if (changed) Changed();
   return changed;
 }

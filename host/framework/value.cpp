@@ -25,6 +25,9 @@ constexpr std::size_t kIndexFrom = 16;
 // What one member costs the host, with its share of the lookup.
 constexpr std::size_t kIntegerMemberBytes = sizeof(int) + 32;
 constexpr std::size_t kTextMemberBytes = 2 * sizeof(std::string) + 32;
+// A set given to a property is held four times over while it is stored (the value built, the assignment
+// that carries it, the property's members and its value): a set is priced at that when it grows.
+constexpr std::size_t kHeldCopies = 4;
 
 std::string Folded(const char* text) {
   std::string out = text != nullptr ? text : "";
@@ -53,6 +56,15 @@ std::string FormatReal(double v) {
   return text;
 }
 
+// An integer set holds a text that spells one of its members: the member a text spells, if any.
+bool SpelledInteger(const char* text, int* member) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
+  *member = static_cast<int>(v);
+  return true;
+}
+
 }  // namespace
 
 struct WJValue::MemberIndex {
@@ -70,10 +82,18 @@ WJValue::WJValue(const WJValue& other)
       m_real(other.m_real),
       m_int(other.m_int),
       m_text(other.m_text),
-      m_texts(other.m_texts),
-      m_ints(other.m_ints),
-      m_index(other.m_index ? std::make_unique<MemberIndex>(*other.m_index) : nullptr),
-      m_refused(other.m_refused) {}
+      m_refused(other.m_refused) {
+  // A copy of a large set weighs as much as the set: one the host cannot hold a second time is refused.
+  const std::size_t members = other.m_texts.size() + other.m_ints.size();
+  if (members >= kIndexFrom &&
+      !zq::host::Affordable(members * (other.m_texts.empty() ? kIntegerMemberBytes : kTextMemberBytes))) {
+    Refuse(members);
+    return;
+  }
+  m_texts = other.m_texts;
+  m_ints = other.m_ints;
+  if (other.m_index) m_index = std::make_unique<MemberIndex>(*other.m_index);
+}
 
 WJValue& WJValue::operator=(const WJValue& other) {
   if (this != &other) *this = WJValue(other);
@@ -194,7 +214,8 @@ void WJValue::IndexMembers() {
 
 bool WJValue::Reserve(std::size_t count, std::size_t memberBytes) {
   const std::size_t members = m_texts.size() + m_ints.size();
-  if (count > (SIZE_MAX / memberBytes) - members || !zq::host::Affordable((members + count) * memberBytes)) {
+  const std::size_t priced = kHeldCopies * memberBytes;
+  if (count > (SIZE_MAX / priced) - members || !zq::host::Affordable((members + count) * priced)) {
     Refuse(members + count);
     return false;
   }
@@ -233,11 +254,8 @@ void WJValue::Guarded(Change&& change) {
 int WJValue::operator>=(const char* text) const {
   if (!IsSet() || text == nullptr) return 0;
   if (HasText(text)) return 1;
-  // An integer set holds a text that spells one of its members.
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  return (end != text && *end == '\0' && v >= INT_MIN && v <= INT_MAX && HasInteger(static_cast<int>(v))) ? 1
-                                                                                                          : 0;
+  int member = 0;
+  return SpelledInteger(text, &member) && HasInteger(member) ? 1 : 0;
 }
 
 WJValue WJValue::AsSet() const {
@@ -306,7 +324,10 @@ WJValue& WJValue::operator+=(const WJValue& other) {
 }
 
 WJValue& WJValue::operator-=(const char* text) {
-  if (text == nullptr || !HasText(text)) return *this;
+  if (text == nullptr) return *this;
+  // What the text spells goes too, so that it is no member afterwards.
+  if (int member = 0; SpelledInteger(text, &member) && HasInteger(member)) *this -= member;
+  if (!HasText(text)) return *this;
   m_texts.erase(std::remove_if(m_texts.begin(), m_texts.end(),
                                [&](const std::string& m) { return CompareCI(m.c_str(), text) == 0; }),
                 m_texts.end());
@@ -383,6 +404,10 @@ std::string WJValue::ToText() const {
     default:
       break;
   }
+  // A set whose text the host cannot hold is named by its size (each integer takes up to 13 characters).
+  std::size_t length = 13 * m_ints.size();
+  for (const auto& m : m_texts) length += m.size() + 4;
+  if (length > 4096 && !zq::host::Affordable(length)) return "{" + std::to_string(SetSize()) + " members}";
   std::string out = "{";
   bool first = true;
   for (const auto& m : m_texts) {

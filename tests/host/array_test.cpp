@@ -70,7 +70,7 @@ TEST_F(Array, AnArrayTooLargeForTheHostStaysAsItWas) {
   columns.Initialise(ZQ_IntSetValue(1, 2));
   ASSERT_EQ(array.ElementCount(), 4);
   const long before = zq::host::RefusedStores().count;
-  zq::host::SetAllocationBudget(std::size_t{1} << 20);
+  zq::host::SetAllocationBudget(std::size_t{2} << 20);
   columns.Initialise(ZQ_IntSetValue(1, 10000));
   zq::host::SetAllocationBudget(0);
   EXPECT_EQ(columns.v().SetSize(), 10000) << "the set itself fits";

@@ -132,6 +132,21 @@ TEST(TextToInteger, ClampsWhatTheIntRangeCannotHold) {
 }
 
 // Small sets are searched member by member, large ones through a lookup: both answer alike.
+// An integer set holds a text that spells one of its members; taking that text away takes the member.
+TEST(SetOperations, ATextTakenAwayIsNoMemberAfterwards) {
+  for (const char* text : {"0", "7"}) {
+    WJValue set = ZQ_IntSetValue(R"(0"7")");
+    set += text;  // a text member besides the integer it spells
+    ASSERT_TRUE(set >= text);
+    set -= text;
+    EXPECT_FALSE(set >= text) << text;
+  }
+  WJValue set = ZQ_IntSetValue(1, 20);
+  set -= "5";
+  EXPECT_FALSE(set >= "5");
+  EXPECT_EQ(set.SetSize(), 19);
+}
+
 TEST(SetOperations, AnswerAlikeAtEverySize) {
   for (int n : {3, 40, 2000}) {
     SCOPED_TRACE(n);
@@ -191,6 +206,28 @@ TEST(SetOperations, ASetTooLargeForTheHostIsRefused) {
   EXPECT_EQ(set.Assign(&value), ZQ_AssignRefused);
   set.Initialise(large);
   EXPECT_EQ(set.v().ToText(), "{1, 2}") << "left as it was";
+}
+
+// A set built while the host could hold it may be too large to copy later: the copy is refused, a set
+// property given it stays as it was, and its text names its size instead of its members.
+TEST(SetOperations, ACopyTooLargeForTheHostIsRefused) {
+  ZQ_INTEGERSET set;
+  set.Initialise(ZQ_IntSetValue(1, 2));
+  const ZQ_IntSetValue large(1, 100000);
+  ASSERT_FALSE(large.Refused());
+  struct Budget {
+    Budget() { zq::host::SetAllocationBudget(1 << 20); }
+    ~Budget() { zq::host::SetAllocationBudget(0); }
+  } budget;
+  const long before = zq::host::RefusedStores().count;
+  const WJValue copy(large);
+  EXPECT_TRUE(copy.Refused());
+  EXPECT_EQ(copy.SetSize(), 0);
+  set.Initialise(large);
+  EXPECT_EQ(set.v().ToText(), "{1, 2}") << "left as it was";
+  EXPECT_EQ(zq::host::RefusedStores().count, before + 2);
+  EXPECT_EQ(large.ToText(), "{100000 members}");
+  EXPECT_EQ(ZQ_IntSetValue(1, 3).ToText(), "{1, 2, 3}");
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -101,6 +105,54 @@ TEST(Zqhost, BadInputIsAClearError) {
     EXPECT_NE(run.status, 0) << c.arguments << "\n" << run.out;
     EXPECT_NE(run.out.find(c.says), std::string::npos) << c.arguments << "\n" << run.out;
   }
+}
+
+// Inputs too large for the host end in its clear error, never in an exhausted machine or an abort: the
+// memory guard weighs what the host really holds. Under a small limit here, so that the refusal comes at
+// once; the default limit refuses the same inputs.
+TEST(Zqhost, InputsTooLargeForTheHostAreRefused) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("zqhost_large_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder);
+  std::string components, chemistry = "components";
+  for (int i = 0; i < 2000; ++i) components += (i == 0 ? "C" : ",C") + std::to_string(i);
+  for (int i = 0; i <= 1000; ++i) chemistry += " C" + std::to_string(i);
+  chemistry += "\n";
+  for (int i = 1; i <= 1000; ++i)
+    chemistry += "reaction " + std::to_string(i) + " Equil C" + std::to_string(i - 1) + " -1 C" +
+                 std::to_string(i) + " 1\n";
+  std::ofstream(folder / "large.chem") << chemistry;
+  std::ofstream(folder / "large.rxn") << "components A B\nset NCONCTYPE 100000000\nreaction R1 PowerLaw\n"
+                                         "  stoich A -1 B 1\n";
+  // A run that failed ends in 1 with the driver's error; a file the host could not take in ends in 2 with
+  // the reader's, naming the file.
+  const std::string driver = "error: the host ", rxn = (folder / "large.rxn").string(),
+                    chem = (folder / "large.chem").string();
+  struct Large {
+    std::string arguments;
+    int status;
+    std::string said;
+  };
+  for (const Large& large : std::vector<Large>{
+           {"show LOGICGATE --set NINPUTS=10000000", 1, driver},
+           {"show SIGNALSELECTOR --set NSIGNAL=1000000", 1, driver},
+           {"show KVXRXNCONTAINER --set IMAXCFGS=1000000", 1, driver},
+           {"show QXPORT --set NCSOLID=1,2 --set NINTERVALSNC=1000000", 1, driver},
+           {"show MATERIALSTREAM --components " + components, 1, driver},
+           {"show POLYMERSTREAM --components " + components, 1, driver},
+           {"show PROPS_FLASH2 --components " + components, 1, driver},
+           {"show KVXRXNCFG --reactions " + rxn, 2, rxn + ": the host "},
+           {"show CHEMISTRY --chemistry " + chem, 2, chem + ": the host "},
+       }) {
+    const ZqhostRun run = RunZqhost(large.arguments, "ZQ_MEMORY_LIMIT", "64M");
+    const std::string shown = large.arguments.substr(0, 80) + "\n" +
+                              run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 2000));
+    EXPECT_EQ(run.status, large.status) << shown;
+    EXPECT_TRUE(run.out.find(large.said + "could not hold a set or array of ") != std::string::npos ||
+                run.out.find(large.said + "refused ") != std::string::npos)
+        << shown;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // Each kind of user value reaches its property: sets, globals, specifications, array elements that exist

@@ -117,6 +117,26 @@ ZqhostRun RunZqhost(const std::string& arguments) {
 }
 #endif
 
+ZqhostRun RunZqhost(const std::string& arguments, const std::string& variable, const std::string& value) {
+  // The program inherits the environment of the test, which gets it back as it was.
+  const char* before = std::getenv(variable.c_str());
+  const std::string kept = before != nullptr ? before : "";
+  auto put = [&](const char* text) {
+#ifdef _WIN32
+    _putenv_s(variable.c_str(), text != nullptr ? text : "");
+#else
+    if (text != nullptr)
+      setenv(variable.c_str(), text, 1);
+    else
+      unsetenv(variable.c_str());
+#endif
+  };
+  put(value.c_str());
+  ZqhostRun run = RunZqhost(arguments);
+  put(before != nullptr ? kept.c_str() : nullptr);
+  return run;
+}
+
 std::vector<std::string> UnhealthyMarkers(const std::string& out) {
   std::vector<std::string> found;
   for (const char* marker : {"error:", "(unresolved)", "the two walks disagree", "Residuals -", "Jacobian -"})

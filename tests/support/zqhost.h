@@ -12,6 +12,8 @@ struct ZqhostRun {
 
 // Runs the zqhost program, which lies beside the library directory, with `arguments`.
 ZqhostRun RunZqhost(const std::string& arguments);
+// The same with an environment variable set for the run.
+ZqhostRun RunZqhost(const std::string& arguments, const std::string& variable, const std::string& value);
 
 // What a healthy run of zqhost never prints, each found as the marker it found: a non-finite number ("nan",
 // "inf" as a word of its own), an error, a link left unresolved, walks that disagree, a procedure call whose

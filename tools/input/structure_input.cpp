@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "host/framework/allocator.h"
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
 #include "host/framework/set.h"
@@ -102,6 +103,7 @@ bool GiveSetting(ZQ_Containable* target, const StructureSetting& s, std::string*
 
 bool FillStructure(ZQ_ModelType& structure, const std::vector<StructureSetting>& settings,
                    const std::string& source, const char* noun, std::string* error) {
+  const zq::host::RefusalMark refusalsBefore;
   std::vector<StructureSetting> pending = settings;
   zq::host::Driver driver;
   constexpr int kMaxRounds = 16;
@@ -118,6 +120,11 @@ bool FillStructure(ZQ_ModelType& structure, const std::vector<StructureSetting>&
     }
     if (later.size() == pending.size()) break;
     pending = std::move(later);
+  }
+  // A setting that found no place because the host refused to hold it says so.
+  if (std::string refused = zq::host::RefusedSince(refusalsBefore); !refused.empty()) {
+    *error = source + ": " + refused;
+    return false;
   }
   if (!pending.empty()) {
     const auto& s = pending.front();

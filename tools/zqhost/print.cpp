@@ -159,6 +159,13 @@ ZQHOST_SHOW_OPTION({
         [](CLI::App& show) {
           show.add_flag("--trace", trace, "also print every call the library made on the host, in order");
         },
+    // Without the trace only the assignments are printed: the journal keeps no more, which on a large
+    // instance is most of what the host would hold.
+    .prepare =
+        [](Session&, std::string*) {
+          if (!trace) zq::host::TheJournal().Keep({Call::Assign, Call::InitialiseInternalIndexSet});
+          return true;
+        },
     .report =
         [](Session&, std::ostream& out) {
           if (trace) {

@@ -1,0 +1,48 @@
+// zqhost counts every heap block of its process, so that the host's memory guard weighs what the host
+// really holds (its objects' names, values, sets and records as well as the blocks of its allocator). The
+// count is kept by replacing the global allocation functions, which a program may do; the library and
+// the host framework, shared objects, keep the ones they are given. A sanitizer build counts for itself,
+// and elsewhere the host counts its allocator's blocks.
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+#include "host/framework/allocator.h"
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__has_feature)
+#define ZQ_COUNT_HEAP 1
+#elif defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && defined(__has_feature)
+#if !__has_feature(address_sanitizer)
+#define ZQ_COUNT_HEAP 1
+#endif
+#endif
+
+#if defined(ZQ_COUNT_HEAP)
+#include <malloc.h>
+
+namespace {
+
+std::atomic<std::size_t> g_inUse{0};
+
+std::size_t InUse() { return g_inUse.load(std::memory_order_relaxed); }
+
+const bool g_registered = (zq::host::MeasureHeapWith(&InUse), true);
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  void* block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) throw std::bad_alloc();
+  g_inUse.fetch_add(malloc_usable_size(block), std::memory_order_relaxed);
+  return block;
+}
+
+void operator delete(void* block) noexcept {
+  if (block == nullptr) return;
+  g_inUse.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
+  std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+#endif
