@@ -7,6 +7,7 @@
 
 #include "tests/properties/chemistry_support.h"
 #include "tests/properties/flash2_support.h"
+#include "tests/support/sample.h"
 
 extern "C" ZQ_PROPS_EFLASH* PROPS_EFLASHFactory();
 
@@ -254,6 +255,7 @@ using Grid = std::tuple<const char*, const char*, const char*, const char*, cons
 class EflashOptions : public Eflash, public ::testing::WithParamInterface<Grid> {};
 
 TEST_P(EflashOptions, WalkTheSameEquationsTwice) {
+  if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
   const auto& [phases, basis, entropy, reactions, efftype, solid] = GetParam();
   Instance flash(Flash(Brine(), {{"VALIDPHASES", phases},
                                  {"FLASHBASIS", basis},

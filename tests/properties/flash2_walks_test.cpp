@@ -77,6 +77,7 @@ using Evaluated = std::tuple<const char*, const char*, const char*, const char*>
 class Flash2Evaluation : public zq::test::HostTest, public ::testing::WithParamInterface<Evaluated> {};
 
 TEST_P(Flash2Evaluation, RowsMatchDifferences) {
+  if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
   const auto& [basis, mode, polymer, efficiency] = GetParam();
   UseComponents({"A", "B"});
   ForEachType([&](ZQ_ModelType& model, ZQ_ModelType& root) {

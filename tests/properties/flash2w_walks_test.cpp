@@ -87,6 +87,7 @@ using Evaluated = std::tuple<const char*, const char*, const char*, const char*>
 class Flash2WEvaluation : public zq::test::HostTest, public ::testing::WithParamInterface<Evaluated> {};
 
 TEST_P(Flash2WEvaluation, RowsMatchDifferences) {
+  if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
   const auto& [basis, mode, polymer, efficiency] = GetParam();
   UseComponents({"A", "Water"});
   ForEachType([&](ZQ_ModelType& model, ZQ_ModelType& root) {

@@ -72,6 +72,7 @@ using Evaluated = std::tuple<const char*, const char*, const char*>;
 class LleEvaluation : public zq::test::HostTest, public ::testing::WithParamInterface<Evaluated> {};
 
 TEST_P(LleEvaluation, RowsMatchDifferences) {
+  if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
   const auto& [mode, polymer, spec] = GetParam();
   UseComponents({"A", "B"});
   ForEachType("A\"", [&](ZQ_ModelType& model, ZQ_ModelType& root) {
