@@ -1,7 +1,14 @@
 #include "bench/bench_support.h"
 
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -10,6 +17,8 @@
 #include "host/framework/journal.h"
 
 namespace zq::bench {
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 double SecondsPerIteration(const benchmark::State& state, Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
@@ -83,25 +92,79 @@ void Replay(ZQ_ModelType& model, const std::vector<zq::host::Declared>& declared
 
 }  // namespace
 
-double BareWalkSeconds(ZQ_ModelType& model, zq::host::PatternBuffer& buffer, int rounds) {
+void MeasureWalks(benchmark::State& state, ZQ_ModelType& model, zq::host::PatternBuffer& buffer) {
   const std::vector<zq::host::Declared> declared = model.Declarations();
   const std::vector<zq::host::Emitted> emitted = model.Emissions();
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < rounds; ++i) Replay(model, declared, emitted, buffer);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+  MeasureInterleaved(
+      state, 1, 1.0,
+      [&] {
+        benchmark::DoNotOptimize(model.SetUpEquations());
+        int* rows = buffer.Rows();
+        int* cols = buffer.Cols();
+        benchmark::DoNotOptimize(model.JacPattern(rows, cols, nullptr));
+      },
+      [&] { Replay(model, declared, emitted, buffer); });
+  state.counters["equations"] = static_cast<double>(emitted.size());
 }
 
-void MeasureWalks(benchmark::State& state, ZQ_ModelType& model, zq::host::PatternBuffer& buffer) {
-  const auto start = Clock::now();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(model.SetUpEquations());
-    int* rows = buffer.Rows();
-    int* cols = buffer.Cols();
-    benchmark::DoNotOptimize(model.JacPattern(rows, cols, nullptr));
+double HeldBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+namespace {
+
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); negative when it cannot be read.
+double StatusBytes(const char* field) {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return -1.0;
+  char line[256];
+  double bytes = -1.0;
+  const std::size_t length = std::strlen(field);
+  while (std::fgets(line, sizeof line, status) != nullptr)
+    if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
+      bytes = 1024.0 * std::strtod(line + length + 1, nullptr);
+      break;
+    }
+  std::fclose(status);
+  return bytes;
+}
+
+}  // namespace
+
+double PeakBytes(const std::function<void()>& work) {
+  int channel[2];
+  if (pipe(channel) != 0) return -1.0;
+  const pid_t child = fork();
+  if (child < 0) {
+    close(channel[0]);
+    close(channel[1]);
+    return -1.0;
   }
-  const double walk = SecondsPerIteration(state, start);
-  state.counters["equations"] = static_cast<double>(model.Emissions().size());
-  state.counters["ratio"] = walk / BareWalkSeconds(model, buffer);
+  if (child == 0) {
+    // The child inherits this process's peak and its freed blocks: it hands those back and starts its own
+    // peak from what it holds resident then.
+    malloc_trim(0);
+    double grown = -1.0;
+    if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+      const bool reset = std::fputs("5", clear) >= 0;
+      if (std::fclose(clear) == 0 && reset) {
+        const double before = StatusBytes("VmRSS");
+        work();
+        const double peak = StatusBytes("VmHWM");
+        if (before >= 0 && peak >= 0) grown = peak - before;
+      }
+    }
+    const bool sent = write(channel[1], &grown, sizeof grown) == static_cast<ssize_t>(sizeof grown);
+    _exit(sent ? 0 : 1);
+  }
+  close(channel[1]);
+  double grown = -1.0;
+  if (read(channel[0], &grown, sizeof grown) != static_cast<ssize_t>(sizeof grown)) grown = -1.0;
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? grown : -1.0;
 }
 
 }  // namespace zq::bench

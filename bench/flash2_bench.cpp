@@ -4,7 +4,8 @@
 // Life reports "exponent", the growth of its time in the number of components against the previous size
 // (log(t_n / t_m) / log(n / m)). The passes report "ratio", their time against the sum of the routine calls
 // a changed pass makes, each timed inside the routine library's own entry (the lower bound: the routines
-// themselves). An unchanged pass calls no routine, so its ratio is the frame's own cost in units of it.
+// themselves), in the same run: a changed pass is its own bound. An unchanged pass calls no routine, so its
+// ratio is the frame's own cost in units of a changed pass's routine calls, made after it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -99,60 +100,79 @@ struct Driven {
   }
 };
 
-// Seconds the routines take in one changed pass (the best of several).
-double RoutineSeconds(Driven& driven) {
-  int used = 0;
-  for (const auto& call : driven.flash->ProcedureCalls()) {
-    ZQ_ProcedureType* p = call.procedure;
-    if (p == nullptr) continue;
-    bool known = false;
-    for (int s = 0; s < used; ++s) known = known || (g_slots[s].routine == p->ProcedureName());
-    if (known || used == kSlots) continue;
-    Slot& slot = g_slots[used];
-    slot = Slot{p->DLLName(), p->ProcedureName(), nullptr, 0.0};
-    DLLFunction real;
-    if (!zq::host::routines::Resolve(p->DLLName(), p->ProcedureName(), 2, &real) || real.form14 == nullptr)
-      continue;
-    slot.real = real.form14;
-    zq::host::routines::Register(slot.library.c_str(), slot.routine.c_str(), kTimed[used]);
-    ++used;
+// The flash's routines replaced by timed forwards to them while it lives, so that a pass reports the time
+// its routine calls took.
+class TimedRoutines {
+ public:
+  explicit TimedRoutines(Driven& driven) : m_driven(driven) {
+    for (const auto& call : driven.flash->ProcedureCalls()) {
+      ZQ_ProcedureType* p = call.procedure;
+      if (p == nullptr) continue;
+      bool known = false;
+      for (int s = 0; s < m_used; ++s) known = known || (g_slots[s].routine == p->ProcedureName());
+      if (known || m_used == kSlots) continue;
+      Slot& slot = g_slots[m_used];
+      slot = Slot{p->DLLName(), p->ProcedureName(), nullptr, 0.0};
+      DLLFunction real;
+      if (!zq::host::routines::Resolve(p->DLLName(), p->ProcedureName(), 2, &real) || real.form14 == nullptr)
+        continue;
+      slot.real = real.form14;
+      zq::host::routines::Register(slot.library.c_str(), slot.routine.c_str(), kTimed[m_used]);
+      ++m_used;
+    }
   }
-  double best = 1e300;
-  for (int round = 0; round < 20; ++round) {
-    driven.Change();
-    for (int s = 0; s < used; ++s) g_slots[s].seconds = 0.0;
-    driven.Pass();
+  ~TimedRoutines() {
+    for (int s = 0; s < m_used; ++s)
+      zq::host::routines::Unregister(g_slots[s].library.c_str(), g_slots[s].routine.c_str());
+    m_driven.Pass();  // the procedures resolve the libraries' own entries again
+  }
+  // Seconds the routines took since the last call.
+  double Take() {
     double sum = 0.0;
-    for (int s = 0; s < used; ++s) sum += g_slots[s].seconds;
-    best = std::min(best, sum);
+    for (int s = 0; s < m_used; ++s) sum += std::exchange(g_slots[s].seconds, 0.0);
+    return sum;
   }
-  for (int s = 0; s < used; ++s)
-    zq::host::routines::Unregister(g_slots[s].library.c_str(), g_slots[s].routine.c_str());
-  driven.Pass();  // the procedures resolve the libraries' own entries again
-  return best;
-}
 
+ private:
+  Driven& m_driven;
+  int m_used = 0;
+};
+
+// Each iteration times one pass; the bound is the time of the routine calls of a changed pass in the same
+// iteration (the timed pass's own, when it is a changed one).
 template <bool kChanged>
 void ResidualsPass(benchmark::State& state) {
   UseComponents(static_cast<int>(state.range(0)));
   Driven driven;
-  const double bound = RoutineSeconds(driven);
-  const auto start = Clock::now();
+  TimedRoutines routines(driven);
+  double passSeconds = 0.0, boundSeconds = 0.0;
   for (auto _ : state) {
     if (kChanged) driven.Change();
+    routines.Take();
+    const auto start = Clock::now();
     benchmark::DoNotOptimize(driven.Pass());
+    const double seconds = zq::bench::Seconds(Clock::now() - start);
+    if (!kChanged) {
+      routines.Take();
+      driven.Change();
+      driven.Pass();
+    }
+    passSeconds += seconds;
+    boundSeconds += routines.Take();
+    state.SetIterationTime(seconds);
   }
-  const double seconds = zq::bench::SecondsPerIteration(state, start);
-  state.counters["ratio"] = seconds / bound;
-  state.counters["bound ns"] = bound * 1e9;
-  ReportExponent(state, kChanged ? "Changed" : "Unchanged", seconds);
+  if (boundSeconds <= 0.0) return;
+  state.counters["ratio"] = passSeconds / boundSeconds;
+  state.counters["bound ns"] = boundSeconds * 1e9 / static_cast<double>(state.iterations());
+  ReportExponent(state, kChanged ? "Changed" : "Unchanged",
+                 passSeconds / static_cast<double>(state.iterations()));
 }
 
 void ResidualsUnchanged(benchmark::State& state) { ResidualsPass<false>(state); }
 void ResidualsChanged(benchmark::State& state) { ResidualsPass<true>(state); }
 
 BENCHMARK(Life)->Arg(5)->Arg(20)->Arg(80);
-BENCHMARK(ResidualsUnchanged)->Arg(5)->Arg(20)->Arg(80);
-BENCHMARK(ResidualsChanged)->Arg(5)->Arg(20)->Arg(80);
+BENCHMARK(ResidualsUnchanged)->Arg(5)->Arg(20)->Arg(80)->UseManualTime();
+BENCHMARK(ResidualsChanged)->Arg(5)->Arg(20)->Arg(80)->UseManualTime();
 
 }  // namespace

@@ -3,9 +3,10 @@
 //
 // Life: the factory to JacPattern; reports "exponent", the growth of its time in the number of components
 // against the previous size (log(t_n / t_m) / log(n / m)).
-// Walk: SetUpEquations and JacPattern of a built stream; reports "ratio", its time against Bare, the same
-// host calls replayed from what the walk left with the host (its declared instances and its explicit
-// trees; procedure equations are not replayed, so the bound is a low one).
+// Walk: SetUpEquations and JacPattern of a built stream; reports "ratio", its time against the same
+// host calls replayed, timed alternately with it in the same run from what the walk left with the host (its
+// declared instances and its explicit trees; procedure equations are not replayed, so the bound is a low
+// one).
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
@@ -52,4 +53,4 @@ void Walk(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Life)->ArgsProduct({{5, 20, 50, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(Walk)->ArgsProduct({{5, 20, 50, 100}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(Walk)->ArgsProduct({{5, 20, 50, 100}, {0, 1}})->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,8 @@
 // Life: the factory to JacPattern; reports "exponent", the growth of its time in the number of components
 // against the previous size with as many segments and sites.
 // Walk: SetUpEquations and JacPattern of a built stream; reports "ratio", its time against the bare replay
-// of the host calls the walk left (procedure equations are not replayed, so the bound is a low one).
+// of the host calls the walk left, timed alternately with it in the same run (procedure equations are not
+// replayed, so the bound is a low one).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -69,4 +70,4 @@ void Walk(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Life)->ArgsProduct({{5, 20, 50}, {1, 3, 10}})->Unit(benchmark::kMillisecond);
-BENCHMARK(Walk)->ArgsProduct({{5, 20, 50}, {1, 3, 10}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(Walk)->ArgsProduct({{5, 20, 50}, {1, 3, 10}})->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,9 @@
 // One flash of ten components, measured against its lower bounds: Residuals at an unchanged point and at a
 // changed one against one direct call of the same routine on the same packed buffer, and a forward-difference
-// Jacobian against one routine call per solver input plus one. Each reports its ratio to that bound.
+// Jacobian against one routine call per solver input plus one. Each reports its ratio to that bound, timed
+// alternately with it in the same run.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -15,7 +14,6 @@
 
 namespace {
 
-using zq::bench::Clock;
 constexpr int kComponents = 10;
 
 // A flash of T, P and ten mole fractions, described and evaluated once.
@@ -48,46 +46,43 @@ struct Flash {
   }
 };
 
-// Seconds of one direct call of the flash routine on a copy of the procedure's packed buffer.
-double DirectCallSeconds() {
-  static const double seconds = [] {
-    Flash flash;
-    DLLFunction routine;
-    if (!zq::host::routines::Resolve("wvq", "WJ55IF_gpi2fe", 2, &routine)) return 0.0;
-    std::vector<double> cells(flash.procedure.m_argBuffer,
-                              flash.procedure.m_argBuffer + flash.procedure.BufferCells());
-    int sizes[] = {kComponents, kComponents, kComponents, 0};
-    std::vector<int> offsets(flash.procedure.GetOffsets(0), flash.procedure.GetOffsets(0) + 8);
-    int status = 1, routineInt = 0, realCount = 0, rows = 23, columns = 12, kind = CallResiduals;
-    double best = 1e300;
-    for (int round = 0; round < 5; ++round) {
-      constexpr int kCalls = 2000;
-      const auto start = Clock::now();
-      for (int i = 0; i < kCalls; ++i) {
-        routine.form14(cells.data(), sizes, cells.data(), sizes + 1, offsets.data(), offsets.data() + 3,
-                       &status, &routineInt, nullptr, &realCount, nullptr, &rows, &columns, &kind);
-        benchmark::DoNotOptimize(cells.data());
-      }
-      best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / kCalls);
-    }
-    return best;
-  }();
-  return seconds;
-}
+// One direct call of the flash routine on a copy of the procedure's packed buffer: the bound.
+struct DirectCall {
+  DLLFunction routine{};
+  std::vector<double> cells;
+  int sizes[4] = {kComponents, kComponents, kComponents, 0};
+  std::vector<int> offsets;
+  int status = 1, routineInt = 0, realCount = 0, rows = 23, columns = 12, kind = CallResiduals;
 
-// Runs `op` for the benchmark and reports its time per iteration against `bound` direct calls.
+  explicit DirectCall(Flash& flash)
+      : cells(flash.procedure.m_argBuffer, flash.procedure.m_argBuffer + flash.procedure.BufferCells()),
+        offsets(flash.procedure.GetOffsets(0), flash.procedure.GetOffsets(0) + 8) {
+    if (!zq::host::routines::Resolve("wvq", "WJ55IF_gpi2fe", 2, &routine)) routine.form14 = nullptr;
+  }
+  void operator()() {
+    routine.form14(cells.data(), sizes, cells.data(), sizes + 1, offsets.data(), offsets.data() + 3, &status,
+                   &routineInt, nullptr, &realCount, nullptr, &rows, &columns, &kind);
+    benchmark::DoNotOptimize(cells.data());
+  }
+};
+
+// Runs `op` for the benchmark, alternating with `units` direct calls, and reports its ratio to them.
 template <class Op>
-void Measure(benchmark::State& state, double bound, Op&& op) {
-  const auto start = Clock::now();
-  for (auto _ : state) op();
-  const double seconds = zq::bench::SecondsPerIteration(state, start);
-  state.counters["ratio"] = seconds / (bound * DirectCallSeconds());
-  state.counters["bound ns"] = bound * DirectCallSeconds() * 1e9;
+void Measure(benchmark::State& state, Flash& flash, int units, Op&& op) {
+  DirectCall direct(flash);
+  if (direct.routine.form14 == nullptr) {
+    state.SkipWithError("the flash routine could not be resolved");
+    return;
+  }
+  constexpr int kBatch = 16;
+  zq::bench::MeasureInterleaved(state, kBatch, 1.0, op, [&] {
+    for (int i = 0; i < units; ++i) direct();
+  });
 }
 
 void ResidualsUnchanged(benchmark::State& state) {
   Flash flash;
-  Measure(state, 1.0, [&] {
+  Measure(state, flash, 1, [&] {
     int count = 0;
     benchmark::DoNotOptimize(flash.procedure.Residuals(flash.values.data(), count));
   });
@@ -96,7 +91,7 @@ void ResidualsUnchanged(benchmark::State& state) {
 void ResidualsChanged(benchmark::State& state) {
   Flash flash;
   bool up = false;
-  Measure(state, 1.0, [&] {
+  Measure(state, flash, 1, [&] {
     flash.t.SetCurrentValue((up = !up) ? 60.001 : 60.0);
     int count = 0;
     benchmark::DoNotOptimize(flash.procedure.Residuals(flash.values.data(), count));
@@ -107,15 +102,15 @@ void ResidualsChanged(benchmark::State& state) {
 void ForwardDifferenceJacobian(benchmark::State& state) {
   Flash flash;
   bool up = false;
-  Measure(state, 2.0 + kComponents + 1.0, [&] {
+  Measure(state, flash, 2 + kComponents + 1, [&] {
     flash.t.SetCurrentValue((up = !up) ? 60.001 : 60.0);
     int count = 0;
     benchmark::DoNotOptimize(flash.procedure.Jacobian(flash.values.data(), count));
   });
 }
 
-BENCHMARK(ResidualsUnchanged);
-BENCHMARK(ResidualsChanged);
-BENCHMARK(ForwardDifferenceJacobian);
+BENCHMARK(ResidualsUnchanged)->UseManualTime();
+BENCHMARK(ResidualsChanged)->UseManualTime();
+BENCHMARK(ForwardDifferenceJacobian)->UseManualTime();
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The point-array reaction-rate front over 1, 10 and 100 points with five power-law reactions: its life
 // from the factory to JacPattern, every per-point model, dispatcher and rate law included.
 //
-// Each size reports "growth", its time against the time of one point, and "per_point", that growth over
-// the number of points: a front whose work grows linearly in its points keeps "per_point" at or below 1.
+// Each size reports "growth", its time against the time of one point, "per_point", that growth over the
+// number of points (a front whose work grows linearly in its points keeps it at or below 1),
+// "per_point_step", its time per point against that of the next smaller size, and "peak MB", the most
+// memory one life adds to the process, measured in a child process.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -58,6 +60,18 @@ std::map<int, double>& Seconds() {
   return seconds;
 }
 
+// One life of a front over `points` points; false when it did not build.
+bool Life(int points) {
+  ZQ_KVXPLUGRXNRATE* front = KVXPLUGRXNRATEFactory();
+  front->IRXNCFG.SetUserValue(WJValue("Kinetics"));
+  front->NPOINTS.SetUserValue(WJValue(points));
+  zq::host::Driver driver;
+  const zq::host::DriveResult result = driver.Run(*front);
+  benchmark::DoNotOptimize(result.jacPattern);
+  front->Release();
+  return result.error.empty() && result.jacPattern >= 0;
+}
+
 void PointArrayLife(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
   if (Kinetics() == nullptr) {
@@ -65,22 +79,21 @@ void PointArrayLife(benchmark::State& state) {
     return;
   }
   const auto start = Clock::now();
-  for (auto _ : state) {
-    ZQ_KVXPLUGRXNRATE* front = KVXPLUGRXNRATEFactory();
-    front->IRXNCFG.SetUserValue(WJValue("Kinetics"));
-    front->NPOINTS.SetUserValue(WJValue(points));
-    zq::host::Driver driver;
-    const zq::host::DriveResult result = driver.Run(*front);
-    if (!result.error.empty() || result.jacPattern < 0) state.SkipWithError("the front did not build");
-    benchmark::DoNotOptimize(result.jacPattern);
-    front->Release();
-  }
+  for (auto _ : state)
+    if (!Life(points)) state.SkipWithError("the front did not build");
   const double seconds = zq::bench::SecondsPerIteration(state, start);
   Seconds()[points] = seconds;
   if (auto one = Seconds().find(1); one != Seconds().end() && one->second > 0) {
     state.counters["growth"] = seconds / one->second;
     state.counters["per_point"] = seconds / one->second / points;
   }
+  // Linear growth keeps the time per point flat from one size to the next.
+  if (auto smaller = Seconds().lower_bound(points); smaller != Seconds().begin()) {
+    --smaller;
+    state.counters["per_point_step"] = (seconds / points) / (smaller->second / smaller->first);
+  }
+  const double peak = zq::bench::PeakBytes([&] { Life(points); });
+  if (peak >= 0) state.counters["peak MB"] = peak / 1e6;
 }
 
 BENCHMARK(PointArrayLife)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "host/framework/array.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -53,6 +54,15 @@ ZQ_Type* ZQ_Matrix::ElementAt(int i) const {
 
 std::string ZQ_Matrix::KeyPart(int index) { return std::to_string(index); }
 std::string ZQ_Matrix::KeyPart(const char* index) { return zq::host::Fold(index != nullptr ? index : ""); }
+void ZQ_Matrix::AppendKeyPart(std::string& key, int index) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+  key.append(digits, end);
+}
+void ZQ_Matrix::AppendKeyPart(std::string& key, const char* index) {
+  for (const char* c = index != nullptr ? index : ""; *c != '\0'; ++c)
+    key.push_back(*c >= 'A' && *c <= 'Z' ? static_cast<char>(*c - 'A' + 'a') : *c);
+}
 
 ZQ_Type* ZQ_Matrix::FindKey(const std::string& key) const {
   auto it = m_positions.find(key);

@@ -47,14 +47,18 @@ class ZQ_Matrix : public ZQ_Type {
   ZQ_Type* FindKey(const std::string& key) const;
   static std::string KeyPart(int index);
   static std::string KeyPart(const char* index);
+  static void AppendKeyPart(std::string& key, int index);
+  static void AppendKeyPart(std::string& key, const char* index);
   static constexpr char kSeparator = '\x1f';
   ZQ_Type* MakeElement(const std::string& label);  // through NewElement, named and dimensioned
-  // The element at one index per dimension, in the order of the form's letters.
+  // The element at one index per dimension, in the order of the form's letters. The key is built in a
+  // buffer kept per thread: equations look elements up by the thousand, and a lookup then allocates nothing.
   template <class... Index>
   ZQ_Type* FindIndices(Index... index) const {
-    std::string key;
+    thread_local std::string key;
+    key.clear();
     bool first = true;
-    ((key += (first ? "" : std::string(1, kSeparator)) + KeyPart(index), first = false), ...);
+    ((first ? void() : key.push_back(kSeparator), AppendKeyPart(key, index), first = false), ...);
     return FindKey(key);
   }
 

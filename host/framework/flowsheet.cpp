@@ -84,7 +84,21 @@ void Flowsheet::DropStructure(std::list<NamedStructure>::iterator at) {
 }
 
 void Flowsheet::Dereferenced(const ZQ_ModelType* structure, ZQ_GlobalStructureRefBase* by) {
-  m_lastReference[structure] = by;
+  auto [at, added] = m_lastReference.try_emplace(structure, by);
+  if (!added) {
+    if (at->second == by) return;
+    Unreach(at->second, structure);
+    at->second = by;
+  }
+  m_reached.emplace(by, structure);
+}
+
+void Flowsheet::Unreach(const ZQ_GlobalStructureRefBase* by, const ZQ_ModelType* structure) {
+  for (auto [it, end] = m_reached.equal_range(by); it != end; ++it)
+    if (it->second == structure) {
+      m_reached.erase(it);
+      return;
+    }
 }
 
 ZQ_GlobalStructureRefBase* Flowsheet::LastReference(const ZQ_ModelType* structure) const {
@@ -94,8 +108,15 @@ ZQ_GlobalStructureRefBase* Flowsheet::LastReference(const ZQ_ModelType* structur
 
 void Flowsheet::Forget(const void* object) {
   if (object == nullptr) return;
-  for (auto it = m_lastReference.begin(); it != m_lastReference.end();)
-    it = (it->first == object || it->second == object) ? m_lastReference.erase(it) : std::next(it);
+  // As a structure: the reference that reached it last no longer has it.
+  if (auto at = m_lastReference.find(static_cast<const ZQ_ModelType*>(object)); at != m_lastReference.end()) {
+    Unreach(at->second, at->first);
+    m_lastReference.erase(at);
+  }
+  // As a reference: every structure it reached last is left without one.
+  auto [first, last] = m_reached.equal_range(static_cast<const ZQ_GlobalStructureRefBase*>(object));
+  for (auto it = first; it != last; ++it) m_lastReference.erase(it->second);
+  m_reached.erase(first, last);
   // An owned structure is unlinked before it is released, so only one the caller owned is left here.
   m_structures.remove_if([&](const NamedStructure& s) { return s.object == object; });
 }
@@ -142,10 +163,21 @@ PatternBuffer* g_activePattern = nullptr;
 }
 
 PatternBuffer::PatternBuffer(std::size_t capacity)
-    : m_capacity(capacity),
-      m_rows(new int[capacity]),
-      m_cols(new int[capacity]),
+    : m_own{capacity, std::unique_ptr<int[]>(new int[capacity]), std::unique_ptr<int[]>(new int[capacity])},
+      m_store(&m_own),
       m_previous(g_activePattern) {
+  g_activePattern = this;
+}
+
+PatternBuffer::PatternBuffer(std::size_t capacity, Store& kept)
+    : m_store(&kept), m_previous(g_activePattern) {
+  if (kept.capacity < capacity) {
+    kept.rows.reset();  // the old store goes before the larger one is taken
+    kept.cols.reset();
+    kept.rows.reset(new int[capacity]);
+    kept.cols.reset(new int[capacity]);
+    kept.capacity = capacity;
+  }
   g_activePattern = this;
 }
 
@@ -153,8 +185,9 @@ PatternBuffer::~PatternBuffer() { g_activePattern = m_previous; }
 
 bool PatternBuffer::MayWrite(const int* cursor) {
   for (PatternBuffer* b = g_activePattern; b != nullptr; b = b->m_previous) {
-    const int* begin = b->m_rows.get();
-    if (cursor >= begin && cursor <= begin + b->m_capacity) return cursor < begin + b->m_capacity;
+    const int* begin = b->m_store->rows.get();
+    const std::size_t capacity = b->m_store->capacity;
+    if (cursor >= begin && cursor <= begin + capacity) return cursor < begin + capacity;
   }
   return true;  // a store the host does not know: the caller sized it
 }
@@ -285,8 +318,28 @@ int Driver::SetUpEquations(ZQ_ModelType& root, std::string* failed) {
 }
 
 int Driver::JacPattern(ZQ_ModelType& root, std::string* failed) {
-  for (std::size_t capacity = 1 << 12;; capacity *= 8) {
-    PatternBuffer buffer(capacity);
+  // Sized from what SetUpEquations declared, a non-zero per term, with room for the condition variables,
+  // which declare none; a store still too small makes the walk run again. The store is kept from one
+  // build to the next (not while one runs inside another).
+  std::size_t declared = 0;
+  Walk(root, [&](ZQ_ModelType& m, int) {
+    for (const Declared& d : m.Declarations()) declared += d.nonZeros.size();
+    declared += static_cast<std::size_t>(std::max(m.m_procNonZeros, 0));
+  });
+  static PatternBuffer::Store kept;
+  static bool keptInUse = false;
+  PatternBuffer::Store own;
+  PatternBuffer::Store& store = keptInUse ? own : kept;
+  const bool taken = !keptInUse;
+  keptInUse = true;
+  struct Give {
+    bool taken;
+    ~Give() {
+      if (taken) keptInUse = false;
+    }
+  } give{taken};
+  for (std::size_t capacity = std::max<std::size_t>(2 * declared, 1 << 12);; capacity *= 8) {
+    PatternBuffer buffer(capacity, store);
     std::string failedHere;
     WalkResult walk{.failed = failed != nullptr ? &failedHere : nullptr};
     Walk(root, [&](ZQ_ModelType& m, int) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class ZQ_ComponentList;
@@ -83,8 +84,11 @@ class Flowsheet {
     bool owned;
   };
   void DropStructure(std::list<NamedStructure>::iterator at);
+  void Unreach(const ZQ_GlobalStructureRefBase* by, const ZQ_ModelType* structure);
   std::list<NamedStructure> m_structures;  // a list: names stay where StructureName handed them out
-  std::map<const ZQ_ModelType*, ZQ_GlobalStructureRefBase*> m_lastReference;
+  std::unordered_map<const ZQ_ModelType*, ZQ_GlobalStructureRefBase*> m_lastReference;
+  // The structures each reference reached last, so that forgetting one does not scan them all.
+  std::unordered_multimap<const ZQ_GlobalStructureRefBase*, const ZQ_ModelType*> m_reached;
   std::map<std::string, TypeFactory> m_types;
 };
 
@@ -93,19 +97,27 @@ std::string Fold(const std::string& text);  // ASCII lower case
 // A row/column store for JacPattern; the host writes one entry per variable or iterator term.
 class PatternBuffer {
  public:
+  // Entries left uninitialised: only written entries are read.
+  struct Store {
+    std::size_t capacity = 0;
+    std::unique_ptr<int[]> rows, cols;
+  };
   explicit PatternBuffer(std::size_t capacity = 1 << 12);
+  // Writes into `kept`, grown to `capacity` when it is smaller, which outlives the buffer: a host keeps its
+  // store from one build to the next.
+  PatternBuffer(std::size_t capacity, Store& kept);
   ~PatternBuffer();
-  int* Rows() { return m_rows.get(); }
-  int* Cols() { return m_cols.get(); }
-  std::size_t Capacity() const { return m_capacity; }
+  int* Rows() { return m_store->rows.get(); }
+  int* Cols() { return m_store->cols.get(); }
+  std::size_t Capacity() const { return m_store->capacity; }
   bool Overflowed() const { return m_overflow; }
   // Host internals: whether a cursor may write, and noting that one could not.
   static bool MayWrite(const int* cursor);
   static void NoteOverflow();
 
  private:
-  std::size_t m_capacity;
-  std::unique_ptr<int[]> m_rows, m_cols;  // left uninitialised: only written entries are read
+  Store m_own;
+  Store* m_store;
   bool m_overflow = false;
   PatternBuffer* m_previous;
 };

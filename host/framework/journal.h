@@ -64,6 +64,10 @@ class Journal {
   }
   const std::vector<Entry>& Entries() const { return m_entries; }
   void Clear() { m_entries.clear(); }
+  // Drops the entries from `size` on.
+  void Truncate(std::size_t size) {
+    if (size < m_entries.size()) m_entries.resize(size);
+  }
   void Enable(bool on) { m_enabled = on; }
   bool Enabled() const { return m_enabled; }
   // Records only the calls listed (a reader that needs no more keeps the journal small); none: every call.

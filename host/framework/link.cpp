@@ -1,5 +1,10 @@
 #include "host/framework/link.h"
 
+#include <cstring>
+#include <map>
+#include <typeindex>
+#include <vector>
+
 #include "host/framework/allocator.h"
 #include "host/framework/array.h"
 #include "host/framework/flowsheet.h"
@@ -19,7 +24,8 @@ ZQ_Container* EnclosingOf(ZQ_Containable* model) {
 
 // An object the library would not make for a link: recorded, since nothing else shows it is missing.
 void NoteRefused(zq::host::Call call, const ZQ_Containable& link) {
-  zq::host::TheJournal().Add({.call = call, .object = link.Path(), .accepted = false});
+  if (zq::host::TheJournal().Enabled())
+    zq::host::TheJournal().Add({.call = call, .object = link.Path(), .accepted = false});
 }
 
 }  // namespace
@@ -136,23 +142,67 @@ ZQ_GlobalStructureRefBase& ZQ_GlobalStructureRefBase::operator=(const ZQ_GlobalS
   ZQ_STRINGPARAMETER::operator=(other);
   return *this;
 }
-ZQ_GlobalStructureRefBase::~ZQ_GlobalStructureRefBase() {
-  delete m_dummy;
-  zq::host::Flowsheet::Current().Forget(this);
-}
+// The dummy every live reference of one type shares: setting up a complete structure per reference made
+// the unnamed references of a large model cost more than the model.
+struct ZQ_GlobalStructureRefBase::Dummy {
+  ZQ_ModelType* model = nullptr;
+  int users = 0;
+  bool shortOf = false;  // an allocation was refused while it was set up: set it up again
+  std::type_index type;
+  // The calls its construction made: the journal shows them for every reference that takes the dummy, as
+  // it showed them when each reference had a dummy of its own.
+  std::vector<zq::host::Entry> made;
 
-void ZQ_GlobalStructureRefBase::SetUpDummy() {
+  explicit Dummy(std::type_index t) : type(t) {}
+  static std::map<std::type_index, Dummy*>& All() {
+    static auto* all = new std::map<std::type_index, Dummy*>;  // never destroyed: references outlive main
+    return *all;
+  }
+
+  // Made through `reference`, its construction recorded whether or not the journal is.
+  void Make(ZQ_GlobalStructureRefBase& reference) {
+    auto& journal = zq::host::TheJournal();
+    const bool recording = journal.Enabled();
+    const std::size_t before = journal.Entries().size();
+    journal.Enable(true);
+    model = reference.CreateDummyInstance();
+    made.assign(journal.Entries().begin() + static_cast<std::ptrdiff_t>(before), journal.Entries().end());
+    if (!recording) journal.Truncate(before);
+    journal.Enable(recording);
+  }
+  // What a reference taking the dummy sees recorded.
+  void Taken() const {
+    auto& journal = zq::host::TheJournal();
+    if (journal.Enabled())
+      for (const zq::host::Entry& entry : made) journal.Add(entry);
+  }
+
   // A complete structure with its defaults, set up quietly: a model that reads it before a name is handed
   // down finds its sets empty, not missing.
-  auto& journal = zq::host::TheJournal();
-  const bool recording = journal.Enabled();
-  journal.Enable(false);
-  const long refused = zq::host::Allocations().refusals + zq::host::RefusedStores().count;
-  zq::host::Driver driver;
-  driver.SetDims(*m_dummy);
-  driver.Assign(*m_dummy, nullptr, nullptr);
-  m_dummyShort = zq::host::Allocations().refusals + zq::host::RefusedStores().count != refused;
-  journal.Enable(recording);
+  void SetUp() {
+    auto& journal = zq::host::TheJournal();
+    const bool recording = journal.Enabled();
+    journal.Enable(false);
+    const long refused = zq::host::Allocations().refusals + zq::host::RefusedStores().count;
+    zq::host::Driver driver;
+    driver.SetDims(*model);
+    driver.Assign(*model, nullptr, nullptr);
+    shortOf = zq::host::Allocations().refusals + zq::host::RefusedStores().count != refused;
+    journal.Enable(recording);
+  }
+};
+
+ZQ_GlobalStructureRefBase::~ZQ_GlobalStructureRefBase() {
+  if (m_dummy != nullptr) {
+    if (m_dummy->model != nullptr && m_dummy->model->Holder() == Holder())
+      m_dummy->model->SetIdentity(nullptr, Name(), nullptr, ZQ_DirectionNone);  // its holder is going
+    if (--m_dummy->users == 0) {
+      Dummy::All().erase(m_dummy->type);
+      delete m_dummy->model;
+      delete m_dummy;
+    }
+  }
+  zq::host::Flowsheet::Current().Forget(this);
 }
 
 ZQ_ModelType* ZQ_GlobalStructureRefBase::Dereference() {
@@ -165,19 +215,31 @@ ZQ_ModelType* ZQ_GlobalStructureRefBase::Dereference() {
     if (named != nullptr && CheckCompatibleStructureType(named)) found = named;
   }
   if (found == nullptr) {
+    bool taking = false;
     if (m_dummy == nullptr) {
-      m_dummy = CreateDummyInstance();
-      if (m_dummy != nullptr) {
-        m_dummy->SetIdentity(Holder(), Name(), nullptr, ZQ_DirectionNone);
-        SetUpDummy();
+      Dummy*& shared = Dummy::All()[std::type_index(typeid(*this))];
+      if (shared == nullptr) shared = new Dummy(std::type_index(typeid(*this)));
+      m_dummy = shared;
+      ++m_dummy->users;
+      taking = m_dummy->model != nullptr;
+    }
+    if (taking) m_dummy->Taken();
+    if (m_dummy->model == nullptr) {
+      m_dummy->Make(*this);
+      if (m_dummy->model != nullptr) {
+        m_dummy->model->SetIdentity(Holder(), Name(), nullptr, ZQ_DirectionNone);
+        m_dummy->SetUp();
       } else {
         NoteRefused(zq::host::Call::CreateDummyInstance, *this);
       }
-    } else if (m_dummyShort) {
+    } else if (m_dummy->shortOf) {
       // Elements refused before are asked for again; those it has stay as they are.
-      SetUpDummy();
+      m_dummy->SetUp();
     }
-    found = m_dummy;
+    found = m_dummy->model;
+    // Named after the reference that reaches it, as a dummy of its own would be.
+    if (found != nullptr && (found->Holder() != Holder() || std::strcmp(found->Name(), Name()) != 0))
+      found->SetIdentity(Holder(), Name(), nullptr, ZQ_DirectionNone);
   }
   // A name handed to the structure next (ZQ_StructureType::Assign) is meant for this reference.
   if (found != nullptr) flowsheet.Dereferenced(found, this);

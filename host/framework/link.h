@@ -65,8 +65,9 @@ class ZQ_VirtualBase : public ZQ_STRINGPARAMETER {
 };
 
 // A string parameter naming a global structure instance of the flowsheet; an unnamed, unknown or
-// incompatible name gives the reference's own dummy (ZQ_StructureType::v is "" for it). Assign on the
-// structure a reference dereferenced last rebinds that reference.
+// incompatible name gives a dummy (ZQ_StructureType::v is "" for it), one for all the live references of
+// a type, made when one of them first needs it and named after the reference that reached it last. Assign
+// on the structure a reference dereferenced last rebinds that reference.
 class ZQ_GlobalStructureRefBase : public ZQ_STRINGPARAMETER {
  public:
   explicit ZQ_GlobalStructureRefBase(ZQ_ModelType* owner);
@@ -82,8 +83,6 @@ class ZQ_GlobalStructureRefBase : public ZQ_STRINGPARAMETER {
   virtual void ReferenceChanged() {}
 
  private:
-  void SetUpDummy();
-
-  ZQ_ModelType* m_dummy = nullptr;
-  bool m_dummyShort = false;  // an allocation was refused while the dummy was set up: set it up again
+  struct Dummy;
+  Dummy* m_dummy = nullptr;  // the dummy of this reference's type, once it needed it
 };

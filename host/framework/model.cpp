@@ -29,14 +29,15 @@ ZQ_EquationType::~ZQ_EquationType() = default;
 
 void ZQ_Container::InitialiseInternalIndexSet(ZQ_Set& set, ZQ_Value* value, int pass) {
   if (value == nullptr) return;
-  TheJournal().Add({.call = Call::InitialiseInternalIndexSet,
-                    .object = Path(),
-                    .name = set.PathFrom(this),
-                    .value = value->Value().ToText(),
-                    .code = pass,
-                    .b = value->B(),
-                    .a = value->A(),
-                    .statement = value->Statement()});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::InitialiseInternalIndexSet,
+                      .object = Path(),
+                      .name = set.PathFrom(this),
+                      .value = value->Value().ToText(),
+                      .code = pass,
+                      .b = value->B(),
+                      .a = value->A(),
+                      .statement = value->Statement()});
   set.Initialise(value->Value());
 }
 
@@ -114,23 +115,26 @@ const char16_t* ZQ_ModelType::Script(const char16_t*, int) { return u""; }
 void ZQ_ModelType::SetGroupLimits(int group) {
   if (group > m_stLastGroup) m_stLastGroup = group;
   m_declared.push_back({.kind = Declared::Instance, .group = group});
-  TheJournal().Add({.call = Call::SetGroupLimits, .object = Path(), .code = group});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::SetGroupLimits, .object = Path(), .code = group});
 }
 
 void ZQ_ModelType::AddNonZero(ZQ_VarParam& term) {
   if (!m_declared.empty()) m_declared.back().nonZeros.push_back(&term);
-  TheJournal().Add({.call = Call::AddNonZero, .object = Path(), .name = TermPath(term, this)});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddNonZero, .object = Path(), .name = TermPath(term, this)});
 }
 
 void ZQ_ModelType::AddNonZero(ZQ_SetIter& term) {
   if (!m_declared.empty()) m_declared.back().nonZeros.push_back(nullptr);
-  TheJournal().Add({.call = Call::AddNonZero,
-                    .object = Path(),
-                    .name = "<iterator " + std::to_string(term.Integer()) + ">"});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddNonZero,
+                      .object = Path(),
+                      .name = "<iterator " + std::to_string(term.Integer()) + ">"});
 }
 
 void ZQ_ModelType::AddConditional() {
-  TheJournal().Add({.call = Call::AddConditional, .object = Path()});
+  if (TheJournal().Enabled()) TheJournal().Add({.call = Call::AddConditional, .object = Path()});
   // The same call ends a branch in both walks; record it in the walk that is running.
   if (m_inJacPattern)
     m_emitted.push_back({.kind = Emitted::Conditional});
@@ -140,18 +144,20 @@ void ZQ_ModelType::AddConditional() {
 
 int ZQ_ModelType::SetLocalEqnCount(int count) {
   m_localEqnCount = count;
-  TheJournal().Add({.call = Call::SetLocalEqnCount, .object = Path(), .code = count});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::SetLocalEqnCount, .object = Path(), .code = count});
   return count;
 }
 
 void ZQ_ModelType::AddEquation(const char* name, int& count, int group) {
   m_emitted.push_back(
       {.kind = Emitted::Equation, .name = name != nullptr ? name : "", .position = count, .group = group});
-  TheJournal().Add({.call = Call::AddEquation,
-                    .object = Path(),
-                    .name = m_emitted.back().name,
-                    .position = count,
-                    .group = group});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddEquation,
+                      .object = Path(),
+                      .name = m_emitted.back().name,
+                      .position = count,
+                      .group = group});
   m_inCondition = false;
   ++count;
 }
@@ -159,11 +165,12 @@ void ZQ_ModelType::AddEquation(const char* name, int& count, int group) {
 void ZQ_ModelType::AddEquation(ZQ_EquationType* equation, int& count, int group) {
   if (equation != nullptr) equation->AddRef();  // the host's from here on
   m_emitted.push_back({.kind = Emitted::Equation, .position = count, .group = group, .procedure = equation});
-  TheJournal().Add({.call = Call::AddEquation,
-                    .object = Path(),
-                    .name = "<procedure>",
-                    .position = count,
-                    .group = group});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddEquation,
+                      .object = Path(),
+                      .name = "<procedure>",
+                      .position = count,
+                      .group = group});
   m_inCondition = false;
   ++count;
 }
@@ -178,7 +185,7 @@ void ZQ_ModelExtensions::ResetExpressions() {
   m_owner->ReleaseEquations();
   m_owner->m_inCondition = false;
   m_owner->m_inJacPattern = true;
-  TheJournal().Add({.call = Call::ResetExpressions, .object = m_owner->Path()});
+  if (TheJournal().Enabled()) TheJournal().Add({.call = Call::ResetExpressions, .object = m_owner->Path()});
 }
 
 void ZQ_ModelExtensions::Term(Token token, int position, const ZQ_Containable*) {
@@ -187,7 +194,8 @@ void ZQ_ModelExtensions::Term(Token token, int position, const ZQ_Containable*) 
 }
 
 void ZQ_ModelExtensions::AddOp(EOp code, int position) {
-  TheJournal().Add({.call = Call::AddOp, .object = m_owner->Path(), .position = position, .code = code});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddOp, .object = m_owner->Path(), .position = position, .code = code});
   Term({.kind = Token::Op, .code = code}, position, nullptr);
 }
 
@@ -199,24 +207,29 @@ void ZQ_ModelExtensions::AddTerm(ZQ_SpecType, int) {}
 
 void ZQ_ModelExtensions::AddTerm(const char* text, int position) {
   std::string t = text != nullptr ? text : "";
-  TheJournal().Add(
-      {.call = Call::AddTermText, .object = m_owner->Path(), .value = "\"" + t + "\"", .position = position});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddTermText,
+                      .object = m_owner->Path(),
+                      .value = "\"" + t + "\"",
+                      .position = position});
   Term({.kind = Token::Text, .text = t}, position, nullptr);
 }
 
 void ZQ_ModelExtensions::AddTerm(double number, int position) {
-  TheJournal().Add({.call = Call::AddTermNumber,
-                    .object = m_owner->Path(),
-                    .value = WJValue(number).ToText(),
-                    .position = position});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddTermNumber,
+                      .object = m_owner->Path(),
+                      .value = WJValue(number).ToText(),
+                      .position = position});
   Term({.kind = Token::Number, .number = number}, position, nullptr);
 }
 
 void ZQ_ModelExtensions::AddTerm(int integer, int position) {
-  TheJournal().Add({.call = Call::AddTermInteger,
-                    .object = m_owner->Path(),
-                    .value = std::to_string(integer),
-                    .position = position});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddTermInteger,
+                      .object = m_owner->Path(),
+                      .value = std::to_string(integer),
+                      .position = position});
   Term({.kind = Token::Integer, .integer = integer}, position, nullptr);
 }
 
@@ -231,17 +244,19 @@ void ZQ_ModelExtensions::Pattern(int*& rows, int*& cols, int position, int colum
 
 void ZQ_ModelExtensions::AddTerm(ZQ_VarParam& term, int*& rows, int*& cols, int position) {
   std::string path = TermPath(term, m_owner);
-  TheJournal().Add(
-      {.call = Call::AddTermVariable, .object = m_owner->Path(), .name = path, .position = position});
+  if (TheJournal().Enabled())
+    TheJournal().Add(
+        {.call = Call::AddTermVariable, .object = m_owner->Path(), .name = path, .position = position});
   Pattern(rows, cols, position, term.Id());
   Term({.kind = Token::Variable, .text = path, .variable = &term}, position, &term);
 }
 
 void ZQ_ModelExtensions::AddTerm(ZQ_IntegerSetIter& term, int*& rows, int*& cols, int position) {
-  TheJournal().Add({.call = Call::AddTermIterator,
-                    .object = m_owner->Path(),
-                    .value = std::to_string(term.Integer()),
-                    .position = position});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddTermIterator,
+                      .object = m_owner->Path(),
+                      .value = std::to_string(term.Integer()),
+                      .position = position});
   Pattern(rows, cols, position, -1);
   Term({.kind = Token::Iterator, .integer = term.Integer()}, position, nullptr);
 }
@@ -252,11 +267,12 @@ void ZQ_ModelExtensions::AddTerm(ZQ_StringSetIter& term, int*& rows, int*& cols,
 }
 
 void ZQ_ModelExtensions::AddCondExpress(int position, const char* name, int depth) {
-  TheJournal().Add({.call = Call::AddCondExpress,
-                    .object = m_owner->Path(),
-                    .name = name != nullptr ? name : "",
-                    .position = position,
-                    .code = depth});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddCondExpress,
+                      .object = m_owner->Path(),
+                      .name = name != nullptr ? name : "",
+                      .position = position,
+                      .code = depth});
   m_owner->m_emitted.push_back({.kind = Emitted::Condition,
                                 .name = name != nullptr ? name : "",
                                 .position = position,
@@ -264,7 +280,8 @@ void ZQ_ModelExtensions::AddCondExpress(int position, const char* name, int dept
 }
 
 void ZQ_ModelExtensions::EndCondExpress(int position) {
-  TheJournal().Add({.call = Call::EndCondExpress, .object = m_owner->Path(), .position = position});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::EndCondExpress, .object = m_owner->Path(), .position = position});
   if (Emitted* current = m_owner->Current(); current != nullptr && current->kind == Emitted::Condition)
     current->conditionEnd = position;
 }
@@ -280,11 +297,12 @@ void ZQ_ModelExtensions::AddProcExpression(ZQ_ProcedureType*, int outputIndex, i
     assert(equation == nullptr || equation->OutputIndex() == outputIndex);
     (void)equation;
   }
-  TheJournal().Add({.call = Call::AddProcExpression,
-                    .object = m_owner->Path(),
-                    .name = name != nullptr ? name : "",
-                    .position = position,
-                    .code = outputIndex});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddProcExpression,
+                      .object = m_owner->Path(),
+                      .name = name != nullptr ? name : "",
+                      .position = position,
+                      .code = outputIndex});
   if (Emitted* current = m_owner->Current()) current->name = name != nullptr ? name : "";
 }
 std::vector<ZQ_Containable*>* ZQ_ModelExtensions::GroupVars(int) { return nullptr; }
@@ -294,10 +312,11 @@ bool ZQ_ModelExtensions::ActivityPattern(int, bool, bool, int, ZQ_Containable**,
 int ZQ_ModelExtensions::JacEx(double*, int, int, int) { return 0; }
 
 void ZQ_ModelTypeEx::AddProcCall(ZQ_ProcedureType* procedure, int group) {
-  TheJournal().Add({.call = Call::AddProcCall,
-                    .object = Path(),
-                    .name = procedure != nullptr ? procedure->ProcedureName() : "",
-                    .code = group});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddProcCall,
+                      .object = Path(),
+                      .name = procedure != nullptr ? procedure->ProcedureName() : "",
+                      .code = group});
   RegisterProcedureCall(procedure, group);
 }
 
@@ -313,10 +332,11 @@ ZQ_AssignStatus ZQ_StructureType::Assign(ZQ_Value* value) {
 }
 
 void ZQ_StructureTypeEx::AddProcCall(ZQ_ProcedureType* procedure, int group) {
-  TheJournal().Add({.call = Call::AddProcCall,
-                    .object = Path(),
-                    .name = procedure != nullptr ? procedure->ProcedureName() : "",
-                    .code = group});
+  if (TheJournal().Enabled())
+    TheJournal().Add({.call = Call::AddProcCall,
+                      .object = Path(),
+                      .name = procedure != nullptr ? procedure->ProcedureName() : "",
+                      .code = group});
   RegisterProcedureCall(procedure, group);
 }
 
@@ -334,7 +354,7 @@ ZQ_PortType& ZQ_PortType::operator=(const ZQ_PortType& other) {
 
 void ZQ_PortType::HostPortType(ZQ_HostPortType type) {
   m_hostPortType = type;
-  TheJournal().Add({.call = Call::HostPortType, .object = Path(), .code = type});
+  if (TheJournal().Enabled()) TheJournal().Add({.call = Call::HostPortType, .object = Path(), .code = type});
 }
 
 void ZQ_PortType::DumpStructure() {

@@ -35,10 +35,11 @@ ZQ_Containable* ZQ_Containable::Register(ZQ_Container* container, const char* na
   SetIdentity(container, name, description, direction);
   m_registered = true;
   if (container != nullptr) container->Adopt(this);
-  zq::host::TheJournal().Add({.call = zq::host::Call::AddProperty,
-                              .object = container != nullptr ? container->Path() : "",
-                              .name = m_name,
-                              .code = direction});
+  if (zq::host::TheJournal().Enabled())
+    zq::host::TheJournal().Add({.call = zq::host::Call::AddProperty,
+                                .object = container != nullptr ? container->Path() : "",
+                                .name = m_name,
+                                .code = direction});
   OnRegistered();
   return this;
 }
@@ -81,7 +82,8 @@ void ZQ_Containable::ExternalsMap(const char* pairs) {
     m_externalsMap.emplace_back(from, to);
     names += std::string(names.empty() ? "" : ", ") + from + "->" + to;
   }
-  zq::host::TheJournal().Add({.call = zq::host::Call::ExternalsMap, .object = Path(), .name = names});
+  if (zq::host::TheJournal().Enabled())
+    zq::host::TheJournal().Add({.call = zq::host::Call::ExternalsMap, .object = Path(), .name = names});
 }
 
 const char* ZQ_Containable::MappedName(const char* externalName) const {
@@ -133,23 +135,25 @@ ZQ_AssignStatus ZQ_VarParamProp::AssignThrough(ZQ_Value* value, const char* acce
   if (value == nullptr) return ZQ_AssignRefused;
   const bool refused = value->Value().Refused();
   bool accepted = !refused && (!value->HasProvenance() || Outranks(*value));
-  // A flowsheet global has no holder, hence no path: it, and what it holds, are shown from its name.
-  const ZQ_Containable* top = this;
-  while (top->Holder() != nullptr) top = top->Holder();
-  std::string target = Path();
-  if (top == this)
-    target = Name();
-  else if (zq::host::Flowsheet::Current().Global(top->Name()) == top)
-    target = std::string(top->Name()) + (target.front() == '(' ? "" : ".") + target;
-  zq::host::TheJournal().Add({.call = zq::host::Call::Assign,
-                              .name = target,
-                              .value = value->Value().ToText(),
-                              .accessor = accessor,
-                              .code = value->IsSpec() ? -1 : value->Value().ValueType(),
-                              .b = value->B(),
-                              .a = value->A(),
-                              .statement = value->Statement(),
-                              .accepted = accepted});
+  if (zq::host::TheJournal().Enabled()) {
+    // A flowsheet global has no holder, hence no path: it, and what it holds, are shown from its name.
+    const ZQ_Containable* top = this;
+    while (top->Holder() != nullptr) top = top->Holder();
+    std::string target = Path();
+    if (top == this)
+      target = Name();
+    else if (zq::host::Flowsheet::Current().Global(top->Name()) == top)
+      target = std::string(top->Name()) + (target.front() == '(' ? "" : ".") + target;
+    zq::host::TheJournal().Add({.call = zq::host::Call::Assign,
+                                .name = target,
+                                .value = value->Value().ToText(),
+                                .accessor = accessor,
+                                .code = value->IsSpec() ? -1 : value->Value().ValueType(),
+                                .b = value->B(),
+                                .a = value->A(),
+                                .statement = value->Statement(),
+                                .accepted = accepted});
+  }
   if (refused) return ZQ_AssignRefused;
   if (!accepted) return ZQ_AssignOutranked;
   if (value->HasProvenance()) {

@@ -14,15 +14,30 @@ ZQ_Set& ZQ_Set::operator=(const ZQ_Set& other) {
 }
 
 ZQ_Set::~ZQ_Set() {
-  for (ZQ_Matrix* array : m_arrays) array->ForgetSet(this);
+  for (ZQ_Matrix* array : m_arrays)
+    if (array != nullptr) array->ForgetSet(this);
 }
 
 void ZQ_Set::Bind(ZQ_Matrix* array) {
-  if (std::find(m_arrays.begin(), m_arrays.end(), array) == m_arrays.end()) m_arrays.push_back(array);
+  if (array == nullptr || !m_positions.try_emplace(array, m_arrays.size()).second) return;
+  m_arrays.push_back(array);
 }
 
 void ZQ_Set::Unbind(ZQ_Matrix* array) {
-  m_arrays.erase(std::remove(m_arrays.begin(), m_arrays.end(), array), m_arrays.end());
+  auto at = m_positions.find(array);
+  if (at == m_positions.end()) return;
+  m_arrays[at->second] = nullptr;
+  m_positions.erase(at);
+  // Closed up once the holes outnumber the arrays, in their order.
+  if (m_arrays.size() > 2 * m_positions.size() + 8) {
+    std::size_t kept = 0;
+    for (ZQ_Matrix* bound : m_arrays)
+      if (bound != nullptr) {
+        m_positions[bound] = kept;
+        m_arrays[kept++] = bound;
+      }
+    m_arrays.resize(kept);
+  }
 }
 
 void ZQ_Set::Initialise(const WJValue& value) { Store(value); }
@@ -53,7 +68,8 @@ bool ZQ_Set::Store(const WJValue& value) {
 void ZQ_Set::Changed() {
   // Arrays may unbind while they reconcile; walk a copy.
   std::vector<ZQ_Matrix*> arrays = m_arrays;
-  for (ZQ_Matrix* array : arrays) array->Reconcile();
+  for (ZQ_Matrix* array : arrays)
+    if (array != nullptr) array->Reconcile();
 }
 
 const char* ZQ_STRINGSET::ZQ_ContainerId() { return "Set STRINGSET\tV8.8"; }

@@ -1,5 +1,6 @@
 // Set properties: declared index sets and internal index sets of models. Arrays bound to a set follow it.
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "host/framework/property.h"
@@ -30,7 +31,10 @@ class ZQ_Set : public ZQ_Type {
   void Changed();
 
   ZQ_SetValue m_set;
+  // Bound arrays in the order they were bound, a null where one was unbound; and where each one is, since
+  // a set every element of a large model shares is bound and unbound by each of them.
   std::vector<ZQ_Matrix*> m_arrays;
+  std::unordered_map<const ZQ_Matrix*, std::size_t> m_positions;
 };
 
 class ZQ_STRINGSET : public ZQ_Set {

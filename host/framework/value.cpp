@@ -92,12 +92,17 @@ WJValue::WJValue(const WJValue& other)
   }
   m_texts = other.m_texts;
   m_ints = other.m_ints;
-  if (other.m_index) m_index = std::make_unique<MemberIndex>(*other.m_index);
+  m_index = other.m_index;  // shared until one of them changes its members
 }
 
 WJValue& WJValue::operator=(const WJValue& other) {
   if (this != &other) *this = WJValue(other);
   return *this;
+}
+
+WJValue::MemberIndex& WJValue::OwnIndex() {
+  if (m_index.use_count() > 1) m_index = std::make_shared<MemberIndex>(*m_index);
+  return *m_index;
 }
 
 void WJValue::MakeEmptySet() {
@@ -188,13 +193,13 @@ bool WJValue::HasInteger(int value) const {
 }
 
 void WJValue::AppendText(std::string text) {
-  if (m_index) m_index->texts.insert(Folded(text.c_str()));
+  if (m_index) OwnIndex().texts.insert(Folded(text.c_str()));
   m_texts.push_back(std::move(text));
   if (!m_index && m_texts.size() >= kIndexFrom) Reindex();
 }
 
 void WJValue::AppendInteger(int value) {
-  if (m_index) m_index->ints.insert(value);
+  if (m_index) OwnIndex().ints.insert(value);
   m_ints.push_back(value);
   if (!m_index && m_ints.size() >= kIndexFrom) Reindex();
 }
@@ -205,7 +210,7 @@ void WJValue::Reindex() {
 }
 
 void WJValue::IndexMembers() {
-  m_index = std::make_unique<MemberIndex>();
+  m_index = std::make_shared<MemberIndex>();
   m_index->texts.reserve(m_texts.size());
   for (const auto& m : m_texts) m_index->texts.insert(Folded(m.c_str()));
   m_index->ints.reserve(m_ints.size());
@@ -226,9 +231,9 @@ bool WJValue::Reserve(std::size_t count, std::size_t memberBytes) {
   if (members + count >= kIndexFrom) {
     if (!m_index) IndexMembers();
     if (memberBytes == kTextMemberBytes)
-      m_index->texts.reserve(m_texts.size() + count);
+      OwnIndex().texts.reserve(m_texts.size() + count);
     else
-      m_index->ints.reserve(m_ints.size() + count);
+      OwnIndex().ints.reserve(m_ints.size() + count);
   }
   return true;
 }
@@ -331,14 +336,14 @@ WJValue& WJValue::operator-=(const char* text) {
   m_texts.erase(std::remove_if(m_texts.begin(), m_texts.end(),
                                [&](const std::string& m) { return CompareCI(m.c_str(), text) == 0; }),
                 m_texts.end());
-  if (m_index) m_index->texts.erase(Folded(text));
+  if (m_index) OwnIndex().texts.erase(Folded(text));
   return *this;
 }
 
 WJValue& WJValue::operator-=(int value) {
   if (!HasInteger(value)) return *this;
   m_ints.erase(std::remove(m_ints.begin(), m_ints.end(), value), m_ints.end());
-  if (m_index) m_index->ints.erase(value);
+  if (m_index) OwnIndex().ints.erase(value);
   return *this;
 }
 

@@ -88,9 +88,11 @@ class WJValue {
   std::vector<std::string> m_texts;  // members of a text set
   std::vector<int> m_ints;           // members of an integer set
   // Lookup of the members once a set is past a few of them, so that building and combining sets stays
-  // near linear; null for scalars and small sets.
+  // near linear; null for scalars and small sets. Copies share it until one of them changes its members
+  // (OwnIndex): a set is copied far more often than it is changed.
   struct MemberIndex;
-  std::unique_ptr<MemberIndex> m_index;
+  std::shared_ptr<MemberIndex> m_index;
+  MemberIndex& OwnIndex();
   bool m_refused = false;
 };
 

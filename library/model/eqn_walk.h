@@ -2,6 +2,9 @@
 // declare groups and non-zeros, JacPattern to hand over named prefix trees. Both walks visit the same
 // instances in the same order with the same terms, so they cannot disagree.
 #pragma once
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
 #include <utility>
 
 #include "host/framework/model.h"
@@ -124,25 +127,73 @@ class EqnWalk {
   static bool Complete(const Binary<Op, A, B>& b) {
     return Complete(b.a) && Complete(b.b);
   }
+  // A list's operands are made here, once: the walk that emits them replays them (Replay) with the
+  // iterators they refer to stepped alike, instead of looking every element up a second time.
   template <EOp Op, class I, class F>
   static bool Complete(const ListOver<Op, I, F>& l) {
-    I it(*l.set);
-    while (it.Next())
-      if (!Complete(Node(l.operand(it)))) return false;
+    auto& made = l.made;
+    made.made = false;
+    made.nodes.clear();
+    I& it = std::get<0>(made.iterators).emplace(*l.set);
+    made.nodes.reserve(static_cast<std::size_t>(std::max(it.Elements(), 0)));  // nodes stay where they are
+    while (it.Next()) {
+      made.nodes.push_back(Node(l.operand(it)));
+      if (!Complete(made.nodes.back())) return false;
+    }
+    made.made = true;
     return true;
   }
   template <EOp Op, class O, class I, class F>
   static bool Complete(const ListOverPairs<Op, O, I, F>& l) {
+    auto& made = l.made;
+    made.made = false;
+    made.nodes.clear();
+    O& outer = std::get<0>(made.iterators).emplace(*l.outer);
+    I& inner = std::get<1>(made.iterators).emplace(*l.inner);
+    made.nodes.reserve(static_cast<std::size_t>(std::max(outer.Elements(), 0)) *
+                       static_cast<std::size_t>(std::max(inner.Elements(), 0)));
     bool complete = true;
-    Pairs(l, [&](O& o, I& i) { complete = complete && Complete(Node(l.operand(o, i))); });
+    while (outer.Next()) {
+      inner.Reset();
+      while (inner.Next()) {
+        made.nodes.push_back(Node(l.operand(outer, inner)));
+        complete = complete && Complete(made.nodes.back());
+      }
+    }
+    made.made = complete;
     return complete;
   }
+  template <EOp Op, class I, class F, class Fn>
+  static void Replay(const ListOver<Op, I, F>& l, Fn&& fn) {
+    if (!l.made.made) {  // not completed first: made as it goes
+      I it(*l.set);
+      while (it.Next()) fn(Node(l.operand(it)));
+      return;
+    }
+    I& it = *std::get<0>(l.made.iterators);
+    it.Reset();
+    for (const auto& node : l.made.nodes) {
+      it.Next();
+      fn(node);
+    }
+  }
   template <EOp Op, class O, class I, class F, class Fn>
-  static void Pairs(const ListOverPairs<Op, O, I, F>& l, Fn&& fn) {
-    O outer(*l.outer);
+  static void Replay(const ListOverPairs<Op, O, I, F>& l, Fn&& fn) {
+    if (!l.made.made) {
+      O outer(*l.outer);
+      while (outer.Next()) {
+        I inner(*l.inner);
+        while (inner.Next()) fn(Node(l.operand(outer, inner)));
+      }
+      return;
+    }
+    O& outer = *std::get<0>(l.made.iterators);
+    I& inner = *std::get<1>(l.made.iterators);
+    std::size_t k = 0;
+    outer.Reset();
     while (outer.Next()) {
-      I inner(*l.inner);
-      while (inner.Next()) fn(outer, inner);
+      inner.Reset();
+      while (inner.Next()) fn(l.made.nodes[k++]);
     }
   }
 
@@ -165,12 +216,11 @@ class EqnWalk {
   }
   template <EOp Op, class I, class F>
   void Declare(const ListOver<Op, I, F>& l) {
-    I it(*l.set);
-    while (it.Next()) Declare(Node(l.operand(it)));
+    Replay(l, [&](const auto& node) { Declare(node); });
   }
   template <EOp Op, class O, class I, class F>
   void Declare(const ListOverPairs<Op, O, I, F>& l) {
-    Pairs(l, [&](O& o, I& i) { Declare(Node(l.operand(o, i))); });
+    Replay(l, [&](const auto& node) { Declare(node); });
   }
 
   // JacPattern: the tree in prefix order at the equation's position.
@@ -197,14 +247,13 @@ class EqnWalk {
   template <EOp Op, class I, class F>
   void Build(const ListOver<Op, I, F>& l) {
     m_ext.AddOp(Op, Position());
-    I it(*l.set);
-    while (it.Next()) Build(Node(l.operand(it)));
+    Replay(l, [&](const auto& node) { Build(node); });
     m_ext.AddOp(EOpEndList, Position());
   }
   template <EOp Op, class O, class I, class F>
   void Build(const ListOverPairs<Op, O, I, F>& l) {
     m_ext.AddOp(Op, Position());
-    Pairs(l, [&](O& o, I& i) { Build(Node(l.operand(o, i))); });
+    Replay(l, [&](const auto& node) { Build(node); });
     m_ext.AddOp(EOpEndList, Position());
   }
 

@@ -3,7 +3,11 @@
 // order. An `int` is an integer term and a `double` a number term; other arithmetic types do not convert.
 #pragma once
 #include <concepts>
+#include <optional>
+#include <tuple>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "host/framework/eop.h"
 #include "host/framework/property.h"
@@ -36,11 +40,27 @@ struct Binary {
   A a;
   B b;
 };
+template <class T>
+auto Node(T&& x);
+
+// A list's operands as one walk made them, with the iterators they refer to, for the next walk over the
+// same tree to take instead of looking every element up again. A copied node starts without them.
+template <class N, class... Iterators>
+struct MadeOperands {
+  MadeOperands() = default;
+  MadeOperands(const MadeOperands&) {}
+  MadeOperands& operator=(const MadeOperands&) { return *this; }
+  std::tuple<std::optional<Iterators>...> iterators;
+  std::vector<N> nodes;
+  bool made = false;
+};
+
 // A list operator over the members of a set: one operand per member, in the set's order.
 template <EOp Op, class Iterator, class Fn>
 struct ListOver {
   const WJValue* set;
   Fn operand;  // Iterator& -> expression
+  mutable MadeOperands<decltype(Node(std::declval<const Fn&>()(std::declval<Iterator&>()))), Iterator> made;
 };
 // A list operator over the members of two sets, the second running inside the first: one operand per
 // pair, all under the one list.
@@ -49,6 +69,9 @@ struct ListOverPairs {
   const WJValue* outer;
   const WJValue* inner;
   Fn operand;  // (Outer&, Inner&) -> expression
+  mutable MadeOperands<
+      decltype(Node(std::declval<const Fn&>()(std::declval<Outer&>(), std::declval<Inner&>()))), Outer, Inner>
+      made;
 };
 template <EOp Op>
 struct Nullary {};

@@ -2,6 +2,9 @@
 // unchanged indices, deleted for removed ones; a missing index finds nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "host/host.h"
 #include "tests/support/harness.h"
 
@@ -93,6 +96,41 @@ TEST_F(Array, DeletedElementsReturnTheirBlocks) {
     EXPECT_EQ(zq::host::Allocations().liveBlocks, live + 1);
   }
   EXPECT_EQ(zq::host::Allocations().liveBlocks, live);
+}
+
+// Arrays dimensioned over one set, each noting in `log` that it made an element.
+struct Logging : ZQ_BASE_I {
+  Logging(int id, std::vector<int>* log) : id(id), log(log) {}
+  ZQ_Type* NewElement() override {
+    log->push_back(id);
+    return new ZQ_REALVARIABLE(true);
+  }
+  int id;
+  std::vector<int>* log;
+};
+
+TEST_F(Array, ArraysOverOneSetFollowItInTheOrderTheyWereDimensionedWhileOthersGo) {
+  ZQ_INTEGERSET set;
+  std::vector<int> log;
+  std::vector<std::unique_ptr<Logging>> arrays;
+  for (int id = 0; id < 40; ++id) {
+    arrays.push_back(std::make_unique<Logging>(id, &log));
+    arrays.back()->SetDim(set);
+  }
+  // Most go, from both ends and the middle, in no particular order; 3, 17, 18, 29 and 39 stay.
+  for (int id : {0, 38, 20, 1,  37, 2,  36, 21, 4,  35, 5,  34, 6,  33, 7,  32, 8, 31,
+                 9, 30, 10, 28, 11, 27, 12, 26, 13, 25, 14, 24, 15, 23, 16, 22, 19})
+    arrays[static_cast<std::size_t>(id)].reset();
+  set.Initialise(ZQ_IntSetValue(1, 2));
+  EXPECT_EQ(log, (std::vector<int>{3, 3, 17, 17, 18, 18, 29, 29, 39, 39}));
+
+  // One of those left goes, and one dimensioned again comes last.
+  arrays[17].reset();
+  arrays[3]->SetDim(set);
+  log.clear();
+  set.Initialise(ZQ_IntSetValue(1, 3));
+  EXPECT_EQ(log, (std::vector<int>{18, 29, 39, 3}));
+  for (int id : {18, 29, 39, 3}) EXPECT_EQ(arrays[static_cast<std::size_t>(id)]->ElementCount(), 3);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Structures by name: the flowsheet creates a structure through its factory and finds it by name; a
-// reference yields it, or its own dummy while the name is unresolved; a name handed to the structure a
-// reference yielded rebinds that reference; and named structures are filled before the models that size
+// reference yields it, or the dummy of its type while the name is unresolved; a name handed to the structure
+// a reference yielded rebinds that reference; and named structures are filled before the models that size
 // their arrays over the structures' sets.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "library/frame/allocation.h"
 #include "library/frame/links_impl.h"
@@ -84,7 +86,7 @@ void PrintTo(const Naming& c, std::ostream* out) { *out << "'" << c.name << "'";
 
 class ReferenceNames : public StructureReferences, public ::testing::WithParamInterface<Naming> {};
 
-TEST_P(ReferenceNames, YieldTheNamedStructureOrTheReferencesOwnDummy) {
+TEST_P(ReferenceNames, YieldTheNamedStructureOrADummy) {
   Pool* brine = Create("Brine");
   ASSERT_NE(brine, nullptr);
   ZQ_ModelType* other = flowsheet.CreateStructure("Other", FactoryOf<Other>());
@@ -194,6 +196,48 @@ TEST_F(StructureReferences, AStructureIsFilledBeforeTheModelThatSizesArraysOverI
   dynamic_cast<Pool*>(flowsheet.Structure("Pool1"))->SIZE.SetUserValue(WJValue(2));
   driver.Run(*user);
   EXPECT_EQ(user->X.ElementCount(), 2);
+}
+
+TEST_F(StructureReferences, ALeavingReferenceLeavesTheStructuresOthersReachedLastToThem) {
+  Pool* first = Create("First");
+  Pool* second = Create("Second");
+  ZQ_GLOBALSTRUCTUREREFNAME<Pool> kept;
+  kept.SetUserValue(WJValue("First"));
+  ASSERT_EQ(kept.get(), first);
+  {
+    ZQ_GLOBALSTRUCTUREREFNAME<Pool> leaving;
+    leaving.SetUserValue(WJValue("Second"));
+    ASSERT_EQ(leaving.get(), second);
+    leaving.SetUserValue(WJValue("First"));
+    ASSERT_EQ(leaving.get(), first) << "it reached both";
+    ASSERT_EQ(kept.get(), first) << "the first is kept's again";
+  }
+  ZQ_Value name("Second", 0, 100, 1);
+  EXPECT_EQ(first->Assign(&name), ZQ_AssignOutranked) << "kept, a user's name, still answers for it";
+  EXPECT_EQ(second->Assign(&name), ZQ_AssignRefused) << "the one that reached it last is gone";
+}
+
+TEST_F(StructureReferences, UnnamedReferencesOfATypeShareADummyNamedAfterTheOneThatReachedItLast) {
+  Create("Pool1", 2);
+  const long bare = zq::host::Allocations().liveBlocks;
+  auto a = std::make_unique<User>(true);
+  auto b = std::make_unique<User>(true);
+  Pool* dummy = a->POOL.get();
+  ASSERT_NE(dummy, nullptr);
+  EXPECT_EQ(dummy->Holder(), a.get());
+  EXPECT_EQ(b->POOL.get(), dummy) << "one dummy for the type";
+  EXPECT_EQ(dummy->Holder(), b.get()) << "named after the reference that reached it";
+  EXPECT_STREQ(dummy->Name(), "POOL");
+
+  ZQ_Value name("Pool1", 0, 100, 1);
+  EXPECT_EQ(dummy->Assign(&name), ZQ_AssignDone);
+  EXPECT_EQ(b->POOL.get(), flowsheet.Structure("Pool1")) << "the name went to the last that reached it";
+  EXPECT_EQ(a->POOL.get(), dummy) << "the other still has the dummy";
+
+  b.reset();
+  EXPECT_EQ(a->POOL.get(), dummy) << "the dummy stays while a reference may reach it";
+  a.reset();
+  EXPECT_EQ(zq::host::Allocations().liveBlocks, bare) << "and goes with the last";
 }
 
 }  // namespace

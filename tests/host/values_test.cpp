@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,51 @@ TEST(SetOperations, ACopyTooLargeForTheHostIsRefused) {
   EXPECT_EQ(zq::host::RefusedStores().count, before + 2);
   EXPECT_EQ(large.ToText(), "{100000 members}");
   EXPECT_EQ(ZQ_IntSetValue(1, 3).ToText(), "{1, 2, 3}");
+}
+
+// Copies of a set large enough to be looked up through an index: a change to one, by either operator and
+// on either side, leaves the other's members and answers as they were.
+TEST(SetOperations, ACopyChangesApartFromItsOriginal) {
+  ZQ_SetValue texts, ints;
+  for (int i = 0; i < 40; ++i) {
+    texts += ("M" + std::to_string(i)).c_str();
+    ints += i;
+  }
+  struct Change {
+    const char* what;
+    std::function<void(WJValue&)> apply;
+    const char* gone;   // a member the changed side no longer has
+    const char* added;  // a member only the changed side has
+  };
+  const Change changes[] = {
+      {"text added and removed",
+       [](WJValue& v) {
+         v += "new";
+         v -= "m3";
+       },
+       "M3", "NEW"},
+      {"integer added and removed",
+       [](WJValue& v) {
+         v += 99;
+         v -= 3;
+       },
+       "3", "99"},
+  };
+  for (const Change& c : changes) {
+    for (bool changeCopy : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (changeCopy ? ", on the copy" : ", on the original"));
+      const WJValue& source = c.gone[0] == 'M' ? static_cast<const WJValue&>(texts) : ints;
+      WJValue original = source, copy = original;
+      WJValue& changed = changeCopy ? copy : original;
+      const WJValue& kept = changeCopy ? original : copy;
+      c.apply(changed);
+      EXPECT_EQ(kept, source);
+      EXPECT_EQ(kept >= c.gone, 1);
+      EXPECT_EQ(kept >= c.added, 0);
+      EXPECT_EQ(changed >= c.gone, 0);
+      EXPECT_EQ(changed >= c.added, 1);
+    }
+  }
 }
 
 }  // namespace

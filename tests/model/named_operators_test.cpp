@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "library/model/expression_value.h"
 #include "library/model/generated.h"
@@ -149,6 +150,55 @@ TEST_F(NamedOperators, AMissingTermIsAMiss) {
   EXPECT_FALSE(whole.missing());
   zq::CurrentValue(zq::Exp(model.X) * missing, lacking);
   EXPECT_TRUE(lacking.missing());
+}
+
+// A list inside a list, the inner operand reading the outer iterator and its own: each walk makes every
+// operand once, and the replayed tree has each iterator where it was when its operand was made.
+struct Nested : zq::Generated<Nested, ZQ_GENERICMODEL> {
+  explicit Nested(bool complete = true) {
+    if (complete) Construct();
+  }
+  static const char* ZQ_ContainerId() { return ZQ_CONTAINER_ID(Model, NESTEDLISTS); }
+  void Members(zq::Registrar& r) { r.add(X, "X"); }
+  void Equations(zq::EqnWalk& w) {
+    using namespace zq;
+    w.eq(1, "Nested", SigmaText(names, [&](ZQ_StringSetIter& c) {
+           ++outer;
+           const double factor = c.v()[0] == 'A' ? 2.0 : 5.0;
+           return Sigma(numbers, [&, factor](ZQ_IntegerSetIter& i) {
+             ++inner;
+             return X * factor * i;
+           });
+         }));
+  }
+  ZQ_NOTYPE X{true};
+  ZQ_IntSetValue numbers{1, 2};
+  ZQ_StrSetValue names{"A\"B\""};
+  int outer = 0, inner = 0;
+};
+
+TEST_F(NamedOperators, EachWalkMakesEveryListOperandOnce) {
+  Nested model;
+  zq::host::Driver driver;
+  ASSERT_EQ(driver.Run(model).error, "");
+  const struct {
+    const char* walk;
+    std::function<int()> run;
+  } walks[] = {
+      {"SetUpEquations", [&] { return driver.SetUpEquations(model); }},
+      {"JacPattern", [&] { return driver.JacPattern(model); }},
+  };
+  for (const auto& walk : walks) {
+    SCOPED_TRACE(walk.walk);
+    model.outer = model.inner = 0;
+    EXPECT_EQ(walk.run(), 1);
+    EXPECT_EQ(model.outer, 2) << "one per text member";
+    EXPECT_EQ(model.inner, 4) << "one per pair of members";
+  }
+  ASSERT_EQ(model.Emissions().size(), 1u);
+  EXPECT_EQ(zq::host::RenderInfix(model.Emissions()[0].tokens),
+            "sigma(sigma(X * 2.0 * <1>, X * 2.0 * <2>), sigma(X * 5.0 * <1>, X * 5.0 * <2>))");
+  zq::test::ExpectWalksAgree(model);
 }
 
 }  // namespace

@@ -231,6 +231,19 @@ void CountedLiquidEnthalpy(double* a, int* b, double* c, int* d, int* e, int* f,
   g_liquidEnthalpy(a, b, c, d, e, f, g, h, i, j, k, l, m, kind);
 }
 
+// The liquid enthalpy of three components at (t, p, x), its result in h.
+void FillLiquidEnthalpy(ZQProc_PENTH_MOL_LIQ& proc, ZQ_REALVARIABLE& t, ZQ_REALVARIABLE& p,
+                        ZQ_REALVARIABLE (&x)[3], ZQ_REALVARIABLE& h) {
+  zq::test::Fill(proc, [&] {
+    proc.Argument(t);
+    proc.Argument(p);
+    proc.Argument();
+    proc.SetDimensionSize(3);
+    for (auto& e : x) proc.Element(e);
+    proc.Argument(h);
+  });
+}
+
 TEST_F(Evaluation, RoutineDerivativesAreNegatedAndAgreeWithDifferences) {
   DLLFunction real;
   ASSERT_TRUE(zq::host::routines::Resolve("wvq", "WJ55IF_gpidlhx", 2, &real));
@@ -244,14 +257,7 @@ TEST_F(Evaluation, RoutineDerivativesAreNegatedAndAgreeWithDifferences) {
   for (int i = 0; i < 3; ++i) SetVariable(x[i], fractions[i]);
   ZQ_COMPONENTLISTNAME list;
   ZQProc_PENTH_MOL_LIQ proc(false, 0, &list);
-  zq::test::Fill(proc, [&] {
-    proc.Argument(t);
-    proc.Argument(p);
-    proc.Argument();
-    proc.SetDimensionSize(3);
-    for (auto& e : x) proc.Element(e);
-    proc.Argument(h);
-  });
+  FillLiquidEnthalpy(proc, t, p, x, h);
   double residual, row[6];
   int count = 0;
   ASSERT_GE(proc.Residuals(&residual, count), 0);
@@ -273,6 +279,45 @@ TEST_F(Evaluation, RoutineDerivativesAreNegatedAndAgreeWithDifferences) {
         << "column " << c;
   }
   zq::host::routines::Unregister("wvq", "WJ55IF_gpidlhx");
+}
+
+// Residual calls at several points and then the Jacobian: its entries are those of the last point, as if
+// it had been the only one.
+TEST_F(Evaluation, TheJacobianAfterSeveralResidualCallsHasTheLastPointsDerivatives) {
+  struct Site {
+    ZQ_REALVARIABLE t, p, x[3], h;
+    ZQ_COMPONENTLISTNAME list;
+    ZQProc_PENTH_MOL_LIQ proc{false, 0, &list};
+    Site() {
+      SetVariable(t, 60.0);
+      SetVariable(p, 1.5);
+      for (auto& e : x) SetVariable(e, 1.0 / 3);
+      FillLiquidEnthalpy(proc, t, p, x, h);
+    }
+    double Residual() {
+      double r;
+      int count = 0;
+      EXPECT_GE(proc.Residuals(&r, count), 0);
+      return r;
+    }
+    std::vector<double> Row() {
+      std::vector<double> row(6);
+      int count = 0;
+      EXPECT_GE(proc.Jacobian(row.data(), count), 0);
+      return row;
+    }
+  };
+  Site walked, fresh;
+  walked.Residual();
+  walked.t.SetCurrentValue(140.0);
+  walked.Residual();
+  fresh.t.SetCurrentValue(140.0);
+  fresh.Residual();
+  const std::vector<double> row = walked.Row();
+  EXPECT_EQ(row, fresh.Row());
+  Site first;
+  first.Residual();
+  EXPECT_NE(row, first.Row()) << "the points differ in their derivatives";
 }
 
 // Write-back: the routine changes its input cells; solver variables of inputs it may change take the new

@@ -171,13 +171,15 @@ class HeatOfReaction : public ConfigurationModel {
     Reaction({{"PROPOPTION", WJValue(option)},
               {"RXNPARAM(R1).PHASE_DH", WJValue(phaseDh)},
               {"RXNPARAM(R1).DHOPT", WJValue(dhopt)}});
-    model = Named(KVXRXNCFGMODELFactory());
-    model->AddRef();
+    model = Named(KVXRXNCFGMODELFactory());  // the factory's reference is the test's
     EXPECT_EQ(Drive(*model).error, "");
     return zq::test::EquationNames(model->CALCDHRXN(1));
   }
   void TearDown() override {
-    if (model != nullptr) model->Release();
+    // Nothing else may hold the model: a reference left over keeps it, and all it reached, alive.
+    if (model != nullptr) {
+      EXPECT_EQ(model->Release(), 0u) << "the model outlives the test's release";
+    }
     model = nullptr;
     ConfigurationModel::TearDown();
   }
@@ -258,7 +260,6 @@ TEST_F(HeatOfReaction, SumsTheSidesAndTheMixtureHeats) {
   Configure({"A", "B"}, {{.name = "R1", .stoich = {{"A", -2}, {"B", 1}}, .exponents = {{"A", 1}}}}, {},
             {{"PROPOPTION", WJValue("Simple")}});
   model = Named(KVXRXNCFGMODELFactory());
-  model->AddRef();
   Drive(*model);
   ZQ_CALCDHRXN& calculator = model->CALCDHRXN(1);
   ZQ_StringSetIter r(cfg->RXNSET.v());

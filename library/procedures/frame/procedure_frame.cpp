@@ -70,6 +70,7 @@ ProcedureFrame& ProcedureFrame::operator=(const ProcedureFrame& other) {
   m_invalid = other.m_invalid;
   m_missingEquations = other.m_missingEquations;
   m_lastCallFailed = other.m_lastCallFailed;
+  m_negationDue = false;  // the copy has no derivatives of its own
   return *this;
 }
 
@@ -453,6 +454,7 @@ int ProcedureFrame::CallFn(CallType kind, bool flag) {
   switch (kind) {
     case CallPre:
       if (!due && h.LastCall(CallPre)) return 0;
+      NegateIfDue();  // the entries keep the derivatives the store is about to lose
       for (int k = 0; h.m_derivatives != nullptr && k < h.m_derivativeCount; ++k) h.m_derivatives[k] = 0.0;
       h.m_inputsChanged = true;
       break;
@@ -492,9 +494,15 @@ int ProcedureFrame::CallFn(CallType kind, bool flag) {
   m_lastCallFailed = false;
   if (h.LastCall(CallResiduals) || h.LastCall(CallDerivatives)) {
     if (s.postsetInputs()) UnpackInputVars();
-    if (h.LastCall(CallDerivatives)) HookNegateDerivatives();
+    if (h.LastCall(CallDerivatives)) m_negationDue = true;
   }
   return judged;
+}
+
+void ProcedureFrame::NegateIfDue() {
+  if (!m_negationDue) return;
+  m_negationDue = false;
+  HookNegateDerivatives();
 }
 
 // Calls the routine in the form of the class's level, bracketed by the component list's notifications.
@@ -633,6 +641,7 @@ int ProcedureFrame::Jacobian(double* values, int& count) {
     return kFail;
   }
   int result = CallFn(CallJacobian, true);
+  NegateIfDue();
   if (result < 0 || s.returnsDerivatives() || !m_jacobianStale) {
     const bool same = CopyStoredEntries(values, count);
     return result < 0 || same ? result : kFail;

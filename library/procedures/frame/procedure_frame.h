@@ -185,6 +185,10 @@ class ProcedureFrame {
   // A call failed (loading, an allocation, or the host's judgement): the next call is due whatever the
   // inputs, so that no later request is answered with the outputs of a failed or earlier point.
   bool m_lastCallFailed = false;
+  // The routine's derivatives are newer than the negated entries: they are negated when the Jacobian is
+  // asked for, not on every residual call that returns them.
+  bool m_negationDue = false;
+  void NegateIfDue();
 };
 
 }  // namespace zq

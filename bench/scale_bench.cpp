@@ -1,0 +1,48 @@
+// Many material streams of 20 components in one flowsheet, each taken through its life while the ones
+// before it stay: 10, 100 and 500 of them. Reports the time of one stream's life ("per instance ms") and
+// the memory each holds once built ("per instance MB"); both stay flat in the count when nothing the host
+// keeps grows with the flowsheet.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/bench_support.h"
+#include "library/streams/material_stream.h"
+
+extern "C" ZQ_MATERIALSTREAM* MATERIALSTREAMFactory();
+
+namespace {
+
+using zq::bench::Clock;
+constexpr int kComponents = 20;
+
+void MaterialStreams(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  zq::bench::UseComponents(kComponents);
+  std::vector<ZQ_MATERIALSTREAM*> streams;
+  streams.reserve(static_cast<std::size_t>(count));
+  double seconds = 0.0, bytes = 0.0;
+  for (auto _ : state) {
+    const double heldBefore = zq::bench::HeldBytes();
+    const auto start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+      ZQ_MATERIALSTREAM* s = MATERIALSTREAMFactory();
+      zq::host::Driver driver;
+      if (driver.Run(*s).jacPattern < 0) state.SkipWithError("a stream's walks failed");
+      streams.push_back(s);
+    }
+    seconds += zq::bench::Seconds(Clock::now() - start);
+    bytes += zq::bench::HeldBytes() - heldBefore;
+    state.PauseTiming();
+    for (ZQ_MATERIALSTREAM* s : streams) s->Release();
+    streams.clear();
+    state.ResumeTiming();
+  }
+  const double lives = static_cast<double>(state.iterations()) * count;
+  state.counters["per instance ms"] = 1e3 * seconds / lives;
+  state.counters["per instance MB"] = bytes / lives / 1e6;
+}
+
+}  // namespace
+
+BENCHMARK(MaterialStreams)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
