@@ -124,6 +124,20 @@ TEST_F(BubbleDew, ProcedureSitesPassTheirModesFlagsAndConstants) {
   }
 }
 
+// The rigorous K values are called with the key of their type, one for the bubble point and another for
+// the dew point.
+TEST_F(BubbleDew, TheRigorousKValuesCarryTheKeyOfTheirType) {
+  Instance bubble(PROPS_BUB2Factory());
+  Instance dew(PROPS_DEW2Factory());
+  for (auto [model, key] : {std::pair<ZQ_ModelType*, int>{&*bubble, 119744632}, {&*dew, 119750136}}) {
+    SCOPED_TRACE(model->ZQ_DefaultDESCRIPTION());
+    zq::test::flash::SetOptions(*model, {{"PROPMODE", "Rigorous"}});
+    zq::host::Driver driver;
+    ASSERT_GE(driver.Run(*model).jacPattern, 0);
+    EXPECT_EQ(zq::test::flash::Keys(*model, "Rig_kvalues"), std::vector<int>(3, key));
+  }
+}
+
 // The closure sums the vapour at the bubble point and the liquid at the dew point, with -1.0 first; over
 // one member and over none.
 TEST_F(BubbleDew, TheClosureSumsItsOwnComposition) {

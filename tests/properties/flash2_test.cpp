@@ -461,6 +461,52 @@ TEST_F(Flash2, SitesCarryTheirModeListAndFlag) {
   }
 }
 
+// The phase factors of both basis families, the equilibria and the K values call their procedures with a
+// key fixed per site and per type: the plain flash, the flash on its holder's state and the entropy flash
+// each have their own.
+TEST_F(Flash2, FixedSitesCarryTheKeyOfTheirType) {
+  struct Row {
+    Options options;
+    const char* name;
+    int plain, external, entropy;
+    const char* entropyName = nullptr;  // where the entropy rows shift a generated name
+  } rows[] = {
+      {{}, "Equilibrium3", 118828992, 118838912, 118852288},
+      {{}, "Equilibrium4", 118828608, 118839296, 118853056},
+      {{}, "Rig_Equilibrium1a", 118830976, 118842752, 118854400},
+      {{{"EFFTYPE", "Murphree"}}, "Rig_Equilibrium1b", 118832576, 118841280, 118854464},
+      {{{"POLYMERPROP", "Yes"}}, "Rig_Equilibrium1a", 118832000, 118842112, 118853696},
+      {{{"POLYMERPROP", "Yes"}}, "ZQ_Eqn22", 118831168, 118842048, 118853248, "ZQ_Eqn26"},
+      {{{"FLASHBASIS", "Procedure"}}, "Equilibrium3", 118833088, 118843456, 118859136},
+      {{{"FLASHBASIS", "ProcedurePH"}}, "Equilibrium4", 118833920, 118843648, 118858368},
+      {{{"FLASHBASIS", "ProcedureTV"}}, "Proc_kvalues", 118834816, 118846016, 118861248},
+      {{{"FLASHBASIS", "ProcedurePV"}, {"POLYMERPROP", "Yes"}},
+       "Proc_kvaluesPol",
+       118835456,
+       118846720,
+       118860672},
+  };
+  auto expectKeys = [](const ZQ_ModelType& model, const std::string& name, int key) {
+    const std::vector<int> keys = Keys(model, name);
+    ASSERT_FALSE(keys.empty()) << name;
+    EXPECT_EQ(keys, std::vector<int>(keys.size(), key)) << name;
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::PrintToString(r.options));
+    Instance flash(PROPS_FLASH2Factory());
+    ASSERT_GE(Drive(*flash, r.options).jacPattern, 0);
+    expectKeys(*flash, r.name, r.plain);
+    Instance entropy(PROPS_FLASH2_ENTRFactory());
+    ASSERT_GE(Drive(*entropy, r.options).jacPattern, 0);
+    expectKeys(*entropy, r.entropyName != nullptr ? r.entropyName : r.name, r.entropy);
+    Flash2Holder holder(Offer::All);
+    SetOptions(holder.FLASH, r.options, &holder);
+    zq::host::Driver driver;
+    ASSERT_GE(driver.Run(holder).jacPattern, 0);
+    expectKeys(holder.FLASH, r.name, r.external);
+  }
+}
+
 // The trees whose infix could be read two ways, and the sums over an empty component set.
 TEST_F(Flash2, TreesKeepTheirShape) {
   zq::host::Flowsheet::Current().SetComponents("Default", {"A"});
