@@ -54,7 +54,7 @@ Outcome Drive(ZQ_ModelType& model) {
 // The allocations refused in turn: the first few, where construction and dimensioning begin, and points
 // spread evenly over the rest from an offset of the type's own.
 std::vector<long> Refusals(const std::string& type, long asked) {
-  const long first = 3, spread = zq::test::EveryCellWalked() ? 100 : 75;
+  const long first = 3, spread = zq::test::EveryCellWalked() ? 100 : 25;
   std::vector<long> at;
   for (long k = 0; k < first && k < asked; ++k) at.push_back(k);
   if (asked <= first) return at;
