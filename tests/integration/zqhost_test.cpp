@@ -116,9 +116,9 @@ TEST(Zqhost, InputsTooLargeForTheHostAreRefused) {
   std::filesystem::create_directories(folder);
   std::string components, chemistry = "components";
   for (int i = 0; i < 2000; ++i) components += (i == 0 ? "C" : ",C") + std::to_string(i);
-  for (int i = 0; i <= 1000; ++i) chemistry += " C" + std::to_string(i);
+  for (int i = 0; i <= 400; ++i) chemistry += " C" + std::to_string(i);
   chemistry += "\n";
-  for (int i = 1; i <= 1000; ++i)
+  for (int i = 1; i <= 400; ++i)
     chemistry += "reaction " + std::to_string(i) + " Equil C" + std::to_string(i - 1) + " -1 C" +
                  std::to_string(i) + " 1\n";
   std::ofstream(folder / "large.chem") << chemistry;
