@@ -372,12 +372,13 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 #define ZQ_ALONE(X) extern "C" ZQ_##X* X##Factory();
-#define ZQ_REACTION_TYPES_ALONE(X)                                                                           \
-  X(ADSPARAM)                                                                                                \
-  X(CSTOICHPARAM)                                                                                            \
-  X(CUSTOMRXNPARAM)                                                                                          \
-  X(CUSTOMVARSTRUCT) X(EQUILCLSPARAM) X(EQUILRXNPARAM) X(GLHHWCLSPARAM) X(GLHHWRXNPARAM) X(KVXCLSPARAMUNION) \
-      X(KVXRXNATTRDEF) X(KVXRXNBASECFG) X(KVXRXNCFG) X(KVXRXNPARAMUNION) X(LHHWRXNPARAM) X(POWERLAWRXNPARAM) \
+#define ZQ_REACTION_TYPES_ALONE(X)                                                                         \
+  X(ADSPARAM)                                                                                              \
+  X(CSTOICHPARAM)                                                                                          \
+  X(CUSTOMRXNPARAM)                                                                                        \
+  X(CUSTOMVARSTRUCT)                                                                                       \
+  X(EQUILCLSPARAM) X(EQUILRXNPARAM) X(GLHHWCLSPARAM) X(GLHHWRXNPARAM) X(KVXCLSPARAMUNION) X(KVXRXNATTRDEF) \
+      X(KVXRXNBASECFG) X(KVXRXNCFG) X(KVXRXNPARAMUNION) X(LHHWRXNPARAM) X(POWERLAWRXNPARAM)                \
           X(RXNCLSDEFSTRUCT) X(KVXRXNBASEMODEL) X(KVXRXNBASECFGMODEL) X(KVXRXNCONTAINER)
 ZQ_REACTION_TYPES_ALONE(ZQ_ALONE)
 #undef ZQ_ALONE
