@@ -60,4 +60,14 @@ class FrontBench {
   std::vector<Option> m_options;
 };
 
+// The host's choice of the full inner models of the replaceable fronts, by the names it gives them: the
+// per-point model and the arrays of configuration and per-point models, each created as a factory creates
+// a model (with the one reference its holder releases).
+void RegisterFullInnerModels();
+// Those choices for a front of one point and for a front of many.
+extern const std::vector<Option> kFullOnePoint;
+extern const std::vector<Option> kFullPoints;
+// The options of `a` followed by those of `b`.
+std::vector<Option> With(std::vector<Option> a, const std::vector<Option>& b);
+
 }  // namespace zq::test

@@ -31,14 +31,15 @@
 #include "tests/reactions/reaction_point.h"
 #include "tests/support/listing.h"
 
-extern "C" ZQ_KVXRXNMODEL* KVXRXNMODELFactory();
-
 namespace {
 
 using zq::test::ExpectListing;
 using zq::test::FrontBench;
+using zq::test::kFullOnePoint;
+using zq::test::kFullPoints;
 using zq::test::Option;
 using zq::test::RateLawBench;
+using zq::test::With;
 
 std::string Example(const std::string& name) {
   std::ifstream in(std::string(ZQ_SOURCE_DIR) + "/examples/" + name);
@@ -105,36 +106,15 @@ const std::string kSmallLiquid =
     "components A B\nset CALCHEATOFREACTION No\nreaction R1 PowerLaw\n  phase Liquid1\n  stoich A -1 B 1\n"
     "  exponent A 1\n";
 
-// The host's choice of the full inner models of the replaceable fronts, and a reacting first liquid on a
-// solid catalyst.
-const std::vector<Option> kFullOnePoint{{"IRXNCFGMODEL", WJValue("KVXRXNCFGMODELS")},
-                                        {"IRXNMODEL", WJValue("KVXRXNMODEL")}};
-const std::vector<Option> kFullPoints{{"IRXNCFGMODEL", WJValue("KVXRXNCFGMODELS")},
-                                      {"IRXNMODEL", WJValue("KVXRXNMODELS")}};
+// A reacting first liquid on a solid catalyst.
 const std::vector<Option> kLiquidOnCatalyst{{"PHASE", WJValue("Liquid1")},
                                             {"SOLIDCATALYSTPRESENT", WJValue("Yes")}};
-std::vector<Option> With(std::vector<Option> a, const std::vector<Option>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-// An array created as a factory creates a model: with the one reference its holder releases.
-template <class Array>
-ZQ_Type* CountedArray() {
-  Array* array = zq::NewComplete<Array>();
-  if (array != nullptr) array->AddRef();
-  return array;
-}
 
 class ReactionListings : public zq::test::HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    // The host chooses the full inner models by name for the replaceable members.
-    auto& flowsheet = zq::host::Flowsheet::Current();
-    flowsheet.RegisterType("KVXRXNMODEL", [] { return static_cast<ZQ_Type*>(KVXRXNMODELFactory()); });
-    flowsheet.RegisterType("KVXRXNCFGMODELS", CountedArray<ZQ_ARRAY_I<ZQ_KVXRXNCFGMODEL, ZQ_KVXRXNCFGMODEL>>);
-    flowsheet.RegisterType("KVXRXNMODELS", CountedArray<ZQ_ARRAY_I<ZQ_KVXRXNMODEL, ZQ_KVXRXNMODEL>>);
+    zq::test::RegisterFullInnerModels();
   }
 
   template <class Front>
@@ -372,14 +352,29 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 #define ZQ_ALONE(X) extern "C" ZQ_##X* X##Factory();
-#define ZQ_REACTION_TYPES_ALONE(X)                                                                         \
-  X(ADSPARAM)                                                                                              \
-  X(CSTOICHPARAM)                                                                                          \
-  X(CUSTOMRXNPARAM)                                                                                        \
-  X(CUSTOMVARSTRUCT)                                                                                       \
-  X(EQUILCLSPARAM) X(EQUILRXNPARAM) X(GLHHWCLSPARAM) X(GLHHWRXNPARAM) X(KVXCLSPARAMUNION) X(KVXRXNATTRDEF) \
-      X(KVXRXNBASECFG) X(KVXRXNCFG) X(KVXRXNPARAMUNION) X(LHHWRXNPARAM) X(POWERLAWRXNPARAM)                \
-          X(RXNCLSDEFSTRUCT) X(KVXRXNBASEMODEL) X(KVXRXNBASECFGMODEL) X(KVXRXNCONTAINER)
+// One entry per line: the formatter reflows a longer macro body differently on every pass.
+// clang-format off
+#define ZQ_REACTION_TYPES_ALONE(X) \
+  X(ADSPARAM) \
+  X(CSTOICHPARAM) \
+  X(CUSTOMRXNPARAM) \
+  X(CUSTOMVARSTRUCT) \
+  X(EQUILCLSPARAM) \
+  X(EQUILRXNPARAM) \
+  X(GLHHWCLSPARAM) \
+  X(GLHHWRXNPARAM) \
+  X(KVXCLSPARAMUNION) \
+  X(KVXRXNATTRDEF) \
+  X(KVXRXNBASECFG) \
+  X(KVXRXNCFG) \
+  X(KVXRXNPARAMUNION) \
+  X(LHHWRXNPARAM) \
+  X(POWERLAWRXNPARAM) \
+  X(RXNCLSDEFSTRUCT) \
+  X(KVXRXNBASEMODEL) \
+  X(KVXRXNBASECFGMODEL) \
+  X(KVXRXNCONTAINER)
+// clang-format on
 ZQ_REACTION_TYPES_ALONE(ZQ_ALONE)
 #undef ZQ_ALONE
 

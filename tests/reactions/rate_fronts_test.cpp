@@ -13,12 +13,14 @@
 #include "tests/reactions/front_bench.h"
 #include "tests/reactions/reaction_point.h"
 
-extern "C" ZQ_KVXRXNMODEL* KVXRXNMODELFactory();
-
 namespace {
 
 using zq::test::FrontBench;
+using zq::test::kFullOnePoint;
+using zq::test::kFullPoints;
 using zq::test::Option;
+using zq::test::RegisterFullInnerModels;
+using zq::test::With;
 using zq::test::rates::Names;
 using Lines = std::vector<std::string>;
 
@@ -33,31 +35,6 @@ Lines Join(std::initializer_list<Lines> parts) {
   Lines out;
   for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
   return out;
-}
-
-// An array created as a factory creates a model: with the one reference its holder releases.
-template <class Array>
-ZQ_Type* CountedArray() {
-  Array* array = zq::NewComplete<Array>();
-  if (array != nullptr) array->AddRef();
-  return array;
-}
-
-// The host chooses the full inner models by name for the replaceable members.
-void RegisterFullInnerModels() {
-  auto& flowsheet = zq::host::Flowsheet::Current();
-  flowsheet.RegisterType("KVXRXNMODEL", [] { return static_cast<ZQ_Type*>(KVXRXNMODELFactory()); });
-  flowsheet.RegisterType("KVXRXNCFGMODELS", CountedArray<ZQ_ARRAY_I<ZQ_KVXRXNCFGMODEL, ZQ_KVXRXNCFGMODEL>>);
-  flowsheet.RegisterType("KVXRXNMODELS", CountedArray<ZQ_ARRAY_I<ZQ_KVXRXNMODEL, ZQ_KVXRXNMODEL>>);
-}
-const std::vector<Option> kFullOnePoint{{"IRXNCFGMODEL", WJValue("KVXRXNCFGMODELS")},
-                                        {"IRXNMODEL", WJValue("KVXRXNMODEL")}};
-const std::vector<Option> kFullPoints{{"IRXNCFGMODEL", WJValue("KVXRXNCFGMODELS")},
-                                      {"IRXNMODEL", WJValue("KVXRXNMODELS")}};
-
-std::vector<Option> With(std::vector<Option> a, const std::vector<Option>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 class Fronts : public zq::test::HostTest {
