@@ -11,6 +11,7 @@
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
 #include "host/framework/model.h"
+#include "host/framework/property_kind.h"
 #include "host/framework/set.h"
 
 ZQ_Matrix::ZQ_Matrix() : ZQ_Type(WJValue::kNone) {}
@@ -70,34 +71,42 @@ ZQ_Type* ZQ_Matrix::FindKey(const std::string& key) const {
 }
 
 void ZQ_Matrix::Bind(std::vector<std::pair<ZQ_Set*, Letter>> sets) {
+  // Bound again to the sets it already follows (every SetDims does so), the array has nothing to change:
+  // a set that changed in between brought it up to date then.
+  const bool same = m_following && sets == m_sets;
+  // Unbound and bound again all the same: a set brings its arrays up to date in the order they were bound.
   for (auto& [set, letter] : m_sets) set->Unbind(this);
   m_sets = std::move(sets);
-  std::string names;
-  for (auto& [set, letter] : m_sets) {
-    set->Bind(this);
-    names += std::string(names.empty() ? "" : ", ") + set->Path();
+  for (auto& [set, letter] : m_sets) set->Bind(this);
+  auto& journal = zq::host::TheJournal();
+  if (journal.Enabled()) {
+    std::string names;
+    for (auto& [set, letter] : m_sets) names += std::string(names.empty() ? "" : ", ") + set->Path();
+    journal.Add({.call = zq::host::Call::SetDim, .object = Path(), .name = names});
   }
-  zq::host::TheJournal().Add({.call = zq::host::Call::SetDim, .object = Path(), .name = names});
-  Reconcile();
+  if (!same) Reconcile();
 }
 
 void ZQ_Matrix::ForgetSet(ZQ_Set* set) {
+  m_following = false;
   m_sets.erase(std::remove_if(m_sets.begin(), m_sets.end(), [&](auto& p) { return p.first == set; }),
                m_sets.end());
 }
 
 ZQ_Type* ZQ_Matrix::MakeElement(const std::string& label) {
   ZQ_Type* object = NewElement();
-  zq::host::TheJournal().Add(
-      {.call = zq::host::Call::NewElement, .object = Path(), .name = label, .accepted = object != nullptr});
+  if (zq::host::TheJournal().Enabled())
+    zq::host::TheJournal().Add(
+        {.call = zq::host::Call::NewElement, .object = Path(), .name = label, .accepted = object != nullptr});
   if (object == nullptr) return nullptr;  // a refused allocation leaves the index without an element
   object->SetIdentity(this, label.c_str(), nullptr, ZQ_DirectionNone);
   object->MarkArrayElement();
-  if (auto* model = dynamic_cast<ZQ_ModelType*>(object)) model->SetDims();
+  if (auto* model = zq::host::As<ZQ_ModelType>(object)) model->SetDims();
   return object;
 }
 
 void ZQ_Matrix::Reconcile() {
+  m_following = false;
   std::size_t count = m_sets.empty() ? 0 : 1;
   std::vector<int> sizes;
   for (auto& [set, letter] : m_sets) {
@@ -201,4 +210,6 @@ void ZQ_Matrix::Reconcile() {
   m_positions.clear();
   m_positions.reserve(m_elements.size());
   for (std::size_t i = 0; i < m_elements.size(); ++i) m_positions.emplace(m_elements[i].key, i);
+  // An index left without an element (a refused one) is asked for again at the next binding.
+  m_following = m_elements.size() == count;
 }

@@ -72,6 +72,7 @@ class ZQ_Matrix : public ZQ_Type {
   std::vector<Element> m_elements;
   std::unordered_map<std::string, std::size_t> m_positions;  // key -> place in m_elements
   std::size_t m_elementBytes = 0;                            // what one element holds, once measured
+  bool m_following = false;  // an element for every index of the bound sets, as they stand
   int m_direction = 0;
   bool m_toBeExported = true;
   ZQ_HostPortType m_hostPortType = ZQ_HostPortExport;

@@ -8,6 +8,7 @@
 #include "host/framework/journal.h"
 #include "host/framework/link.h"
 #include "host/framework/model.h"
+#include "host/framework/property_kind.h"
 #include "host/framework/set.h"
 #include "host/framework/variable.h"
 
@@ -196,22 +197,31 @@ void PatternBuffer::NoteOverflow() {
   if (g_activePattern != nullptr) g_activePattern->m_overflow = true;
 }
 
-void Driver::Walk(ZQ_ModelType& root, const std::function<void(ZQ_ModelType&, int)>& visit) {
-  std::function<void(ZQ_ModelType&, int)> go = [&](ZQ_ModelType& model, int depth) {
-    visit(model, depth);
-    for (ZQ_Containable* p : model.Properties()) {
-      // A replaceable member holds the model or array of the type chosen for it.
-      ZQ_Containable* held = p;
-      if (auto* replaceable = dynamic_cast<ZQ_VirtualBase*>(p)) held = replaceable->VirtualLink();
-      if (auto* member = dynamic_cast<ZQ_ModelType*>(held)) {
-        go(*member, depth + 1);
-      } else if (auto* array = dynamic_cast<ZQ_Matrix*>(held)) {
-        for (int i = 0; i < array->ElementCount(); ++i)
-          if (auto* element = dynamic_cast<ZQ_ModelType*>(array->ElementAt(i))) go(*element, depth + 1);
-      }
+namespace {
+
+void WalkBelow(ZQ_ModelType& model, int depth, const std::function<void(ZQ_ModelType&, int)>& visit) {
+  visit(model, depth);
+  for (ZQ_Containable* p : model.Properties()) {
+    // A replaceable member holds the model or array of the type chosen for it.
+    ZQ_Containable* held = p;
+    unsigned kinds = KindsOf(p);
+    if (auto* replaceable = As<ZQ_VirtualBase>(p, kinds)) {
+      held = replaceable->VirtualLink();
+      kinds = KindsOf(held);
     }
-  };
-  go(root, 0);
+    if (auto* member = As<ZQ_ModelType>(held, kinds)) {
+      WalkBelow(*member, depth + 1, visit);
+    } else if (auto* array = As<ZQ_Matrix>(held, kinds)) {
+      for (int i = 0; i < array->ElementCount(); ++i)
+        if (auto* element = As<ZQ_ModelType>(array->ElementAt(i))) WalkBelow(*element, depth + 1, visit);
+    }
+  }
+}
+
+}  // namespace
+
+void Driver::Walk(ZQ_ModelType& root, const std::function<void(ZQ_ModelType&, int)>& visit) {
+  WalkBelow(root, 0, visit);
 }
 
 void Driver::SetDims(ZQ_ModelType& root) {
@@ -227,15 +237,16 @@ std::string Shape(ZQ_ModelType& root) {
   const Flowsheet& flowsheet = Flowsheet::Current();
   Driver::Walk(root, [&](ZQ_ModelType& m, int) {
     for (ZQ_Containable* p : m.Properties()) {
-      if (auto* reference = dynamic_cast<ZQ_GlobalStructureRefBase*>(p)) {
+      const unsigned kinds = KindsOf(p);
+      if (auto* reference = As<ZQ_GlobalStructureRefBase>(p, kinds)) {
         const char* name = reference->v() != nullptr ? reference->v() : "";
         shape += reference->Path() + "->" + (flowsheet.Structure(name) != nullptr ? name : "") + ";";
-      } else if (auto* set = dynamic_cast<ZQ_Set*>(p))
+      } else if (auto* set = As<ZQ_Set>(p, kinds))
         shape += set->Path() + "=" + set->v().ToText() + ";";
-      else if (auto* array = dynamic_cast<ZQ_Matrix*>(p))
+      else if (auto* array = As<ZQ_Matrix>(p, kinds))
         shape += array->Path() + "#" + std::to_string(array->ElementCount()) + ";";
-      else if (auto* replaceable = dynamic_cast<ZQ_VirtualBase*>(p))
-        if (auto* chosen = dynamic_cast<ZQ_Matrix*>(replaceable->VirtualLink()))
+      else if (auto* replaceable = As<ZQ_VirtualBase>(p, kinds))
+        if (auto* chosen = As<ZQ_Matrix>(replaceable->VirtualLink()))
           shape += replaceable->Path() + "#" + std::to_string(chosen->ElementCount()) + ";";
     }
   });
@@ -243,9 +254,10 @@ std::string Shape(ZQ_ModelType& root) {
 }
 
 void ClearProvenance(ZQ_ModelType& root) {
-  std::function<void(ZQ_Containable*)> clear = [&](ZQ_Containable* p) {
-    if (auto* value = dynamic_cast<ZQ_VarParamProp*>(p)) value->ClearDefaultProvenance();
-    if (auto* variable = dynamic_cast<ZQ_Variable*>(p)) {
+  auto clear = [](ZQ_Containable* p) {
+    const unsigned kinds = KindsOf(p);
+    if (auto* value = As<ZQ_VarParamProp>(p, kinds)) value->ClearDefaultProvenance();
+    if (auto* variable = As<ZQ_Variable>(p, kinds)) {
       variable->SPEC().ClearDefaultProvenance();
       variable->LOWER().ClearDefaultProvenance();
       variable->UPPER().ClearDefaultProvenance();

@@ -10,6 +10,7 @@
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
 #include "host/framework/model.h"
+#include "host/framework/property_kind.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ ZQ_Container* EnclosingOf(ZQ_Containable* model) {
   if (model == nullptr) return nullptr;
   ZQ_Containable* up = model->Holder();
   if (model->IsArrayElement() && up != nullptr) up = up->Holder();
-  return dynamic_cast<ZQ_Container*>(up);
+  return zq::host::As<ZQ_Container>(up);
 }
 
 // An object the library would not make for a link: recorded, since nothing else shows it is missing.
@@ -55,12 +56,12 @@ ZQ_Containable* ZQ_ExternalBase::ExternalLink() {
   ZQ_Containable* target = enclosing->FindProperty(mapper->MappedName(Name()));
   // Chains of externals lead to the property that holds the value; a replaceable member, to what it holds.
   for (int hops = 0; target != nullptr && hops < 64; ++hops) {
-    auto* next = dynamic_cast<ZQ_ExternalBase*>(target);
+    auto* next = zq::host::As<ZQ_ExternalBase>(target);
     if (next == nullptr) break;
     target = next->ExternalLink();
   }
-  if (auto* replaceable = dynamic_cast<ZQ_VirtualBase*>(target)) target = replaceable->VirtualLink();
-  auto* typed = dynamic_cast<ZQ_Type*>(target);
+  if (auto* replaceable = zq::host::As<ZQ_VirtualBase>(target)) target = replaceable->VirtualLink();
+  auto* typed = zq::host::As<ZQ_Type>(target);
   if (typed == nullptr) return nullptr;
   const char* kind = ExternalTypeName();
   if (kind != nullptr && *kind != '\0' && !typed->ContainerDerivesFrom(kind)) return nullptr;

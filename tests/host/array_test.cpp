@@ -64,6 +64,37 @@ TEST_F(Array, ARefusedAllocationLeavesTheIndexWithoutAnElement) {
   EXPECT_EQ(zq::host::Allocations().liveBlocks, live + 1);
 }
 
+// Each SetDims dimensions the array again: over the sets it follows it makes only the elements it lacks
+// (one refused before) and keeps the others; over other sets it follows those.
+TEST_F(Array, DimensionedAgainItMakesOnlyWhatItLacks) {
+  ZQ_INTEGERSET set, other;
+  Counting<ZQ_BASE_I> array;
+  array.SetDim(set);
+  zq::host::FailAllocationsAfter(1);
+  set.Initialise(ZQ_IntSetValue(1, 3));
+  zq::host::FailAllocationsAfter(-1);
+  ASSERT_EQ(array.made, 3);
+  ASSERT_EQ(array.ElementCount(), 1);
+  ZQ_Type* first = array.Find(1);
+  array.SetDim(set);
+  EXPECT_EQ(array.made, 5) << "the two refused are asked for again";
+  EXPECT_EQ(array.ElementCount(), 3);
+  EXPECT_EQ(array.Find(1), first);
+  array.SetDim(set);
+  EXPECT_EQ(array.made, 5) << "nothing lacks";
+  EXPECT_EQ(array.Find(1), first);
+  other.Initialise(ZQ_IntSetValue(7, 8));
+  array.SetDim(other);
+  EXPECT_EQ(array.ElementCount(), 2);
+  EXPECT_NE(array.Find(7), nullptr);
+  EXPECT_EQ(array.Find(1), nullptr);
+  set.Initialise(ZQ_IntSetValue(1, 4));
+  EXPECT_EQ(array.ElementCount(), 2) << "a set no longer bound changes nothing";
+  array.SetDim(set);
+  EXPECT_EQ(array.ElementCount(), 4);
+  EXPECT_NE(array.Find(4), nullptr);
+}
+
 // An array the host cannot hold keeps the elements it had; the driver reports the refusal.
 TEST_F(Array, AnArrayTooLargeForTheHostStaysAsItWas) {
   ZQ_INTEGERSET rows, columns;
