@@ -1,10 +1,10 @@
 // The point-array reaction-rate front over 1, 10 and 100 points with five power-law reactions: its life
 // from the factory to JacPattern, every per-point model, dispatcher and rate law included.
 //
-// Each size reports "growth", its time against the time of one point, "per_point", that growth over the
-// number of points (a front whose work grows linearly in its points keeps it at or below 1),
-// "per_point_step", its time per point against that of the next smaller size, and "peak MB", the most
-// memory one life adds to the process, measured in a child process.
+// Each size is timed over lives after a first one. Each size reports "growth", its time against the time of
+// one point, "per_point", that growth over the number of points (a front whose work grows linearly in its
+// points keeps it at or below 1), "per_point_step", its time per point against that of the next smaller size,
+// and "peak MB", the most memory one life adds to the process, measured in a child process.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -76,6 +76,13 @@ void PointArrayLife(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
   if (Kinetics() == nullptr) {
     state.SkipWithError("the reaction configuration could not be built");
+    return;
+  }
+  // One life untimed first, as a host has built models before: the first life of a size grows the heap
+  // (and after the memory measurement of the size before, copies the pages a child process shared), which
+  // the lives after it reuse.
+  if (!Life(points)) {
+    state.SkipWithError("the front did not build");
     return;
   }
   const auto start = Clock::now();
