@@ -4,6 +4,7 @@
 // keeps grows with the flowsheet.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -21,16 +22,18 @@ void MaterialStreams(benchmark::State& state) {
   zq::bench::UseComponents(kComponents);
   std::vector<ZQ_MATERIALSTREAM*> streams;
   streams.reserve(static_cast<std::size_t>(count));
-  // Builds `count` streams, each through its life, and keeps them; what failed, or null.
-  const auto buildAll = [&]() -> const char* {
+  // Builds `count` streams, each through its life, and keeps them; what failed, or "".
+  const auto buildAll = [&]() -> std::string {
     for (int i = 0; i < count; ++i) {
       ZQ_MATERIALSTREAM* s = MATERIALSTREAMFactory();
-      if (s == nullptr) return "the host refused a stream: raise ZQ_MEMORY_LIMIT";
+      if (s == nullptr) return "the host refused a stream (ZQ_MEMORY_LIMIT)";
       streams.push_back(s);
       zq::host::Driver driver;
-      if (driver.Run(*s).jacPattern < 0) return "a stream's walks failed";
+      const zq::host::DriveResult result = driver.Run(*s);
+      if (result.jacPattern < 0 || !result.error.empty())
+        return "a stream's life failed: " + (result.error.empty() ? result.failedWalks : result.error);
     }
-    return nullptr;
+    return "";
   };
   const auto releaseAll = [&] {
     for (ZQ_MATERIALSTREAM* s : streams) s->Release();
@@ -39,9 +42,9 @@ void MaterialStreams(benchmark::State& state) {
   // One flowsheet built and released first, untimed: a host that has run holds its heap, so the timed
   // ones measure the lives and not the first touch of memory the process never had (which a single
   // iteration at a large count would count alone).
-  if (const char* failure = buildAll()) {
+  if (const std::string failure = buildAll(); !failure.empty()) {
     releaseAll();
-    state.SkipWithError(failure);
+    state.SkipWithError(failure.c_str());
     return;
   }
   releaseAll();
@@ -49,17 +52,18 @@ void MaterialStreams(benchmark::State& state) {
   for (auto _ : state) {
     const double heldBefore = zq::bench::HeldBytes();
     const auto start = Clock::now();
-    const char* failure = buildAll();
+    const std::string failure = buildAll();
     seconds += zq::bench::Seconds(Clock::now() - start);
     bytes += zq::bench::HeldBytes() - heldBefore;
     state.PauseTiming();
     releaseAll();
     state.ResumeTiming();
-    if (failure != nullptr) {
-      state.SkipWithError(failure);
-      return;
+    if (!failure.empty()) {
+      state.SkipWithError(failure.c_str());
+      break;
     }
   }
+  if (state.error_occurred()) return;
   const double lives = static_cast<double>(state.iterations()) * count;
   state.counters["per instance ms"] = 1e3 * seconds / lives;
   state.counters["per instance MB"] = bytes / lives / 1e6;
