@@ -4,6 +4,7 @@
 // keeps grows with the flowsheet.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -21,23 +22,48 @@ void MaterialStreams(benchmark::State& state) {
   zq::bench::UseComponents(kComponents);
   std::vector<ZQ_MATERIALSTREAM*> streams;
   streams.reserve(static_cast<std::size_t>(count));
+  // Builds `count` streams, each through its life, and keeps them; what failed, or "".
+  const auto buildAll = [&]() -> std::string {
+    for (int i = 0; i < count; ++i) {
+      ZQ_MATERIALSTREAM* s = MATERIALSTREAMFactory();
+      if (s == nullptr) return "the host refused a stream (ZQ_MEMORY_LIMIT)";
+      streams.push_back(s);
+      zq::host::Driver driver;
+      const zq::host::DriveResult result = driver.Run(*s);
+      if (result.jacPattern < 0 || !result.error.empty())
+        return "a stream's life failed: " + (result.error.empty() ? result.failedWalks : result.error);
+    }
+    return "";
+  };
+  const auto releaseAll = [&] {
+    for (ZQ_MATERIALSTREAM* s : streams) s->Release();
+    streams.clear();
+  };
+  // One flowsheet built and released first, untimed: a host that has run holds its heap, so the timed
+  // ones measure the lives and not the first touch of memory the process never had (which a single
+  // iteration at a large count would count alone).
+  if (const std::string failure = buildAll(); !failure.empty()) {
+    releaseAll();
+    state.SkipWithError(failure.c_str());
+    return;
+  }
+  releaseAll();
   double seconds = 0.0, bytes = 0.0;
   for (auto _ : state) {
     const double heldBefore = zq::bench::HeldBytes();
     const auto start = Clock::now();
-    for (int i = 0; i < count; ++i) {
-      ZQ_MATERIALSTREAM* s = MATERIALSTREAMFactory();
-      zq::host::Driver driver;
-      if (driver.Run(*s).jacPattern < 0) state.SkipWithError("a stream's walks failed");
-      streams.push_back(s);
-    }
+    const std::string failure = buildAll();
     seconds += zq::bench::Seconds(Clock::now() - start);
     bytes += zq::bench::HeldBytes() - heldBefore;
     state.PauseTiming();
-    for (ZQ_MATERIALSTREAM* s : streams) s->Release();
-    streams.clear();
+    releaseAll();
     state.ResumeTiming();
+    if (!failure.empty()) {
+      state.SkipWithError(failure.c_str());
+      break;
+    }
   }
+  if (state.error_occurred()) return;
   const double lives = static_cast<double>(state.iterations()) * count;
   state.counters["per instance ms"] = 1e3 * seconds / lives;
   state.counters["per instance MB"] = bytes / lives / 1e6;

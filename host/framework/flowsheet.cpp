@@ -254,17 +254,10 @@ std::string Shape(ZQ_ModelType& root) {
 }
 
 void ClearProvenance(ZQ_ModelType& root) {
-  auto clear = [](ZQ_Containable* p) {
-    const unsigned kinds = KindsOf(p);
-    if (auto* value = As<ZQ_VarParamProp>(p, kinds)) value->ClearDefaultProvenance();
-    if (auto* variable = As<ZQ_Variable>(p, kinds)) {
-      variable->SPEC().ClearDefaultProvenance();
-      variable->LOWER().ClearDefaultProvenance();
-      variable->UPPER().ClearDefaultProvenance();
-    }
-  };
-  Driver::Walk(root, [&](ZQ_ModelType& m, int) {
-    for (ZQ_Containable* p : m.Properties()) clear(p);
+  Driver::Walk(root, [](ZQ_ModelType& m, int) {
+    // A variable forgets those of its specification and bounds too.
+    for (ZQ_Containable* p : m.Properties())
+      if (auto* value = As<ZQ_VarParamProp>(p)) value->ClearDefaultProvenance();
   });
 }
 
@@ -413,25 +406,8 @@ ZQ_Containable* FindPath(ZQ_Containable& root, const std::string& path) {
     if (!name.empty()) {
       ZQ_Containable* next = nullptr;
       if (auto* container = dynamic_cast<ZQ_Container*>(at)) next = container->FindProperty(name.c_str());
-      if (next == nullptr) {
-        if (auto* variable = dynamic_cast<ZQ_Variable*>(at)) {
-          std::string sub = Fold(name);
-          if (sub == "spec")
-            next = &variable->SPEC();
-          else if (sub == "lower")
-            next = &variable->LOWER();
-          else if (sub == "upper")
-            next = &variable->UPPER();
-          else if (sub == "record")
-            next = &variable->RECORD();
-          else if (sub == "isconnected")
-            next = &variable->ISCONNECTED();
-          else if (sub == "isconnectedasoutput")
-            next = &variable->ISCONNECTEDASOUTPUT();
-          else if (sub == "ismatched")
-            next = &variable->ISMATCHED();
-        }
-      }
+      if (next == nullptr)
+        if (auto* variable = dynamic_cast<ZQ_Variable*>(at)) next = variable->NamedSubProperty(name.c_str());
       at = next;
       // A path goes on into what a replaceable member holds.
       if (end != std::string::npos)

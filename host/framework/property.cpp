@@ -1,6 +1,7 @@
 #include "host/framework/property.h"
 
 #include <cstring>
+#include <unordered_set>
 
 #include "host/framework/array.h"
 #include "host/framework/flowsheet.h"
@@ -10,19 +11,39 @@
 namespace {
 int g_nextId = 1;
 unsigned long g_identityGeneration = 1;  // advanced whenever a property is named or moved
+
+// The one copy of a name or description, kept for the life of the program; "" for null.
+const char* Kept(const char* text) {
+  if (text == nullptr || *text == '\0') return "";
+  static std::unordered_set<std::string>& kept = *new std::unordered_set<std::string>;
+  return kept.emplace(text).first->c_str();
+}
 }  // namespace
 
 ZQ_Containable::ZQ_Containable() : m_id(g_nextId++) {}
+ZQ_Containable::ZQ_Containable(ZQ_ReservedId id) : m_id(id.id) {}
 ZQ_Containable::ZQ_Containable(const ZQ_Containable&) : ZQ_Update(), m_id(g_nextId++) {}
 ZQ_Containable::~ZQ_Containable() = default;
+
+int ZQ_Containable::ReserveIds(int count) {
+  const int first = g_nextId;
+  g_nextId += count;
+  return first;
+}
 
 void ZQ_Containable::SetIdentity(ZQ_Containable* holder, const char* name, const char* description,
                                  ZQ_Direction direction) {
   ++g_identityGeneration;
   m_holder = holder;
-  m_name = name != nullptr ? name : "";
-  m_description = description != nullptr ? description : "";
+  m_name = Kept(name);
+  m_description = Kept(description);
   m_direction = direction;
+}
+
+void ZQ_Containable::NameNewSubProperty(ZQ_Containable* holder, const char* name) {
+  // Nothing can have asked for a path below a property made just now: the paths kept stay true.
+  m_holder = holder;
+  m_name = name;
 }
 
 void ZQ_Containable::MarkArrayElement() {
@@ -52,8 +73,10 @@ std::string ZQ_Containable::Path() const {
     std::string up = m_holder->Path();
     if (m_element)
       m_path = up + "(" + m_name + ")";
+    else if (up.empty())
+      m_path = m_name;
     else
-      m_path = up.empty() ? m_name : up + "." + m_name;
+      m_path = up + "." + m_name;
   }
   m_pathGeneration = g_identityGeneration;
   return m_path;
@@ -79,7 +102,9 @@ void ZQ_Containable::ExternalsMap(const char* pairs) {
     if (*p == '\0') break;  // an unpaired name ends the list
     const char* to = p;
     p += std::strlen(p) + 1;
-    m_externalsMap.emplace_back(from, to);
+    if (m_externalsMap == nullptr)
+      m_externalsMap = std::make_unique<std::vector<std::pair<std::string, std::string>>>();
+    m_externalsMap->emplace_back(from, to);
     names += std::string(names.empty() ? "" : ", ") + from + "->" + to;
   }
   if (zq::host::TheJournal().Enabled())
@@ -87,13 +112,20 @@ void ZQ_Containable::ExternalsMap(const char* pairs) {
 }
 
 const char* ZQ_Containable::MappedName(const char* externalName) const {
-  for (const auto& [from, to] : m_externalsMap)
+  if (m_externalsMap == nullptr) return externalName;
+  for (const auto& [from, to] : *m_externalsMap)
     if (WJValue::CompareCI(from.c_str(), externalName) == 0) return to.c_str();
   return externalName;
 }
 
-ZQ_VarParamProp::ZQ_VarParamProp(unsigned short kind) : m_kind(kind) {
-  switch (kind) {
+ZQ_VarParamProp::ZQ_VarParamProp(unsigned short kind, ZQ_ReservedId id) : ZQ_Containable(id), m_kind(kind) {
+  InitialValue();
+}
+
+ZQ_VarParamProp::ZQ_VarParamProp(unsigned short kind) : m_kind(kind) { InitialValue(); }
+
+void ZQ_VarParamProp::InitialValue() {
+  switch (m_kind) {
     case WJValue::kReal:
       m_value = WJValue(0.0);
       break;
@@ -197,6 +229,11 @@ void ZQ_VarParamProp::SetCurrentValue(const char* text) { Store(WJValue(text)); 
 void ZQ_VarParamProp::SetUserValue(const WJValue& value) {
   m_record.user = true;
   Store(value);
+}
+
+void ZQ_VarParamProp::ResetTo(const WJValue& value) {
+  m_record = Record{};
+  m_value = value;
 }
 
 void ZQ_VarParamProp::ClearDefaultProvenance() {

@@ -14,16 +14,23 @@ enum ZQ_HostPortType { ZQ_HostPortExport = 0, ZQ_HostPortStream = 1, ZQ_HostPort
 
 class ZQ_Container;
 
+// An identity number taken ahead (ZQ_Containable::ReserveIds) for a property made later, so that making
+// it on first use leaves every other property's number as it would have been.
+struct ZQ_ReservedId {
+  int id;
+};
+
 class ZQ_Containable : public ZQ_Update {
  public:
   ZQ_Containable();
+  explicit ZQ_Containable(ZQ_ReservedId id);
   // A copy is a new, unregistered property; assignment copies state, never identity.
   ZQ_Containable(const ZQ_Containable&);
   ZQ_Containable& operator=(const ZQ_Containable&) { return *this; }
   ~ZQ_Containable() override;
 
-  const char* Name() const { return m_name.c_str(); }
-  const char* Description() const { return m_description.c_str(); }
+  const char* Name() const { return m_name; }
+  const char* Description() const { return m_description; }
   ZQ_Direction RegisteredDirection() const { return m_direction; }
   ZQ_Containable* Holder() const { return m_holder; }
   int Id() const { return m_id; }
@@ -43,6 +50,10 @@ class ZQ_Containable : public ZQ_Update {
 
   // Host bookkeeping: the identity a property gets when it is registered or created as a sub-property.
   void SetIdentity(ZQ_Containable* holder, const char* name, const char* description, ZQ_Direction direction);
+  // Names a property made just now below `holder`; `name` lives as long as the program.
+  void NameNewSubProperty(ZQ_Containable* holder, const char* name);
+  // Takes `count` consecutive identity numbers for properties made later; returns the first.
+  static int ReserveIds(int count);
   bool IsArrayElement() const { return m_element; }
   void MarkArrayElement();
 
@@ -52,14 +63,16 @@ class ZQ_Containable : public ZQ_Update {
   virtual void OnRegistered() {}
 
  private:
-  std::string m_name;
-  std::string m_description;
-  ZQ_Direction m_direction = ZQ_DirectionNone;
+  // Names and descriptions repeat across every instance of a type: each text is kept once.
+  const char* m_name = "";
+  const char* m_description = "";
   ZQ_Containable* m_holder = nullptr;
   int m_id;
+  ZQ_Direction m_direction = ZQ_DirectionNone;
   bool m_registered = false;
   bool m_element = false;
-  std::vector<std::pair<std::string, std::string>> m_externalsMap;
+  // Only links map externals.
+  std::unique_ptr<std::vector<std::pair<std::string, std::string>>> m_externalsMap;
   // Paths are asked for on every recorded call; they are kept until any identity in the tree changes.
   mutable std::string m_path;
   mutable unsigned long m_pathGeneration = 0;
@@ -71,6 +84,7 @@ class ZQ_Containable : public ZQ_Update {
 class ZQ_VarParamProp : public ZQ_Containable {
  public:
   explicit ZQ_VarParamProp(unsigned short kind = WJValue::kReal);
+  ZQ_VarParamProp(unsigned short kind, ZQ_ReservedId id);
   ZQ_VarParamProp(const ZQ_VarParamProp& other) = default;
   ZQ_VarParamProp& operator=(const ZQ_VarParamProp& other);
 
@@ -88,7 +102,9 @@ class ZQ_VarParamProp : public ZQ_Containable {
   // Host API: a value set by the user (outranks every statement).
   void SetUserValue(const WJValue& value);
   // Forget the provenance of default statements (the driver does so at the start of each build).
-  void ClearDefaultProvenance();
+  virtual void ClearDefaultProvenance();
+  // Forget every statement and user value and hold `value`, of this property's kind.
+  void ResetTo(const WJValue& value);
 
   const WJValue& Current() const { return m_value; }
   unsigned short Kind() const { return m_kind; }
@@ -104,6 +120,7 @@ class ZQ_VarParamProp : public ZQ_Containable {
     int statement = 0;
   };
   bool Outranks(const ZQ_Value& value) const;
+  void InitialValue();  // the empty value of the kind
 
   unsigned short m_kind;
   WJValue m_value;
@@ -131,6 +148,9 @@ class ZQ_SpecVarParamProp : public ZQ_VarParamProp {
   ZQ_SpecVarParamProp() : ZQ_VarParamProp(WJValue::kInteger) {
     m_value = WJValue(static_cast<int>(SpecFree));
   }
+  explicit ZQ_SpecVarParamProp(ZQ_ReservedId id) : ZQ_VarParamProp(WJValue::kInteger, id) {
+    m_value = WJValue(static_cast<int>(SpecFree));
+  }
   ZQ_SpecType v() const { return static_cast<ZQ_SpecType>(Integer()); }
   ZQ_SpecType fv() const { return v(); }
 };
@@ -138,6 +158,7 @@ class ZQ_SpecVarParamProp : public ZQ_VarParamProp {
 class ZQ_LogicalVarParamProp : public ZQ_VarParamProp {
  public:
   ZQ_LogicalVarParamProp() : ZQ_VarParamProp(WJValue::kLogical) { m_value = WJValue(false); }
+  explicit ZQ_LogicalVarParamProp(ZQ_ReservedId id) : ZQ_VarParamProp(WJValue::kLogical, id) {}
   bool v() const { return Integer() != 0; }
   bool fv() const { return v(); }
 };
@@ -145,6 +166,7 @@ class ZQ_LogicalVarParamProp : public ZQ_VarParamProp {
 class ZQ_Type : public ZQ_VarParamProp {
  public:
   explicit ZQ_Type(unsigned short kind = WJValue::kReal) : ZQ_VarParamProp(kind) {}
+  ZQ_Type(unsigned short kind, ZQ_ReservedId id) : ZQ_VarParamProp(kind, id) {}
 
   // Registers this member as property `name` of `container` and returns it.
   ZQ_Type* AddProperty(ZQ_Container* container, const char* name, const char* description,
@@ -173,6 +195,7 @@ class ZQ_Type : public ZQ_VarParamProp {
 class ZQ_VarParam : public ZQ_Type {
  public:
   explicit ZQ_VarParam(unsigned short kind = WJValue::kReal) : ZQ_Type(kind) {}
+  ZQ_VarParam(unsigned short kind, ZQ_ReservedId id) : ZQ_Type(kind, id) {}
   virtual int ZQ_PQCol() const { return 0; }
   virtual int ZQ_PQRow() const { return 0; }
 

@@ -4,55 +4,131 @@ namespace {
 double g_time = 0.0;
 }
 
-ZQ_Variable::ZQ_Variable() : ZQ_VarParam(WJValue::kReal) {
-  NameSubProperties();
-  m_lower.SetCurrentValue(-1e37);
-  m_upper.SetCurrentValue(1e37);
-}
+ZQ_Variable::ZQ_Variable() : ZQ_VarParam(WJValue::kReal), m_firstSubId(ReserveIds(kSubProperties)) {}
 
 ZQ_Variable::ZQ_Variable(const ZQ_Variable& other)
     : ZQ_VarParam(other),
-      m_spec(other.m_spec),
+      m_firstSubId(ReserveIds(kSubProperties)),
       m_lower(other.m_lower),
       m_upper(other.m_upper),
-      m_record(other.m_record),
-      m_isConnected(other.m_isConnected),
-      m_isMatched(other.m_isMatched),
-      m_isConnectedAsOutput(other.m_isConnectedAsOutput),
-      m_derivative(other.m_derivative),
       m_uomSet(other.m_uomSet) {
-  NameSubProperties();
+  CopySubProperties(other);
 }
 
 ZQ_Variable& ZQ_Variable::operator=(const ZQ_Variable& other) {
   ZQ_VarParam::operator=(other);
-  m_spec = other.m_spec;
   m_lower = other.m_lower;
   m_upper = other.m_upper;
-  m_record = other.m_record;
-  m_isConnected = other.m_isConnected;
-  m_isMatched = other.m_isMatched;
-  m_isConnectedAsOutput = other.m_isConnectedAsOutput;
-  m_derivative = other.m_derivative;
   m_uomSet = other.m_uomSet;
+  CopySubProperties(other);
   return *this;
 }
 
-void ZQ_Variable::NameSubProperties() {
-  m_spec.SetIdentity(this, "SPEC", nullptr, ZQ_DirectionNone);
-  m_lower.SetIdentity(this, "LOWER", nullptr, ZQ_DirectionNone);
-  m_upper.SetIdentity(this, "UPPER", nullptr, ZQ_DirectionNone);
-  m_record.SetIdentity(this, "RECORD", nullptr, ZQ_DirectionNone);
-  m_isConnected.SetIdentity(this, "ISCONNECTED", nullptr, ZQ_DirectionNone);
-  m_isMatched.SetIdentity(this, "ISMATCHED", nullptr, ZQ_DirectionNone);
-  m_isConnectedAsOutput.SetIdentity(this, "ISCONNECTEDASOUTPUT", nullptr, ZQ_DirectionNone);
-  m_derivative.SetIdentity(this, "$", nullptr, ZQ_DirectionNone);
+ZQ_Variable::~ZQ_Variable() = default;
+
+namespace {
+// Indexed by ZQ_Variable::SubProperty.
+constexpr const char* kSubPropertyNames[] = {
+    "SPEC", "LOWER", "UPPER", "RECORD", "ISCONNECTED", "ISMATCHED", "ISCONNECTEDASOUTPUT", "$"};
+}  // namespace
+
+WJValue ZQ_Variable::InitialValue(SubProperty which) const {
+  switch (which) {
+    case kSpec:
+      return WJValue(static_cast<int>(SpecFree));
+    case kLower:
+      return WJValue(m_lower);
+    case kUpper:
+      return WJValue(m_upper);
+    case kDerivative:
+      return WJValue(0.0);
+    default:
+      return WJValue(false);
+  }
+}
+
+ZQ_VarParamProp* ZQ_Variable::NewSubProperty(SubProperty which, ZQ_ReservedId id) {
+  switch (which) {
+    case kSpec:
+      return new ZQ_SpecVarParamProp(id);
+    case kLower:
+    case kUpper:
+      return new ZQ_VarParamProp(WJValue::kReal, id);
+    case kDerivative:
+      return new ZQ_Derivative(id);
+    default:
+      return new ZQ_LogicalVarParamProp(id);
+  }
+}
+
+ZQ_VarParamProp& ZQ_Variable::Made(SubProperty which) {
+  if (m_subs == nullptr) m_subs = std::make_unique<SubProperties>();
+  std::unique_ptr<ZQ_VarParamProp>& slot = (*m_subs)[which];
+  if (slot == nullptr) {
+    slot.reset(NewSubProperty(which, ZQ_ReservedId{m_firstSubId + which}));
+    if (slot == nullptr) return Refused(which);
+    slot->ResetTo(InitialValue(which));
+    slot->NameNewSubProperty(this, kSubPropertyNames[which]);
+  }
+  return *slot;
+}
+
+ZQ_VarParamProp& ZQ_Variable::Refused(SubProperty which) {
+  // The host refused the block (the run reports it): what the library writes here goes nowhere, and what
+  // it reads is the sub-property's initial value.
+  static ZQ_SpecVarParamProp spec{ZQ_ReservedId{0}};
+  static ZQ_VarParamProp bound{WJValue::kReal, ZQ_ReservedId{0}};
+  static ZQ_LogicalVarParamProp logical{ZQ_ReservedId{0}};
+  static ZQ_Derivative derivative{ZQ_ReservedId{0}};
+  ZQ_VarParamProp& sink = which == kSpec                       ? static_cast<ZQ_VarParamProp&>(spec)
+                          : which == kLower || which == kUpper ? bound
+                          : which == kDerivative               ? static_cast<ZQ_VarParamProp&>(derivative)
+                                                               : logical;
+  sink.ResetTo(InitialValue(which));
+  sink.NameNewSubProperty(this, kSubPropertyNames[which]);
+  return sink;
+}
+
+void ZQ_Variable::CopySubProperties(const ZQ_Variable& other) {
+  for (int i = 0; i < kSubProperties; ++i) {
+    const auto which = static_cast<SubProperty>(i);
+    if (const ZQ_VarParamProp* theirs = other.Existing(which))
+      Made(which).ZQ_VarParamProp::operator=(*theirs);
+    else if (Existing(which) != nullptr)
+      (*m_subs)[which]->ResetTo(InitialValue(which));
+  }
+}
+
+ZQ_SpecType ZQ_Variable::CurrSpec() const {
+  const ZQ_VarParamProp* spec = Existing(kSpec);
+  return spec != nullptr ? static_cast<ZQ_SpecType>(spec->Integer()) : SpecFree;
+}
+
+double ZQ_Variable::Bound(SubProperty which) const {
+  const ZQ_VarParamProp* bound = Existing(which);
+  return bound != nullptr ? bound->Real() : which == kLower ? m_lower : m_upper;
+}
+
+ZQ_VarParamProp* ZQ_Variable::NamedSubProperty(const char* name) {
+  for (int i = 0; i < kDerivative; ++i)
+    if (WJValue::CompareCI(kSubPropertyNames[i], name) == 0) return &Made(static_cast<SubProperty>(i));
+  return nullptr;
+}
+
+void ZQ_Variable::ClearDefaultProvenance() {
+  ZQ_VarParamProp::ClearDefaultProvenance();
+  for (SubProperty which : {kSpec, kLower, kUpper})
+    if (m_subs != nullptr && (*m_subs)[which] != nullptr) (*m_subs)[which]->ClearDefaultProvenance();
 }
 
 void ZQ_Variable::InitializeSystemAttributes() {
   m_value = WJValue(ZQ_DefaultVALUE()->Value().AsReal());
-  m_lower.SetCurrentValue(ZQ_DefaultLOWER()->Value().AsReal());
-  m_upper.SetCurrentValue(ZQ_DefaultUPPER()->Value().AsReal());
+  m_lower = ZQ_DefaultLOWER()->Value().AsReal();
+  m_upper = ZQ_DefaultUPPER()->Value().AsReal();
+  if (m_subs != nullptr) {
+    if ((*m_subs)[kLower] != nullptr) (*m_subs)[kLower]->SetCurrentValue(m_lower);
+    if ((*m_subs)[kUpper] != nullptr) (*m_subs)[kUpper]->SetCurrentValue(m_upper);
+  }
   m_attributes.scale = ZQ_DefaultSCALE()->Value().AsReal();
   m_attributes.unit = ZQ_DefaultBASEUOMNAME()->Value().AsText();
   m_attributes.quantity = ZQ_DefaultPHYSICALQUANTITY()->Value().AsText();

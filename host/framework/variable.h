@@ -1,11 +1,15 @@
 // Real variables: the host part of every variable type of the library.
 #pragma once
+#include <array>
+#include <memory>
+
 #include "host/framework/property.h"
 
 // The time derivative "$X" of a variable; a term and a non-zero like the variable itself.
 class ZQ_Derivative : public ZQ_VarParam {
  public:
-  ZQ_Derivative() : ZQ_VarParam(WJValue::kReal) { m_value = WJValue(0.0); }
+  ZQ_Derivative() : ZQ_VarParam(WJValue::kReal) {}
+  explicit ZQ_Derivative(ZQ_ReservedId id) : ZQ_VarParam(WJValue::kReal, id) {}
   bool IsSolverVariable() const override { return true; }
 };
 
@@ -14,14 +18,15 @@ class ZQ_Variable : public ZQ_VarParam {
   ZQ_Variable();
   ZQ_Variable(const ZQ_Variable& other);
   ZQ_Variable& operator=(const ZQ_Variable& other);
+  ~ZQ_Variable() override;
 
   // Reads the defaults through the virtual operations; runs once, in the most-derived constructor.
   void InitializeSystemAttributes();
 
-  ZQ_SpecVarParamProp& SPEC() { return m_spec; }
-  ZQ_Derivative& DERIVATIVE() { return m_derivative; }
-  bool IsSolverVariable() const override { return m_spec.v() != SpecFixed; }
-  ZQ_SpecType CurrSpec() const { return m_spec.v(); }
+  ZQ_SpecVarParamProp& SPEC() { return Sub<ZQ_SpecVarParamProp>(kSpec); }
+  ZQ_Derivative& DERIVATIVE() { return Sub<ZQ_Derivative>(kDerivative); }
+  bool IsSolverVariable() const override { return CurrSpec() != SpecFixed; }
+  ZQ_SpecType CurrSpec() const;
   virtual bool IsDerivative() const { return false; }
   virtual bool IsRealVariable() const { return false; }
 
@@ -49,33 +54,62 @@ class ZQ_Variable : public ZQ_VarParam {
   virtual ZQ_Value* ZQ_DefaultISCONNECTEDASOUTPUT() const;
   virtual ZQ_Value* ZQ_DefaultINTEGERPHYSICALQUANTITY() const;
 
-  virtual double ZQ_LOWERValue() { return m_lower.Real(); }
-  virtual double ZQ_UPPERValue() { return m_upper.Real(); }
+  virtual double ZQ_LOWERValue() { return Bound(kLower); }
+  virtual double ZQ_UPPERValue() { return Bound(kUpper); }
   virtual void ZQ_SetUOMSet(const char* set) { m_uomSet = set != nullptr ? set : ""; }
   virtual const char* ZQ_UOMSetValue() { return m_uomSet.c_str(); }
 
-  ZQ_VarParamProp& LOWER() { return m_lower; }
-  ZQ_VarParamProp& UPPER() { return m_upper; }
+  ZQ_VarParamProp& LOWER() { return Sub<ZQ_VarParamProp>(kLower); }
+  ZQ_VarParamProp& UPPER() { return Sub<ZQ_VarParamProp>(kUpper); }
   ZQ_ValueAccessor VALUE() { return ZQ_ValueAccessor(*this); }
-  ZQ_LogicalVarParamProp& RECORD() { return m_record; }
-  ZQ_LogicalVarParamProp& ISCONNECTED() { return m_isConnected; }
-  ZQ_LogicalVarParamProp& ISMATCHED() { return m_isMatched; }
-  ZQ_LogicalVarParamProp& ISCONNECTEDASOUTPUT() { return m_isConnectedAsOutput; }
+  ZQ_LogicalVarParamProp& RECORD() { return Sub<ZQ_LogicalVarParamProp>(kRecord); }
+  ZQ_LogicalVarParamProp& ISCONNECTED() { return Sub<ZQ_LogicalVarParamProp>(kIsConnected); }
+  ZQ_LogicalVarParamProp& ISMATCHED() { return Sub<ZQ_LogicalVarParamProp>(kIsMatched); }
+  ZQ_LogicalVarParamProp& ISCONNECTEDASOUTPUT() { return Sub<ZQ_LogicalVarParamProp>(kIsConnectedAsOutput); }
+
+  // The sub-property a path names after the variable ("SPEC" in "T.SPEC", without regard to case); null
+  // when `name` names none. The derivative is reached through DERIVATIVE() only.
+  ZQ_VarParamProp* NamedSubProperty(const char* name);
+
+  // Forgets the default statements of the variable and of its bounds and specification.
+  void ClearDefaultProvenance() override;
 
   double v() const { return Real(); }
   double fv() const { return Real(); }
 
  private:
-  void NameSubProperties();
+  // Most variables never have most of their sub-properties asked for: each is made on first use, with
+  // the identity number it would have had, and reads as its initial value until then.
+  enum SubProperty {
+    kSpec,
+    kLower,
+    kUpper,
+    kRecord,
+    kIsConnected,
+    kIsMatched,
+    kIsConnectedAsOutput,
+    kDerivative,
+    kSubProperties
+  };
+  using SubProperties = std::array<std::unique_ptr<ZQ_VarParamProp>, kSubProperties>;
 
-  ZQ_SpecVarParamProp m_spec;
-  ZQ_VarParamProp m_lower{WJValue::kReal};
-  ZQ_VarParamProp m_upper{WJValue::kReal};
-  ZQ_LogicalVarParamProp m_record;
-  ZQ_LogicalVarParamProp m_isConnected;
-  ZQ_LogicalVarParamProp m_isMatched;
-  ZQ_LogicalVarParamProp m_isConnectedAsOutput;
-  ZQ_Derivative m_derivative;
+  template <class T>
+  T& Sub(SubProperty which) {
+    return static_cast<T&>(Made(which));
+  }
+  ZQ_VarParamProp& Made(SubProperty which);
+  const ZQ_VarParamProp* Existing(SubProperty which) const {
+    return m_subs != nullptr ? (*m_subs)[which].get() : nullptr;
+  }
+  static ZQ_VarParamProp* NewSubProperty(SubProperty which, ZQ_ReservedId id);  // null when refused
+  WJValue InitialValue(SubProperty which) const;  // what a sub-property reads until it is assigned
+  ZQ_VarParamProp& Refused(SubProperty which);
+  double Bound(SubProperty which) const;
+  void CopySubProperties(const ZQ_Variable& other);
+
+  std::unique_ptr<SubProperties> m_subs;
+  int m_firstSubId;
+  double m_lower = -1e37, m_upper = 1e37;  // the bounds until LOWER and UPPER are made
   std::string m_uomSet;
 };
 

@@ -166,7 +166,9 @@ TEST_F(Wrappers, CreatedObjectsAreCompleteAndReturnTheirBlockWhenDeleted) {
     delete object;  // as the host disposes of what it owns
     auto after = zq::host::Allocations();
     EXPECT_EQ(after.liveBlocks, before.liveBlocks);
-    EXPECT_EQ(after.frees, before.frees + 1);
+    // The object's own block, and any its checks made on first use (a variable's LOWER), came back.
+    EXPECT_EQ(after.frees - before.frees, after.allocations - before.allocations);
+    EXPECT_GE(after.frees, before.frees + 1);
   }
 }
 
