@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,14 @@ class ZQ_Containable : public ZQ_Update {
   static int ReserveIds(int count);
   bool IsArrayElement() const { return m_element; }
   void MarkArrayElement();
+  // The host's classification of this property (see property_kind.h), kept with the dynamic type it was
+  // made for: one asked while still being built is classified again once built.
+  bool KeptKindsFor(const std::type_info& type) const { return m_kindsFor == &type; }
+  unsigned KeptKinds() const { return m_kinds; }
+  void KeepKinds(const std::type_info& type, unsigned kinds) const {
+    m_kindsFor = &type;
+    m_kinds = kinds;
+  }
 
  protected:
   ZQ_Containable* Register(ZQ_Container* container, const char* name, const char* description,
@@ -71,6 +80,8 @@ class ZQ_Containable : public ZQ_Update {
   ZQ_Direction m_direction = ZQ_DirectionNone;
   bool m_registered = false;
   bool m_element = false;
+  mutable unsigned m_kinds = 0;
+  mutable const std::type_info* m_kindsFor = nullptr;
   // Only links map externals.
   std::unique_ptr<std::vector<std::pair<std::string, std::string>>> m_externalsMap;
   // Paths are asked for on every recorded call; they are kept until any identity in the tree changes.

@@ -31,12 +31,15 @@ struct Known {
 
 unsigned KindsOf(const ZQ_Containable* property) {
   if (property == nullptr) return 0;
+  // Every walk asks again of the same properties: after the first, each answers from what it kept.
+  const std::type_info& type = typeid(*property);
+  if (property->KeptKindsFor(type)) return property->KeptKinds();
   // The host drives its trees from one thread.
   static auto* known = new std::unordered_map<const std::type_info*, Known>;  // never destroyed: used at exit
-  const std::type_info& type = typeid(*property);
   auto [at, added] = known->try_emplace(&type);
   if (added || std::strcmp(at->second.name.c_str(), type.name()) != 0)
     at->second = {type.name(), Classify(property, HostKinds{})};
+  property->KeepKinds(type, at->second.kinds);
   return at->second.kinds;
 }
 
