@@ -48,23 +48,48 @@ void ReportExponent(benchmark::State& state, const std::string& name, double sec
 
 namespace {
 
+// The terms of what a model left with the host, as the host receives them, resolved once before any
+// timing: the bound times the host's calls, not the casts that recover a term from its record.
+struct Resolved {
+  std::vector<ZQ_VarParam*> nonZeros;  // per declared non-zero, in order; null where not a variable
+  std::vector<ZQ_VarParam*> terms;     // per variable token of the explicit equations, in order
+};
+
+Resolved Resolve(const std::vector<zq::host::Declared>& declared,
+                 const std::vector<zq::host::Emitted>& emitted) {
+  Resolved out;
+  for (const zq::host::Declared& d : declared)
+    for (const ZQ_Containable* v : d.nonZeros)
+      out.nonZeros.push_back(dynamic_cast<ZQ_VarParam*>(const_cast<ZQ_Containable*>(v)));
+  for (const zq::host::Emitted& e : emitted) {
+    if (e.kind != zq::host::Emitted::Equation || e.procedure != nullptr) continue;
+    for (const zq::host::Token& t : e.tokens)
+      if (t.kind == zq::host::Token::Variable)
+        out.terms.push_back(dynamic_cast<ZQ_VarParam*>(const_cast<ZQ_VarParamProp*>(t.variable)));
+  }
+  return out;
+}
+
 void Replay(ZQ_ModelType& model, const std::vector<zq::host::Declared>& declared,
-            const std::vector<zq::host::Emitted>& emitted, zq::host::PatternBuffer& buffer) {
+            const std::vector<zq::host::Emitted>& emitted, const Resolved& resolved,
+            zq::host::PatternBuffer& buffer) {
   auto& ext = dynamic_cast<ZQ_ModelExtensions&>(model);
   model.ZQ_ModelType::SetUpEquations();  // the host's own start of a declaration
+  std::size_t at = 0;
   for (const zq::host::Declared& d : declared) {
     if (d.kind == zq::host::Declared::Conditional) {
       model.AddConditional();
       continue;
     }
     model.SetGroupLimits(d.group);
-    for (const ZQ_Containable* v : d.nonZeros)
-      if (auto* term = dynamic_cast<ZQ_VarParam*>(const_cast<ZQ_Containable*>(v))) model.AddNonZero(*term);
+    for (std::size_t k = 0; k < d.nonZeros.size(); ++k)
+      if (ZQ_VarParam* term = resolved.nonZeros[at++]) model.AddNonZero(*term);
   }
   ext.ResetExpressions();
   int* rows = buffer.Rows();
   int* cols = buffer.Cols();
   int count = 0;
+  at = 0;
   for (const zq::host::Emitted& e : emitted) {
     if (e.kind != zq::host::Emitted::Equation || e.procedure != nullptr) continue;
     model.AddEquation(e.name.c_str(), count, e.group);
@@ -80,8 +105,7 @@ void Replay(ZQ_ModelType& model, const std::vector<zq::host::Declared>& declared
           ext.AddTerm(t.integer, count - 1);
           break;
         case zq::host::Token::Variable:
-          if (auto* term = dynamic_cast<ZQ_VarParam*>(const_cast<ZQ_VarParamProp*>(t.variable)))
-            ext.AddTerm(*term, rows, cols, count - 1);
+          if (ZQ_VarParam* term = resolved.terms[at++]) ext.AddTerm(*term, rows, cols, count - 1);
           break;
         default:
           break;
@@ -95,6 +119,7 @@ void Replay(ZQ_ModelType& model, const std::vector<zq::host::Declared>& declared
 void MeasureWalks(benchmark::State& state, ZQ_ModelType& model, zq::host::PatternBuffer& buffer) {
   const std::vector<zq::host::Declared> declared = model.Declarations();
   const std::vector<zq::host::Emitted> emitted = model.Emissions();
+  const Resolved resolved = Resolve(declared, emitted);
   MeasureInterleaved(
       state, 1, 1.0,
       [&] {
@@ -103,7 +128,7 @@ void MeasureWalks(benchmark::State& state, ZQ_ModelType& model, zq::host::Patter
         int* cols = buffer.Cols();
         benchmark::DoNotOptimize(model.JacPattern(rows, cols, nullptr));
       },
-      [&] { Replay(model, declared, emitted, buffer); });
+      [&] { Replay(model, declared, emitted, resolved, buffer); });
   state.counters["equations"] = static_cast<double>(emitted.size());
 }
 

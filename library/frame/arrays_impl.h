@@ -9,7 +9,9 @@ namespace zq {
 
 template <class Self, class Base, class T, class... Index>
 T* ArrayOf<Self, Base, T, Index...>::find(Index... index) {
-  return dynamic_cast<T*>(this->Find(index...));
+  // Every element of this array came from its NewElement, so it is a T; equations look elements up by
+  // the thousand, and a checked cast across the library's boundary compares type names each time.
+  return static_cast<T*>(this->Find(index...));
 }
 
 template <class Self, class Base, class T, class... Index>

@@ -85,10 +85,10 @@ class StreamReads {
   EqnWalk& w;
 };
 
-// One array of property submodels tied to the stream while its condition holds. Every statement tests
-// the condition anew and runs over the range 1 to the flag (the element at 1), as the internal index set
-// of the array is sized; a statement of a component variable runs over the element's components that are
-// also in a second set.
+// One array of property submodels tied to the stream while its condition holds. Every statement runs
+// over the range 1 to the flag (the element at 1), as the internal index set of the array is sized; a
+// statement of a component variable runs over the element's components that are also in a second set.
+// Nothing a walk reads changes while it runs, so the condition is read once, at the first statement.
 template <class Array, class Condition>
 class Links {
  public:
@@ -116,13 +116,14 @@ class Links {
  private:
   template <class Fn>
   void Gate(Fn&& fn) {
-    const int flag = m_condition() ? 1 : 0;
-    w.forEach(ZQ_IntSetValue(1, flag), [&](ZQ_IntegerSetIter& i) { fn(m_array.find(i.v())); });
+    if (m_holds < 0) m_holds = m_condition() ? 1 : 0;
+    if (m_holds == 1) fn(m_array.find(1));
   }
 
   EqnWalk& w;
   Array& m_array;
   Condition m_condition;
+  int m_holds = -1;  // not read yet
 };
 
 template <class Array, class Condition>
