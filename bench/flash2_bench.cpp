@@ -4,8 +4,10 @@
 // Life reports "exponent", the growth of its time in the number of components against the previous size
 // (log(t_n / t_m) / log(n / m)). The passes report "ratio", their time against the sum of the routine calls
 // a changed pass makes, each timed inside the routine library's own entry (the lower bound: the routines
-// themselves), in the same run: a changed pass is its own bound. An unchanged pass calls no routine, so its
-// ratio is the frame's own cost in units of a changed pass's routine calls, made after it.
+// themselves), in the same run. The routines are timed in a changed pass of their own, made in turn with
+// the timed pass, so that the clock reads around each routine call are not charged to the pass. An
+// unchanged pass calls no routine, so its ratio is the frame's own cost in units of a changed pass's
+// routine calls.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,10 +53,12 @@ struct Slot {
   double seconds = 0.0;
 };
 std::array<Slot, kSlots> g_slots;
+bool g_timing = false;  // whether the forwards time the routines, or only call them
 
 template <int I>
 void Timed(double* a, int* b, double* c, int* d, int* e, int* f, int* g, int* h, double* i, int* j, double* k,
            int* l, int* m, int* n) {
+  if (!g_timing) return g_slots[I].real(a, b, c, d, e, f, g, h, i, j, k, l, m, n);
   const auto start = Clock::now();
   g_slots[I].real(a, b, c, d, e, f, g, h, i, j, k, l, m, n);
   g_slots[I].seconds += std::chrono::duration<double>(Clock::now() - start).count();
@@ -100,8 +104,8 @@ struct Driven {
   }
 };
 
-// The flash's routines replaced by timed forwards to them while it lives, so that a pass reports the time
-// its routine calls took.
+// The flash's routines replaced by forwards to them while it lives, so that a pass made with Timing() on
+// reports the time its routine calls took.
 class TimedRoutines {
  public:
   explicit TimedRoutines(Driven& driven) : m_driven(driven) {
@@ -126,8 +130,11 @@ class TimedRoutines {
       zq::host::routines::Unregister(g_slots[s].library.c_str(), g_slots[s].routine.c_str());
     m_driven.Pass();  // the procedures resolve the libraries' own entries again
   }
-  // Seconds the routines took since the last call.
-  double Take() {
+  // Seconds the routines took in one pass, timed.
+  double TimedPass() {
+    g_timing = true;
+    m_driven.Pass();
+    g_timing = false;
     double sum = 0.0;
     for (int s = 0; s < m_used; ++s) sum += std::exchange(g_slots[s].seconds, 0.0);
     return sum;
@@ -138,27 +145,30 @@ class TimedRoutines {
   int m_used = 0;
 };
 
-// Each iteration times one pass; the bound is the time of the routine calls of a changed pass in the same
-// iteration (the timed pass's own, when it is a changed one).
+// Each iteration times one pass, and the routine calls of a changed pass made just before or after it (in
+// turn, so that the two see the same inputs equally often): the bound.
 template <bool kChanged>
 void ResidualsPass(benchmark::State& state) {
   UseComponents(static_cast<int>(state.range(0)));
   Driven driven;
   TimedRoutines routines(driven);
   double passSeconds = 0.0, boundSeconds = 0.0;
+  bool boundFirst = false;
   for (auto _ : state) {
+    boundFirst = !boundFirst;
+    if (boundFirst) {
+      driven.Change();
+      boundSeconds += routines.TimedPass();
+    }
     if (kChanged) driven.Change();
-    routines.Take();
     const auto start = Clock::now();
     benchmark::DoNotOptimize(driven.Pass());
     const double seconds = zq::bench::Seconds(Clock::now() - start);
-    if (!kChanged) {
-      routines.Take();
+    if (!boundFirst) {
       driven.Change();
-      driven.Pass();
+      boundSeconds += routines.TimedPass();
     }
     passSeconds += seconds;
-    boundSeconds += routines.Take();
     state.SetIterationTime(seconds);
   }
   if (boundSeconds <= 0.0) return;

@@ -249,9 +249,12 @@ ZQ_IncrementalUpdate* ZQ_ProcedureType::UpdateController() { return g_controller
 
 bool ZQ_ProcedureType::PackRealArray(double* cell, int nDims, const int* sizes) {
   const long n = ElementCount(nDims, sizes);
+  ZQ_VarParam* const* element = m_packCursor;
+  m_packCursor += n;
   bool changed = false;
   for (long i = 0; i < n; ++i) {
-    const double value = (*m_packCursor++)->Real();
+    // The host reads its own values in place; an array of compositions is most of a pass.
+    const double value = element[i]->Current().AsReal();
     if (!(cell[i] == value)) {  // NaN always differs; +0 and -0 do not
       cell[i] = value;
       changed = true;

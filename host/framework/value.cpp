@@ -118,10 +118,8 @@ WJValue::WJValue(int value) : m_code(kInteger), m_int(value) {}
 WJValue::WJValue(bool value) : m_code(kLogical), m_int(value ? 1 : 0) {}
 WJValue::WJValue(const char* text) : m_code(kText), m_text(text != nullptr ? text : "") {}
 
-double WJValue::AsReal() const {
+double WJValue::OtherAsReal() const {
   switch (m_code) {
-    case kReal:
-      return m_real;
     case kInteger:
     case kLogical:
       return m_int;

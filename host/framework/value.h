@@ -35,8 +35,9 @@ class WJValue {
   bool IsSet() const { return (m_code & kSet) != 0; }
   bool Refused() const { return m_refused; }
 
-  // Scalar reads; a set reads through its first member, anything else as 0 / "".
-  double AsReal() const;
+  // Scalar reads; a set reads through its first member, anything else as 0 / "". A real reads in place:
+  // procedure calls read thousands of them per pass.
+  double AsReal() const { return m_code == kReal ? m_real : OtherAsReal(); }
   int AsInteger() const;
   const char* AsText() const;
   bool AsLogical() const { return AsReal() != 0.0; }
@@ -63,6 +64,7 @@ class WJValue {
   std::string ToText() const;  // readable form for the journal and the command-line host
 
  protected:
+  double OtherAsReal() const;
   void MakeEmptySet();
   WJValue AsSet() const;  // a set as it is; a single text or integer as a one-member set; else empty
   bool HasText(const char* text) const;

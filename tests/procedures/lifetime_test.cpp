@@ -76,15 +76,20 @@ TEST_F(ProcedureLifetime, CopiesNeverShareOwnedArrays) {
   EXPECT_NE(sumCopy.m_argBuffer, sum.m_argBuffer);
   EXPECT_NE(sumCopy.m_elements, sum.m_elements);
 
+  // Each copy packs into its own buffer: the source's cell keeps the point the source was evaluated at.
+  const double sourceCell = sum.m_argBuffer[sum.GetOffset(0)];
+  ASSERT_NE(sourceCell, 5.0);
   a.SetCurrentValue(5.0);
   for (ZQ_ProcedureType* copy :
        {static_cast<ZQ_ProcedureType*>(&sumCopy), static_cast<ZQ_ProcedureType*>(&sumAssigned)}) {
     count = 0;
     EXPECT_GE(copy->Residuals(values, count), 0);
     EXPECT_EQ(values[0], out.Real() - 5.0);
+    EXPECT_EQ(copy->m_argBuffer[sum.GetOffset(0)], 5.0);
     count = 0;
     EXPECT_GE(copy->Jacobian(values, count), 0);
   }
+  EXPECT_EQ(sum.m_argBuffer[sum.GetOffset(0)], sourceCell);
   count = 0;
   EXPECT_GE(wideCopy.Residuals(values, count), 0);
   EXPECT_NE(wideCopy.rows(), nullptr);

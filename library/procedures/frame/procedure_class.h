@@ -94,17 +94,18 @@
   };                                                                                                         \
   extern template class ZQ_PROCEDURE_BASE(Name, Base, Level, Args);
 
-#define ZQ_DEFINE_PROCEDURE(Name, Routine, Library, Base, Level, List, Args, ...)                  \
-  template class ZQ_PROCEDURE_BASE(Name, Base, Level, Args);                                       \
-  const zq::ProcedureShape& ZQProc_##Name::Shape() {                                               \
-    static constexpr zq::ProcedureShape shape{                                                     \
-        InputArgs(), OutputArgs(),     zq::DimensionSizeCount(Args), Level,       &Type,           \
-        &Dimensions, &IsVariableInput, &ReturnsDerivatives,          &AlwaysCall, &PostsetInputs}; \
-    return shape;                                                                                  \
-  }                                                                                                \
-  ZQ_DEFINE_LIST_##List(Name) ZQProc_##Name::ZQProc_##Name(const ZQProc_##Name& other) = default;  \
-  ZQProc_##Name& ZQProc_##Name::operator=(const ZQProc_##Name& other) = default;                   \
-  ZQProc_##Name::~ZQProc_##Name() = default;                                                       \
-  const char* ZQProc_##Name::ProcedureName() const { return Routine; }                             \
-  const char* ZQProc_##Name::DLLName() const { return Library; }                                   \
+#define ZQ_DEFINE_PROCEDURE(Name, Routine, Library, Base, Level, List, Args, ...)                      \
+  template class ZQ_PROCEDURE_BASE(Name, Base, Level, Args);                                           \
+  const zq::ProcedureShape& ZQProc_##Name::Shape() {                                                   \
+    static constexpr zq::ProcedureShape shape{                                                         \
+        InputArgs(),      OutputArgs(),     zq::DimensionSizeCount(Args), Level,       &Type,          \
+        &Dimensions,      &IsVariableInput, &ReturnsDerivatives,          &AlwaysCall, &PostsetInputs, \
+        kArguments.data()};                                                                            \
+    return shape;                                                                                      \
+  }                                                                                                    \
+  ZQ_DEFINE_LIST_##List(Name) ZQProc_##Name::ZQProc_##Name(const ZQProc_##Name& other) = default;      \
+  ZQProc_##Name& ZQProc_##Name::operator=(const ZQProc_##Name& other) = default;                       \
+  ZQProc_##Name::~ZQProc_##Name() = default;                                                           \
+  const char* ZQProc_##Name::ProcedureName() const { return Routine; }                                 \
+  const char* ZQProc_##Name::DLLName() const { return Library; }                                       \
   ZQ_FOR_EACH(ZQ_DEFINE_HOOK, ZQProc_##Name, __VA_ARGS__)

@@ -237,9 +237,12 @@ int ProcedureFrame::NZAndEqnContribution(ZQ_StructureTypeEx* structure, int grou
   return h.m_outputElementCount * (h.m_solverInputCount + 1);
 }
 
-int ProcedureFrame::GetOffset(int i) const { return Tables().offsets[i] - BaseLanguageIndex(); }
+void ProcedureFrame::Bind() const {
+  auto* self = const_cast<ProcedureFrame*>(this);
+  m_binding = Binding{&self->BindHost(), BindTables(), BindLanguageIndex()};
+}
+
 int* ProcedureFrame::GetOffsets(int i) const { return Tables().offsets + i; }
-bool ProcedureFrame::ByReference(int i) const { return Tables().byReference[i]; }
 int ProcedureFrame::GetIntegerArg(int i) const { return Tables().constArgs[i].Integer(); }
 double ProcedureFrame::GetRealArg(int i) const { return Tables().constArgs[i].Real(); }
 const char* ProcedureFrame::GetStringArg(int i) const { return Tables().constArgs[i].String(); }
@@ -252,86 +255,105 @@ int ProcedureFrame::ElementCountOf(int arg, const int* sizes) const {
 
 // ---- packing ----------------------------------------------------------------------------------------------
 
-void ProcedureFrame::PackInputVars() {
-  ZQ_ProcedureType& h = Host();
-  m_dimCursor = 0;
-  m_argCursor = 0;
-  h.m_packCursor = h.m_elements;
-  while (m_argCursor < m_shape->nIn) {
-    const int i = m_argCursor;
-    switch (m_shape->type(i)) {
-      case ArgReal:
-        ByReference(i) ? PackVarReal() : PackVal(GetRealArg(i));
-        break;
-      case ArgString:
-        ByReference(i) ? PackVarString() : PackVal(GetStringArg(i));
-        break;
-      case ArgInteger:
-      case 3:
-        ByReference(i) ? PackVarInteger() : PackVal(GetIntegerArg(i));
-        break;
-      default:
-        ++m_argCursor;  // nothing to pack and no element to take
-        break;
-    }
-  }
-}
+namespace {
 
-bool ProcedureFrame::PackVal(int value) {
-  ZQ_ProcedureType& h = Host();
-  char* cell = reinterpret_cast<char*>(h.m_argBuffer + GetOffset(m_argCursor++));
+// One cell from one value; a change marks the inputs changed.
+void PackCell(ZQ_ProcedureType& h, char* cell, int value) {
   int held;
   std::memcpy(&held, cell, sizeof held);
   if (held != value) {
     std::memcpy(cell, &value, sizeof value);  // the other four bytes of the cell stay as they are
     h.m_inputsChanged = true;
   }
-  return h.m_inputsChanged;
+}
+void PackCell(ZQ_ProcedureType& h, char* cell, double value) {
+  double held;
+  std::memcpy(&held, cell, sizeof held);
+  if (!(held == value)) {  // a NaN always counts as a change; +0 and -0 do not
+    std::memcpy(cell, &value, sizeof value);
+    h.m_inputsChanged = true;
+  }
+}
+
+}  // namespace
+
+// Every input from its bindings and its row, read once for the pass rather than per cell.
+void ProcedureFrame::PackInputVars() {
+  const Binding& b = Bound();
+  ZQ_ProcedureType& h = *b.host;
+  const ProcedureTables& t = b.tables;
+  const int* sizes = t.dimSizes;
+  h.m_packCursor = h.m_elements;
+  for (int i = 0; i < m_shape->nIn; ++i) {
+    const ArgumentSpec& a = m_shape->arguments[i];
+    char* cell = reinterpret_cast<char*>(h.m_argBuffer + (t.offsets[i] - b.languageBase));
+    PackArgument(h, a.type, t.byReference[i] ? nullptr : &t.constArgs[i], cell, a.dimensions, sizes);
+    sizes += a.dimensions;
+  }
+  m_argCursor = m_shape->nIn;
+  m_dimCursor = static_cast<int>(sizes - t.dimSizes);
+}
+
+// One argument: a constant's value, an element, or an array of elements from the pack cursor on.
+void ProcedureFrame::PackArgument(ZQ_ProcedureType& h, int type, const ConstProcValue* constant, char* cell,
+                                  int nDims, const int* sizes) {
+  switch (type) {
+    case ArgReal:
+      if (constant != nullptr)
+        PackCell(h, cell, constant->Real());
+      else if (nDims == 0)
+        PackCell(h, cell, (*h.m_packCursor++)->Real());
+      else
+        h.PackRealArray(reinterpret_cast<double*>(cell), nDims, sizes);
+      break;
+    case ArgString:
+      if (constant != nullptr)
+        BasePackStr(cell, constant->String());
+      else if (nDims == 0)
+        BasePackStr(cell, (*h.m_packCursor++)->String());
+      else
+        BasePackStringArray(cell, nDims, sizes);
+      break;
+    case ArgInteger:
+    case 3:
+      if (constant != nullptr)
+        PackCell(h, cell, constant->Integer());
+      else if (nDims == 0)
+        PackCell(h, cell, (*h.m_packCursor++)->Integer());
+      else
+        h.PackIntegerArray(reinterpret_cast<int*>(cell), nDims, sizes);
+      break;
+    default:
+      break;  // nothing to pack and no element to take
+  }
+}
+
+char* ProcedureFrame::NextCell() {
+  return reinterpret_cast<char*>(Host().m_argBuffer + GetOffset(m_argCursor++));
+}
+
+bool ProcedureFrame::PackVal(int value) {
+  PackCell(Host(), NextCell(), value);
+  return Host().m_inputsChanged;
 }
 
 bool ProcedureFrame::PackVal(double value) {
-  ZQ_ProcedureType& h = Host();
-  double& cell = h.m_argBuffer[GetOffset(m_argCursor++)];
-  if (!(cell == value)) {  // a NaN always counts as a change; +0 and -0 do not
-    cell = value;
-    h.m_inputsChanged = true;
-  }
-  return h.m_inputsChanged;
+  PackCell(Host(), NextCell(), value);
+  return Host().m_inputsChanged;
 }
 
-bool ProcedureFrame::PackVal(const char* text) {
-  ZQ_ProcedureType& h = Host();
-  return BasePackStr(reinterpret_cast<char*>(h.m_argBuffer + GetOffset(m_argCursor++)), text);
-}
+bool ProcedureFrame::PackVal(const char* text) { return BasePackStr(NextCell(), text); }
 
-bool ProcedureFrame::PackVarReal() {
+bool ProcedureFrame::PackVar(int type) {
   ZQ_ProcedureType& h = Host();
   const int n = m_shape->dimensions(m_argCursor);
-  if (n == 0) return PackVal((*h.m_packCursor++)->Real());
-  h.PackRealArray(h.m_argBuffer + GetOffset(m_argCursor++), n, Tables().dimSizes + m_dimCursor);
+  PackArgument(h, type, nullptr, NextCell(), n, Tables().dimSizes + m_dimCursor);
   m_dimCursor += n;
   return h.m_inputsChanged;
 }
-
-bool ProcedureFrame::PackVarInteger() {
-  ZQ_ProcedureType& h = Host();
-  const int n = m_shape->dimensions(m_argCursor);
-  if (n == 0) return PackVal((*h.m_packCursor++)->Integer());
-  h.PackIntegerArray(reinterpret_cast<int*>(h.m_argBuffer + GetOffset(m_argCursor++)), n,
-                     Tables().dimSizes + m_dimCursor);
-  m_dimCursor += n;
-  return h.m_inputsChanged;
-}
-
-bool ProcedureFrame::PackVarString() {
-  ZQ_ProcedureType& h = Host();
-  const int n = m_shape->dimensions(m_argCursor);
-  if (n == 0) return PackVal((*h.m_packCursor++)->String());
-  BasePackStringArray(reinterpret_cast<char*>(h.m_argBuffer + GetOffset(m_argCursor++)), n,
-                      Tables().dimSizes + m_dimCursor);
-  m_dimCursor += n;
-  return h.m_inputsChanged;
-}
+bool ProcedureFrame::PackVarReal() { return PackVar(ArgReal); }
+bool ProcedureFrame::PackVarInteger() { return PackVar(ArgInteger); }
+bool ProcedureFrame::PackVarString() { return PackVar(ArgString); }
 
 void ProcedureFrame::PackOutputVars() {
   ZQ_ProcedureType& h = Host();

@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "host/framework/procedure.h"
+#include "library/procedures/frame/argument_row.h"
 
 namespace zq {
 
@@ -44,6 +45,7 @@ struct ProcedureShape {
   bool (*returnsDerivatives)();
   bool (*alwaysCall)();
   bool (*postsetInputs)();
+  const ArgumentSpec* arguments;  // the row's arguments, inputs first: what packing reads per argument
 };
 
 // The tables the template owns, with the lengths its arguments give them.
@@ -74,9 +76,9 @@ class ProcedureFrame {
   int NZAndEqnContribution(ZQ_ModelTypeEx* model, int group, int& count);
   int NZAndEqnContribution(ZQ_StructureTypeEx* structure, int group, int& count);
 
-  int GetOffset(int i) const;
+  int GetOffset(int i) const { return Tables().offsets[i] - BaseLanguageIndex(); }
   int* GetOffsets(int i) const;
-  bool ByReference(int i) const;
+  bool ByReference(int i) const { return Tables().byReference[i]; }
   int InputArguments() const { return m_shape->nIn; }
   bool IsIntegerArg(int i) const { return Tables().constArgs[i].IsInteger(); }
   int GetIntegerArg(int i) const;
@@ -140,10 +142,9 @@ class ProcedureFrame {
 
  private:
   // What the template binds.
-  virtual ZQ_ProcedureType& Host() = 0;
-  virtual const ZQ_ProcedureType& Host() const = 0;
-  virtual ProcedureTables Tables() const = 0;
-  virtual int BaseLanguageIndex() const = 0;
+  virtual ZQ_ProcedureType& BindHost() = 0;
+  virtual ProcedureTables BindTables() const = 0;
+  virtual int BindLanguageIndex() const = 0;
   virtual bool BaseIsFortran() const = 0;
   virtual void BaseFinalizeConstruction(int firstOutputCell, int bufferCells) = 0;
   virtual bool BasePackStr(char* cell, const char* text) = 0;
@@ -151,6 +152,30 @@ class ProcedureFrame {
   virtual bool HookPresetOutputs() const = 0;
   virtual void HookCreateDerivatives() = 0;
   virtual void HookNegateDerivatives() = 0;
+
+  // The bindings never change for an object (its host base, its tables and its language are its own), so
+  // they are asked once: a pass reads them for every argument of every call.
+  struct Binding {
+    ZQ_ProcedureType* host = nullptr;
+    ProcedureTables tables{};
+    int languageBase = 0;
+  };
+  const Binding& Bound() const {
+    if (m_binding.host == nullptr) Bind();
+    return m_binding;
+  }
+  void Bind() const;
+  ZQ_ProcedureType& Host() { return *Bound().host; }
+  const ZQ_ProcedureType& Host() const { return *Bound().host; }
+  const ProcedureTables& Tables() const { return Bound().tables; }
+  int BaseLanguageIndex() const { return Bound().languageBase; }
+
+  // Packs one input of the type (an integer, real or text, scalar or array) from `cell` on: the constant's
+  // value when there is one, else the elements from the pack cursor on.
+  void PackArgument(ZQ_ProcedureType& h, int type, const ConstProcValue* constant, char* cell, int nDims,
+                    const int* sizes);
+  bool PackVar(int type);
+  char* NextCell();  // the cell of the argument at the cursor, which moves on
 
   bool OpenArgument(bool byReference);
   bool ArgumentDone() const { return m_dimsLeft == 0 && m_elementsLeft == 0; }
@@ -171,6 +196,7 @@ class ProcedureFrame {
   void FreeOwned();
 
   const ProcedureShape* m_shape;
+  mutable Binding m_binding;  // never copied: a copy binds its own
   // Guards of the description: elements still expected for the current argument, the counts of the
   // sizing pass, and the read position of sizes in the recording pass.
   int m_elementsLeft = 0;

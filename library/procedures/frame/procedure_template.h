@@ -64,15 +64,14 @@ class ZQ_ProcedureTemplate : public Base, public zq::ProcedureFrame {
     if constexpr (std::is_base_of_v<ZQ_ProcedureType_C, Base>) InitializeCStrings();
   }
 
-  ZQ_ProcedureType& Host() override { return *this; }
-  const ZQ_ProcedureType& Host() const override { return *this; }
-  zq::ProcedureTables Tables() const override {
+  ZQ_ProcedureType& BindHost() override { return *this; }
+  zq::ProcedureTables BindTables() const override {
     // The frame reads the tables through const members and writes them through the others.
     auto* self = const_cast<ZQ_ProcedureTemplate*>(this);
     return {self->m_dimSizes.data(), self->m_offsets.data(), self->m_byReference.data(),
             self->m_constArgs.data()};
   }
-  int BaseLanguageIndex() const override { return Base::LanguageBaseIndex(); }
+  int BindLanguageIndex() const override { return Base::LanguageBaseIndex(); }
   bool BaseIsFortran() const override { return Base::IsFortran(); }
   void BaseFinalizeConstruction(int firstOutputCell, int bufferCells) override {
     Base::FinalizeConstruction(firstOutputCell, bufferCells);
