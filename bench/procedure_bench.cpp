@@ -109,8 +109,11 @@ void ForwardDifferenceJacobian(benchmark::State& state) {
   });
 }
 
-BENCHMARK(ResidualsUnchanged)->UseManualTime();
-BENCHMARK(ResidualsChanged)->UseManualTime();
-BENCHMARK(ForwardDifferenceJacobian)->UseManualTime();
+// The benchmark's clock counts the procedure's passes only, while each iteration also makes the direct
+// calls: left to that clock, a pass far cheaper than its calls would run for minutes. Fixed counts keep
+// each case near half a second.
+BENCHMARK(ResidualsUnchanged)->UseManualTime()->Iterations(20000);
+BENCHMARK(ResidualsChanged)->UseManualTime()->Iterations(3000);
+BENCHMARK(ForwardDifferenceJacobian)->UseManualTime()->Iterations(250);
 
 }  // namespace
