@@ -55,19 +55,118 @@ ZQ_Type* ZQ_Matrix::ElementAt(int i) const {
 
 std::string ZQ_Matrix::KeyPart(int index) { return std::to_string(index); }
 std::string ZQ_Matrix::KeyPart(const char* index) { return zq::host::Fold(index != nullptr ? index : ""); }
-void ZQ_Matrix::AppendKeyPart(std::string& key, int index) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
-  key.append(digits, end);
+
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// FNV-1a, taken a byte at a time as a key is folded.
+constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+std::uint64_t HashStep(std::uint64_t hash, char c) {
+  return (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
 }
-void ZQ_Matrix::AppendKeyPart(std::string& key, const char* index) {
-  for (const char* c = index != nullptr ? index : ""; *c != '\0'; ++c)
-    key.push_back(*c >= 'A' && *c <= 'Z' ? static_cast<char>(*c - 'A' + 'a') : *c);
+std::uint64_t HashKey(std::string_view key) {
+  std::uint64_t hash = kHashStart;
+  for (char c : key) hash = HashStep(hash, c);
+  return hash;
+}
+std::size_t SlotOf(std::uint64_t hash, std::size_t mask) {
+  return static_cast<std::size_t>(hash ^ (hash >> 29)) & mask;
 }
 
-ZQ_Type* ZQ_Matrix::FindKey(const std::string& key) const {
-  auto it = m_positions.find(key);
-  return it == m_positions.end() ? nullptr : m_elements[it->second].object;
+// A key folded and hashed as it is written: on the stack, or on the heap past the buffer's size.
+class KeyBuilder {
+ public:
+  void Add(char c) {
+    m_hash = HashStep(m_hash, c);
+    if (m_length < sizeof m_buffer) {
+      m_buffer[m_length++] = c;
+      return;
+    }
+    if (m_spill.empty()) m_spill.assign(m_buffer, m_length);
+    m_spill.push_back(c);
+  }
+  std::string_view Key() const { return m_spill.empty() ? std::string_view(m_buffer, m_length) : m_spill; }
+  std::uint64_t Hash() const { return m_hash; }
+
+ private:
+  char m_buffer[128];
+  std::size_t m_length = 0;
+  std::string m_spill;
+  std::uint64_t m_hash = kHashStart;
+};
+
+// The digits of an integer index, as its key holds them.
+std::string_view Digits(int value, char (&digits)[16]) {
+  return {digits,
+          static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits)};
+}
+
+}  // namespace
+
+std::size_t ZQ_Matrix::Locate(std::string_view key, std::uint64_t hash) const {
+  if (m_slots.empty()) return kNowhere;
+  const std::size_t mask = m_slots.size() - 1;
+  for (std::size_t slot = SlotOf(hash, mask);; slot = (slot + 1) & mask) {
+    const std::uint32_t at = m_slots[slot];
+    if (at == 0) return kNowhere;
+    const Element& e = m_elements[at - 1];
+    if (e.hash == hash && e.key == key) return at - 1;
+  }
+}
+
+bool ZQ_Matrix::Matches(std::size_t position, const Index* index, std::size_t count) const {
+  if (position >= m_elements.size()) return false;
+  // Keys hold no NUL: their terminator stops a comparison that runs past them.
+  const char* k = m_elements[position].key.c_str();
+  for (std::size_t d = 0; d < count; ++d) {
+    if (d > 0 && *k++ != kSeparator) return false;
+    if (index[d].text != nullptr) {
+      for (const char* c = index[d].text; *c != '\0'; ++c, ++k)
+        if (*k != Lower(*c)) return false;
+    } else {
+      char digits[16];
+      for (char c : Digits(index[d].integer, digits))
+        if (*k++ != c) return false;
+    }
+  }
+  return *k == '\0';
+}
+
+ZQ_Type* ZQ_Matrix::Lookup(const Index* index, std::size_t count) const {
+  const std::size_t hint = m_hint.load(std::memory_order_relaxed);
+  if (Matches(hint + 1, index, count)) {
+    m_hint.store(hint + 1, std::memory_order_relaxed);
+    return m_elements[hint + 1].object;
+  }
+  if (Matches(hint, index, count)) return m_elements[hint].object;
+  KeyBuilder key;
+  for (std::size_t d = 0; d < count; ++d) {
+    if (d > 0) key.Add(kSeparator);
+    if (index[d].text != nullptr) {
+      for (const char* c = index[d].text; *c != '\0'; ++c) key.Add(Lower(*c));
+    } else {
+      char digits[16];
+      for (char c : Digits(index[d].integer, digits)) key.Add(c);
+    }
+  }
+  const std::size_t found = Locate(key.Key(), key.Hash());
+  if (found == kNowhere) return nullptr;
+  m_hint.store(found, std::memory_order_relaxed);
+  return m_elements[found].object;
+}
+
+void ZQ_Matrix::IndexElements() {
+  std::size_t size = 8;
+  while (size < 2 * m_elements.size()) size *= 2;
+  m_slots.assign(size, 0);
+  const std::size_t mask = size - 1;
+  for (std::size_t i = 0; i < m_elements.size(); ++i) {
+    std::size_t slot = SlotOf(m_elements[i].hash, mask);
+    while (m_slots[slot] != 0) slot = (slot + 1) & mask;
+    m_slots[slot] = static_cast<std::uint32_t>(i + 1);
+  }
+  m_hint.store(0, std::memory_order_relaxed);
 }
 
 void ZQ_Matrix::Bind(std::vector<std::pair<ZQ_Set*, Letter>> sets) {
@@ -145,7 +244,7 @@ void ZQ_Matrix::Reconcile() {
     std::vector<int> at(m_sets.size(), 0);
     do {
       auto [key, label] = tuple(at);
-      if (m_positions.count(key) != 0) continue;
+      if (Locate(key, HashKey(key)) != kNowhere) continue;
       const std::size_t before = zq::host::HeldBytes();
       probe = MakeElement(label);
       const std::size_t after = zq::host::HeldBytes();
@@ -190,26 +289,24 @@ void ZQ_Matrix::Reconcile() {
         delete e.object;
     }
     m_elements.clear();
-    m_positions.clear();
+    m_slots.clear();
   }
   std::vector<Element> elements;
   elements.reserve(tuples.size());
   for (auto& [key, label] : tuples) {
     auto it = kept.find(key);
     if (it != kept.end()) {
-      elements.push_back({key, label, it->second});
+      elements.push_back({key, label, it->second, HashKey(key)});
       kept.erase(it);
       continue;
     }
     ZQ_Type* object =
         probe != nullptr && key == probeKey ? std::exchange(probe, nullptr) : MakeElement(label);
-    if (object != nullptr) elements.push_back({key, label, object});
+    if (object != nullptr) elements.push_back({key, label, object, HashKey(key)});
   }
   delete probe;  // made for an index that is no longer wanted
   m_elements = std::move(elements);
-  m_positions.clear();
-  m_positions.reserve(m_elements.size());
-  for (std::size_t i = 0; i < m_elements.size(); ++i) m_positions.emplace(m_elements[i].key, i);
+  IndexElements();
   // An index left without an element (a refused one) is asked for again at the next binding.
   m_following = m_elements.size() == count;
 }

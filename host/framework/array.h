@@ -1,9 +1,12 @@
 // Arrays over one to three index sets. The host creates elements through the library's NewElement as soon
 // as a bound set changes, keeps the elements of unchanged indices, and deletes those of removed ones.
 #pragma once
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "host/framework/property.h"
@@ -44,22 +47,23 @@ class ZQ_Matrix : public ZQ_Type {
  protected:
   enum class Letter { I, S };
   void Bind(std::vector<std::pair<ZQ_Set*, Letter>> sets);
-  ZQ_Type* FindKey(const std::string& key) const;
   static std::string KeyPart(int index);
   static std::string KeyPart(const char* index);
-  static void AppendKeyPart(std::string& key, int index);
-  static void AppendKeyPart(std::string& key, const char* index);
   static constexpr char kSeparator = '\x1f';
   ZQ_Type* MakeElement(const std::string& label);  // through NewElement, named and dimensioned
-  // The element at one index per dimension, in the order of the form's letters. The key is built in a
-  // buffer kept per thread: equations look elements up by the thousand, and a lookup then allocates nothing.
-  template <class... Index>
-  ZQ_Type* FindIndices(Index... index) const {
-    thread_local std::string key;
-    key.clear();
-    bool first = true;
-    ((first ? void() : key.push_back(kSeparator), AppendKeyPart(key, index), first = false), ...);
-    return FindKey(key);
+  // One index of a lookup: a text (null reads as "") or an integer.
+  struct Index {
+    Index(int value) : integer(value) {}
+    Index(const char* value) : text(value != nullptr ? value : "") {}
+    const char* text = nullptr;  // null for an integer
+    int integer = 0;
+  };
+  // The element at one index per dimension, in the order of the form's letters; null when there is none.
+  ZQ_Type* Lookup(const Index* index, std::size_t count) const;
+  template <class... I>
+  ZQ_Type* FindIndices(I... index) const {
+    const Index indices[] = {Index(index)...};
+    return Lookup(indices, sizeof...(I));
   }
 
  private:
@@ -67,12 +71,22 @@ class ZQ_Matrix : public ZQ_Type {
     std::string key;    // case-folded indices joined by a separator
     std::string label;  // indices as shown in paths
     ZQ_Type* object;
+    std::uint64_t hash;  // of the key
   };
+  static constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+  std::size_t Locate(std::string_view key, std::uint64_t hash) const;  // place in m_elements, or kNowhere
+  bool Matches(std::size_t position, const Index* index, std::size_t count) const;
+  void IndexElements();
   std::vector<std::pair<ZQ_Set*, Letter>> m_sets;
   std::vector<Element> m_elements;
-  std::unordered_map<std::string, std::size_t> m_positions;  // key -> place in m_elements
-  std::size_t m_elementBytes = 0;                            // what one element holds, once measured
-  bool m_following = false;  // an element for every index of the bound sets, as they stand
+  // Open addressing over the keys' hashes: a place in m_elements plus one, 0 where empty; a power of two
+  // in size, at most half full.
+  std::vector<std::uint32_t> m_slots;
+  // Where the last lookup found its element. Loops over an array's own set ask for the element after it
+  // next, which is then compared in place, without folding or hashing; relaxed, as it is only a guess.
+  mutable std::atomic<std::size_t> m_hint{0};
+  std::size_t m_elementBytes = 0;  // what one element holds, once measured
+  bool m_following = false;        // an element for every index of the bound sets, as they stand
   int m_direction = 0;
   bool m_toBeExported = true;
   ZQ_HostPortType m_hostPortType = ZQ_HostPortExport;

@@ -2,7 +2,9 @@
 // unchanged indices, deleted for removed ones; a missing index finds nothing.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/host.h"
@@ -162,6 +164,86 @@ TEST_F(Array, ArraysOverOneSetFollowItInTheOrderTheyWereDimensionedWhileOthersGo
   set.Initialise(ZQ_IntSetValue(1, 3));
   EXPECT_EQ(log, (std::vector<int>{18, 29, 39, 3}));
   for (int id : {18, 29, 39, 3}) EXPECT_EQ(arrays[static_cast<std::size_t>(id)]->ElementCount(), 3);
+}
+
+// Elements are found by their indices, texts without regard to case, whatever order the lookups come in:
+// in set order, backwards, repeated, a key that is the start of another's or runs past it, after the set
+// changed. Each lookup names the element it finds by its place in set order, -1 for none.
+TEST_F(Array, LookupsFindTheirElementInAnyOrder) {
+  const std::string longName = "Long" + std::string(200, 'q') + "Name";
+  std::string longUpper = longName;
+  for (char& c : longUpper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+
+  ZQ_STRINGSET names;
+  Counting<ZQ_BASE_S> texts;
+  texts.SetDim(names);
+  names.Initialise(ZQ_StrSetValue(("A\"Ab\"aBc\"" + longName + "\"\"").c_str()));
+  ASSERT_EQ(texts.ElementCount(), 5);
+  struct TextQuery {
+    const char* text;
+    int at;
+  };
+  const std::string pastLong = longName + "x", shortLong = longName.substr(0, longName.size() - 1);
+  for (const TextQuery& q : std::vector<TextQuery>{
+           {"a", 0},
+           {"A", 0},
+           {"AB", 1},
+           {"a", 0},
+           {"abc", 2},
+           {"ab", 1},
+           {"ABCD", -1},
+           {longUpper.c_str(), 3},
+           {pastLong.c_str(), -1},
+           {shortLong.c_str(), -1},
+           {nullptr, 4},
+           {"", 4},
+           {"b", -1},
+           {"abc", 2},
+           {"ab", 1},
+           {"a", 0},
+       })
+    EXPECT_EQ(texts.Find(q.text), q.at < 0 ? nullptr : texts.ElementAt(q.at))
+        << (q.text == nullptr ? "null" : q.text);
+  names.Initialise(ZQ_StrSetValue(R"(aBc")"));
+  EXPECT_EQ(texts.Find("ABC"), texts.ElementAt(0));
+  EXPECT_EQ(texts.Find(""), nullptr);
+  EXPECT_EQ(texts.Find("a"), nullptr);
+
+  ZQ_INTEGERSET numbers;
+  Counting<ZQ_BASE_I> integers;
+  integers.SetDim(numbers);
+  numbers.Initialise(ZQ_IntSetValue(R"(3"-7"30")"));
+  for (auto [index, at] : std::vector<std::pair<int, int>>{
+           {3, 0}, {-7, 1}, {30, 2}, {30, 2}, {-7, 1}, {3, 0}, {7, -1}, {300, -1}, {-3, -1}, {3, 0}})
+    EXPECT_EQ(integers.Find(index), at < 0 ? nullptr : integers.ElementAt(at)) << index;
+
+  ZQ_INTEGERSET columns;
+  Counting<ZQ_BASE_SI> pairs;
+  pairs.SetDim(names, columns);
+  names.Initialise(ZQ_StrSetValue(R"(A"Ab")"));
+  columns.Initialise(ZQ_IntSetValue(R"(-1"10"1")"));
+  ASSERT_EQ(pairs.ElementCount(), 6);
+  struct PairQuery {
+    const char* text;
+    int index;
+    int at;
+  };
+  for (const PairQuery& q : std::vector<PairQuery>{{"a", -1, 0},
+                                                   {"a", 10, 1},
+                                                   {"a", 1, 2},
+                                                   {"a", 1, 2},
+                                                   {"AB", -1, 3},
+                                                   {"ab", 1, 5},
+                                                   {"ab", 10, 4},
+                                                   {"ab", 100, -1},
+                                                   {"a", 100, -1},
+                                                   {"abx", 1, -1},
+                                                   {"A", 1, 2},
+                                                   {"a\x1f"
+                                                    "1",
+                                                    0, -1}})
+    EXPECT_EQ(pairs.Find(q.text, q.index), q.at < 0 ? nullptr : pairs.ElementAt(q.at))
+        << q.text << "," << q.index;
 }
 
 }  // namespace
