@@ -72,6 +72,18 @@ struct WJValue::MemberIndex {
   std::unordered_set<int> ints;
 };
 
+WJValue::Members::Members() = default;
+WJValue::Members::Members(const Members& other)
+    : texts(other.texts),
+      ints(other.ints),
+      index(other.index ? std::make_unique<MemberIndex>(*other.index) : nullptr) {}
+WJValue::Members::~Members() = default;
+
+const WJValue::Members& WJValue::Read() const {
+  static const Members none;
+  return m_members ? *m_members : none;
+}
+
 WJValue::WJValue() = default;
 WJValue::WJValue(WJValue&& other) noexcept = default;
 WJValue& WJValue::operator=(WJValue&& other) noexcept = default;
@@ -83,16 +95,16 @@ WJValue::WJValue(const WJValue& other)
       m_int(other.m_int),
       m_text(other.m_text),
       m_refused(other.m_refused) {
-  // A copy of a large set weighs as much as the set: one the host cannot hold a second time is refused.
-  const std::size_t members = other.m_texts.size() + other.m_ints.size();
+  // A copy of a large set may come to weigh as much as the set: one the host could not hold a second time
+  // is refused.
+  const Members& from = other.Read();
+  const std::size_t members = from.texts.size() + from.ints.size();
   if (members >= kIndexFrom &&
-      !zq::host::Affordable(members * (other.m_texts.empty() ? kIntegerMemberBytes : kTextMemberBytes))) {
+      !zq::host::Affordable(members * (from.texts.empty() ? kIntegerMemberBytes : kTextMemberBytes))) {
     Refuse(members);
     return;
   }
-  m_texts = other.m_texts;
-  m_ints = other.m_ints;
-  m_index = other.m_index;  // shared until one of them changes its members
+  m_members = other.m_members;
 }
 
 WJValue& WJValue::operator=(const WJValue& other) {
@@ -100,16 +112,17 @@ WJValue& WJValue::operator=(const WJValue& other) {
   return *this;
 }
 
-WJValue::MemberIndex& WJValue::OwnIndex() {
-  if (m_index.use_count() > 1) m_index = std::make_shared<MemberIndex>(*m_index);
-  return *m_index;
+WJValue::Members& WJValue::Own() {
+  if (!m_members)
+    m_members = std::make_shared<Members>();
+  else if (m_members.use_count() > 1)
+    m_members = std::make_shared<Members>(*m_members);
+  return *m_members;
 }
 
 void WJValue::MakeEmptySet() {
   m_code = kSet;
-  m_texts.clear();
-  m_ints.clear();
-  m_index.reset();
+  m_members.reset();
   m_refused = false;
 }
 
@@ -129,7 +142,7 @@ double WJValue::OtherAsReal() const {
       break;
   }
   if (IsSet() && SetSize() > 0)
-    return !m_texts.empty() ? std::strtod(m_texts[0].c_str(), nullptr) : m_ints[0];
+    return !Read().texts.empty() ? std::strtod(Read().texts[0].c_str(), nullptr) : Read().ints[0];
   return 0.0;
 }
 
@@ -149,89 +162,87 @@ int WJValue::AsInteger() const {
       break;
   }
   if (IsSet() && SetSize() > 0)
-    return !m_texts.empty() ? zq::host::TextToInteger(m_texts[0].c_str()) : m_ints[0];
+    return !Read().texts.empty() ? zq::host::TextToInteger(Read().texts[0].c_str()) : Read().ints[0];
   return 0;
 }
 
 const char* WJValue::AsText() const {
   if (m_code == kText) return m_text.c_str();
-  if (IsSet() && !m_texts.empty()) return m_texts[0].c_str();
-  return "";
-}
-
-int WJValue::SetSize() const {
-  if (!IsSet()) return 0;
-  return static_cast<int>(m_texts.size() + m_ints.size());
-}
-
-const char* WJValue::String(int i) const {
-  if (i < 0) return "";
-  if (i < static_cast<int>(m_texts.size())) return m_texts[static_cast<std::size_t>(i)].c_str();
+  if (IsSet() && !Read().texts.empty()) return Read().texts[0].c_str();
   return "";
 }
 
 int WJValue::Integer(int i) const {
+  const Members& members = Read();
   if (i < 0) return 0;
-  if (i < static_cast<int>(m_ints.size())) return m_ints[static_cast<std::size_t>(i)];
-  if (i < static_cast<int>(m_texts.size()))
-    return zq::host::TextToInteger(m_texts[static_cast<std::size_t>(i)].c_str());
+  if (i < static_cast<int>(members.ints.size())) return members.ints[static_cast<std::size_t>(i)];
+  if (i < static_cast<int>(members.texts.size()))
+    return zq::host::TextToInteger(members.texts[static_cast<std::size_t>(i)].c_str());
   return 0;
 }
 
 bool WJValue::HasText(const char* text) const {
-  if (m_index) return m_index->texts.count(Folded(text)) != 0;
-  for (const auto& m : m_texts)
+  const Members& members = Read();
+  if (members.index) return members.index->texts.count(Folded(text)) != 0;
+  for (const auto& m : members.texts)
     if (CompareCI(m.c_str(), text) == 0) return true;
   return false;
 }
 
 bool WJValue::HasInteger(int value) const {
-  if (m_index) return m_index->ints.count(value) != 0;
-  return std::find(m_ints.begin(), m_ints.end(), value) != m_ints.end();
+  const Members& members = Read();
+  if (members.index) return members.index->ints.count(value) != 0;
+  return std::find(members.ints.begin(), members.ints.end(), value) != members.ints.end();
 }
 
 void WJValue::AppendText(std::string text) {
-  if (m_index) OwnIndex().texts.insert(Folded(text.c_str()));
-  m_texts.push_back(std::move(text));
-  if (!m_index && m_texts.size() >= kIndexFrom) Reindex();
+  Members& members = Own();
+  if (members.index) members.index->texts.insert(Folded(text.c_str()));
+  members.texts.push_back(std::move(text));
+  if (!members.index && members.texts.size() >= kIndexFrom) IndexMembers();
 }
 
 void WJValue::AppendInteger(int value) {
-  if (m_index) OwnIndex().ints.insert(value);
-  m_ints.push_back(value);
-  if (!m_index && m_ints.size() >= kIndexFrom) Reindex();
+  Members& members = Own();
+  if (members.index) members.index->ints.insert(value);
+  members.ints.push_back(value);
+  if (!members.index && members.ints.size() >= kIndexFrom) IndexMembers();
 }
 
 void WJValue::Reindex() {
-  m_index.reset();
-  if (m_texts.size() + m_ints.size() >= kIndexFrom) IndexMembers();
+  if (!m_members) return;
+  Own().index.reset();
+  if (m_members->texts.size() + m_members->ints.size() >= kIndexFrom) IndexMembers();
 }
 
 void WJValue::IndexMembers() {
-  m_index = std::make_shared<MemberIndex>();
-  m_index->texts.reserve(m_texts.size());
-  for (const auto& m : m_texts) m_index->texts.insert(Folded(m.c_str()));
-  m_index->ints.reserve(m_ints.size());
-  m_index->ints.insert(m_ints.begin(), m_ints.end());
+  Members& members = Own();
+  auto index = std::make_unique<MemberIndex>();
+  index->texts.reserve(members.texts.size());
+  for (const auto& m : members.texts) index->texts.insert(Folded(m.c_str()));
+  index->ints.reserve(members.ints.size());
+  index->ints.insert(members.ints.begin(), members.ints.end());
+  members.index = std::move(index);
 }
 
 bool WJValue::Reserve(std::size_t count, std::size_t memberBytes) {
-  const std::size_t members = m_texts.size() + m_ints.size();
+  const std::size_t members = Read().texts.size() + Read().ints.size();
   const std::size_t priced = kHeldCopies * memberBytes;
   if (count > (SIZE_MAX / priced) - members || !zq::host::Affordable((members + count) * priced)) {
     Refuse(members + count);
     return false;
   }
+  Members& own = Own();
   if (memberBytes == kTextMemberBytes)
-    m_texts.reserve(m_texts.size() + count);
+    own.texts.reserve(own.texts.size() + count);
   else
-    m_ints.reserve(m_ints.size() + count);
+    own.ints.reserve(own.ints.size() + count);
   if (members + count >= kIndexFrom) {
-    if (!m_index) IndexMembers();
+    if (!own.index) IndexMembers();
     if (memberBytes == kTextMemberBytes)
-      OwnIndex().texts.reserve(m_texts.size() + count);
+      own.index->texts.reserve(own.texts.size() + count);
     else
-      OwnIndex().ints.reserve(m_ints.size() + count);
+      own.index->ints.reserve(own.ints.size() + count);
   }
   return true;
 }
@@ -244,7 +255,7 @@ void WJValue::Refuse(std::size_t asked) {
 
 template <class Change>
 void WJValue::Guarded(Change&& change) {
-  const std::size_t members = m_texts.size() + m_ints.size();
+  const std::size_t members = Read().texts.size() + Read().ints.size();
   try {
     change();
   } catch (const std::bad_alloc&) {
@@ -282,14 +293,38 @@ WJValue& WJValue::operator*=(const WJValue& other) {
     Refuse(0);
     return *this;
   }
-  const WJValue right = other.AsSet();
-  m_texts.erase(std::remove_if(m_texts.begin(), m_texts.end(),
-                               [&](const std::string& m) { return !right.HasText(m.c_str()); }),
-                m_texts.end());
-  m_ints.erase(std::remove_if(m_ints.begin(), m_ints.end(), [&](int m) { return !right.HasInteger(m); }),
-               m_ints.end());
-  Reindex();
+  const WJValue single = other.IsSet() ? WJValue() : other.AsSet();
+  const WJValue& right = other.IsSet() ? other : single;
+  Retain([&](const auto& m) { return right.Has(m); });
   return *this;
+}
+
+template <class Keep>
+void WJValue::Retain(Keep keep) {
+  if (!m_members) return;
+  // Most intersections keep every member: such a set stays as it is, shared with its copies.
+  const Members& now = *m_members;
+  const std::size_t texts = now.texts.size(), all = texts + now.ints.size();
+  auto kept = [&](std::size_t i) { return i < texts ? keep(now.texts[i]) : keep(now.ints[i - texts]); };
+  std::size_t first = 0;
+  while (first < all && kept(first)) ++first;
+  if (first == all) return;
+  // Decided before anything moves, as `keep` may read this very set.
+  std::vector<bool> keeps(all, true);
+  for (std::size_t i = first; i < all; ++i) keeps[i] = kept(i);
+  Members& own = Own();
+  auto compact = [&](auto& members, std::size_t offset) {
+    std::size_t to = 0;
+    for (std::size_t i = 0; i < members.size(); ++i)
+      if (keeps[offset + i]) {
+        if (to != i) members[to] = std::move(members[i]);
+        ++to;
+      }
+    members.resize(to);
+  };
+  compact(own.texts, 0);
+  compact(own.ints, texts);
+  Reindex();
 }
 
 WJValue& WJValue::operator+=(const char* text) {
@@ -302,7 +337,7 @@ WJValue& WJValue::operator+=(const char* text) {
 
 WJValue& WJValue::operator+=(int value) {
   if (!IsSet()) MakeEmptySet();
-  if (!m_texts.empty()) return *this += std::to_string(value).c_str();
+  if (!Read().texts.empty()) return *this += std::to_string(value).c_str();
   if (m_refused || HasInteger(value)) return *this;
   Guarded([&] { AppendInteger(value); });
   if (!m_refused) m_code = kSet | kInteger;
@@ -318,11 +353,12 @@ WJValue& WJValue::operator+=(const WJValue& other) {
   if (!IsSet()) MakeEmptySet();
   if (other.m_refused) Refuse(SetSize() + other.SetSize());
   if (m_refused) return *this;
-  const bool texts = !m_texts.empty() || !other.m_texts.empty();
-  if (!Reserve(other.m_texts.size() + other.m_ints.size(), texts ? kTextMemberBytes : kIntegerMemberBytes))
+  const bool texts = !Read().texts.empty() || !other.Read().texts.empty();
+  if (!Reserve(other.Read().texts.size() + other.Read().ints.size(),
+               texts ? kTextMemberBytes : kIntegerMemberBytes))
     return *this;
-  for (const auto& m : other.m_texts) *this += m.c_str();
-  for (int m : other.m_ints) *this += m;
+  for (const auto& m : other.Read().texts) *this += m.c_str();
+  for (int m : other.Read().ints) *this += m;
   return *this;
 }
 
@@ -331,17 +367,19 @@ WJValue& WJValue::operator-=(const char* text) {
   // What the text spells goes too, so that it is no member afterwards.
   if (int member = 0; SpelledInteger(text, &member) && HasInteger(member)) *this -= member;
   if (!HasText(text)) return *this;
-  m_texts.erase(std::remove_if(m_texts.begin(), m_texts.end(),
-                               [&](const std::string& m) { return CompareCI(m.c_str(), text) == 0; }),
-                m_texts.end());
-  if (m_index) OwnIndex().texts.erase(Folded(text));
+  Members& own = Own();
+  own.texts.erase(std::remove_if(own.texts.begin(), own.texts.end(),
+                                 [&](const std::string& m) { return CompareCI(m.c_str(), text) == 0; }),
+                  own.texts.end());
+  if (own.index) own.index->texts.erase(Folded(text));
   return *this;
 }
 
 WJValue& WJValue::operator-=(int value) {
   if (!HasInteger(value)) return *this;
-  m_ints.erase(std::remove(m_ints.begin(), m_ints.end(), value), m_ints.end());
-  if (m_index) OwnIndex().ints.erase(value);
+  Members& own = Own();
+  own.ints.erase(std::remove(own.ints.begin(), own.ints.end(), value), own.ints.end());
+  if (own.index) own.index->ints.erase(value);
   return *this;
 }
 
@@ -352,12 +390,7 @@ WJValue& WJValue::operator-=(const WJValue& other) {
     return *this;
   }
   // One pass over the members, whatever the size of either side.
-  m_texts.erase(std::remove_if(m_texts.begin(), m_texts.end(),
-                               [&](const std::string& m) { return other.HasText(m.c_str()); }),
-                m_texts.end());
-  m_ints.erase(std::remove_if(m_ints.begin(), m_ints.end(), [&](int m) { return other.HasInteger(m); }),
-               m_ints.end());
-  Reindex();
+  Retain([&](const auto& m) { return !other.Has(m); });
   return *this;
 }
 
@@ -368,9 +401,9 @@ bool WJValue::operator==(const WJValue& other) const {
     return AsReal() == other.AsReal();
   }
   if (SetSize() != other.SetSize()) return false;
-  for (const auto& m : m_texts)
+  for (const auto& m : Read().texts)
     if (!other.HasText(m.c_str())) return false;
-  for (int m : m_ints)
+  for (int m : Read().ints)
     if (!other.HasInteger(m)) return false;
   return true;
 }
@@ -408,16 +441,17 @@ std::string WJValue::ToText() const {
       break;
   }
   // A set whose text the host cannot hold is named by its size (each integer takes up to 13 characters).
-  std::size_t length = 13 * m_ints.size();
-  for (const auto& m : m_texts) length += m.size() + 4;
+  const Members& members = Read();
+  std::size_t length = 13 * members.ints.size();
+  for (const auto& m : members.texts) length += m.size() + 4;
   if (length > 4096 && !zq::host::Affordable(length)) return "{" + std::to_string(SetSize()) + " members}";
   std::string out = "{";
   bool first = true;
-  for (const auto& m : m_texts) {
+  for (const auto& m : members.texts) {
     out += (first ? "\"" : ", \"") + m + "\"";
     first = false;
   }
-  for (int m : m_ints) {
+  for (int m : members.ints) {
     out += (first ? "" : ", ") + std::to_string(m);
     first = false;
   }

@@ -43,8 +43,13 @@ class WJValue {
   bool AsLogical() const { return AsReal() != 0.0; }
 
   // Set operations.
-  int SetSize() const;
-  const char* String(int i) const;
+  int SetSize() const {
+    return IsSet() && m_members ? static_cast<int>(m_members->texts.size() + m_members->ints.size()) : 0;
+  }
+  const char* String(int i) const {
+    if (!m_members || i < 0 || static_cast<std::size_t>(i) >= m_members->texts.size()) return "";
+    return m_members->texts[static_cast<std::size_t>(i)].c_str();
+  }
   int Integer(int i) const;
   int operator>=(const char* text) const;  // membership
   WJValue& operator*=(const WJValue& other);
@@ -69,6 +74,11 @@ class WJValue {
   WJValue AsSet() const;  // a set as it is; a single text or integer as a one-member set; else empty
   bool HasText(const char* text) const;
   bool HasInteger(int value) const;
+  bool Has(const std::string& text) const { return HasText(text.c_str()); }
+  bool Has(int value) const { return HasInteger(value); }
+  // Keeps the members `keep` answers true for, in their order.
+  template <class Keep>
+  void Retain(Keep keep);
   // Appends members known to be absent.
   void AppendText(std::string text);
   void AppendInteger(int value);
@@ -87,14 +97,23 @@ class WJValue {
   double m_real = 0.0;
   int m_int = 0;
   std::string m_text;
-  std::vector<std::string> m_texts;  // members of a text set
-  std::vector<int> m_ints;           // members of an integer set
-  // Lookup of the members once a set is past a few of them, so that building and combining sets stays
-  // near linear; null for scalars and small sets. Copies share it until one of them changes its members
-  // (OwnIndex): a set is copied far more often than it is changed.
+  // The members of a set, with a lookup of them once a set is past a few, so that building and combining
+  // sets stays near linear. Copies share them until one of them changes its members (Own): a set is copied
+  // far more often than it is changed, by every loop over it above all. Null for scalars and for sets that
+  // never had a member.
   struct MemberIndex;
-  std::shared_ptr<MemberIndex> m_index;
-  MemberIndex& OwnIndex();
+  struct Members {
+    Members();
+    Members(const Members& other);
+    Members& operator=(const Members&) = delete;
+    ~Members();
+    std::vector<std::string> texts;  // members of a text set
+    std::vector<int> ints;           // members of an integer set
+    std::unique_ptr<MemberIndex> index;
+  };
+  std::shared_ptr<Members> m_members;
+  const Members& Read() const;  // of a value without members too
+  Members& Own();
   bool m_refused = false;
 };
 

@@ -90,6 +90,24 @@ TEST(SetIterators, VisitMembersInTheSetsOrderFromACopy) {
   EXPECT_FALSE(it.Next());
 }
 
+// An iterator visits the members its set had when it was made, whatever happens to the set meanwhile.
+TEST(SetIterators, KeepTheMembersTheyWereMadeWith) {
+  for (int n : {3, 40}) {
+    SCOPED_TRACE(n);
+    ZQ_SetValue set{ZQ_SetValue::kEmptyCode};
+    for (int i = 0; i < n; ++i) set += ("M" + std::to_string(i)).c_str();
+    const std::vector<std::string> before = Members(set);
+    ZQ_StringSetIter it(set);
+    set -= "M0";
+    set += "new";
+    set *= ZQ_StrSetValue(R"(M1"new")");
+    std::vector<std::string> seen;
+    while (it.Next()) seen.push_back(it.v());
+    EXPECT_EQ(seen, before);
+    EXPECT_EQ(Members(set), (std::vector<std::string>{"M1", "new"}));
+  }
+}
+
 // Members past the int range clamp to it, as every integer text reads; a range never runs past it.
 TEST(IntegerLiterals, MembersAndRangeEndsClampToTheIntRange) {
   struct Case {
@@ -173,6 +191,12 @@ TEST(SetOperations, AnswerAlikeAtEverySize) {
     same -= "M1";
     same += "m1";
     EXPECT_EQ(same, low) << "the same members in another order";
+    WJValue self = low;
+    self *= self;
+    EXPECT_EQ(Members(self), Members(low)) << "a set intersected with itself";
+    self -= self;
+    EXPECT_EQ(self.SetSize(), 0) << "a set taken from itself";
+    EXPECT_FALSE(self >= "M1");
     WJValue ints = ZQ_IntSetValue(1, n);
     ints -= ZQ_IntSetValue(2, n);
     EXPECT_EQ(Members(ints), (std::vector<std::string>{"1"}));
@@ -243,8 +267,13 @@ TEST(SetOperations, ACopyChangesApartFromItsOriginal) {
     const char* what;
     std::function<void(WJValue&)> apply;
     const char* gone;   // a member the changed side no longer has
-    const char* added;  // a member only the changed side has
+    const char* added;  // a member only the changed side has, if any
   };
+  ZQ_SetValue someTexts, someInts;
+  for (int i = 5; i < 60; ++i) {
+    someTexts += ("m" + std::to_string(i)).c_str();
+    someInts += i;
+  }
   const Change changes[] = {
       {"text added and removed",
        [](WJValue& v) {
@@ -258,6 +287,10 @@ TEST(SetOperations, ACopyChangesApartFromItsOriginal) {
          v -= 3;
        },
        "3", "99"},
+      {"texts intersected", [&](WJValue& v) { v *= someTexts; }, "M3", nullptr},
+      {"integers intersected", [&](WJValue& v) { v *= someInts; }, "3", nullptr},
+      {"texts taken away", [&](WJValue& v) { v -= someTexts; }, "M7", nullptr},
+      {"integers taken away", [&](WJValue& v) { v -= someInts; }, "7", nullptr},
   };
   for (const Change& c : changes) {
     for (bool changeCopy : {true, false}) {
@@ -268,9 +301,12 @@ TEST(SetOperations, ACopyChangesApartFromItsOriginal) {
       const WJValue& kept = changeCopy ? original : copy;
       c.apply(changed);
       EXPECT_EQ(kept, source);
+      EXPECT_EQ(Members(kept), Members(source));
       EXPECT_EQ(kept >= c.gone, 1);
-      EXPECT_EQ(kept >= c.added, 0);
       EXPECT_EQ(changed >= c.gone, 0);
+      EXPECT_NE(changed, source);
+      if (c.added == nullptr) continue;
+      EXPECT_EQ(kept >= c.added, 0);
       EXPECT_EQ(changed >= c.added, 1);
     }
   }
