@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "host/framework/allocator.h"
 #include "host/framework/variable.h"
 
@@ -27,6 +31,13 @@ T* Duplicate(const T* source, long count) {
   T* copy = NewZeroed<T>(count);
   if (copy != nullptr && count > 0) std::memcpy(copy, source, static_cast<std::size_t>(count) * sizeof(T));
   return copy;
+}
+
+// Writes `value` into `cell` when they differ (a NaN always differs; +0 and -0 do not); true when written.
+bool PackReal(double& cell, double value) {
+  if (cell == value) return false;
+  cell = value;
+  return true;
 }
 
 long ElementCount(int nDims, const int* sizes) {
@@ -251,15 +262,25 @@ bool ZQ_ProcedureType::PackRealArray(double* cell, int nDims, const int* sizes) 
   const long n = ElementCount(nDims, sizes);
   ZQ_VarParam* const* element = m_packCursor;
   m_packCursor += n;
+  // The host reads its own values in place; an array of compositions is most of a pass, and most of its
+  // values are what the cells hold. Four are compared at once (unequal or unordered, as !(x == y)); a block
+  // where one differs is written value by value.
   bool changed = false;
-  for (long i = 0; i < n; ++i) {
-    // The host reads its own values in place; an array of compositions is most of a pass.
-    const double value = element[i]->Current().AsReal();
-    if (!(cell[i] == value)) {  // NaN always differs; +0 and -0 do not
-      cell[i] = value;
-      changed = true;
-    }
+  long i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) {
+    const double v0 = element[i]->Current().AsReal();
+    const double v1 = element[i + 1]->Current().AsReal();
+    const double v2 = element[i + 2]->Current().AsReal();
+    const double v3 = element[i + 3]->Current().AsReal();
+    const __m128d low = _mm_cmpneq_pd(_mm_loadu_pd(cell + i), _mm_set_pd(v1, v0));
+    const __m128d high = _mm_cmpneq_pd(_mm_loadu_pd(cell + i + 2), _mm_set_pd(v3, v2));
+    if (_mm_movemask_pd(_mm_or_pd(low, high)) == 0) continue;
+    changed |= PackReal(cell[i], v0) | PackReal(cell[i + 1], v1) | PackReal(cell[i + 2], v2) |
+               PackReal(cell[i + 3], v3);
   }
+#endif
+  for (; i < n; ++i) changed |= PackReal(cell[i], element[i]->Current().AsReal());
   if (changed) m_inputsChanged = true;
   return changed;
 }

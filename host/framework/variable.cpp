@@ -94,8 +94,8 @@ void ZQ_Variable::CopySubProperties(const ZQ_Variable& other) {
     const auto which = static_cast<SubProperty>(i);
     if (const ZQ_VarParamProp* theirs = other.Existing(which))
       Made(which).ZQ_VarParamProp::operator=(*theirs);
-    else if (Existing(which) != nullptr)
-      (*m_subs)[which]->ResetTo(InitialValue(which));
+    else if (ZQ_VarParamProp* mine = Existing(which))
+      mine->ResetTo(InitialValue(which));
   }
 }
 
@@ -118,17 +118,15 @@ ZQ_VarParamProp* ZQ_Variable::NamedSubProperty(const char* name) {
 void ZQ_Variable::ClearDefaultProvenance() {
   ZQ_VarParamProp::ClearDefaultProvenance();
   for (SubProperty which : {kSpec, kLower, kUpper})
-    if (m_subs != nullptr && (*m_subs)[which] != nullptr) (*m_subs)[which]->ClearDefaultProvenance();
+    if (ZQ_VarParamProp* sub = Existing(which)) sub->ClearDefaultProvenance();
 }
 
 void ZQ_Variable::InitializeSystemAttributes() {
   m_value = WJValue(ZQ_DefaultVALUE()->Value().AsReal());
   m_lower = ZQ_DefaultLOWER()->Value().AsReal();
   m_upper = ZQ_DefaultUPPER()->Value().AsReal();
-  if (m_subs != nullptr) {
-    if ((*m_subs)[kLower] != nullptr) (*m_subs)[kLower]->SetCurrentValue(m_lower);
-    if ((*m_subs)[kUpper] != nullptr) (*m_subs)[kUpper]->SetCurrentValue(m_upper);
-  }
+  if (ZQ_VarParamProp* lower = Existing(kLower)) lower->SetCurrentValue(m_lower);
+  if (ZQ_VarParamProp* upper = Existing(kUpper)) upper->SetCurrentValue(m_upper);
   m_attributes.scale = ZQ_DefaultSCALE()->Value().AsReal();
   m_attributes.unit = ZQ_DefaultBASEUOMNAME()->Value().AsText();
   m_attributes.quantity = ZQ_DefaultPHYSICALQUANTITY()->Value().AsText();

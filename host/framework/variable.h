@@ -98,8 +98,12 @@ class ZQ_Variable : public ZQ_VarParam {
     return static_cast<T&>(Made(which));
   }
   ZQ_VarParamProp& Made(SubProperty which);
+  // The sub-property if it was made; null until then.
   const ZQ_VarParamProp* Existing(SubProperty which) const {
     return m_subs != nullptr ? (*m_subs)[which].get() : nullptr;
+  }
+  ZQ_VarParamProp* Existing(SubProperty which) {
+    return const_cast<ZQ_VarParamProp*>(static_cast<const ZQ_Variable*>(this)->Existing(which));
   }
   static ZQ_VarParamProp* NewSubProperty(SubProperty which, ZQ_ReservedId id);  // null when refused
   WJValue InitialValue(SubProperty which) const;  // what a sub-property reads until it is assigned

@@ -1,6 +1,9 @@
 // When a procedure calls its routine: a table of call sequences and the routine calls they cause.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/routines/routine_table.h"
 #include "library/frame/allocation.h"
@@ -152,5 +155,63 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Op::Residuals, 1.0, Fault::Status}, {Op::Jacobian, 1.0}},
                      {4, 4}}),
     [](const testing::TestParamInfo<DecisionCase>& info) { return std::string(info.param.name); });
+
+// A real array input: the routine runs again when any one element's value changed (a NaN always counts as
+// a change, +0 against -0 does not), wherever the element stands in the array, and then sees every value.
+struct ArrayCase {
+  const char* name;
+  int at;  // the element that changes; 7 elements in all
+  double from, to;
+  bool called;
+};
+
+class ArrayDecision : public zq::test::HostTest, public testing::WithParamInterface<ArrayCase> {};
+
+TEST_P(ArrayDecision, RoutineRunsWhenAnElementChanged) {
+  const ArrayCase& c = GetParam();
+  ProbeScope scope;
+  std::vector<double> seen;
+  TheProbe().behaviour = [&](RoutineCall& call) {
+    seen.assign(&call.In(0), &call.In(0) + call.inputSizes[0]);
+    call.Out(0) = 0.0;
+  };
+  ZQ_REALVARIABLE elements[7], out;
+  std::vector<double> values{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0};
+  values[static_cast<std::size_t>(c.at)] = c.from;
+  for (std::size_t k = 0; k < values.size(); ++k) elements[k].SetCurrentValue(values[k]);
+  auto* p = zq::New<ZQProc_TARRAY>(false, 0, nullptr);
+  zq::test::Fill(*p, [&] {
+    p->Argument();
+    p->SetDimensionSize(7);
+    for (auto& e : elements) p->Element(e);
+    p->Argument(out);
+  });
+  double residual[1];
+  int count = 0;
+  ASSERT_GE(p->Residuals(residual, count), 0);
+  elements[c.at].SetCurrentValue(c.to);
+  values[static_cast<std::size_t>(c.at)] = c.to;
+  seen.clear();
+  count = 0;
+  ASSERT_GE(p->Residuals(residual, count), 0);
+  EXPECT_EQ(TheProbe().calls, c.called ? 2 : 1);
+  if (c.called) {
+    ASSERT_EQ(seen.size(), values.size());
+    for (std::size_t k = 0; k < values.size(); ++k)
+      EXPECT_TRUE(std::bit_cast<std::uint64_t>(seen[k]) == std::bit_cast<std::uint64_t>(values[k])) << k;
+  }
+  p->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Procedures, ArrayDecision,
+    testing::Values(ArrayCase{"Unchanged", 0, 1.0, 1.0, false}, ArrayCase{"FirstChanged", 0, 1.0, 1.5, true},
+                    ArrayCase{"FourthChanged", 3, 4.0, 4.5, true},
+                    ArrayCase{"FifthChanged", 4, 5.0, 5.5, true}, ArrayCase{"LastChanged", 6, 7.0, 7.5, true},
+                    ArrayCase{"NaNStays", 2, kNaN, kNaN, true},
+                    ArrayCase{"NaNInTheLastStays", 6, kNaN, kNaN, true},
+                    ArrayCase{"PlusZeroThenMinusZero", 1, 0.0, -0.0, false},
+                    ArrayCase{"MinusZeroThenPlusZero", 5, -0.0, 0.0, false}),
+    [](const testing::TestParamInfo<ArrayCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,12 +10,18 @@
 
 #include "host/framework/allocator.h"
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__has_feature)
-#define ZQ_COUNT_HEAP 1
-#elif defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && defined(__has_feature)
-#if !__has_feature(address_sanitizer)
-#define ZQ_COUNT_HEAP 1
+// gcc names the address sanitizer by a macro, clang by a feature (a compiler without __has_feature must not
+// read the call, hence the nesting).
+#if defined(__SANITIZE_ADDRESS__)
+#define ZQ_HEAP_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZQ_HEAP_SANITIZED 1
 #endif
+#endif
+
+#if defined(__GLIBC__) && !defined(ZQ_HEAP_SANITIZED)
+#define ZQ_COUNT_HEAP 1
 #endif
 
 #if defined(ZQ_COUNT_HEAP)

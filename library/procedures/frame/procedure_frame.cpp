@@ -302,7 +302,7 @@ void ProcedureFrame::PackArgument(ZQ_ProcedureType& h, int type, const ConstProc
       if (constant != nullptr)
         PackCell(h, cell, constant->Real());
       else if (nDims == 0)
-        PackCell(h, cell, (*h.m_packCursor++)->Real());
+        PackCell(h, cell, (*h.m_packCursor++)->Current().AsReal());
       else
         h.PackRealArray(reinterpret_cast<double*>(cell), nDims, sizes);
       break;
@@ -589,7 +589,7 @@ int ProcedureFrame::Residuals(double* values, int& count) {
   }
   const double* cell = h.m_argBuffer + GetOffset(m_shape->nIn);
   ZQ_VarParam* const* output = h.m_elements + h.m_inputElementCount;
-  for (int k = 0; k < h.m_outputValueCount; ++k) values[count++] = output[k]->Real() - cell[k];
+  for (int k = 0; k < h.m_outputValueCount; ++k) values[count++] = output[k]->Current().AsReal() - cell[k];
   return r;
 }
 
