@@ -1,6 +1,8 @@
 #include "host/framework/property.h"
 
 #include <cstring>
+#include <functional>
+#include <string_view>
 #include <unordered_set>
 
 #include "host/framework/array.h"
@@ -12,10 +14,17 @@ namespace {
 int g_nextId = 1;
 unsigned long g_identityGeneration = 1;  // advanced whenever a property is named or moved
 
-// The one copy of a name or description, kept for the life of the program; "" for null.
+// The one copy of a name or description, kept for the life of the program; "" for null. Every property
+// made is named: one already kept is found without making a string of it.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
 const char* Kept(const char* text) {
   if (text == nullptr || *text == '\0') return "";
-  static std::unordered_set<std::string>& kept = *new std::unordered_set<std::string>;
+  using Texts = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+  static Texts& kept = *new Texts;
+  if (auto found = kept.find(std::string_view(text)); found != kept.end()) return found->c_str();
   return kept.emplace(text).first->c_str();
 }
 }  // namespace
