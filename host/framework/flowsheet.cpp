@@ -1,6 +1,8 @@
 #include "host/framework/flowsheet.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "host/framework/allocator.h"
 #include "host/framework/array.h"
@@ -231,23 +233,34 @@ void Driver::SetDims(ZQ_ModelType& root) {
 namespace {
 
 // Everything that decides the shape of the tree: set contents, element counts, and the structures the
-// references name (a model sizes its arrays over a structure's sets).
+// references name (a model sizes its arrays over a structure's sets). A property is written by its name
+// after its model's path, written once: a property's own path is made afresh whenever an element was made
+// since it was last asked for, and a round that makes elements would ask for thousands.
 std::string Shape(ZQ_ModelType& root) {
   std::string shape;
   const Flowsheet& flowsheet = Flowsheet::Current();
   Driver::Walk(root, [&](ZQ_ModelType& m, int) {
+    bool named = false;
+    auto piece = [&](ZQ_Containable* p) -> std::string& {
+      if (!std::exchange(named, true)) shape.append("\n").append(m.Path()).append("\n");
+      if (p->Holder() == &m && !p->IsArrayElement())
+        shape += p->Name();
+      else
+        shape.append("/").append(p->Path());
+      return shape;
+    };
     for (ZQ_Containable* p : m.Properties()) {
       const unsigned kinds = KindsOf(p);
       if (auto* reference = As<ZQ_GlobalStructureRefBase>(p, kinds)) {
         const char* name = reference->v() != nullptr ? reference->v() : "";
-        shape += reference->Path() + "->" + (flowsheet.Structure(name) != nullptr ? name : "") + ";";
+        piece(p).append("->").append(flowsheet.Structure(name) != nullptr ? name : "").append(";");
       } else if (auto* set = As<ZQ_Set>(p, kinds))
-        shape += set->Path() + "=" + set->v().ToText() + ";";
+        piece(p).append("=").append(set->v().ToText()).append(";");
       else if (auto* array = As<ZQ_Matrix>(p, kinds))
-        shape += array->Path() + "#" + std::to_string(array->ElementCount()) + ";";
+        piece(p).append("#").append(std::to_string(array->ElementCount())).append(";");
       else if (auto* replaceable = As<ZQ_VirtualBase>(p, kinds))
         if (auto* chosen = As<ZQ_Matrix>(replaceable->VirtualLink()))
-          shape += replaceable->Path() + "#" + std::to_string(chosen->ElementCount()) + ";";
+          piece(p).append("#").append(std::to_string(chosen->ElementCount())).append(";");
     }
   });
   return shape;
