@@ -3,6 +3,7 @@
 // instances in the same order with the same terms, so they cannot disagree.
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <tuple>
 #include <utility>
@@ -110,27 +111,27 @@ class EqnWalk {
   int Position() const { return m_n - 1; }
 
   // Completeness: every property term exists.
-  static bool Complete(const VarTerm& t) { return t.property != nullptr; }
-  static bool Complete(const IteratorTerm& t) { return t.iterator != nullptr; }
-  static bool Complete(const NumberTerm&) { return true; }
-  static bool Complete(const IntegerTerm&) { return true; }
-  static bool Complete(const TextTerm&) { return true; }
+  bool Complete(const VarTerm& t) const { return t.property != nullptr; }
+  bool Complete(const IteratorTerm& t) const { return t.iterator != nullptr; }
+  bool Complete(const NumberTerm&) const { return true; }
+  bool Complete(const IntegerTerm&) const { return true; }
+  bool Complete(const TextTerm&) const { return true; }
   template <EOp Op>
-  static bool Complete(const Nullary<Op>&) {
+  bool Complete(const Nullary<Op>&) const {
     return true;
   }
   template <EOp Op, class A>
-  static bool Complete(const Unary<Op, A>& u) {
+  bool Complete(const Unary<Op, A>& u) const {
     return Complete(u.a);
   }
   template <EOp Op, class A, class B>
-  static bool Complete(const Binary<Op, A, B>& b) {
+  bool Complete(const Binary<Op, A, B>& b) const {
     return Complete(b.a) && Complete(b.b);
   }
   // A list's operands are made here, once: the walk that emits them replays them (Replay) with the
   // iterators they refer to stepped alike, instead of looking every element up a second time.
   template <EOp Op, class I, class F>
-  static bool Complete(const ListOver<Op, I, F>& l) {
+  bool Complete(const ListOver<Op, I, F>& l) const {
     auto& made = l.made;
     made.made = false;
     made.nodes.clear();
@@ -144,7 +145,7 @@ class EqnWalk {
     return true;
   }
   template <EOp Op, class O, class I, class F>
-  static bool Complete(const ListOverPairs<Op, O, I, F>& l) {
+  bool Complete(const ListOverPairs<Op, O, I, F>& l) const {
     auto& made = l.made;
     made.made = false;
     made.nodes.clear();
@@ -162,6 +163,16 @@ class EqnWalk {
     }
     made.made = complete;
     return complete;
+  }
+  // A shared list is made by the first statement of the walk that needs it; the rest take what it made.
+  template <class L>
+  bool Complete(const SharedListRef<L>& r) const {
+    const SharedList<L>& shared = *r.shared;
+    if (shared.m_walk != m_walk) {
+      shared.m_walk = m_walk;
+      shared.m_complete = Complete(shared.m_list);
+    }
+    return shared.m_complete;
   }
   template <EOp Op, class I, class F, class Fn>
   static void Replay(const ListOver<Op, I, F>& l, Fn&& fn) {
@@ -223,6 +234,11 @@ class EqnWalk {
     Replay(l, [&](const auto& node) { Declare(node); });
   }
 
+  template <class L>
+  void Declare(const SharedListRef<L>& r) {
+    Declare(r.shared->list());
+  }
+
   // JacPattern: the tree in prefix order at the equation's position.
   void Build(const VarTerm& t) { m_ext.AddTerm(*t.property, m_rows, m_cols, Position()); }
   void Build(const IteratorTerm& t) { m_ext.AddTerm(*t.iterator, m_rows, m_cols, Position()); }
@@ -257,7 +273,19 @@ class EqnWalk {
     m_ext.AddOp(EOpEndList, Position());
   }
 
+  template <class L>
+  void Build(const SharedListRef<L>& r) {
+    Build(r.shared->list());
+  }
+
+  // Tells this walk from every other, for the shared lists it makes.
+  static unsigned long long NextWalk() {
+    static std::atomic<unsigned long long> walks{0};
+    return ++walks;
+  }
+
   Mode m_mode;
+  const unsigned long long m_walk = NextWalk();
   ZQ_ModelType& m_model;
   ZQ_ModelExtensions& m_ext;
   int m_groupBase;

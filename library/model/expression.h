@@ -76,6 +76,54 @@ struct ListOverPairs {
 template <EOp Op>
 struct Nullary {};
 
+// A list stated once, before the loop whose statements use it (zq::Shared): each walk makes its operands
+// the first time a statement needs them, and every statement of the walk replays them, so that a loop over
+// n members looks the list's elements up n times instead of n². Its operands must not depend on the loop's
+// iterator, which is not in scope where the list is stated. It keeps its own copies of its sets, so that a
+// set made for it (an intersection) may go, and it stays where it was made: statements point at it.
+template <class L>
+class SharedList {
+ public:
+  explicit SharedList(L list) : m_list(std::move(list)) {
+    if constexpr (requires { m_list.set; }) {
+      m_sets[0] = *m_list.set;
+      m_list.set = &m_sets[0];
+    } else {
+      m_sets[0] = *m_list.outer;
+      m_sets[1] = *m_list.inner;
+      m_list.outer = &m_sets[0];
+      m_list.inner = &m_sets[1];
+    }
+  }
+  SharedList(const SharedList&) = delete;
+  SharedList& operator=(const SharedList&) = delete;
+
+  using List = L;
+  const L& list() const { return m_list; }
+
+ private:
+  friend class EqnWalk;
+  L m_list;
+  WJValue m_sets[2];
+  // The walk that made its operands (0: none yet) and whether every operand was complete.
+  mutable unsigned long long m_walk = 0;
+  mutable bool m_complete = false;
+};
+// A statement's reference to a shared list.
+template <class L>
+struct SharedListRef {
+  const SharedList<L>* shared;
+};
+
+template <EOp Op, class I, class F>
+SharedList<ListOver<Op, I, F>> Shared(ListOver<Op, I, F> list) {
+  return SharedList<ListOver<Op, I, F>>(std::move(list));
+}
+template <EOp Op, class O, class I, class F>
+SharedList<ListOverPairs<Op, O, I, F>> Shared(ListOverPairs<Op, O, I, F> list) {
+  return SharedList<ListOverPairs<Op, O, I, F>>(std::move(list));
+}
+
 template <class T>
 struct IsNode : std::false_type {};
 template <>
@@ -98,20 +146,30 @@ template <EOp Op, class O, class I, class F>
 struct IsNode<ListOverPairs<Op, O, I, F>> : std::true_type {};
 template <EOp Op>
 struct IsNode<Nullary<Op>> : std::true_type {};
+template <class L>
+struct IsNode<SharedListRef<L>> : std::true_type {};
+template <class T>
+struct IsSharedList : std::false_type {};
+template <class L>
+struct IsSharedList<SharedList<L>> : std::true_type {};
 
 template <class T>
 using Bare = std::remove_cvref_t<T>;
 
+// A shared list stands in an expression by name only: the statements point at it.
+template <class T>
+concept NamedSharedList = IsSharedList<Bare<T>>::value && std::is_lvalue_reference_v<T>;
+
 // What may stand in an expression.
 template <class T>
-concept Operand = IsNode<Bare<T>>::value || std::derived_from<Bare<T>, ZQ_VarParam> ||
+concept Operand = IsNode<Bare<T>>::value || NamedSharedList<T> || std::derived_from<Bare<T>, ZQ_VarParam> ||
                   std::same_as<Bare<T>, ZQ_IntegerSetIter> || std::same_as < Bare<T>,
 double > || std::same_as<Bare<T>, int> || std::same_as<std::decay_t<T>, const char*> ||
     (std::is_pointer_v<Bare<T>> && std::derived_from<std::remove_pointer_t<Bare<T>>, ZQ_VarParam>);
 
 // What makes an operator expression ours: a property, an iterator or a node (not two plain numbers).
 template <class T>
-concept Symbolic = IsNode<Bare<T>>::value || std::derived_from<Bare<T>, ZQ_VarParam> ||
+concept Symbolic = IsNode<Bare<T>>::value || NamedSharedList<T> || std::derived_from<Bare<T>, ZQ_VarParam> ||
     std::same_as<Bare<T>, ZQ_IntegerSetIter>;
 
 template <class T>
@@ -119,6 +177,8 @@ auto Node(T&& x) {
   using B = Bare<T>;
   if constexpr (IsNode<B>::value)
     return B(x);
+  else if constexpr (IsSharedList<B>::value)
+    return SharedListRef<typename B::List>{&x};
   else if constexpr (std::derived_from<B, ZQ_VarParam>)
     return VarTerm{const_cast<ZQ_VarParam*>(static_cast<const ZQ_VarParam*>(&x))};
   else if constexpr (std::is_pointer_v<B>)

@@ -57,6 +57,10 @@ double CurrentValue(const ListOverPairs<Op, O, I, F>& l, Get& get) {
   }
   return eop::OperatorValue(Op, v);
 }
+template <class L>
+double CurrentValue(const SharedListRef<L>& r, Get& get) {
+  return CurrentValue(r.shared->list(), get);
+}
 // A property (or a pointer to one) standing alone.
 template <Operand E>
 requires(!IsNode<Bare<E>>::value) double CurrentValue(E&& e, Get& get) { return CurrentValue(Node(e), get); }

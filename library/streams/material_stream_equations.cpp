@@ -23,6 +23,7 @@ using zq::GreaterEqual;
 using zq::Max;
 using zq::MaxListText;
 using zq::ProcedureSite;
+using zq::Shared;
 using zq::SigmaText;
 namespace site = zq::site;
 
@@ -376,12 +377,11 @@ void FeedTotals(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     }
   }
   if (r.True()) {
+    const auto weight =
+        Shared(SigmaText(CS, [&](ZQ_StringSetIter& k) { return TermAt(s.MWC, k) * TermAt(s.ZN, k); }));
+    const auto fractions = Shared(SigmaText(CS, [&](ZQ_StringSetIter& k) { return TermAt(s.ZN, k); }));
     over(CS, [&](ZQ_StringSetIter& c) {
-      w.eq(144, "ZQ_Eqn246",
-           TermAt(s.ZMN, c) *
-                   SigmaText(CS, [&](ZQ_StringSetIter& k) { return TermAt(s.MWC, k) * TermAt(s.ZN, k); }) -
-               SigmaText(CS, [&](ZQ_StringSetIter& k) { return TermAt(s.ZN, k); }) * TermAt(s.ZN, c) *
-                   TermAt(s.MWC, c));
+      w.eq(144, "ZQ_Eqn246", TermAt(s.ZMN, c) * weight - fractions * TermAt(s.ZN, c) * TermAt(s.MWC, c));
     });
   } else {
     over(CS, [&](ZQ_StringSetIter& c) {
@@ -389,62 +389,52 @@ void FeedTotals(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     });
   }
   if (TextIs(r.Text(s.TRUECOMPS), "No") && r.StdVolBasis()) {
-    const ZQ_StrSetValue feed1 = Intersection(FEED1, CS);
+    const auto molesPerVolume = Shared(SigmaText(Intersection(FEED1, CS), [&](ZQ_StringSetIter& k) {
+      return TermAt(s.ZVLSTDN, k) / TermAt(s.VLSTDC, k);
+    }));
     over(Intersection(CS, FEED1), [&](ZQ_StringSetIter& c) {
-      w.eq(
-          144, "ZQ_Eqn248",
-          TermAt(s.ZN, c) *
-                  SigmaText(feed1,
-                            [&](ZQ_StringSetIter& k) { return TermAt(s.ZVLSTDN, k) / TermAt(s.VLSTDC, k); }) *
-                  TermAt(s.VLSTDC, c) -
-              Abs(TermAt(s.ZVLSTDN, c)));
+      w.eq(144, "ZQ_Eqn248",
+           TermAt(s.ZN, c) * molesPerVolume * TermAt(s.VLSTDC, c) - Abs(TermAt(s.ZVLSTDN, c)));
     });
   }
-  auto fcr = [&](ZQ_StringSetIter& k) { return TermAt(s.FCR, k); };
   if (TextIs(r.Text(s.COMPBASIS), "Mole-Flow") && !r.On(s.ASSAYBLEND)) {
+    const auto flow = Shared(SigmaText(FEED, [&](ZQ_StringSetIter& k) { return TermAt(s.FCR, k); }));
     if (r.True())
-      over(Intersection(FEED, CS), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn249", TermAt(s.FCR, c) - SigmaText(FEED, fcr) * TermAt(s.ZR_N, c));
-      });
+      over(Intersection(FEED, CS),
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn249", TermAt(s.FCR, c) - flow * TermAt(s.ZR_N, c)); });
     else
-      over(Intersection(FEED, CIN), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn250", TermAt(s.FCR, c) - SigmaText(FEED, fcr) * TermAt(IN.Z, c));
-      });
+      over(Intersection(FEED, CIN),
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn250", TermAt(s.FCR, c) - flow * TermAt(IN.Z, c)); });
   } else {
     over(CS, [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn251", TermAt(s.FCN, c) - s.F * TermAt(s.ZN, c)); });
   }
   const ZQ_StrSetValue feedOwn = Intersection(FEED, CS);
-  auto massFlows = [&](ZQ_StringSetIter& k) { return TermAt(s.FMCR, k) / TermAt(s.MWC, k); };
   if (TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && !r.On(s.ASSAYBLEND)) {
+    const auto moleFlow =
+        Shared(SigmaText(feedOwn, [&](ZQ_StringSetIter& k) { return TermAt(s.FMCR, k) / TermAt(s.MWC, k); }));
     if (r.True())
       over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn252",
-             TermAt(s.ZR_N, c) * SigmaText(feedOwn, massFlows) * TermAt(s.MWC, c) - TermAt(s.FMCR, c));
+        w.eq(144, "ZQ_Eqn252", TermAt(s.ZR_N, c) * moleFlow * TermAt(s.MWC, c) - TermAt(s.FMCR, c));
       });
     else
       over(Intersection(CIN, FEED, CS), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn253",
-             TermAt(IN.Z, c) -
-                 TermAt(s.FMCR, c) / (TermAt(s.MWC, c) * (1e-05 + SigmaText(feedOwn, massFlows))));
+        w.eq(144, "ZQ_Eqn253", TermAt(IN.Z, c) - TermAt(s.FMCR, c) / (TermAt(s.MWC, c) * (1e-05 + moleFlow)));
       });
   } else {
     over(CS,
          [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn254", TermAt(s.FMCN, c) - s.FM * TermAt(s.ZMN, c)); });
   }
   if (r.StdVolBasis()) {
-    auto volumeFlows = [&](ZQ_StringSetIter& k) { return TermAt(s.FVLSTDCR, k) / TermAt(s.VLSTDC, k); };
     if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && !r.On(s.ASSAYBLEND)) {
+      const auto moleFlow = Shared(SigmaText(
+          feedOwn, [&](ZQ_StringSetIter& k) { return TermAt(s.FVLSTDCR, k) / TermAt(s.VLSTDC, k); }));
       if (r.True())
         over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
-          w.eq(144, "ZQ_Eqn255",
-               TermAt(s.ZR_N, c) * SigmaText(feedOwn, volumeFlows) * TermAt(s.VLSTDC, c) -
-                   TermAt(s.FVLSTDCR, c));
+          w.eq(144, "ZQ_Eqn255", TermAt(s.ZR_N, c) * moleFlow * TermAt(s.VLSTDC, c) - TermAt(s.FVLSTDCR, c));
         });
       else
         over(Intersection(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
-          w.eq(144, "ZQ_Eqn256",
-               TermAt(IN.Z, c) * SigmaText(feedOwn, volumeFlows) * TermAt(s.VLSTDC, c) -
-                   TermAt(s.FVLSTDCR, c));
+          w.eq(144, "ZQ_Eqn256", TermAt(IN.Z, c) * moleFlow * TermAt(s.VLSTDC, c) - TermAt(s.FVLSTDCR, c));
         });
     } else if (TextIs(r.Text(s.TRUECOMPS), "No")) {
       over(FEED1, [&](ZQ_StringSetIter& c) {
@@ -472,51 +462,51 @@ void FeedCompositions(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   auto zvlstdn = [](auto& holder) -> auto& { return holder.ZVLSTDN; };
   const bool assays = r.On(s.ASSAYBLEND);
   auto sumOf = [&](auto& array) { return [&](ZQ_StringSetIter& k) { return TermAt(array, k); }; };
-  auto largestWeight = [&] { return MaxListText(CS, sumOf(s.MWC)); };
   const ZQ_StrSetValue feedOwn = Intersection(FEED, CS);
   const ZQ_StrSetValue feed1Own = Intersection(FEED1, CS);
 
   if (TextIs(r.Text(s.COMPBASIS), "Mole-Frac")) {
     if (assays) {
       mix("ZQ_Eqn258", s.Z, s.ZR, zn);
+      const auto total = Shared(SigmaText(CS, sumOf(s.Z)));
       over(Intersection(CIN, CS), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn259", TermAt(IN.Z, c) * Max(SigmaText(CS, sumOf(s.Z)), 0.01) - TermAt(s.Z, c));
-      });
-    } else if (r.True()) {
-      over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn260", TermAt(s.ZR_N, c) * Max(SigmaText(FEED, sumOf(s.ZR)), 0.01) - TermAt(s.ZR, c));
+        w.eq(144, "ZQ_Eqn259", TermAt(IN.Z, c) * Max(total, 0.01) - TermAt(s.Z, c));
       });
     } else {
-      over(Intersection(CIN, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn261", TermAt(IN.Z, c) * Max(SigmaText(FEED, sumOf(s.ZR)), 0.01) - TermAt(s.ZR, c));
-      });
+      const auto total = Shared(SigmaText(FEED, sumOf(s.ZR)));
+      if (r.True())
+        over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn260", TermAt(s.ZR_N, c) * Max(total, 0.01) - TermAt(s.ZR, c));
+        });
+      else
+        over(Intersection(CIN, FEED), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn261", TermAt(IN.Z, c) * Max(total, 0.01) - TermAt(s.ZR, c));
+        });
     }
   } else if (TextIs(r.Text(s.COMPBASIS), "Mass-Frac")) {
     auto massFractions = [&](auto& zm) {
       return [&](ZQ_StringSetIter& k) { return TermAt(zm, k) / TermAt(s.MWC, k); };
     };
+    const auto largestWeight = Shared(MaxListText(CS, sumOf(s.MWC)));
     if (assays) {
       mix("ZQ_Eqn262", s.ZM, s.ZMR, zmn);
+      const auto moles = Shared(SigmaText(CS, massFractions(s.ZM)));
       over(Intersection(CIN, CS, CS), [&](ZQ_StringSetIter& c) {
         w.eq(144, "ZQ_Eqn263",
-             TermAt(IN.Z, c) * Max(SigmaText(CS, massFractions(s.ZM)), 0.01 / largestWeight()) *
-                     TermAt(s.MWC, c) -
-                 TermAt(s.ZM, c));
-      });
-    } else if (r.True()) {
-      over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn264",
-             TermAt(s.ZR_N, c) * Max(SigmaText(feedOwn, massFractions(s.ZMR)), 0.01 / largestWeight()) *
-                     TermAt(s.MWC, c) -
-                 TermAt(s.ZMR, c));
+             TermAt(IN.Z, c) * Max(moles, 0.01 / largestWeight) * TermAt(s.MWC, c) - TermAt(s.ZM, c));
       });
     } else {
-      over(Intersection(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn265",
-             TermAt(IN.Z, c) * Max(SigmaText(feedOwn, massFractions(s.ZMR)), 0.01 / largestWeight()) *
-                     TermAt(s.MWC, c) -
-                 TermAt(s.ZMR, c));
-      });
+      const auto moles = Shared(SigmaText(feedOwn, massFractions(s.ZMR)));
+      if (r.True())
+        over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn264",
+               TermAt(s.ZR_N, c) * Max(moles, 0.01 / largestWeight) * TermAt(s.MWC, c) - TermAt(s.ZMR, c));
+        });
+      else
+        over(Intersection(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn265",
+               TermAt(IN.Z, c) * Max(moles, 0.01 / largestWeight) * TermAt(s.MWC, c) - TermAt(s.ZMR, c));
+        });
     }
   } else if (TextIs(r.Text(s.COMPBASIS), "StdVol-Frac")) {
     auto volumeFractions = [&](auto& zv) {
@@ -526,30 +516,27 @@ void FeedCompositions(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
       // The mixed fractions are looked up at every component of the stream: a component outside
       // FEEDINDEX1 has no element, and the walk fails at this site instead of reading past the array.
       mix("ZQ_Eqn266", s.ZVLSTD, s.ZVLSTDR, zvlstdn);
+      const auto moles = Shared(SigmaText(feed1Own, volumeFractions(s.ZVLSTD)));
       over(Intersection(CIN, CS, FEED1), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn267",
-             TermAt(IN.Z, c) * SigmaText(feed1Own, volumeFractions(s.ZVLSTD)) * TermAt(s.VLSTDC, c) -
-                 TermAt(s.ZVLSTD, c));
-      });
-    } else if (r.True()) {
-      over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn268",
-             TermAt(s.ZR_N, c) * SigmaText(feedOwn, volumeFractions(s.ZVLSTDR)) * TermAt(s.VLSTDC, c) -
-                 TermAt(s.ZVLSTDR, c));
+        w.eq(144, "ZQ_Eqn267", TermAt(IN.Z, c) * moles * TermAt(s.VLSTDC, c) - TermAt(s.ZVLSTD, c));
       });
     } else {
-      over(Intersection(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn269",
-             TermAt(IN.Z, c) * SigmaText(feedOwn, volumeFractions(s.ZVLSTDR)) * TermAt(s.VLSTDC, c) -
-                 TermAt(s.ZVLSTDR, c));
-      });
+      const auto moles = Shared(SigmaText(feedOwn, volumeFractions(s.ZVLSTDR)));
+      if (r.True())
+        over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn268", TermAt(s.ZR_N, c) * moles * TermAt(s.VLSTDC, c) - TermAt(s.ZVLSTDR, c));
+        });
+      else
+        over(Intersection(CIN, CS, FEED), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn269", TermAt(IN.Z, c) * moles * TermAt(s.VLSTDC, c) - TermAt(s.ZVLSTDR, c));
+        });
     }
   } else if (TextIs(r.Text(s.COMPBASIS), "Mole-Flow") && r.On(s.TOTFLOWSPEC)) {
     if (assays) {
       mix("ZQ_Eqn270", s.FC, s.FCR, zn);
-      over(CS, [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn271", TermAt(s.FC, c) - TermAt(s.ZN, c) * SigmaText(CS, sumOf(s.FC)));
-      });
+      const auto flow = Shared(SigmaText(CS, sumOf(s.FC)));
+      over(CS,
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn271", TermAt(s.FC, c) - TermAt(s.ZN, c) * flow); });
     } else {
       over(CS,
            [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn272", TermAt(s.FCN, c) - TermAt(s.ZN, c) * s.F); });
@@ -570,9 +557,9 @@ void FeedCompositions(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   } else if (TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && r.On(s.TOTFLOWSPEC)) {
     if (assays) {
       mix("ZQ_Eqn279", s.FMC, s.FMCR, zmn);
-      over(CS, [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn280", TermAt(s.FMC, c) - TermAt(s.ZMN, c) * SigmaText(CS, sumOf(s.FMC)));
-      });
+      const auto flow = Shared(SigmaText(CS, sumOf(s.FMC)));
+      over(CS,
+           [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn280", TermAt(s.FMC, c) - TermAt(s.ZMN, c) * flow); });
     } else {
       over(CS,
            [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn281", TermAt(s.FMCN, c) - TermAt(s.ZMN, c) * s.FM); });
@@ -593,9 +580,9 @@ void FeedCompositions(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   } else if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && r.On(s.TOTFLOWSPEC)) {
     if (assays) {
       mix("ZQ_Eqn288", s.FVLSTDC, s.FVLSTDCR, zvlstdn);
+      const auto flow = Shared(SigmaText(FEED1, sumOf(s.FVLSTDC)));
       over(FEED1, [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn289",
-             TermAt(s.FVLSTDC, c) - SigmaText(FEED1, sumOf(s.FVLSTDC)) * TermAt(s.ZVLSTDN, c));
+        w.eq(144, "ZQ_Eqn289", TermAt(s.FVLSTDC, c) - flow * TermAt(s.ZVLSTDN, c));
       });
     } else if (TextIs(r.Text(s.TRUECOMPS), "No")) {
       over(FEED1, [&](ZQ_StringSetIter& c) {
@@ -633,13 +620,14 @@ void FeedCompositions(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
     over(feedOwn,
          [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn299", TermAt(s.CM, c) - TermAt(s.ZMN, c) * s.RHOM); });
   if (!TextIs(r.Text(s.COMPBASIS), "Mass-Frac")) {
-    if (r.True())
+    if (r.True()) {
+      const auto weight =
+          Shared(SigmaText(CS, [&](ZQ_StringSetIter& k) { return TermAt(s.MWC, k) * TermAt(s.ZR_N, k); }));
+      const auto fractions = Shared(SigmaText(CS, sumOf(s.ZR_N)));
       over(Intersection(FEED, CS, CS), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn300", TermAt(s.ZMR, c) * SigmaText(CS, [&](ZQ_StringSetIter& k) {
-                                 return TermAt(s.MWC, k) * TermAt(s.ZR_N, k);
-                               }) - SigmaText(CS, sumOf(s.ZR_N)) * TermAt(s.ZR_N, c) * TermAt(s.MWC, c));
+        w.eq(144, "ZQ_Eqn300", TermAt(s.ZMR, c) * weight - fractions * TermAt(s.ZR_N, c) * TermAt(s.MWC, c));
       });
-    else
+    } else
       over(feedOwn,
            [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn301", TermAt(s.ZMR, c) - TermAt(s.ZMN, c)); });
   }
@@ -723,49 +711,52 @@ void ConnectedInlet(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
 
   if (r.Open(OUT) && r.Reverse()) {
     const bool assays = r.On(s.ASSAYBLEND);
-    const ZQ_StrSetValue ownOut = Intersection(CS, COUT);
-    auto outWeight = [&] {
-      return SigmaText(ownOut, [&](ZQ_StringSetIter& k) { return TermAt(s.MWC, k) * TermAt(OUT.ZREV, k); });
-    };
     if (StringInSet(r.Text(s.COMPBASIS), ZQ_StrSetValue("Mass-Conc\"Mass-Flow\"Mass-Frac\"")) != 0) {
+      const auto outFractions = Shared(SigmaText(COUT, sumOf(OUT.ZREV)));
+      const auto outWeight = Shared(SigmaText(Intersection(CS, COUT), [&](ZQ_StringSetIter& k) {
+        return TermAt(s.MWC, k) * TermAt(OUT.ZREV, k);
+      }));
       if (assays) {
         mix(
             "ZQ_Eqn330", s.ZM, s.ZMR, [](auto& holder) -> auto& { return holder.ZMN; });
+        const auto fractions = Shared(SigmaText(CS, sumOf(s.ZM)));
         over(Intersection(COUT, CS, CS), [&](ZQ_StringSetIter& c) {
           w.eq(144, "ZQ_Eqn331",
-               (SigmaText(COUT, sumOf(OUT.ZREV)) * TermAt(OUT.ZREV, c)) *
-                       (TermAt(s.MWC, c) * SigmaText(CS, sumOf(s.ZM))) -
-                   TermAt(s.ZM, c) * outWeight());
-        });
-      } else if (r.True()) {
-        over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
-          w.eq(144, "ZQ_Eqn332",
-               (SigmaText(COUT, sumOf(OUT.ZREV)) * TermAt(s.ZR_N, c)) *
-                       (TermAt(s.MWC, c) * SigmaText(FEED, sumOf(s.ZMR))) -
-                   TermAt(s.ZMR, c) * outWeight());
+               (outFractions * TermAt(OUT.ZREV, c)) * (TermAt(s.MWC, c) * fractions) -
+                   TermAt(s.ZM, c) * outWeight);
         });
       } else {
-        over(Intersection(COUT, CS, FEED), [&](ZQ_StringSetIter& c) {
-          w.eq(144, "ZQ_Eqn333",
-               (SigmaText(COUT, sumOf(OUT.ZREV)) * TermAt(OUT.ZREV, c)) *
-                       (TermAt(s.MWC, c) * SigmaText(FEED, sumOf(s.ZMR))) -
-                   TermAt(s.ZMR, c) * outWeight());
-        });
+        const auto fractions = Shared(SigmaText(FEED, sumOf(s.ZMR)));
+        if (r.True())
+          over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
+            w.eq(144, "ZQ_Eqn332",
+                 (outFractions * TermAt(s.ZR_N, c)) * (TermAt(s.MWC, c) * fractions) -
+                     TermAt(s.ZMR, c) * outWeight);
+          });
+        else
+          over(Intersection(COUT, CS, FEED), [&](ZQ_StringSetIter& c) {
+            w.eq(144, "ZQ_Eqn333",
+                 (outFractions * TermAt(OUT.ZREV, c)) * (TermAt(s.MWC, c) * fractions) -
+                     TermAt(s.ZMR, c) * outWeight);
+          });
       }
     } else if (assays) {
       mix(
           "ZQ_Eqn334", s.Z, s.ZR, [](auto& holder) -> auto& { return holder.ZN; });
+      const auto fractions = Shared(SigmaText(CS, sumOf(s.Z)));
       over(Intersection(COUT, CS), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn335", TermAt(OUT.ZREV, c) * SigmaText(CS, sumOf(s.Z)) - TermAt(s.Z, c));
-      });
-    } else if (r.True()) {
-      over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn336", TermAt(s.ZR_N, c) * SigmaText(FEED, sumOf(s.ZR)) - TermAt(s.ZR, c));
+        w.eq(144, "ZQ_Eqn335", TermAt(OUT.ZREV, c) * fractions - TermAt(s.Z, c));
       });
     } else {
-      over(Intersection(COUT, FEED), [&](ZQ_StringSetIter& c) {
-        w.eq(144, "ZQ_Eqn337", TermAt(OUT.ZREV, c) * SigmaText(FEED, sumOf(s.ZR)) - TermAt(s.ZR, c));
-      });
+      const auto fractions = Shared(SigmaText(FEED, sumOf(s.ZR)));
+      if (r.True())
+        over(Intersection(CS, FEED), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn336", TermAt(s.ZR_N, c) * fractions - TermAt(s.ZR, c));
+        });
+      else
+        over(Intersection(COUT, FEED), [&](ZQ_StringSetIter& c) {
+          w.eq(144, "ZQ_Eqn337", TermAt(OUT.ZREV, c) * fractions - TermAt(s.ZR, c));
+        });
     }
     w.eq(144, "ZQ_Eqn338", -1.0 + OUT.AVREV);
   }

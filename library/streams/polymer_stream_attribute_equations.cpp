@@ -16,6 +16,7 @@ namespace {
 
 using zq::EqnWalk;
 using zq::EqualsZero;
+using zq::Shared;
 using zq::Sigma;
 using zq::SigmaPairs;
 using zq::SigmaText;
@@ -426,6 +427,7 @@ void Program::OpenInlet() {
 }
 
 void Program::OpenInletWhole() {
+  const auto segmentFlow = Shared(SumSegments([&](Seg& g) { return TermAt(s.SFLOWC, g); }));
   w.eq(82, "ZQ_Eqn215",
        s.MWSEG - SumSegments([&](Seg& g) { return TermAt(s.MWSEGS, g) * TermAt(s.SFRAC, g); }));
   w.eq(82, "ZQ_Eqn216", 1 - ((Scale("ZMOM") * s.DPN) * (s.MWSEG * InScalar("ZMOM"))));
@@ -451,9 +453,7 @@ void Program::OpenInletWhole() {
   if (In("FRAGFLOW", s.ATTS)) w.eq(82, "ZQ_Eqn226", InScalar("FRAGFLOW") - (s.FRAGFLOW / Scale("FRAGFLOW")));
   if (In("HTHFLOW", s.ATTS))
     w.eq(82, "ZQ_Eqn227",
-         InScalar("HTHFLOW") -
-             ((0.001 * (s.HTHFRAC * (SumSegments([&](Seg& g) { return TermAt(s.SFLOWC, g); }) - s.ZMOMC))) /
-              Scale("HTHFLOW")));
+         InScalar("HTHFLOW") - ((0.001 * (s.HTHFRAC * (segmentFlow - s.ZMOMC))) / Scale("HTHFLOW")));
   if (In("CIS-FLOW", s.SEGATTS))
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn228",
@@ -469,9 +469,7 @@ void Program::OpenInletWhole() {
   if (In("TDBFLOW", s.SEGATTS))
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn230",
-           InSeg(g, "TDBFLOW") -
-               ((0.001 * (TermAt(s.TDBFRAC, g) * SumSegments([&](Seg& t) { return TermAt(s.SFLOWC, t); }))) /
-                Scale("TDBFLOW")));
+           InSeg(g, "TDBFLOW") - ((0.001 * (TermAt(s.TDBFRAC, g) * segmentFlow)) / Scale("TDBFLOW")));
     });
   if (In("XFLOW", s.SEGATTS))
     Segments(
@@ -618,40 +616,42 @@ void Program::ConnectedInlet() {
 }
 
 void Program::ConnectedInletWhole() {
-  auto flows = [&](const char* a) { return SumSegments([&, a](Seg& t) { return InSeg(t, a); }); };
+  // The inlet's flows over the segments, each stated once for every row that reads it.
+  auto flows = [&](const char* a) { return Shared(SumSegments([&, a](Seg& t) { return InSeg(t, a); })); };
+  const auto segmentFlow = flows("SFLOW");
+  const auto liveSegmentFlow = flows("LSFLOW");
+  const auto liveEndFlow = flows("LEFLOW");
   // The fractions of the segments in the inlet's segment flow: as the model states it, without a guard.
-  Segments([&](Seg& g) { w.eq(82, "ZQ_Eqn264", TermAt(s.SFRAC, g) - (InSeg(g, "SFLOW") / flows("SFLOW"))); });
+  Segments([&](Seg& g) { w.eq(82, "ZQ_Eqn264", TermAt(s.SFRAC, g) - (InSeg(g, "SFLOW") / segmentFlow)); });
   w.eq(82, "ZQ_Eqn265",
        s.MWSEG - SumSegments([&](Seg& g) { return TermAt(s.MWSEGS, g) * TermAt(s.SFRAC, g); }));
-  w.eq(82, "ZQ_Eqn266",
-       (0.001 * s.DPN) - InletRatio(0.001, flows("SFLOW"), InScalar("ZMOM"), "SFLOW", "ZMOM"));
+  w.eq(82, "ZQ_Eqn266", (0.001 * s.DPN) - InletRatio(0.001, segmentFlow, InScalar("ZMOM"), "SFLOW", "ZMOM"));
   if (In("SMOM", s.ATTS))
     w.eq(82, "ZQ_Eqn267",
-         (0.001 * s.DPW) - InletRatio(0.001, InScalar("SMOM"), flows("SFLOW"), "SMOM", "SFLOW"));
+         (0.001 * s.DPW) - InletRatio(0.001, InScalar("SMOM"), segmentFlow, "SMOM", "SFLOW"));
   if (In("TMOM", s.ATTS))
     w.eq(82, "ZQ_Eqn268",
          (0.001 * s.DPZ) - InletRatio(0.001, InScalar("TMOM"), InScalar("SMOM"), "TMOM", "SMOM"));
   if (In("LCB", s.ATTS))
-    w.eq(82, "ZQ_Eqn269", s.FLCB - InletRatio(1000.0, InScalar("LCB"), flows("SFLOW"), "LCB", "SFLOW"));
+    w.eq(82, "ZQ_Eqn269", s.FLCB - InletRatio(1000.0, InScalar("LCB"), segmentFlow, "LCB", "SFLOW"));
   if (In("SCB", s.ATTS))
-    w.eq(82, "ZQ_Eqn270", s.FSCB - InletRatio(1000.0, InScalar("SCB"), flows("SFLOW"), "SCB", "SFLOW"));
+    w.eq(82, "ZQ_Eqn270", s.FSCB - InletRatio(1000.0, InScalar("SCB"), segmentFlow, "SCB", "SFLOW"));
   if (In("LSFLOW", s.SEGATTS) && In("LEFLOW", s.SEGATTS)) {
     w.eq(82, "ZQ_Eqn271",
-         (0.001 * s.LDPN) - InletRatio(0.001, flows("LSFLOW"), flows("LEFLOW"), "LSFLOW", "LEFLOW"));
-    w.eq(82, "ZQ_Eqn272", s.LPFRAC - InletRatio(flows("LEFLOW"), InScalar("ZMOM"), "LEFLOW", "ZMOM"));
+         (0.001 * s.LDPN) - InletRatio(0.001, liveSegmentFlow, liveEndFlow, "LSFLOW", "LEFLOW"));
+    w.eq(82, "ZQ_Eqn272", s.LPFRAC - InletRatio(liveEndFlow, InScalar("ZMOM"), "LEFLOW", "ZMOM"));
     Segments(
-        [&](Seg& g) { Fraction("ZQ_Eqn273", TermAt(s.LSFRAC, g), InSeg(g, "LSFLOW"), flows("LSFLOW")); });
-    Segments(
-        [&](Seg& g) { Fraction("ZQ_Eqn274", TermAt(s.LEFRAC, g), InSeg(g, "LEFLOW"), flows("LEFLOW")); });
+        [&](Seg& g) { Fraction("ZQ_Eqn273", TermAt(s.LSFRAC, g), InSeg(g, "LSFLOW"), liveSegmentFlow); });
+    Segments([&](Seg& g) { Fraction("ZQ_Eqn274", TermAt(s.LEFRAC, g), InSeg(g, "LEFLOW"), liveEndFlow); });
   }
   if (In("LSMOM", s.ATTS))
     w.eq(82, "ZQ_Eqn275",
-         (0.001 * s.LDPW) - InletRatio(0.001, InScalar("LSMOM"), flows("LSFLOW"), "LSMOM", "LSFLOW"));
+         (0.001 * s.LDPW) - InletRatio(0.001, InScalar("LSMOM"), liveSegmentFlow, "LSMOM", "LSFLOW"));
   if (In("FRAGFLOW", s.ATTS)) w.eq(82, "ZQ_Eqn276", InScalar("FRAGFLOW") - (s.FRAGFLOW / Scale("FRAGFLOW")));
   if (In("HTHFLOW", s.ATTS))
     w.eq(82, "ZQ_Eqn277",
          InScalar("HTHFLOW") -
-             ((s.HTHFRAC * ((flows("SFLOW") * Scale("SFLOW")) - (InScalar("ZMOM") * Scale("ZMOM")))) /
+             ((s.HTHFRAC * ((segmentFlow * Scale("SFLOW")) - (InScalar("ZMOM") * Scale("ZMOM")))) /
               Scale("HTHFLOW")));
   if (In("CIS-FLOW", s.SEGATTS))
     Segments([&](Seg& g) {
@@ -667,9 +667,9 @@ void Program::ConnectedInletWhole() {
     });
   if (In("TDBFLOW", s.SEGATTS))
     Segments([&](Seg& g) {
-      w.eq(82, "ZQ_Eqn280",
-           InSeg(g, "TDBFLOW") -
-               (((TermAt(s.TDBFRAC, g) * flows("SFLOW")) * Scale("SFLOW")) / Scale("TDBFLOW")));
+      w.eq(
+          82, "ZQ_Eqn280",
+          InSeg(g, "TDBFLOW") - (((TermAt(s.TDBFRAC, g) * segmentFlow) * Scale("SFLOW")) / Scale("TDBFLOW")));
     });
   if (In("TRANSFLO", s.SEGATTS) && In("CIS-FLOW", s.SEGATTS) && In("XFLOW", s.SEGATTS))
     Segments([&](Seg& g) {
@@ -685,61 +685,61 @@ void Program::ConnectedInletWhole() {
 
 void Program::ConnectedInletSites() {
   // The inlet's flows of one site over the segments, and over every segment and site.
+  // Each stated once for every row that reads it: those of a site within the site's pass.
   auto siteFlows = [&](Site& i, const char* a) {
-    return SumSegments([&, a](Seg& t) { return InSiteSeg(t, i, a); });
+    return Shared(SumSegments([&, a](Seg& t) { return InSiteSeg(t, i, a); }));
   };
   auto allFlows = [&](const char* a) {
-    return SumPairs([&, a](Seg& t, Site& j) { return InSiteSeg(t, j, a); });
+    return Shared(SumPairs([&, a](Seg& t, Site& j) { return InSiteSeg(t, j, a); }));
   };
+  const auto allSegmentFlow = allFlows("SSFLOW");
   auto live = [&] { return In("LSSFLOW", s.SITESEGATTS) && In("LSEFLOW", s.SITESEGATTS); };
 
   // The site pass: every row of one site before the next site's.
   Sites([&](Site& i) {
+    const auto segmentFlow = siteFlows(i, "SSFLOW");
+    const auto liveSegmentFlow = siteFlows(i, "LSSFLOW");
+    const auto liveEndFlow = siteFlows(i, "LSEFLOW");
     w.eq(82, "ZQ_Eqn283",
-         (0.001 * TermAt(s.SDPN, i)) -
-             InletRatio(0.001, siteFlows(i, "SSFLOW"), InSite(i, "SZMOM"), "SSFLOW", "SZMOM"));
-    Fraction("ZQ_Eqn284", TermAt(s.SPFRAC, i), siteFlows(i, "SSFLOW"), allFlows("SSFLOW"));
+         (0.001 * TermAt(s.SDPN, i)) - InletRatio(0.001, segmentFlow, InSite(i, "SZMOM"), "SSFLOW", "SZMOM"));
+    Fraction("ZQ_Eqn284", TermAt(s.SPFRAC, i), segmentFlow, allSegmentFlow);
     Segments([&](Seg& g) {
-      Fraction("ZQ_Eqn285", TermAt(s.SSFRAC, g, i), InSiteSeg(g, i, "SSFLOW"), siteFlows(i, "SSFLOW"));
+      Fraction("ZQ_Eqn285", TermAt(s.SSFRAC, g, i), InSiteSeg(g, i, "SSFLOW"), segmentFlow);
     });
     if (In("SSMOM", s.SITEATTS))
       w.eq(82, "ZQ_Eqn286",
            (0.001 * TermAt(s.SDPW, i)) -
-               InletRatio(0.001, InSite(i, "SSMOM"), siteFlows(i, "SSFLOW"), "SSMOM", "SSFLOW"));
+               InletRatio(0.001, InSite(i, "SSMOM"), segmentFlow, "SSMOM", "SSFLOW"));
     if (In("STMOM", s.SITEATTS))
       w.eq(82, "ZQ_Eqn287",
            (0.001 * TermAt(s.SDPZ, i)) -
                InletRatio(0.001, InSite(i, "STMOM"), InSite(i, "SSMOM"), "STMOM", "SSMOM"));
     if (In("SLCB", s.SITEATTS))
       w.eq(82, "ZQ_Eqn288",
-           TermAt(s.SFLCB, i) -
-               InletRatio(1000.0, InSite(i, "SLCB"), siteFlows(i, "SSFLOW"), "SLCB", "SSFLOW"));
+           TermAt(s.SFLCB, i) - InletRatio(1000.0, InSite(i, "SLCB"), segmentFlow, "SLCB", "SSFLOW"));
     if (In("SSCB", s.SITEATTS))
       w.eq(82, "ZQ_Eqn289",
-           TermAt(s.SFSCB, i) -
-               InletRatio(1000.0, InSite(i, "SSCB"), siteFlows(i, "SSFLOW"), "SSCB", "SSFLOW"));
+           TermAt(s.SFSCB, i) - InletRatio(1000.0, InSite(i, "SSCB"), segmentFlow, "SSCB", "SSFLOW"));
     if (In("SATFLOW", s.SITEATTS))
       w.eq(82, "ZQ_Eqn290",
-           TermAt(s.SATFRAC, i) -
-               InletRatio(InSite(i, "SATFLOW"), siteFlows(i, "SSFLOW"), "SATFLOW", "SSFLOW"));
+           TermAt(s.SATFRAC, i) - InletRatio(InSite(i, "SATFLOW"), segmentFlow, "SATFLOW", "SSFLOW"));
     if (live()) {
       w.eq(82, "ZQ_Eqn291",
            (0.001 * TermAt(s.LSDPN, i)) -
-               InletRatio(0.001, siteFlows(i, "LSSFLOW"), siteFlows(i, "LSEFLOW"), "LSSFLOW", "LSEFLOW"));
-      w.eq(
-          82, "ZQ_Eqn292",
-          TermAt(s.LSPFRAC, i) - InletRatio(siteFlows(i, "LSEFLOW"), InSite(i, "SZMOM"), "LSEFLOW", "SZMOM"));
+               InletRatio(0.001, liveSegmentFlow, liveEndFlow, "LSSFLOW", "LSEFLOW"));
+      w.eq(82, "ZQ_Eqn292",
+           TermAt(s.LSPFRAC, i) - InletRatio(liveEndFlow, InSite(i, "SZMOM"), "LSEFLOW", "SZMOM"));
       Segments([&](Seg& g) {
-        Fraction("ZQ_Eqn293", TermAt(s.LSSFRAC, g, i), InSiteSeg(g, i, "LSSFLOW"), siteFlows(i, "LSSFLOW"));
+        Fraction("ZQ_Eqn293", TermAt(s.LSSFRAC, g, i), InSiteSeg(g, i, "LSSFLOW"), liveSegmentFlow);
       });
       Segments([&](Seg& g) {
-        Fraction("ZQ_Eqn294", TermAt(s.LSEFRAC, g, i), InSiteSeg(g, i, "LSEFLOW"), siteFlows(i, "LSEFLOW"));
+        Fraction("ZQ_Eqn294", TermAt(s.LSEFRAC, g, i), InSiteSeg(g, i, "LSEFLOW"), liveEndFlow);
       });
     }
     if (In("LSSMOM", s.SITEATTS))
       w.eq(82, "ZQ_Eqn295",
            (0.001 * TermAt(s.LSDPW, i)) -
-               InletRatio(0.001, InSite(i, "LSSMOM"), siteFlows(i, "LSSFLOW"), "LSSMOM", "LSSFLOW"));
+               InletRatio(0.001, InSite(i, "LSSMOM"), liveSegmentFlow, "LSSMOM", "LSSFLOW"));
     ConnectedInletFixedKind(i, kAggregate, {"ZQ_Eqn296", "ZQ_Eqn297", "ZQ_Eqn298", "ZQ_Eqn299", "ZQ_Eqn300"});
     ConnectedInletFixedKind(i, kDissociated,
                             {"ZQ_Eqn301", "ZQ_Eqn302", "ZQ_Eqn303", "ZQ_Eqn304", "ZQ_Eqn305"});
@@ -750,22 +750,23 @@ void Program::ConnectedInletSites() {
 
   // The segment pass: the composite live flows and moments.
   if (live()) {
+    const auto allLiveSegmentFlow = allFlows("LSSFLOW");
+    const auto allLiveEndFlow = allFlows("LSEFLOW");
     auto segmentFlows = [&](Seg& g, const char* a) {
       return SumSites([&, a](Site& i) { return InSiteSeg(g, i, a); });
     };
     Segments([&](Seg& g) {
       w.eq(82, "ZQ_Eqn307", TermAt(s.LEFLOW, g) - SumSites([&](Site& i) { return TermAt(s.LSEFLOW, g, i); }));
       w.eq(82, "ZQ_Eqn308", TermAt(s.LSFLOW, g) - SumSites([&](Site& i) { return TermAt(s.LSSFLOW, g, i); }));
-      Fraction("ZQ_Eqn309", TermAt(s.LSFRAC, g), segmentFlows(g, "LSSFLOW"), allFlows("LSSFLOW"));
-      Fraction("ZQ_Eqn310", TermAt(s.LEFRAC, g), segmentFlows(g, "LSEFLOW"), allFlows("LSEFLOW"));
+      Fraction("ZQ_Eqn309", TermAt(s.LSFRAC, g), segmentFlows(g, "LSSFLOW"), allLiveSegmentFlow);
+      Fraction("ZQ_Eqn310", TermAt(s.LEFRAC, g), segmentFlows(g, "LSEFLOW"), allLiveEndFlow);
     });
     w.eq(82, "ZQ_Eqn311", s.LZMOM - SumSegments([&](Seg& g) { return TermAt(s.LEFLOW, g); }));
     w.eq(82, "ZQ_Eqn312", s.LFMOM - SumSegments([&](Seg& g) { return TermAt(s.LSFLOW, g); }));
-    w.eq(
-        82, "ZQ_Eqn313",
-        (0.001 * s.LDPN) - InletRatio(0.001, allFlows("LSSFLOW"), allFlows("LSEFLOW"), "LSSFLOW", "LSEFLOW"));
+    w.eq(82, "ZQ_Eqn313",
+         (0.001 * s.LDPN) - InletRatio(0.001, allLiveSegmentFlow, allLiveEndFlow, "LSSFLOW", "LSEFLOW"));
     w.eq(82, "ZQ_Eqn314",
-         s.LPFRAC - InletRatio(allFlows("LSEFLOW"), SumSites([&](Site& i) { return InSite(i, "SZMOM"); }),
+         s.LPFRAC - InletRatio(allLiveEndFlow, SumSites([&](Site& i) { return InSite(i, "SZMOM"); }),
                                "LSEFLOW", "SZMOM"));
   }
   CatalystFromFractions({{"ZQ_Eqn315", "ZQ_Eqn316", "ZQ_Eqn317", "ZQ_Eqn318"}, 4});
@@ -774,24 +775,24 @@ void Program::ConnectedInletSites() {
 // The aggregate or dissociated polymer of site i derived from the inlet, with fixed factors in place of
 // scales (the numerator factors are the doubles next to 1 and to 1e-06).
 void Program::ConnectedInletFixedKind(Site& i, const SiteKind& k, const char* const (&eqn)[5]) {
-  auto siteFlows = [&](const char* a) { return SumSegments([&, a](Seg& t) { return InSiteSeg(t, i, a); }); };
+  auto siteFlows = [&](const char* a) {
+    return Shared(SumSegments([&, a](Seg& t) { return InSiteSeg(t, i, a); }));
+  };
+  const auto segmentFlow = siteFlows(k.segmentFlow);
+  const auto endFlow = siteFlows(k.endFlow);
   if (In(k.segmentFlow, s.SITESEGATTS) && In(k.endFlow, s.SITESEGATTS)) {
     w.eq(82, eqn[0],
-         (0.001 * TermAt(s.*k.DPN, i)) -
-             ((0.9999999999999999 * siteFlows(k.segmentFlow)) / (s.EPS + siteFlows(k.endFlow))));
+         (0.001 * TermAt(s.*k.DPN, i)) - ((0.9999999999999999 * segmentFlow) / (s.EPS + endFlow)));
     w.eq(82, eqn[1],
-         TermAt(s.*k.PFRAC, i) -
-             ((1.0000000000000002e-06 * siteFlows(k.endFlow)) / (s.EPS + InSite(i, "SZMOM"))));
+         TermAt(s.*k.PFRAC, i) - ((1.0000000000000002e-06 * endFlow) / (s.EPS + InSite(i, "SZMOM"))));
     Segments([&](Seg& g) {
-      Fraction(eqn[2], TermAt(s.*k.SFRAC, g, i), InSiteSeg(g, i, k.segmentFlow), siteFlows(k.segmentFlow));
+      Fraction(eqn[2], TermAt(s.*k.SFRAC, g, i), InSiteSeg(g, i, k.segmentFlow), segmentFlow);
     });
-    Segments([&](Seg& g) {
-      Fraction(eqn[3], TermAt(s.*k.EFRAC, g, i), InSiteSeg(g, i, k.endFlow), siteFlows(k.endFlow));
-    });
+    Segments(
+        [&](Seg& g) { Fraction(eqn[3], TermAt(s.*k.EFRAC, g, i), InSiteSeg(g, i, k.endFlow), endFlow); });
   }
   if (In(k.moment, s.SITEATTS))
-    w.eq(82, eqn[4],
-         (0.001 * TermAt(s.*k.DPW, i)) - (InSite(i, k.moment) / (s.EPS + siteFlows(k.segmentFlow))));
+    w.eq(82, eqn[4], (0.001 * TermAt(s.*k.DPW, i)) - (InSite(i, k.moment) / (s.EPS + segmentFlow)));
 }
 
 // Eqn319 to Eqn404: the attributes per unit of the polymer mass flow, whatever the inlet.

@@ -15,6 +15,7 @@ namespace {
 
 using zq::Abs;
 using zq::EqnWalk;
+using zq::Shared;
 using zq::SigmaText;
 using zq::streams::Intersection;
 using zq::streams::SubmodelLinks;
@@ -202,11 +203,11 @@ void FeedBasis(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
     w.eq(79, "ZQ_Eqn118", TermAt(s.ZMN, c) * s.MW - TermAt(s.ZN, c) * TermAt(s.MWC, c));
   });
   if (r.StdVolBasis()) {
+    const auto volume = Shared(SigmaText(CS, stdVolume));
+    const auto fractions = Shared(SigmaText(CS, [&](ZQ_StringSetIter& y) { return TermAt(s.ZN, y); }));
     w.forEachText(Intersection(r.Set(s.FEEDINDEX1), CS, CS), [&](ZQ_StringSetIter& c) {
       w.eq(79, "ZQ_Eqn119",
-           TermAt(s.ZVLSTDN, c) * SigmaText(CS, stdVolume) -
-               SigmaText(CS, [&](ZQ_StringSetIter& y) { return TermAt(s.ZN, y); }) * TermAt(s.ZN, c) *
-                   TermAt(s.VLSTDC, c));
+           TermAt(s.ZVLSTDN, c) * volume - fractions * TermAt(s.ZN, c) * TermAt(s.VLSTDC, c));
     });
   }
 }
@@ -227,33 +228,30 @@ void FeedCompositions(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   auto zmn = [](auto& holder) -> auto& { return holder.ZMN; };
   auto zvlstdn = [](auto& holder) -> auto& { return holder.ZVLSTDN; };
 
-  if (TextIs(r.Text(s.COMPBASIS), "Mole-Flow") && !r.On(s.ASSAYBLEND))
-    over(Intersection(FEED, CS), [&](ZQ_StringSetIter& c) {
-      w.eq(79, "ZQ_Eqn120", TermAt(s.FCR, c) - SigmaText(FEED, sumOf(s.FCR)) * TermAt(s.ZN, c));
-    });
-  else
+  if (TextIs(r.Text(s.COMPBASIS), "Mole-Flow") && !r.On(s.ASSAYBLEND)) {
+    const auto flow = Shared(SigmaText(FEED, sumOf(s.FCR)));
+    over(Intersection(FEED, CS),
+         [&](ZQ_StringSetIter& c) { w.eq(79, "ZQ_Eqn120", TermAt(s.FCR, c) - flow * TermAt(s.ZN, c)); });
+  } else {
     over(CS, [&](ZQ_StringSetIter& c) { w.eq(79, "ZQ_Eqn121", TermAt(s.FCN, c) - s.F * TermAt(s.ZN, c)); });
-  if (TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && !r.On(s.ASSAYBLEND))
+  }
+  if (TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && !r.On(s.ASSAYBLEND)) {
+    const auto moleFlow = Shared(SigmaText(
+        Intersection(FEED, CS), [&](ZQ_StringSetIter& x) { return TermAt(s.FMCR, x) / TermAt(s.MWC, x); }));
     over(Intersection(r.Comps(IN), FEED, CS), [&](ZQ_StringSetIter& c) {
-      // The addend keeps the quotient defined when every specified mass flow is
-      // zero.
-      const ZQ_StrSetValue own = Intersection(FEED, CS);
-      w.eq(79, "ZQ_Eqn122",
-           TermAt(IN.Z, c) -
-               TermAt(s.FMCR, c) / (TermAt(s.MWC, c) * (1e-05 + SigmaText(own, [&](ZQ_StringSetIter& x) {
-                                                          return TermAt(s.FMCR, x) / TermAt(s.MWC, x);
-                                                        }))));
+      // The addend keeps the quotient defined when every specified mass flow is zero.
+      w.eq(79, "ZQ_Eqn122", TermAt(IN.Z, c) - TermAt(s.FMCR, c) / (TermAt(s.MWC, c) * (1e-05 + moleFlow)));
     });
-  else
+  } else
     over(CS,
          [&](ZQ_StringSetIter& c) { w.eq(79, "ZQ_Eqn123", TermAt(s.FMCN, c) - s.FM * TermAt(s.ZMN, c)); });
   if (r.StdVolBasis()) {
-    if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && !r.On(s.ASSAYBLEND))
+    if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && !r.On(s.ASSAYBLEND)) {
+      const auto flow = Shared(SigmaText(FEED, sumOf(s.FVLSTDCR)));
       over(Intersection(FEED, FEED1), [&](ZQ_StringSetIter& c) {
-        w.eq(79, "ZQ_Eqn124",
-             TermAt(s.FVLSTDCR, c) - SigmaText(FEED, sumOf(s.FVLSTDCR)) * TermAt(s.ZVLSTDN, c));
+        w.eq(79, "ZQ_Eqn124", TermAt(s.FVLSTDCR, c) - flow * TermAt(s.ZVLSTDN, c));
       });
-    else
+    } else
       over(FEED1, [&](ZQ_StringSetIter& c) {
         w.eq(79, "ZQ_Eqn125", TermAt(s.FVLSTDCN, c) - s.FVLSTD * TermAt(s.ZVLSTDN, c));
       });
@@ -262,15 +260,15 @@ void FeedCompositions(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   // fraction(c) * SIGMA(parts) - part(c), over the components of `set`
   auto normalise = [&](const char* name, const ZQ_SetValue& set, auto& fraction, const ZQ_SetValue& partsSet,
                        auto& part) {
-    over(set, [&](ZQ_StringSetIter& c) {
-      w.eq(79, name, TermAt(fraction, c) * SigmaText(partsSet, sumOf(part)) - TermAt(part, c));
-    });
+    const auto parts = Shared(SigmaText(partsSet, sumOf(part)));
+    over(set, [&](ZQ_StringSetIter& c) { w.eq(79, name, TermAt(fraction, c) * parts - TermAt(part, c)); });
   };
   // flow(c) * SIGMA(parts) - part(c) * |total|, over the components of `set`
   auto scale = [&](const char* name, const ZQ_SetValue& set, auto& flow, const ZQ_SetValue& partsSet,
                    auto& part, auto& total) {
+    const auto parts = Shared(SigmaText(partsSet, sumOf(part)));
     over(set, [&](ZQ_StringSetIter& c) {
-      w.eq(79, name, TermAt(flow, c) * SigmaText(partsSet, sumOf(part)) - TermAt(part, c) * Abs(total));
+      w.eq(79, name, TermAt(flow, c) * parts - TermAt(part, c) * Abs(total));
     });
   };
   auto same = [&](const char* name, const ZQ_SetValue& set, auto& flow, auto& part) {
@@ -405,23 +403,23 @@ void ConnectedInlet(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
 // fails the walk at the site.
 void Abscissa(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   auto& IN = s.IN_F;
+  const auto segmentFlow = Shared(SigmaText(
+      r.Set(s.SEGMENTS), [&](ZQ_StringSetIter& g) { return TermOf(IN.POLSEG.find(g.v(), "SFLOW")); }));
+  const auto siteSegmentFlow = Shared(zq::SigmaPairs<ZQ_StringSetIter, ZQ_IntegerSetIter>(
+      r.Set(s.SEGMENTS), r.Set(s.SITES), [&](ZQ_StringSetIter& g, ZQ_IntegerSetIter& j) {
+        return TermOf(IN.POLSITESEG.find(g.v(), j.v(), "SSFLOW"));
+      }));
   w.forEach(r.Set(s.RSET), [&](ZQ_IntegerSetIter& i) {
     ZQ_DISTTYPES* type = s.DISTTYPE.get();
     if (type == nullptr) return w.fail();
     if (TextIs(r.Text(*type), "CLD")) {
       w.eq(81, "ZQ_Eqn176", TermOf(s.N.find(i.v())) - i);
     } else if (r.Set(s.SITES) == EmptySet()) {
-      w.eq(81, "ZQ_Eqn177", SigmaText(r.Set(s.SEGMENTS), [&](ZQ_StringSetIter& g) {
-                              return TermOf(IN.POLSEG.find(g.v(), "SFLOW"));
-                            }) - i / (1e-05 + TermOf(s.N.find(i.v())) * TermOf(s.POLSCALES.find("SFLOW"))));
+      w.eq(81, "ZQ_Eqn177",
+           segmentFlow - i / (1e-05 + TermOf(s.N.find(i.v())) * TermOf(s.POLSCALES.find("SFLOW"))));
     } else {
       w.eq(81, "ZQ_Eqn178",
-           zq::SigmaPairs<ZQ_StringSetIter, ZQ_IntegerSetIter>(
-               r.Set(s.SEGMENTS), r.Set(s.SITES),
-               [&](ZQ_StringSetIter& g, ZQ_IntegerSetIter& j) {
-                 return TermOf(IN.POLSITESEG.find(g.v(), j.v(), "SSFLOW"));
-               }) -
-               i / (1e-05 + TermOf(s.N.find(i.v())) * TermOf(s.POLSCALES.find("SSFLOW"))));
+           siteSegmentFlow - i / (1e-05 + TermOf(s.N.find(i.v())) * TermOf(s.POLSCALES.find("SSFLOW"))));
     }
   });
 }
