@@ -2,6 +2,7 @@
 
 #include "host/framework/flowsheet.h"
 #include "host/framework/model.h"
+#include "host/framework/property_kind.h"
 
 namespace {
 
@@ -38,6 +39,6 @@ ZQ_ComponentList& ZQ_COMPONENTLISTNAME::operator*() {
   // Members and elements take their holder's list.
   for (ZQ_Containable* up = Holder() != nullptr ? Holder()->Holder() : nullptr; up != nullptr;
        up = up->Holder())
-    if (auto* model = dynamic_cast<ZQ_ModelType*>(up)) return *model->ComponentList();
+    if (auto* model = zq::host::As<ZQ_ModelType>(up)) return *model->ComponentList();
   return flowsheet.DefaultList();
 }
