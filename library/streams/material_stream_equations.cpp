@@ -627,9 +627,10 @@ void FeedCompositions(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
       over(Intersection(FEED, CS, CS), [&](ZQ_StringSetIter& c) {
         w.eq(144, "ZQ_Eqn300", TermAt(s.ZMR, c) * weight - fractions * TermAt(s.ZR_N, c) * TermAt(s.MWC, c));
       });
-    } else
+    } else {
       over(feedOwn,
            [&](ZQ_StringSetIter& c) { w.eq(144, "ZQ_Eqn301", TermAt(s.ZMR, c) - TermAt(s.ZMN, c)); });
+    }
   }
   if (!TextIs(r.Text(s.COMPBASIS), "Mole-Frac")) {
     if (r.True())

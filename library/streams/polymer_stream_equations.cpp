@@ -242,19 +242,21 @@ void FeedCompositions(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
       // The addend keeps the quotient defined when every specified mass flow is zero.
       w.eq(79, "ZQ_Eqn122", TermAt(IN.Z, c) - TermAt(s.FMCR, c) / (TermAt(s.MWC, c) * (1e-05 + moleFlow)));
     });
-  } else
+  } else {
     over(CS,
          [&](ZQ_StringSetIter& c) { w.eq(79, "ZQ_Eqn123", TermAt(s.FMCN, c) - s.FM * TermAt(s.ZMN, c)); });
+  }
   if (r.StdVolBasis()) {
     if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && !r.On(s.ASSAYBLEND)) {
       const auto flow = Shared(SigmaText(FEED, sumOf(s.FVLSTDCR)));
       over(Intersection(FEED, FEED1), [&](ZQ_StringSetIter& c) {
         w.eq(79, "ZQ_Eqn124", TermAt(s.FVLSTDCR, c) - flow * TermAt(s.ZVLSTDN, c));
       });
-    } else
+    } else {
       over(FEED1, [&](ZQ_StringSetIter& c) {
         w.eq(79, "ZQ_Eqn125", TermAt(s.FVLSTDCN, c) - s.FVLSTD * TermAt(s.ZVLSTDN, c));
       });
+    }
   }
 
   // fraction(c) * SIGMA(parts) - part(c), over the components of `set`
