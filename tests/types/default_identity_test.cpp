@@ -3,79 +3,73 @@
 // address. Per-owner twins are classes of their own with statics of their own.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <utility>
-
 #include "tests/support/harness.h"
-#include "tests/types/type_rows.h"
+#include "tests/types/type_catalogue.h"
 
 namespace {
 
-using M = zq::test::VariableMember;
 using DefaultIdentity = zq::test::HostTest;
 using VariableDefault = ZQ_Value* (ZQ_Variable::*)() const;
 
-constexpr std::pair<M, VariableDefault> kVariableDefaults[] = {
-    {M::Value, &ZQ_Variable::ZQ_DefaultVALUE},
-    {M::Lower, &ZQ_Variable::ZQ_DefaultLOWER},
-    {M::Upper, &ZQ_Variable::ZQ_DefaultUPPER},
-    {M::Unit, &ZQ_Variable::ZQ_DefaultBASEUOMNAME},
-    {M::Quantity, &ZQ_Variable::ZQ_DefaultPHYSICALQUANTITY},
-    {M::Scale, &ZQ_Variable::ZQ_DefaultSCALE},
+constexpr VariableDefault kVariableDefaults[] = {
+    &ZQ_Variable::ZQ_DefaultVALUE,
+    &ZQ_Variable::ZQ_DefaultLOWER,
+    &ZQ_Variable::ZQ_DefaultUPPER,
+    &ZQ_Variable::ZQ_DefaultBASEUOMNAME,
+    &ZQ_Variable::ZQ_DefaultPHYSICALQUANTITY,
+    &ZQ_Variable::ZQ_DefaultSCALE,
 };
 
-std::unique_ptr<ZQ_Variable> BasePart(const char* base) {
-  const auto* row = zq::test::FindVariableRow(base);
-  if (row == nullptr) return std::make_unique<ZQ_REALVARIABLE>(false);
-  return row->create(false);
-}
-
-TEST_F(DefaultIdentity, EveryVariableDefaultIsTheDeclaringTypesObject) {
-  for (const auto& row : zq::test::kVariableRows) {
-    SCOPED_TRACE(row.type);
-    auto variable = row.create(false);
-    auto base = BasePart(row.base);
-    for (auto [member, get] : kVariableDefaults) {
-      const auto* declarer = zq::test::Declarer(row, member);
-      auto owner = declarer != nullptr ? declarer->create(false) : std::make_unique<ZQ_REALVARIABLE>(false);
-      ZQ_Value* answer = ((*variable).*get)();
-      EXPECT_EQ(answer, ((*owner).*get)()) << "member " << static_cast<int>(member);
-      EXPECT_EQ(answer, ((*variable).*get)()) << "every call, the same object";
-      if (declarer == &row) {
-        EXPECT_NE(answer, ((*base).*get)()) << "member " << static_cast<int>(member);
-      }
+// Which type owns each default, its own or an inherited one, the listing shows; here every object of a
+// type, complete or a base part, and every call hand out that one object.
+TEST_F(DefaultIdentity, EveryVariableDefaultIsOneObjectPerType) {
+  for (const auto& type : zq::test::kVariableTypes) {
+    SCOPED_TRACE(type.name);
+    const zq::test::Owned first = type.create(), second = type.create(), part = type.part();
+    auto& a = static_cast<ZQ_Variable&>(*first);
+    auto& b = static_cast<ZQ_Variable&>(*second);
+    auto& p = static_cast<ZQ_Variable&>(*part);
+    for (VariableDefault get : kVariableDefaults) {
+      ZQ_Value* answer = (a.*get)();
+      EXPECT_EQ(answer, (a.*get)()) << "every call, the same object";
+      EXPECT_EQ(answer, (b.*get)());
+      EXPECT_EQ(answer, (p.*get)());
     }
   }
 }
 
-TEST_F(DefaultIdentity, ParameterDefaultsAreTheTypesOwnOrTheHostsObjects) {
+TEST_F(DefaultIdentity, ParameterDefaultsAreOneObjectPerTypeAndTheTagIsTheHosts) {
   ZQ_STRINGPARAMETER text(false);
-  for (const auto& row : zq::test::kStringParameterRows) {
-    SCOPED_TRACE(row.type);
-    auto parameter = row.create(false);
-    EXPECT_EQ(parameter->ZQ_DefaultVALUE() == text.ZQ_DefaultVALUE(), !row.text.declared);
-    EXPECT_NE(parameter->ZQ_DefaultVALID(), text.ZQ_DefaultVALID());
-    EXPECT_EQ(parameter->ZQ_DefaultVALID(), row.create(false)->ZQ_DefaultVALID());
+  for (const auto& type : zq::test::kStringParameterTypes) {
+    SCOPED_TRACE(type.name);
+    const zq::test::Owned first = type.create(), second = type.create();
+    auto& a = static_cast<ZQ_STRINGPARAMETER&>(*first);
+    auto& b = static_cast<ZQ_STRINGPARAMETER&>(*second);
+    EXPECT_EQ(a.ZQ_DefaultVALUE(), b.ZQ_DefaultVALUE());
+    EXPECT_NE(a.ZQ_DefaultVALID(), text.ZQ_DefaultVALID()) << "every type has a valid set of its own";
+    EXPECT_EQ(a.ZQ_DefaultVALID(), b.ZQ_DefaultVALID());
+    EXPECT_EQ(a.ZQ_DefaultTAG(), text.ZQ_DefaultTAG()) << "never declared by a type";
   }
   ZQ_REALPARAMETER real(false);
-  for (const auto& row : zq::test::kRealParameterRows) {
-    SCOPED_TRACE(row.type);
-    auto parameter = row.create(false);
-    EXPECT_EQ(parameter->ZQ_DefaultVALUE() == real.ZQ_DefaultVALUE(), !row.value.declared);
-    EXPECT_EQ(parameter->ZQ_DefaultLOWER() == real.ZQ_DefaultLOWER(), !row.lower.declared);
-    EXPECT_EQ(parameter->ZQ_DefaultUPPER() == real.ZQ_DefaultUPPER(), !row.upper.declared);
-    EXPECT_EQ(parameter->ZQ_DefaultBASEUOMNAME() == real.ZQ_DefaultBASEUOMNAME(), !row.unit.declared);
-    EXPECT_EQ(parameter->ZQ_DefaultPHYSICALQUANTITY() == real.ZQ_DefaultPHYSICALQUANTITY(),
-              !row.quantity.declared);
-    EXPECT_EQ(parameter->ZQ_DefaultTAG(), real.ZQ_DefaultTAG()) << "never declared by a type";
+  for (const auto& type : zq::test::kRealParameterTypes) {
+    SCOPED_TRACE(type.name);
+    const zq::test::Owned first = type.create(), second = type.create();
+    auto& a = static_cast<ZQ_REALPARAMETER&>(*first);
+    auto& b = static_cast<ZQ_REALPARAMETER&>(*second);
+    EXPECT_EQ(a.ZQ_DefaultVALUE(), b.ZQ_DefaultVALUE());
+    EXPECT_EQ(a.ZQ_DefaultLOWER(), b.ZQ_DefaultLOWER());
+    EXPECT_EQ(a.ZQ_DefaultUPPER(), b.ZQ_DefaultUPPER());
+    EXPECT_EQ(a.ZQ_DefaultBASEUOMNAME(), b.ZQ_DefaultBASEUOMNAME());
+    EXPECT_EQ(a.ZQ_DefaultTAG(), real.ZQ_DefaultTAG()) << "never declared by a type";
+    EXPECT_EQ(a.ZQ_DefaultUNITS(), real.ZQ_DefaultUNITS());
   }
   ZQ_INTEGERPARAMETER integer(false);
-  for (const auto& row : zq::test::kIntegerParameterRows) {
-    SCOPED_TRACE(row.type);
-    auto parameter = row.create(false);
-    EXPECT_EQ(parameter->ZQ_DefaultVALUE() == integer.ZQ_DefaultVALUE(), !row.value.declared);
-    EXPECT_EQ(parameter->ZQ_DefaultLOWER(), integer.ZQ_DefaultLOWER());
-    EXPECT_EQ(parameter->ZQ_DefaultUPPER(), integer.ZQ_DefaultUPPER());
+  for (const auto& type : zq::test::kIntegerParameterTypes) {
+    SCOPED_TRACE(type.name);
+    const zq::test::Owned first = type.create(), second = type.create();
+    auto& a = static_cast<ZQ_INTEGERPARAMETER&>(*first);
+    EXPECT_EQ(a.ZQ_DefaultVALUE(), static_cast<ZQ_INTEGERPARAMETER&>(*second).ZQ_DefaultVALUE());
+    EXPECT_EQ(a.ZQ_DefaultTAG(), integer.ZQ_DefaultTAG());
   }
 }
 

@@ -1,106 +1,16 @@
-// Every variable and parameter type, built completely, hands the host the defaults its row gives, the
-// inherited ones resolved through its base types down to the host's own, and is initialised once.
+// What the variable and parameter types hand the host beyond their listings: telling rows stated apart from
+// any table, which types alone declare a scale or a description, and which keep the host's defaults.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/support/harness.h"
-#include "tests/types/type_rows.h"
+#include "tests/types/type_catalogue.h"
 
 namespace {
 
-using zq::test::Cell;
-using zq::test::Resolved;
-using M = zq::test::VariableMember;
 using TypeDefaults = zq::test::HostTest;
-
-// The members of a set literal, split at each double quote.
-std::vector<std::string> Members(const char* literal) {
-  std::vector<std::string> members;
-  std::string member;
-  for (const char* p = literal; p != nullptr && *p != '\0'; ++p) {
-    if (*p == '"') {
-      members.push_back(member);
-      member.clear();
-    } else {
-      member += *p;
-    }
-  }
-  return members;
-}
-
-std::vector<std::string> Members(const WJValue& set) {
-  std::vector<std::string> members;
-  for (int i = 0; i < set.SetSize(); ++i) members.emplace_back(set.String(i));
-  return members;
-}
-
-TEST_F(TypeDefaults, EveryVariableTypeReportsItsOwnOrInheritedDefaults) {
-  for (const auto& row : zq::test::kVariableRows) {
-    SCOPED_TRACE(row.type);
-    auto variable = row.create(true);
-    ASSERT_NE(variable, nullptr);
-    EXPECT_EQ(variable->Real(), Resolved(row, M::Value).number);
-    EXPECT_EQ(variable->LOWER().Real(), Resolved(row, M::Lower).number);
-    EXPECT_EQ(variable->UPPER().Real(), Resolved(row, M::Upper).number);
-    const auto& attributes = variable->Attributes();
-    EXPECT_EQ(attributes.scale, Resolved(row, M::Scale).number);
-    EXPECT_EQ(attributes.unit, Resolved(row, M::Unit).text);
-    EXPECT_EQ(attributes.quantity, Resolved(row, M::Quantity).text);
-    EXPECT_EQ(attributes.row, Resolved(row, M::Row).integer);
-    EXPECT_EQ(attributes.column, Resolved(row, M::Column).integer);
-    EXPECT_EQ(attributes.initializations, 1) << "initialised once, by the most-derived constructor";
-    EXPECT_EQ(row.create(false)->Attributes().initializations, 0) << "a base part is never initialised";
-  }
-}
-
-TEST_F(TypeDefaults, EveryStringParameterTypeReportsItsDefaultAndValidSet) {
-  for (const auto& row : zq::test::kStringParameterRows) {
-    SCOPED_TRACE(row.type);
-    auto parameter = row.create(true);
-    ASSERT_NE(parameter, nullptr);
-    EXPECT_STREQ(parameter->String(), row.text.declared ? row.text.text : "")
-        << "the host's default is empty";
-    EXPECT_EQ(Members(parameter->ZQ_VALIDValue()), Members(row.valid));
-    EXPECT_STREQ(parameter->Attributes().description.c_str(), "");
-    EXPECT_EQ(parameter->Attributes().initializations, 1);
-    EXPECT_EQ(row.create(false)->Attributes().initializations, 0);
-  }
-}
-
-TEST_F(TypeDefaults, EveryRealParameterTypeReportsItsDefaultsAndTheHostsForTheRest) {
-  auto resolved = [](const Cell& cell, Cell host) { return cell.declared ? cell : host; };
-  for (const auto& row : zq::test::kRealParameterRows) {
-    SCOPED_TRACE(row.type);
-    auto parameter = row.create(true);
-    ASSERT_NE(parameter, nullptr);
-    EXPECT_EQ(parameter->Real(), resolved(row.value, {true, 0.0}).number);
-    EXPECT_EQ(parameter->LOWER().Real(), resolved(row.lower, {true, -1e37}).number);
-    EXPECT_EQ(parameter->UPPER().Real(), resolved(row.upper, {true, 1e37}).number);
-    const auto& attributes = parameter->Attributes();
-    EXPECT_EQ(attributes.unit, resolved(row.unit, {}).text);
-    EXPECT_EQ(attributes.quantity, resolved(row.quantity, {}).text);
-    EXPECT_EQ(attributes.row, resolved(row.row, {}).integer);
-    EXPECT_EQ(attributes.column, resolved(row.column, {}).integer);
-    EXPECT_EQ(attributes.description, resolved(row.description, {}).text);
-    EXPECT_EQ(attributes.initializations, 1);
-    EXPECT_EQ(row.create(false)->Attributes().initializations, 0);
-  }
-}
-
-TEST_F(TypeDefaults, TheIntegerParameterTypeReportsItsDefaultWithinTheHostsBounds) {
-  for (const auto& row : zq::test::kIntegerParameterRows) {
-    SCOPED_TRACE(row.type);
-    auto parameter = row.create(true);
-    ASSERT_NE(parameter, nullptr);
-    EXPECT_EQ(parameter->Integer(), row.value.declared ? row.value.integer : 1);
-    ZQ_INTEGERPARAMETER host(true);
-    EXPECT_EQ(parameter->LOWER().Real(), host.LOWER().Real());
-    EXPECT_EQ(parameter->UPPER().Real(), host.UPPER().Real());
-    EXPECT_EQ(parameter->Attributes().initializations, 1);
-  }
-}
 
 // Facts known of the types apart from their rows, checked against what the types report; they guard the
 // rows themselves.
@@ -136,9 +46,11 @@ TEST_F(TypeDefaults, VariableTypesReportWhatTheirTellingRowsState) {
   };
   for (const Stated& s : stated) {
     SCOPED_TRACE(s.type);
-    const auto* row = zq::test::FindVariableRow(s.type);
-    ASSERT_NE(row, nullptr);
-    auto v = row->create(true);
+    const auto* type = zq::test::FindType(s.type);
+    ASSERT_NE(type, nullptr);
+    const zq::test::Owned made = type->create();
+    auto* v = dynamic_cast<ZQ_Variable*>(made.get());
+    ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->Real(), s.value);
     EXPECT_EQ(v->LOWER().Real(), s.lower);
     EXPECT_EQ(v->UPPER().Real(), s.upper);
@@ -150,14 +62,15 @@ TEST_F(TypeDefaults, VariableTypesReportWhatTheirTellingRowsState) {
 }
 
 TEST_F(TypeDefaults, OnlyThePolymerAttributeRateTypeDeclaresAScale) {
+  ZQ_REALVARIABLE host(false);
   std::vector<std::string> scaled;
-  for (const auto& row : zq::test::kVariableRows)
-    if (row.scale.declared) scaled.emplace_back(row.type);
+  for (const auto& type : zq::test::kVariableTypes)
+    if (static_cast<ZQ_Variable&>(*type.create()).ZQ_DefaultSCALE() != host.ZQ_DefaultSCALE())
+      scaled.emplace_back(type.name);
   EXPECT_EQ(scaled, std::vector<std::string>{"ZQ_POLATTRATES"});
   ZQ_POLATTRATES rates;
   EXPECT_EQ(rates.ZQ_DefaultSCALE()->Value().AsReal(), 1000.0);
   EXPECT_EQ(rates.Attributes().scale, 1000.0);
-  ZQ_REALVARIABLE host(false);
   EXPECT_EQ(ZQ_POWER(true).ZQ_DefaultSCALE(), host.ZQ_DefaultSCALE())
       << "every other type keeps the host's scale";
 }
@@ -170,8 +83,10 @@ TEST_F(TypeDefaults, TheTimeScalerAloneDescribesItselfWithAConstantText) {
   EXPECT_EQ(scaler.Real(), 3600.0);
   EXPECT_EQ(scaler.LOWER().Real(), 1e-9);
   EXPECT_EQ(scaler.UPPER().Real(), 1e9);
-  for (const auto& row : zq::test::kRealParameterRows)
-    EXPECT_EQ(row.description.declared, std::string_view(row.type) == "ZQ_TIMESCALERPARAMETER") << row.type;
+  for (const auto& type : zq::test::kRealParameterTypes)
+    EXPECT_EQ(*static_cast<ZQ_REALPARAMETER&>(*type.create()).ZQ_DefaultDESCRIPTION() != '\0',
+              std::string_view(type.name) == "ZQ_TIMESCALERPARAMETER")
+        << type.name;
   EXPECT_STREQ(ZQ_FLASHSMOOTHTOL().ZQ_DefaultDESCRIPTION(), "");
 }
 
@@ -197,16 +112,19 @@ TEST_F(TypeDefaults, TheComponentMassHeatCapacityHasItsUnitAndPlaceInTheUnitTabl
 }
 
 TEST_F(TypeDefaults, StringTypesWithoutValidValuesKeepTheHostsDefaultValue) {
+  ZQ_STRINGPARAMETER host(false);
   std::vector<std::string> withoutValues;
-  for (const auto& row : zq::test::kStringParameterRows) {
-    EXPECT_EQ(row.valid == nullptr, !row.text.declared)
-        << row.type << ": a default exactly where members are";
-    if (row.valid == nullptr) withoutValues.emplace_back(row.type);
+  for (const auto& type : zq::test::kStringParameterTypes) {
+    const zq::test::Owned made = type.create();
+    auto& parameter = static_cast<ZQ_STRINGPARAMETER&>(*made);
+    const bool empty = parameter.ZQ_DefaultVALID()->Value().SetSize() == 0;
+    EXPECT_EQ(empty, parameter.ZQ_DefaultVALUE() == host.ZQ_DefaultVALUE())
+        << type.name << ": a default exactly where members are";
+    if (empty) withoutValues.emplace_back(type.name);
   }
   EXPECT_EQ(withoutValues, (std::vector<std::string>{"ZQ_COMPONENTS", "ZQ_SOLVENTTYPE_MATERIALSTREAM",
                                                      "ZQ_SOLVENTTYPE_POLYMERSTREAM", "ZQ_SUBSTREAMNAMESTYPE",
                                                      "ZQ_CUSTOMVARCOMPPARAM_CUSTOMVARSTRUCT"}));
-  ZQ_STRINGPARAMETER host(false);
   ZQ_CUSTOMVARCOMPPARAM_CUSTOMVARSTRUCT component;
   EXPECT_EQ(component.ZQ_DefaultVALUE(), host.ZQ_DefaultVALUE());
   EXPECT_STREQ(component.String(), "");

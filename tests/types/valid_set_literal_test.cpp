@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/harness.h"
-#include "tests/types/type_rows.h"
+#include "tests/types/type_catalogue.h"
 
 namespace {
 
@@ -20,11 +20,27 @@ std::string Folded(std::string text) {
   return text;
 }
 
-TEST_F(ValidSetLiteral, EveryLiteralIsWellFormedSortedAndHoldsItsDefault) {
-  for (const auto& row : zq::test::kStringParameterRows) {
-    if (row.valid == nullptr) continue;
-    SCOPED_TRACE(row.type);
-    std::string literal = row.valid;
+// The literals as the library writes them: the host parses them, and a literal's raw form (the quote
+// after the last member) is what no parsed set shows.
+struct Literal {
+  const char* type;
+  const char* valid;
+};
+#define ZQ_STRING_PARAMETER(Type, Default, Valid, ...) {#Type, Valid},
+#define ZQ_REAL_PARAMETER(...)
+#define ZQ_INTEGER_PARAMETER(...)
+const Literal kLiterals[] = {
+#include "library/types/parameters/parameter_types.def"
+};
+#undef ZQ_STRING_PARAMETER
+#undef ZQ_REAL_PARAMETER
+#undef ZQ_INTEGER_PARAMETER
+
+TEST_F(ValidSetLiteral, EveryLiteralIsWellFormedAndSorted) {
+  for (const Literal& l : kLiterals) {
+    if (l.valid == nullptr) continue;
+    SCOPED_TRACE(l.type);
+    std::string literal = l.valid;
     ASSERT_FALSE(literal.empty());
     EXPECT_EQ(literal.back(), '"') << "nothing after the last member's quote";
     std::vector<std::string> members;
@@ -39,8 +55,20 @@ TEST_F(ValidSetLiteral, EveryLiteralIsWellFormedSortedAndHoldsItsDefault) {
     for (const std::string& m : members) {
       EXPECT_TRUE(m.empty() || (m.front() != ' ' && m.back() != ' ')) << "'" << m << "'";
     }
-    EXPECT_NE(std::find(members.begin(), members.end(), std::string(row.text.text)), members.end())
-        << "default " << row.text.text;
+  }
+}
+
+TEST_F(ValidSetLiteral, EveryTypeWithMembersStartsAtOneOfThem) {
+  for (const auto& type : zq::test::kStringParameterTypes) {
+    SCOPED_TRACE(type.name);
+    const zq::test::Owned made = type.create();
+    auto& parameter = static_cast<ZQ_STRINGPARAMETER&>(*made);
+    const WJValue& valid = parameter.ZQ_DefaultVALID()->Value();
+    if (valid.SetSize() == 0) continue;
+    bool found = false;
+    for (int i = 0; i < valid.SetSize(); ++i)
+      found = found || std::string(valid.String(i)) == parameter.String();
+    EXPECT_TRUE(found) << "default " << parameter.String();
   }
 }
 

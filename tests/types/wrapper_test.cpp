@@ -9,8 +9,9 @@
 #include "host/host.h"
 #include "library/frame/arrays.h"
 #include "library/frame/links.h"
+#include "library/types/parameters/parameter_types.h"
+#include "library/types/variables/variable_types.h"
 #include "tests/support/harness.h"
-#include "tests/types/type_rows.h"
 
 namespace {
 
