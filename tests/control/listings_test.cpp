@@ -95,23 +95,33 @@ std::set<std::string> Numbered(const char* prefix, std::initializer_list<int> nu
 }
 std::initializer_list<int> kOneToFourteen = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
-TEST(ControlListingsReach, EveryEquationConditionAndSiteOfEachBlock) {
+TEST(ControlListingsReach, EveryEquationConditionSiteAndStatementOfEachBlock) {
   struct Block {
     const char* name;
     std::set<std::string> equations, conditions;
     std::size_t sites;
+    zq::test::StatementTable statements;  // the block's assignment table
   };
   const std::vector<Block> blocks = {
-      {"SENSOR", Numbered("ZQ_Eqn", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}), Numbered("ZQ_If", {1, 3}),
-       2},
-      {"SIGNALSELECTOR", Numbered("ZQ_Eqn", {1, 2, 3}), Numbered("ZQ_If", {1}), 0},
-      {"TIMEDATA", Numbered("ZQ_Eqn", {1, 2, 3, 4, 5, 6, 7, 8}), {}, 0},
-      {"LOGICCOMPARE", Numbered("ZQ_Eqn", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
-       Numbered("ZQ_If", {2, 4, 6, 8, 10, 12}), 0},
-      {"ONOFFCONTROL", Numbered("ZQ_Eqn", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                                           16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}),
-       Numbered("ZQ_If", {2, 4, 5, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18}), 1},
-      {"LOGICGATE", Numbered("ZQ_Eqn", kOneToFourteen), Numbered("ZQ_If", {9, 11, 13}), 0},
+      {"SENSOR",
+       Numbered("ZQ_Eqn", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
+       Numbered("ZQ_If", {1, 3}),
+       2,
+       {1, 27}},
+      {"SIGNALSELECTOR", Numbered("ZQ_Eqn", {1, 2, 3}), Numbered("ZQ_If", {1}), 0, {1, 9}},
+      {"TIMEDATA", Numbered("ZQ_Eqn", {1, 2, 3, 4, 5, 6, 7, 8}), {}, 0, {1, 16}},
+      {"LOGICCOMPARE",
+       Numbered("ZQ_Eqn", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
+       Numbered("ZQ_If", {2, 4, 6, 8, 10, 12}),
+       0,
+       {1, 5}},
+      {"ONOFFCONTROL",
+       Numbered("ZQ_Eqn", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                           16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}),
+       Numbered("ZQ_If", {2, 4, 5, 7, 10, 11, 12, 13, 14, 15, 16, 17, 18}),
+       1,
+       {1, 51}},
+      {"LOGICGATE", Numbered("ZQ_Eqn", kOneToFourteen), Numbered("ZQ_If", {9, 11, 13}), 0, {1, 25}},
   };
   for (const Block& b : blocks) {
     SCOPED_TRACE(b.name);
@@ -122,6 +132,7 @@ TEST(ControlListingsReach, EveryEquationConditionAndSiteOfEachBlock) {
     EXPECT_EQ(reach.equations, b.equations);
     EXPECT_EQ(reach.conditions, b.conditions);
     EXPECT_EQ(reach.sites.size(), b.sites);
+    EXPECT_EQ(zq::test::StatementDifferences(b.statements, reach.statements), "");
   }
 }
 

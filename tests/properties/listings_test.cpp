@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -420,6 +421,58 @@ void PrintTo(const Coverage& c, std::ostream* out) { *out << c.type; }
 
 class ListingCoverage : public ::testing::TestWithParam<Coverage> {};
 
+// The assignment statements of each type as its assignment table numbers them; those no kept listing
+// reaches yet with the configuration that would.
+const std::map<std::string, zq::test::StatementTable> kStatements{
+    {"PROPS_VAPOR", {1, 14}},
+    {"PROPS_VAP_ENTR", {1, 0}},  // the vapour's statements, as its base's
+    {"PROPS_SOLID", {1, 11}},
+    {"PROPS_LIQUID", {1, 14}},
+    {"PROPS_LIQUID_EXT", {1, 14}},
+    {"PROPS_LIQ_ENTR", {1, 14}},
+    {"PROPS_ENTR", {1, 14}},
+    {"PROPS_BUB2", {1, 14}},
+    {"PROPS_DEW2", {1, 14}},
+    {"PROPS_FLASH2", {1, 31}},
+    {"PROPS_FLASH2_EXT", {1, 26}},
+    {"PROPS_FLASH2_ENTR", {1, 31}},
+    {"PROPS_FLASH2W", {1, 35}},
+    {"PROPS_FLASH2W_EXT", {1, 28}},
+    {"PROPS_FLASH2W_ENTR", {1, 35}},
+    {"PROPS_FLASH3", {1, 38, {}, {{19, "KEYCOMPSA(k) for a key component k the user gives"}}}},
+    {"PROPS_FLASH3_ENTR", {1, 38, {}, {{19, "KEYCOMPSA(k) for a key component k the user gives"}}}},
+    {"PROPS_FLASH3_EXT", {1, 31, {}, {{18, "KEYCOMPSA(k) for a key component k the user gives"}}}},
+    {"PROPS_LLE", {1, 33, {}, {{16, "KEYCOMPSA(k) for a key component k the user gives"}}}},
+    {"PROPS_LLE_EXT", {1, 33, {}, {{16, "KEYCOMPSA(k) for a key component k the user gives"}}}},
+    {"PROPS_LWE", {1, 24}},
+    {"PROPS_LWE_EXT", {1, 24}},
+    {"PROPS_FLASH4", {1, 38, {}, {{20, "KEYCOMPSA(k) for a key component k the user gives"}}}},
+    {"PROPS_EFLASH",
+     {1,
+      84,
+      {},
+      {{72, "a chemistry reaction with a species outside the component list"},
+       {74, "a salt reaction with a species outside the component list"},
+       {81, "a salt at most 1e-5 with an ion product below 1e-10"},
+       {82, "a salt at most 1e-5 with an ion product of 1e-10 or more"}}}},
+    {"PROPS_EFLASH_EXT",
+     {1,
+      85,
+      {},
+      {{74, "a chemistry reaction with a species outside the component list"},
+       {76, "a salt reaction with a species outside the component list"},
+       {83, "a salt at most 1e-5 with an ion product below 1e-10"},
+       {84, "a salt at most 1e-5 with an ion product of 1e-10 or more"}}}},
+};
+// The variants that run a base's statements before their own, and the base.
+const std::map<std::string, std::string> kBases{{"PROPS_VAP_ENTR", "PROPS_VAPOR"}};
+
+zq::test::StatementTable StatementsOf(const std::string& type) {
+  const auto found = kStatements.find(type);
+  EXPECT_NE(found, kStatements.end()) << type;
+  return found != kStatements.end() ? found->second : zq::test::StatementTable{};
+}
+
 // The kept listings of a type together reach each of its equations and procedure sites, and nothing else.
 TEST_P(ListingCoverage, TheListingsReachEveryEquationAndSite) {
   const Coverage& c = GetParam();
@@ -433,6 +486,14 @@ TEST_P(ListingCoverage, TheListingsReachEveryEquationAndSite) {
     if (type == "PROPS_FLASH4") listings = {"properties/flash4_Off", "properties/flash4_On"};
     const zq::test::Reach reach = zq::test::ListingsReach(listings);
     EXPECT_EQ(reach.equations, std::set<std::string>(c.equations.begin(), c.equations.end()));
+    EXPECT_EQ(zq::test::StatementDifferences(StatementsOf(type), reach.statements), "");
+    for (const auto& [below, statements] : reach.bases) {
+      // A variant that runs its base's statements first, at the level below.
+      EXPECT_EQ(below, 1);
+      const auto base = kBases.find(type);
+      ASSERT_NE(base, kBases.end()) << "the base of " << type;
+      EXPECT_EQ(zq::test::StatementDifferences(StatementsOf(base->second), statements), "") << base->second;
+    }
     std::set<std::string> reached;  // "name: class" of each site
     for (const std::string& site : reach.sites)
       reached.insert(site.substr(0, site.find(' ', site.find(": ") + 2)));

@@ -181,6 +181,30 @@ TEST_F(ReactionListings, GlhhwClassWithAnAdsorptionTerm) {
                 "reactions/front_glhhw_class_without_term");
 }
 
+// Activity classes, and a GLHHW class with an adsorption term on partial pressures in N/sqm: the
+// configuration-level model copies the activities, the class distribution scales its adsorption terms.
+TEST_F(ReactionListings, ActivitiesAndAClassOnPartialPressures) {
+  const std::string kinetics = "components A B C\nset CALCHEATOFREACTION No\nset RXNACTDEF Act1 Act2\n" +
+                               kClassTerm +
+                               "set CLSPARAM(1).GLHHW(1).CBASIS Partial pressure\n"
+                               "set CLSPARAM(1).GLHHW(1).PRESUNIT N/sqm\n"
+                               "reaction R1 GLHHW\n  stoich A -1 C 1\n  exponent A 1\n";
+  ExpectListing(FrontListing<ZQ_KVXRXNRATE>(kinetics), "reactions/front_activities_class_partial_pressure");
+}
+
+// A reaction of the configuration whose product the front's component list lacks: its dispatcher switches
+// it off.
+TEST_F(ReactionListings, AReactionOutsideTheComponentList) {
+  FrontBench<ZQ_KVXRXNRATE> bench(
+      "components A B C\nset CALCHEATOFREACTION No\nreaction R1 PowerLaw\n  stoich A -1 B 1\n  exponent A 1\n"
+      "reaction R2 PowerLaw\n  stoich A -1 C 1\n  exponent A 1\n");
+  EXPECT_EQ(bench.error, "");
+  zq::host::Flowsheet::Current().SetComponents("Default", {"A", "B"});
+  zq::test::StartCell();
+  const auto result = bench.Drive();
+  ExpectListing(OwnRounds(zq::test::Listing(*bench.front, result)), "reactions/front_reaction_outside_list");
+}
+
 // The other fronts, in the vapour and in a liquid on a catalyst without heat of reaction.
 TEST_F(ReactionListings, ReplaceableFront) {
   ExpectListing(FrontListing<ZQ_KVXRXNRATECUSTOM>(kSmall, kFullOnePoint), "reactions/custom_front");
@@ -267,7 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Branch{"reference", One("LHHW", kReference + kOneTerm)},
                       Branch{"no_rate_constant_bar_catalyst_no_adsorption",
                              One("LHHW", kNoneBarCatalyst + "  set LHHW(1).NADSTERM 0\n"),
-                             {kOtherMethod}}),
+                             {kOtherMethod}},
+                      Branch{"reversible_rigorous",
+                             One("LHHW", "  reversible Yes\n  set KEQMETHOD Rigorous\n" + kOneTerm)}),
     BranchName);
 
 class GlhhwListings : public ReactionListings, public ::testing::WithParamInterface<Branch> {};
@@ -404,6 +430,78 @@ INSTANTIATE_TEST_SUITE_P(Types, AloneListings, ::testing::ValuesIn(kAlone),
                            return std::string(info.param.name);
                          });
 
+// Structures alone in the options their defaults leave out, one listing per structure holding a drive per
+// setting: every rate unit and pressure unit the unit conversions know, and the units of a custom variable.
+struct Setting {
+  const char* title;
+  std::vector<Option> options;
+};
+struct AloneSettings {
+  const char* listing;
+  ZQ_ModelType* (*factory)();
+  std::vector<Setting> settings;
+};
+void PrintTo(const AloneSettings& c, std::ostream* out) { *out << c.listing; }
+
+class AloneSettingListings : public zq::test::HostTest,
+                             public ::testing::WithParamInterface<AloneSettings> {};
+TEST_P(AloneSettingListings, EachSetting) {
+  std::string text;
+  for (const Setting& setting : GetParam().settings) {
+    ZQ_ModelType* type = GetParam().factory();
+    ASSERT_NE(type, nullptr);
+    for (const Option& o : setting.options) {
+      auto* p = dynamic_cast<ZQ_VarParamProp*>(zq::host::FindPath(*type, o.path));
+      EXPECT_NE(p, nullptr) << o.path;
+      if (p != nullptr) p->SetUserValue(o.value);
+    }
+    zq::test::StartCell();
+    text += std::string("# ") + setting.title + "\n" + zq::test::DriveListing(*type) + "\n";
+    type->Release();
+  }
+  ExpectListing(text, std::string("reactions/") + GetParam().listing);
+}
+
+// Partial pressures in `unit`, with `more` options.
+Setting PressureUnit(const char* unit, std::vector<Option> more = {}) {
+  more.insert(more.begin(), {{"CBASIS", WJValue("Partial pressure")}, {"PRESUNIT", WJValue(unit)}});
+  return {unit, more};
+}
+const char* const kPressureUnits[] = {"N/sqm",    "psi",     "atm",  "lbf/sqft", "bar",      "torr",
+                                      "in-water", "kg/sqcm", "mmHg", "kPa",      "mm-water", "mbar",
+                                      "psig",     "atmg",    "barg", "kg/sqcmg"};
+
+std::vector<Setting> ReactionUnits() {
+  // The rate units the pressure units do not vary, each beside one pressure unit.
+  const std::vector<std::vector<Option>> rates = {
+      {{"RATEUNITVOL", WJValue("mol/cc-s")}},
+      {{"RBASIS", WJValue("Cat-Wt")}, {"RATEUNITCATWT", WJValue("kmol/kg-s")}},
+      {{"RBASIS", WJValue("Cat-Wt")}, {"RATEUNITCATWT", WJValue("mol/gm-s")}}};
+  std::vector<Setting> all;
+  for (std::size_t i = 0; i < std::size(kPressureUnits); ++i)
+    all.push_back(PressureUnit(kPressureUnits[i], i < rates.size() ? rates[i] : std::vector<Option>{}));
+  return all;
+}
+std::vector<Setting> ClassUnits() {
+  std::vector<Setting> all;
+  for (const char* unit : kPressureUnits) all.push_back(PressureUnit(unit));
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, AloneSettingListings,
+    ::testing::Values(AloneSettings{"alone_kvxrxnparamunion_units",
+                                    [] { return static_cast<ZQ_ModelType*>(KVXRXNPARAMUNIONFactory()); },
+                                    ReactionUnits()},
+                      AloneSettings{"alone_glhhwclsparam_units",
+                                    [] { return static_cast<ZQ_ModelType*>(GLHHWCLSPARAMFactory()); },
+                                    ClassUnits()},
+                      AloneSettings{"alone_customvarstruct_types",
+                                    [] { return static_cast<ZQ_ModelType*>(CUSTOMVARSTRUCTFactory()); },
+                                    {{"Pressure", {{"VARTYPE", WJValue("Pressure")}}},
+                                     {"Temperature", {{"VARTYPE", WJValue("Temperature")}}}}}),
+    [](const ::testing::TestParamInfo<AloneSettings>& info) { return std::string(info.param.listing); });
+
 // The configurations of the examples, as the host fills them from the files.
 class ConfigurationListings : public zq::test::HostTest, public ::testing::WithParamInterface<const char*> {};
 TEST_P(ConfigurationListings, OfTheExample) {
@@ -483,6 +581,17 @@ std::string TypeAt(const std::string& root, const std::string& path) {
   const std::string& last = members.back();
   if (last == "LAW") return root;  // a rate law alone, below the point that holds its links
   const std::string parent = members.size() > 1 ? members[members.size() - 2] : "";
+  if (root == "KVXRXNCFG") {  // the members of a configuration, its parameters per reaction and per class
+    if (last == "GLHHW" || last == "EQUIL") return last + (parent == "CLSPARAM" ? "CLSPARAM" : "RXNPARAM");
+    static const std::map<std::string, std::string> kParameters{
+        {"RXNPARAM", "KVXRXNPARAMUNION"}, {"CLSPARAM", "KVXCLSPARAMUNION"},
+        {"POWERLAW", "POWERLAWRXNPARAM"}, {"LHHW", "LHHWRXNPARAM"},
+        {"CUSTOM", "CUSTOMRXNPARAM"},     {"ADSPARAM", "ADSPARAM"},
+        {"CSTOICH", "CSTOICHPARAM"},      {"DUMMYCUSTOMVAR", "CUSTOMVARSTRUCT"},
+        {"CUSTOMVARS", "CUSTOMVARSTRUCT"}};
+    const auto found = kParameters.find(last);
+    return found != kParameters.end() ? found->second : "?" + path;
+  }
   if (last == "GLHHW") return parent == "CLSDIST" ? "GLHHWCLSDIST" : "GLHHWRXNRATE";
   static const std::map<std::string, std::string> kHeldAs{{"IRXNMODEL", "KVXRXNMODEL"},
                                                           {"IRXNCFGMODEL", "KVXRXNCFGMODEL"},
@@ -554,30 +663,72 @@ const std::vector<Kept> kKept{
     {"reactions/mf2conc_fugacity_liquid", "REACTIONPOINT"},
     {"reactions/mf2conc_activity_vapour", "REACTIONPOINT"},
     {"reactions/mf2conc_activity_liquid", "REACTIONPOINT"},
+    {"reactions/front_activities_class_partial_pressure", "KVXRXNRATE"},
+    {"reactions/front_reaction_outside_list", "KVXRXNRATE"},
+    {"reactions/lhhw_reversible_rigorous", "LHHWRXNRATE"},
+    {"reactions/configuration_powerlaw_pair", "KVXRXNCFG"},
+    {"reactions/configuration_lhhw_adsorption", "KVXRXNCFG"},
+    {"reactions/configuration_glhhw_equil_custom", "KVXRXNCFG"},
+    {"reactions/configuration_branches", "KVXRXNCFG"},
 };
+
+// The listings of a structure or holder alone, and of each in the settings its defaults leave out: only
+// what the root itself hands over counts, what it holds being there as its defaults make it.
+const std::vector<Kept> kKeptAlone{
+#define ZQ_ALONE(X) {"reactions/alone_" #X, #X},
+    ZQ_REACTION_TYPES_ALONE(ZQ_ALONE)
+#undef ZQ_ALONE
+        {"reactions/alone_kvxrxnparamunion_units", "KVXRXNPARAMUNION"},
+    {"reactions/alone_glhhwclsparam_units", "GLHHWCLSPARAM"},
+    {"reactions/alone_customvarstruct_types", "CUSTOMVARSTRUCT"},
+};
+
+// The classes whose bases run statements of their own, and the base: its statements come first, at the
+// level below.
+const std::map<std::string, std::string> kBase{{"KVXRXNCFG", "KVXRXNBASECFG"},
+                                               {"KVXRXNCFGMODEL", "KVXRXNBASECFGMODEL"},
+                                               {"KVXRXNMODEL", "KVXRXNBASEMODEL"}};
 
 // What the kept listings reach, per type wherever it is held.
 std::map<std::string, zq::test::Reached> ReachedByType() {
   std::map<std::string, zq::test::Reached> byType;
-  for (const Kept& kept : kKept) {
-    for (const auto& [path, at] : zq::test::ListingsReach({kept.listing}).at) {
-      zq::test::Reached& type = byType[TypeAt(kept.root, path)];
-      type.equations.insert(at.equations.begin(), at.equations.end());
-      type.conditions.insert(at.conditions.begin(), at.conditions.end());
-      for (const std::string& site : at.sites) {
-        // "<name>: <class> key <key> mode ...": the class and key name the site.
-        const std::size_t start = site.find(": ") + 2, mode = site.find(" mode ");
-        type.sites.insert(site.substr(start, mode - start));
-      }
+  auto add = [&](const std::string& typeName, const zq::test::Reached& at) {
+    zq::test::Reached& type = byType[typeName];
+    type.equations.insert(at.equations.begin(), at.equations.end());
+    type.conditions.insert(at.conditions.begin(), at.conditions.end());
+    type.statements.insert(at.statements.begin(), at.statements.end());
+    for (const std::string& site : at.sites) {
+      // "<name>: <class> key <key> mode ...": the class and key name the site.
+      const std::size_t start = site.find(": ") + 2, mode = site.find(" mode ");
+      type.sites.insert(site.substr(start, mode - start));
     }
+    for (const auto& [below, statements] : at.bases) {
+      std::string base = typeName;
+      for (int k = 0; k < below; ++k) {
+        const auto found = kBase.find(base);
+        base = found != kBase.end() ? found->second : "?base of " + base;
+      }
+      byType[base].statements.insert(statements.begin(), statements.end());
+    }
+  };
+  for (const Kept& kept : kKept)
+    for (const auto& [path, at] : zq::test::ListingsReach({kept.listing}).at)
+      add(TypeAt(kept.root, path), at);
+  for (const Kept& kept : kKeptAlone) {
+    std::string listing = kept.listing;
+    std::transform(listing.begin(), listing.end(), listing.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    add(kept.root, zq::test::ListingsReach({listing}, ""));
   }
   return byType;
 }
 
-// A type's every equation name, run-time condition and procedure site ("<class> key <key>").
+// A type's every equation name, run-time condition, procedure site ("<class> key <key>") and assignment
+// statement.
 struct Complete {
   const char* type;
   std::set<std::string> equations, conditions, sites;
+  zq::test::StatementTable statements;
 };
 void PrintTo(const Complete& c, std::ostream* out) { *out << c.type; }
 
@@ -602,6 +753,7 @@ TEST_P(ReactionReach, TheListingsReachEveryEquationConditionAndSite) {
   EXPECT_EQ(at.equations, c.equations);
   EXPECT_EQ(at.conditions, c.conditions);
   EXPECT_EQ(at.sites, c.sites);
+  EXPECT_EQ(zq::test::StatementDifferences(c.statements, at.statements), "");
 }
 
 TEST(ReactionReachPaths, EveryPathOfTheListingsHoldsAKnownType) {
@@ -615,53 +767,70 @@ INSTANTIATE_TEST_SUITE_P(
                  Numbered("ZQ_Eqn", 1, 14),
                  {},
                  {"ZQProc_PMOLWEIGHTS key 116628880", "ZQProc_PDENS_MOL_LIQ key 116629136",
-                  "ZQProc_PDENS_MOL_VAP key 116629392"}},
+                  "ZQProc_PDENS_MOL_VAP key 116629392"},
+                 {1, 4}},
         Complete{"KVXRXNRATECUSTOM",
                  Numbered("ZQ_Eqn", 1, 14),
                  {},
                  {"ZQProc_PMOLWEIGHTS key 116631632", "ZQProc_PDENS_MOL_LIQ key 116631312",
-                  "ZQProc_PDENS_MOL_VAP key 116630288"}},
+                  "ZQProc_PDENS_MOL_VAP key 116630288"},
+                 {1, 5}},
         Complete{"KVXPLUGRXNRATE",
                  Numbered("ZQ_Eqn", 1, 14),
                  {},
                  {"ZQProc_PMOLWEIGHTS key 116622800", "ZQProc_PDENS_MOL_LIQ key 116622224",
-                  "ZQProc_PDENS_MOL_VAP key 116622992"}},
+                  "ZQProc_PDENS_MOL_VAP key 116622992"},
+                 {1, 12}},
         Complete{"KVXPLUGRXNRATECUSTOM",
                  Numbered("ZQ_Eqn", 1, 12),
                  {},
                  {"ZQProc_PMOLWEIGHTS key 116624976", "ZQProc_PDENS_MOL_LIQ key 116625360",
-                  "ZQProc_PDENS_MOL_VAP key 116624336"}},
-        Complete{"KVXRXNMODEL", Numbered("ZQ_Eqn", 1, 6), {}, {}},
-        Complete{"KVXRXNDISTUNION", {"ZQ_Eqn1"}, {}, {}},
-        Complete{"KVXRXNCFGMODEL", Numbered("ZQ_Eqn", 1, 3), {}, {}},
+                  "ZQProc_PDENS_MOL_VAP key 116624336"},
+                 {1, 13}},
+        Complete{"KVXRXNMODEL", Numbered("ZQ_Eqn", 1, 6), {}, {}, {1, 11}},
+        Complete{"KVXRXNDISTUNION",
+                 {"ZQ_Eqn1"},
+                 {},
+                 {},
+                 {1,
+                  14,
+                  {{7,
+                    "a dispatcher is an element of the per-point model, which names its reaction before the "
+                    "dispatcher runs"}}}},
+        Complete{"KVXRXNCFGMODEL", Numbered("ZQ_Eqn", 1, 3), {}, {}, {1, 14}},
         Complete{"CALCDHRXN",
                  Numbered("ZQ_Eqn", 1, 24),
                  {},
                  {"ZQProc_PENTH_MOL_VAP key 116568976", "ZQProc_PENTH_MOL_VAP key 116569104",
-                  "ZQProc_PENTH_MOL_LIQ key 116568464", "ZQProc_PENTH_MOL_LIQ key 116568528"}},
-        Complete{"CALCCONC", Numbered("ZQ_Eqn", 1, 3), {}, {}},
+                  "ZQProc_PENTH_MOL_LIQ key 116568464", "ZQProc_PENTH_MOL_LIQ key 116568528"},
+                 {1, 6}},
+        Complete{"CALCCONC", Numbered("ZQ_Eqn", 1, 3), {}, {}, {1, 0}},
         Complete{"MF2CONC",
                  Numbered("ZQ_Eqn", 1, 20),
                  {"ZQ_If5", "ZQ_If10"},
                  {"ZQProc_PACT_COEFF_LIQ key 116577808", "ZQProc_PACT_COEFF_LIQ key 116577232",
                   "ZQProc_PFUGA_VAP key 116579216", "ZQProc_PFUGA_LIQ key 116580432",
-                  "ZQProc_PFUGA_VAP key 116579152", "ZQProc_PFUGA_LIQ key 116578704"}},
+                  "ZQProc_PFUGA_VAP key 116579152", "ZQProc_PFUGA_LIQ key 116578704"},
+                 {1, 4}},
         Complete{"CALCKEQ",
                  {"ZQ_Eqn1", "LnKeqTermCorr", "KeqTermCorr", "ZQ_Eqn4", "ZQ_Eqn5", "LnKeqTermRig", "ZQ_Eqn7",
                   "ZQ_Eqn8", "LnKeqTermRigElec", "ZQ_Eqn10"},
                  {},
-                 {"ZQProc_PGIBBS_MOL_IDLGAS key 116586064", "ZQProc_PKEQ_ELEC key 116586448"}},
+                 {"ZQProc_PGIBBS_MOL_IDLGAS key 116586064", "ZQProc_PKEQ_ELEC key 116586448"},
+                 {1, 11}},
         Complete{"GLHHWCLSDIST",
                  {"LnKadsTerm", "KadsTerm", "ZQ_Eqn3", "ZQ_Eqn4", "ZQ_Eqn5", "AdsExpressTerm", "ZQ_Eqn6"},
                  {},
-                 {"ZQProc_PPOW key 116580944"}},
+                 {"ZQProc_PPOW key 116580944"},
+                 {1, 18}},
         Complete{"POWERLAWRXNRATE",
                  Plus(Numbered("ZQ_Eqn", 20, 22),
                       {"ZQ_Eqn14", "ZQ_Eqn15", "ZQ_Eqn16", "ZQ_Eqn17", "ZQ_Eqn18", "RateConstantP",
                        "RateConstant", "ZQ_Eqn6", "ZQ_Eqn7", "ZQ_Eqn8", "ZQ_Eqn9", "DFTerm", "DFConst",
                        "DFConstRev", "RateConstantRev", "DFTermrev", "ReactionRate"}),
                  {},
-                 {"ZQProc_PPOW key 116589456", "ZQProc_PPOW key 116589008"}},
+                 {"ZQProc_PPOW key 116589456", "ZQProc_PPOW key 116589008"},
+                 {1, 35}},
         Complete{"LHHWRXNRATE",
                  Plus(Numbered("ZQ_Eqn", 25, 28),
                       {"ZQ_Eqn19",  "ZQ_Eqn20",       "ZQ_Eqn21",      "ZQ_Eqn22",     "ZQ_Eqn23",
@@ -670,14 +839,16 @@ INSTANTIATE_TEST_SUITE_P(
                        "ZQ_Eqn14",  "DFTerm",         "DFConst",       "DFConstRev",   "RateConstantRev",
                        "DFTermrev", "ReactionRate"}),
                  {},
-                 {"ZQProc_PPOW key 116596112", "ZQProc_PPOW key 116595984", "ZQProc_PPOW key 116598352"}},
+                 {"ZQProc_PPOW key 116596112", "ZQProc_PPOW key 116595984", "ZQProc_PPOW key 116598352"},
+                 {1, 48}},
         Complete{"GLHHWRXNRATE",
                  Plus(Numbered("ZQ_Eqn", 19, 21),
                       {"ZQ_Eqn13", "ZQ_Eqn14", "ZQ_Eqn15", "ZQ_Eqn16", "ZQ_Eqn17", "RateConstantP",
                        "RateConstant", "ConcU", "ZQ_Eqn7", "ZQ_Eqn8", "DFTerm", "DFConst", "DFConstRev",
                        "RateConstantRev", "DFTermrev", "ReactionRate"}),
                  {},
-                 {"ZQProc_PPOW key 116602448", "ZQProc_PPOW key 116604240"}},
+                 {"ZQProc_PPOW key 116602448", "ZQProc_PPOW key 116604240"},
+                 {1, 34}},
         Complete{
             "EQUILRXNRATE",
             {"ZQ_Eqn1",  "ZQ_Eqn2",     "ZQ_Eqn3",      "ZQ_Eqn4",  "ZQ_Eqn5",      "ZQ_Eqn6",  "VapFugCoef",
@@ -686,8 +857,19 @@ INSTANTIATE_TEST_SUITE_P(
             {"ZQ_If10", "ZQ_If12", "ZQ_If13"},
             {"ZQProc_PSOLMODE key 116606352", "ZQProc_PPOW key 116607952", "ZQProc_PFUGA_VAP key 116609040",
              "ZQProc_PFUGA_LIQ key 116608784", "ZQProc_PACT_COEFF_LIQ key 116608720",
-             "ZQProc_PPOW key 116608656"}},
-        Complete{"CUSTOMRXNRATE", {"ZQ_Eqn1"}, {}, {}}),
+             "ZQProc_PPOW key 116608656"},
+            {1, 22}},
+        Complete{"CUSTOMRXNRATE", {"ZQ_Eqn1"}, {}, {}, {1, 11}},
+        Complete{"KVXRXNBASEMODEL", {}, {}, {}, {1, 17}}, Complete{"KVXRXNBASECFGMODEL", {}, {}, {}, {1, 5}},
+        Complete{"KVXCLSDISTUNION", {}, {}, {}, {1, 3}}, Complete{"KVXRXNCONTAINER", {}, {}, {}, {1, 1}},
+        Complete{"KVXRXNBASECFG", {}, {}, {}, {1, 16}}, Complete{"KVXRXNCFG", {}, {}, {}, {1, 12}},
+        Complete{"KVXRXNPARAMUNION", {}, {}, {}, {1, 80}}, Complete{"KVXCLSPARAMUNION", {}, {}, {}, {1, 5}},
+        Complete{"KVXRXNATTRDEF", {}, {}, {}, {1, 0}}, Complete{"RXNCLSDEFSTRUCT", {}, {}, {}, {1, 0}},
+        Complete{"POWERLAWRXNPARAM", {}, {}, {}, {1, 32}}, Complete{"LHHWRXNPARAM", {}, {}, {}, {1, 43}},
+        Complete{"GLHHWRXNPARAM", {}, {}, {}, {1, 32}}, Complete{"GLHHWCLSPARAM", {}, {}, {}, {1, 33}},
+        Complete{"EQUILRXNPARAM", {}, {}, {}, {1, 0}}, Complete{"EQUILCLSPARAM", {}, {}, {}, {1, 6}},
+        Complete{"CUSTOMRXNPARAM", {}, {}, {}, {1, 0}}, Complete{"CUSTOMVARSTRUCT", {}, {}, {}, {1, 5}},
+        Complete{"ADSPARAM", {}, {}, {}, {1, 4}}, Complete{"CSTOICHPARAM", {}, {}, {}, {1, 1}}),
     [](const ::testing::TestParamInfo<Complete>& info) { return std::string(info.param.type); });
 
 }  // namespace

@@ -23,8 +23,18 @@ struct Case {
   const char* listing;
   Options options;
   bool water = false;  // the components A and Water, as the free-water phase sets need, for A and B
+  // What the options do not set: before the stream is first driven, and where the host takes the input.
+  void (*before)(ZQ_MATERIALSTREAM&) = nullptr;
+  void (*input)(ZQ_MATERIALSTREAM&) = nullptr;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.listing; }
+
+// The component list's simulation approach and chemistry: electrolytes, with the chemistry CHEM1.
+void UseChemistry() {
+  ZQ_ComponentListOptionArray& options = zq::host::Flowsheet::Current().DefaultList().OptionArray();
+  options("TRUE-COMP").Set(ZQ_StrSetValue("Yes\""));
+  options("CHEMISTRY").Set(ZQ_StrSetValue("CHEM1\""));
+}
 
 Options With(void (*set)(Options&)) {
   Options o;
@@ -250,7 +260,35 @@ const Case kCases[] = {
        o.sensor = true;
        o.inConnected = true;
      })},
+    {"not_mixed_free", With([](Options& o) { o.mixed = "No"; })},
+    {"cut_pressure_driven", With([](Options& o) {
+       o.inConnected = true;
+       o.passThrough = "Cut";
+       o.reverse = true;
+     })},
+    {"reverse_outlet_connected", With([](Options& o) {
+       o.reverse = true;
+       o.outConnected = true;
+     })},
+    // The inlet's reverse variables matched: fixed while the flow runs forward.
+    {"inlet_connected_reverse_matched", With([](Options& o) { o.inConnected = true; }), false, nullptr,
+     [](ZQ_MATERIALSTREAM& s) {
+       for (ZQ_REALVARIABLE* v :
+            std::initializer_list<ZQ_REALVARIABLE*>{&s.IN_F.TREV, &s.IN_F.HREV, &s.IN_F.AVREV})
+         v->ISMATCHED().SetUserValue(WJValue(true));
+       for (int i = 0; i < s.IN_F.ZREV.ElementCount(); ++i)
+         if (auto* z = dynamic_cast<ZQ_REALVARIABLE*>(s.IN_F.ZREV.ElementAt(i)))
+           z->ISMATCHED().SetUserValue(WJValue(true));
+     }},
+    // An electrolyte chemistry the component list names, with the liquid and without it.
+    {"chemistry", {}, false, [](ZQ_MATERIALSTREAM&) { UseChemistry(); }},
+    {"chemistry_vapor", With([](Options& o) { o.validPhases = "Vapor-Only"; }), false,
+     [](ZQ_MATERIALSTREAM&) { UseChemistry(); }},
     {"solids", With([](Options& o) { o.solids = true; })},
+    {"solids_mixcipsd", With([](Options& o) { o.solids = true; }), false,
+     [](ZQ_MATERIALSTREAM& s) { s.STREAMCLASS.SetUserValue(WJValue("MIXCIPSD")); }},
+    {"solids_mixncpsd", With([](Options& o) { o.solids = true; }), false,
+     [](ZQ_MATERIALSTREAM& s) { s.STREAMCLASS.SetUserValue(WJValue("MIXNCPSD")); }},
     {"solids_inlet_connected", With([](Options& o) {
        o.solids = true;
        o.inConnected = true;
@@ -263,13 +301,16 @@ class MaterialStreamListings : public zq::test::HostTest {
     HostTest::SetUp();
     zq::test::stream::UseLists({"A", "B"});
   }
-  static std::string StreamListing(const Options& o, bool water) {
-    if (water) zq::test::stream::UseLists({"A", "Water"});
+  static std::string StreamListing(const Case& c) {
+    if (c.water) zq::test::stream::UseLists({"A", "Water"});
     Instance stream(MATERIALSTREAMFactory());
-    zq::test::stream::Configure(*stream, o);
+    zq::test::stream::Configure(*stream, c.options);
     ZQ_MATERIALSTREAM& s = *stream;
-    const zq::host::DriveResult result =
-        zq::host::Driver().Run(s, [&](ZQ_ModelType&) { zq::test::stream::GiveInput(s, o); });
+    if (c.before != nullptr) c.before(s);
+    const zq::host::DriveResult result = zq::host::Driver().Run(s, [&](ZQ_ModelType&) {
+      zq::test::stream::GiveInput(s, c.options);
+      if (c.input != nullptr) c.input(s);
+    });
     return zq::test::Listing(s, result);
   }
 };
@@ -277,8 +318,7 @@ class MaterialStreamListings : public zq::test::HostTest {
 class MaterialStreamListing : public MaterialStreamListings, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(MaterialStreamListing, MatchesItsFile) {
-  ExpectListing(StreamListing(GetParam().options, GetParam().water),
-                std::string("streams/material_stream_") + GetParam().listing);
+  ExpectListing(StreamListing(GetParam()), std::string("streams/material_stream_") + GetParam().listing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, MaterialStreamListing, ::testing::ValuesIn(kCases),
@@ -287,8 +327,9 @@ INSTANTIATE_TEST_SUITE_P(Configurations, MaterialStreamListing, ::testing::Value
                          });
 
 // Together the listings hold each of the stream's own equations "ZQ_Eqn1" to "ZQ_Eqn373", its nine
-// run-time conditions and its sixteen procedure sites, each with its class, call-site key, component list
-// and equation flag.
+// run-time conditions, its sixteen procedure sites, each with its class, call-site key, component list
+// and equation flag, and its assignment statements 1 to 251 (the globals, the internal index sets and the
+// defaults).
 TEST_F(MaterialStreamListings, ReachEverySite) {
   std::vector<std::string> listings;
   for (const Case& c : kCases) listings.push_back(std::string("streams/material_stream_") + c.listing);
@@ -296,6 +337,7 @@ TEST_F(MaterialStreamListings, ReachEverySite) {
   std::set<std::string> equations;
   for (int n = 1; n <= 373; ++n) equations.insert("ZQ_Eqn" + std::to_string(n));
   EXPECT_EQ(zq::test::Differences(equations, reach.equations), "");
+  EXPECT_EQ(zq::test::StatementDifferences({1, 251}, reach.statements), "");
   EXPECT_EQ(reach.conditions, (std::set<std::string>{"ZQ_If29", "ZQ_If31", "ZQ_If49", "ZQ_If50", "ZQ_If57",
                                                      "ZQ_If67", "ZQ_If68", "ZQ_If139", "ZQ_If145"}));
   const std::vector<std::string> sites = {"site ZQProc_PCOPY1 key 122229120 mode 0 nolist flag 1 ",

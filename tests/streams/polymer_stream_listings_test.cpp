@@ -26,6 +26,7 @@ struct Case {
   const char* name;
   Config config;
   Names components = {"A", "B"};
+  bool pressureDriven = false;  // PDRIVEN, which the configuration leaves to the stream
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -186,6 +187,18 @@ const Case kCases[] = {
        c.slipMatched = true;
        return c;
      }()},
+    // A pressure-driven stream, connected with its total volume flow free, and cut with its standard
+    // volume flow free.
+    {"polymer_stream_volume_connected_pressure_driven", Connected(Plain(nullptr, "Volume", nullptr)),
+     {"A", "B"}, true},
+    {"polymer_stream_stdvol_cut_pressure_driven", Cut(Plain(nullptr, "StdVol", nullptr), false), {"A", "B"},
+     true},
+    // The third moments of live, aggregate and dissociated polymer per site.
+    {"polymer_stream_site_third_moments", [] {
+       Config c = TwoSites(Plain(nullptr, nullptr, nullptr));
+       c.siteatts = {"SZMOM", "LSTMOM", "ASTMOM", "DSTMOM"};
+       return c;
+     }()},
 };
 
 class PolymerStreamListings : public zq::test::HostTest, public ::testing::WithParamInterface<Case> {};
@@ -196,8 +209,10 @@ TEST_P(PolymerStreamListings, MatchTheirListing) {
   Instance stream(POLYMERSTREAMFactory());
   ZQ_POLYMERSTREAM& s = *stream;
   zq::host::Driver driver;
-  const zq::host::DriveResult result =
-      driver.Run(s, [&](ZQ_ModelType&) { zq::test::polymer::Apply(s, c.config); });
+  const zq::host::DriveResult result = driver.Run(s, [&](ZQ_ModelType&) {
+    zq::test::polymer::Apply(s, c.config);
+    if (c.pressureDriven) s.PDRIVEN.SetUserValue(WJValue(true));
+  });
   zq::test::ExpectListing(zq::test::Listing(s, result), std::string("streams/") + c.name);
 }
 
@@ -206,9 +221,10 @@ INSTANTIATE_TEST_SUITE_P(Configurations, PolymerStreamListings, ::testing::Value
                            return std::string(info.param.name);
                          });
 
-// The listings together reach every equation the stream has, "ZQ_Eqn1" to "ZQ_Eqn433", and each of its
-// twelve procedure sites: the copies of a torn connection, the molecular weights of the components and the
-// stream, and the segment weights of an open and of a connected inlet.
+// The listings together reach every equation the stream has, "ZQ_Eqn1" to "ZQ_Eqn433", each of its
+// twelve procedure sites (the copies of a torn connection, the molecular weights of the components and the
+// stream, and the segment weights of an open and of a connected inlet), and every assignment statement,
+// 1 to 326.
 TEST(PolymerStreamListingsReach, EveryEquationAndProcedureSite) {
   std::vector<std::string> listings;
   for (const Case& c : kCases) listings.push_back(std::string("streams/") + c.name);
@@ -216,6 +232,7 @@ TEST(PolymerStreamListingsReach, EveryEquationAndProcedureSite) {
   std::set<std::string> all;
   for (int n = 1; n <= 433; ++n) all.insert("ZQ_Eqn" + std::to_string(n));
   EXPECT_EQ(reach.equations, all);
+  EXPECT_EQ(zq::test::StatementDifferences({1, 326}, reach.statements), "");
   EXPECT_EQ(reach.conditions, std::set<std::string>{});
   std::set<std::string> sites;
   for (const std::string& site : reach.sites) sites.insert("site " + site.substr(site.find(": ") + 2));

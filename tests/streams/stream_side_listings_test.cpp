@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/frame/allocation.h"
@@ -157,8 +158,9 @@ void ExpectSites(const std::set<std::string>& reached, const std::vector<std::st
     })) << site;
 }
 
-// Together the sensor's listings hold each of its equations, its run-time condition and its eleven
-// procedure sites, each with its class, call-site key, component list and equation flag.
+// Together the sensor's listings hold each of its equations, its run-time condition, its eleven procedure
+// sites, each with its class, call-site key, component list and equation flag, and its assignment
+// statements 1 to 49.
 TEST_F(StreamSideListings, SensorListingsReachEverySite) {
   std::vector<std::string> names;
   for (const SensorCase& c : kSensorCases) names.push_back(c.listing);
@@ -166,6 +168,7 @@ TEST_F(StreamSideListings, SensorListingsReachEverySite) {
   EXPECT_EQ(zq::test::Differences(Names("ZQ_Eqn", 1, 142), reach.equations), "");
   EXPECT_EQ(reach.conditions, (std::set<std::string>{"ZQ_If22"}));
   EXPECT_EQ(reach.sites.size(), 11u);
+  EXPECT_EQ(zq::test::StatementDifferences({1, 49}, reach.statements), "");
   ExpectSites(reach.sites,
               {"SSENSOR(1): site ZQProc_PTRUECMPVLS key 121084440 mode 0 list flag 0 (& & &)",
                "SSENSOR(1): site ZQProc_PPROPZ key 121085848 mode 0 list flag 0 ('SG' &)",
@@ -180,20 +183,23 @@ TEST_F(StreamSideListings, SensorListingsReachEverySite) {
                "SSENSOR(1): site ZQProc_PSOLMODE key 121087384 mode 0 nolist flag 0 ()"});
 }
 
-TEST_F(StreamSideListings, AssayAndBlendListingsReachBothEquations) {
+TEST_F(StreamSideListings, AssayAndBlendListingsReachBothEquationsAndStatements) {
   const auto listings = Listings({"assay_blend_stdvol_flow", "assay_blend_stdvol_frac", "assay_blend_mole"});
   for (const char* element : {"ASSAYS(Crude)", "BLENDS(Crude)"}) {
     const zq::test::Reach reach = zq::test::ListingsReach(listings, element);
     EXPECT_EQ(zq::test::Differences(Names("ZQ_Eqn", 1, 2), reach.equations), "") << element;
     EXPECT_TRUE(reach.conditions.empty() && reach.sites.empty()) << element;
+    EXPECT_EQ(zq::test::StatementDifferences({1, 2}, reach.statements), "") << element;
   }
 }
 
-TEST_F(StreamSideListings, FeedAndProductListingsReachEveryEquation) {
-  for (const char* listing : {"vertofeed", "vertoproduct"}) {
+TEST_F(StreamSideListings, FeedAndProductListingsReachEveryEquationAndStatement) {
+  // The feed's statements 1 to 6; the product has none.
+  for (const auto& [listing, last] : {std::pair{"vertofeed", 6}, std::pair{"vertoproduct", 0}}) {
     const zq::test::Reach reach = zq::test::ListingsReach(Listings({listing}), "");
     EXPECT_EQ(zq::test::Differences(Names("ZQ_Eqn", 1, 6), reach.equations), "") << listing;
     EXPECT_TRUE(reach.conditions.empty() && reach.sites.empty()) << listing;
+    EXPECT_EQ(zq::test::StatementDifferences({1, last}, reach.statements), "") << listing;
   }
 }
 

@@ -29,18 +29,42 @@ std::string DriveListing(ZQ_ModelType& root);
 // expected one as <name>.actual, never over it.
 void ExpectListing(const std::string& actual, const std::string& listing);
 
-// What a set of kept listings reaches: the names of their equations and run-time conditions, and their
-// procedure sites ("name: site text", the name that of the site's first equation), each once. Given a path
-// ("" the root, "SSENSOR(1)" an element), only what that object itself hands over counts, not what it
-// holds. `at` holds the same for each path the listings name, so that the reach of a type held in several
-// places can be told apart from that of its holder.
+// What a set of kept listings reaches: the names of their equations and run-time conditions, their
+// procedure sites ("name: site text", the name that of the site's first equation), and the numbers of the
+// assignment statements they hand over (`statements` those of the object's own class, `bases[k]` those of
+// its class's k-th base, which the class runs first with the level `a` lowered by k), each once. Given a path
+// ("" the root, "SSENSOR(1)" an element), only what that object itself hands over counts, not what it holds.
+// `at` holds the same for each path the listings name, so that the reach of a type held in several places can
+// be told apart from that of its holder.
+//
+// A statement belongs to the object that ran it. The host runs each object's statements together, the
+// objects in the order of the tree, and hands each its depth as `b`; a statement's object is therefore the
+// first `b` steps of its target's path (a statement may write into what its object holds, such as a port's
+// variable). A target that shows no such path (a flowsheet global, shown by its own name) belongs to the
+// object of the next statement of the same depth in its round, or failing that of the last one. An index
+// set is shown after its object's path.
 struct Reached {
   std::set<std::string> equations, conditions, sites;
+  std::set<int> statements;
+  std::map<int, std::set<int>> bases;
 };
 struct Reach : Reached {
   std::map<std::string, Reached> at;
 };
 Reach ListingsReach(const std::vector<std::string>& listings, const char* path = nullptr);
+
+// A type's assignment statements as its table numbers them, `first` to `last`; those of them that no
+// configuration can reach, each with the reason; and those a configuration would reach that no kept
+// listing holds yet, each with the configuration (a gap to close, not a property of the type).
+struct StatementTable {
+  int first = 1, last = 0;
+  std::map<int, std::string> unreachable = {};
+  std::map<int, std::string> notYetKept = {};
+};
+// What differs between the statements a type's listings reach and those its table says they reach: "-n"
+// for one that should be reached but is not, "+n" for one reached that the table lacks, calls unreachable
+// or not yet kept; empty when they agree.
+std::string StatementDifferences(const StatementTable& table, const std::set<int>& reached);
 
 // What differs between two sets of names, readably: "-name" for one only `expected` has, "+name" for one
 // only `actual` has; empty when they are equal.
