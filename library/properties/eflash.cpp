@@ -375,11 +375,14 @@ void EflashEquations(M& m, EqnWalk& w) {
 
   const int b = 5;
   if (TextIs(w.read(m.VALIDPHASES), "Vapor-Only")) {
-    w.call<ZQProc_PENTH_MOL_VAP>(b, "Rig_enth_mol_vap", rig(site.V1), T, P, each(Y, comps), HV);
+    w.call<ZQProc_PENTH_MOL_VAP>(b, "Rig_enth_mol_vap", rig(site.VaporOnly_enth_mol_vap), T, P,
+                                 each(Y, comps), HV);
     if (entropy)
-      w.call<ZQProc_PENTR_MOL_VAP>(b, "Rig_entr_mol_vap", rig(site.V2), T, P, each(Y, comps), m.SV);
-    w.call<ZQProc_PDENS_MOL_VAP>(b, "Rig_dens_mol_vap", rig(site.V3), T, P, each(Y, comps), RHOV);
-    w.call<ZQProc_PMOLWEIGHT>(b, "Rig_molweight", rig(site.V4), each(Y, comps), MWV);
+      w.call<ZQProc_PENTR_MOL_VAP>(b, "Rig_entr_mol_vap", rig(site.VaporOnly_entr_mol_vap), T, P,
+                                   each(Y, comps), m.SV);
+    w.call<ZQProc_PDENS_MOL_VAP>(b, "Rig_dens_mol_vap", rig(site.VaporOnly_dens_mol_vap), T, P,
+                                 each(Y, comps), RHOV);
+    w.call<ZQProc_PMOLWEIGHT>(b, "Rig_molweight", rig(site.VaporOnly_molweight), each(Y, comps), MWV);
     return;
   }
 
@@ -391,7 +394,7 @@ void EflashEquations(M& m, EqnWalk& w) {
                                                              Node(m.RHOS.find(s.v()));
                                                     })));
   w.eq(b, "Rig_dens_mas_liq_salt", (0.05 * m.RHOMLS) / m.MWLS - 0.05 * m.RHOLS);
-  w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_liq_salt", rig(site.P1), each(XS, comps), m.MWLS);
+  w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_liq_salt", rig(site.Rig_MW_liq_salt), each(XS, comps), m.MWLS);
   auto* escale = In(chem, &ZQ_CHEMISTRY::ESCALE);
   w.forEachText(comps, [&](ZQ_StringSetIter& c) {
     w.eq(
@@ -400,18 +403,23 @@ void EflashEquations(M& m, EqnWalk& w) {
                             return Node(m.SF.find(s.v())) * Node(m.W.find(s.v(), c.v()));
                           }))));
   });
-  w.call<ZQProc_PENTH_MOL_LIQ>(b, "Rig_enth_mol_liq", rig(site.P2), T, P, each(m.X, comps), m.HL);
+  w.call<ZQProc_PENTH_MOL_LIQ>(b, "Rig_enth_mol_liq", rig(site.Rig_enth_mol_liq), T, P, each(m.X, comps),
+                               m.HL);
   if (entropy)
-    w.call<ZQProc_PENTR_MOL_LIQ>(b, "Rig_entr_mol_liq", rig(site.P3), T, P, each(m.X, comps), m.SL);
-  w.call<ZQProc_PDENS_MOL_LIQ>(b, "Rig_dens_mol_liq", rig(site.P4), T, P, each(m.X, comps), m.RHOL);
+    w.call<ZQProc_PENTR_MOL_LIQ>(b, "Rig_entr_mol_liq", rig(site.Rig_entr_mol_liq), T, P, each(m.X, comps),
+                                 m.SL);
+  w.call<ZQProc_PDENS_MOL_LIQ>(b, "Rig_dens_mol_liq", rig(site.Rig_dens_mol_liq), T, P, each(m.X, comps),
+                               m.RHOL);
   w.eq(b, "Rig_dens_mas_liq", (0.05 * m.RHOML) / m.MWL - 0.05 * m.RHOL);
-  w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_liq", rig(site.P5), each(m.X, comps), m.MWL);
+  w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_liq", rig(site.Rig_MW_liq), each(m.X, comps), m.MWL);
   if (vaporLiquid) {
-    w.call<ZQProc_PENTH_MOL_VAP>(b, "Rig_enth_mol_vap", rig(site.P6), T, P, each(Y, comps), HV);
+    w.call<ZQProc_PENTH_MOL_VAP>(b, "Rig_enth_mol_vap", rig(site.Rig_enth_mol_vap), T, P, each(Y, comps), HV);
     if (entropy)
-      w.call<ZQProc_PENTR_MOL_VAP>(b, "Rig_entr_mol_vap", rig(site.P7), T, P, each(Y, comps), m.SV);
-    w.call<ZQProc_PDENS_MOL_VAP>(b, "Rig_dens_mol_vap", rig(site.P8), T, P, each(Y, comps), RHOV);
-    w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_vap", rig(site.P9), each(Y, comps), MWV);
+      w.call<ZQProc_PENTR_MOL_VAP>(b, "Rig_entr_mol_vap", rig(site.Rig_entr_mol_vap), T, P, each(Y, comps),
+                                   m.SV);
+    w.call<ZQProc_PDENS_MOL_VAP>(b, "Rig_dens_mol_vap", rig(site.Rig_dens_mol_vap), T, P, each(Y, comps),
+                                 RHOV);
+    w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_vap", rig(site.Rig_MW_vap), each(Y, comps), MWV);
   }
 
   // Each salt phase exists or its slack is zero.
@@ -419,7 +427,7 @@ void EflashEquations(M& m, EqnWalk& w) {
   if (equation) {
     w.eq(b, variant.phaseFactorOne, -1.0 + m.ZFACTOR);
     w.forEach(salts, [&](ZQ_IntegerSetIter& s) {
-      w.call<ZQProc_PPHASEFAC>(b, variant.saltFactor, phaseFactor(site.P10), m.SF.find(s.v()),
+      w.call<ZQProc_PPHASEFAC>(b, variant.saltFactor, phaseFactor(site.Salt_factor), m.SF.find(s.v()),
                                m.SFACTOR.find(s.v()), m.ZFACTOR);
     });
   } else {
@@ -446,20 +454,20 @@ void EflashEquations(M& m, EqnWalk& w) {
   });
   w.forEach(salts, [&](ZQ_IntegerSetIter& s) {
     RowOf<ZQ_ARRAY_IS<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> phase{&m.W, s.v()};
-    w.call<ZQProc_PENTH_MOL_SOL_PK>(b, "Rig_enth_mol_salt", rig(site.P11), T, P, each(phase, comps),
-                                    m.HS.find(s.v()));
+    w.call<ZQProc_PENTH_MOL_SOL_PK>(b, "Rig_enth_mol_salt", rig(site.Rig_enth_mol_salt), T, P,
+                                    each(phase, comps), m.HS.find(s.v()));
     if (entropy)
-      w.call<ZQProc_PENTR_MOL_SOL>(b, "Rig_entr_mol_salt", rig(site.P12), T, P, each(phase, comps),
-                                   m.SS.find(s.v()));
+      w.call<ZQProc_PENTR_MOL_SOL>(b, "Rig_entr_mol_salt", rig(site.Rig_entr_mol_salt), T, P,
+                                   each(phase, comps), m.SS.find(s.v()));
     if (TextIs(w.read(m.APPROXSOLIDDEN), "No"))
-      w.call<ZQProc_PDENS_MOL_SOL_PK>(b, "Rig_dens_mol_salt", rig(site.P13), T, P, each(phase, comps),
-                                      m.RHOS.find(s.v()));
-    else
-      w.call<ZQProc_PDENS_MOL_SOL_PK>(b, "Rig_dens_mol_salt", rig(site.P14), m.T_25, m.P_1,
+      w.call<ZQProc_PDENS_MOL_SOL_PK>(b, "Rig_dens_mol_salt", rig(site.Rig_dens_mol_salt), T, P,
                                       each(phase, comps), m.RHOS.find(s.v()));
+    else
+      w.call<ZQProc_PDENS_MOL_SOL_PK>(b, "Rig_dens_mol_salt", rig(site.Rig_dens_mol_salt_approx), m.T_25,
+                                      m.P_1, each(phase, comps), m.RHOS.find(s.v()));
     w.eq(b, "Rig_dens_mas_salt",
          Node(m.RHOMS.find(s.v())) - Node(m.RHOS.find(s.v())) * Node(m.MWS.find(s.v())));
-    w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_sol", rig(site.P15), each(phase, comps), m.MWS.find(s.v()));
+    w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_sol", rig(site.Rig_MW_sol), each(phase, comps), m.MWS.find(s.v()));
   });
 
   if (vaporLiquid) {
@@ -467,8 +475,8 @@ void EflashEquations(M& m, EqnWalk& w) {
     w.eq(b, "Vapor_Fraction", m.VF1 - vf / (vf + m.LF));
     w.eq(b, "Liquid_Fraction", m.LF1 + (-1.0 + m.VF1));
     if (equation) {
-      w.call<ZQProc_PPHASEFAC>(b, "LFactorEq", phaseFactor(site.P16), m.LF1, m.LFACTOR, m.ZFACTOR);
-      w.call<ZQProc_PPHASEFAC>(b, "VFactorEq", phaseFactor(site.P17), m.VF1, m.VFACTOR, m.ZFACTOR);
+      w.call<ZQProc_PPHASEFAC>(b, "LFactorEq", phaseFactor(site.LFactorEq), m.LF1, m.LFACTOR, m.ZFACTOR);
+      w.call<ZQProc_PPHASEFAC>(b, "VFactorEq", phaseFactor(site.VFactorEq), m.VF1, m.VFACTOR, m.ZFACTOR);
     } else {
       w.eq(b, "Vapor_Factor",
            m.VFACTOR - 0.5 * ((m.VFACTOR - m.VF1) + Sqrt(Square(m.VFACTOR - m.VF1) + m.FLASHSMOOTHTOL)));
@@ -479,12 +487,12 @@ void EflashEquations(M& m, EqnWalk& w) {
     ZQ_STRINGPARAMETER* effType = Linked(m.EFFTYPE);
     if (effType == nullptr) return w.fail();
     if (TextIs(w.read(*effType), "Vaporization"))
-      w.call<ZQProc_PYKX>(b, "VLE", rig(site.P18), each(Y, comps), each(m.X, comps), each(m.EFF, comps), 0.0,
+      w.call<ZQProc_PYKX>(b, "VLE", rig(site.VLE), each(Y, comps), each(m.X, comps), each(m.EFF, comps), 0.0,
                           T, P, m.VALIDPHASES, each(m.RESID, comps));
     else
-      w.call<ZQProc_PYKX_MURPHREE>(b, "VLE_Murphree", rig(site.P19), each(Y, comps), each(m.X, comps),
-                                   each(m.EFF, comps), 0.0, each(m.YIN, comps), T, P, m.VALIDPHASES,
-                                   each(m.RESID, comps));
+      w.call<ZQProc_PYKX_MURPHREE>(b, "VLE_Murphree", rig(site.VLE_Murphree), each(Y, comps),
+                                   each(m.X, comps), each(m.EFF, comps), 0.0, each(m.YIN, comps), T, P,
+                                   m.VALIDPHASES, each(m.RESID, comps));
   }
 
   // A coefficient test reads the chemistry's coefficient, which it may lack for a component of the list.
@@ -516,7 +524,7 @@ void EflashEquations(M& m, EqnWalk& w) {
     RowOf<ZQ_ARRAY_IS<ZQ_REALPARAMETER, ZQ_REALPARAMETER>> stoic{&chem->STOIC, r.v()};
     if (TextIs(w.read(*type), "Equil")) {
       if (active)
-        w.call<ZQProc_PEQRESID>(b, "Equilibrium", rig(site.P20), T, P, each(m.X, comps),
+        w.call<ZQProc_PEQRESID>(b, "Equilibrium", rig(site.Equilibrium), T, P, each(m.X, comps),
                                 each(chem->CTYPE, chemComps), each(stoic, comps), m.EQRESID.find(r.v()));
       else
         w.eq(b, "Equilibrium_off", EqualsZero(Node(m.EXT.find(r.v()))));
@@ -528,7 +536,7 @@ void EflashEquations(M& m, EqnWalk& w) {
       });
     } else if (TextIs(w.read(*type), "Salt")) {
       if (active)
-        w.call<ZQProc_PSALTRESID>(b, "SaltEquilibrium", rig(site.P21), T, P, each(m.X, comps),
+        w.call<ZQProc_PSALTRESID>(b, "SaltEquilibrium", rig(site.SaltEquilibrium), T, P, each(m.X, comps),
                                   each(chem->CTYPE, chemComps), each(stoic, comps), m.SFACTOR.find(r.v()),
                                   m.EQRESID.find(r.v()));
       else

@@ -15,12 +15,17 @@
 
 namespace zq::props {
 
-// One call-site key per procedure site, by the site's place in the equation system.
+// One call-site key per procedure site, named by its equation; the vapour-only branch's sites apart from
+// the vapour sites of the other phases, and the salt density at 25 C and 1 bar apart from the one at T and P.
 // clang-format off
 #define ZQ_EFLASH_SITES(X, T) \
-  X(T, V1) X(T, V2) X(T, V3) X(T, V4) X(T, P1) X(T, P2) X(T, P3) X(T, P4) X(T, P5) X(T, P6) X(T, P7) \
-  X(T, P8) X(T, P9) X(T, P10) X(T, P11) X(T, P12) X(T, P13) X(T, P14) X(T, P15) X(T, P16) X(T, P17) \
-  X(T, P18) X(T, P19) X(T, P20) X(T, P21)
+  X(T, VaporOnly_enth_mol_vap) X(T, VaporOnly_entr_mol_vap) X(T, VaporOnly_dens_mol_vap) \
+  X(T, VaporOnly_molweight) \
+  X(T, Rig_MW_liq_salt) X(T, Rig_enth_mol_liq) X(T, Rig_entr_mol_liq) X(T, Rig_dens_mol_liq) X(T, Rig_MW_liq) \
+  X(T, Rig_enth_mol_vap) X(T, Rig_entr_mol_vap) X(T, Rig_dens_mol_vap) X(T, Rig_MW_vap) X(T, Salt_factor) \
+  X(T, Rig_enth_mol_salt) X(T, Rig_entr_mol_salt) X(T, Rig_dens_mol_salt) X(T, Rig_dens_mol_salt_approx) \
+  X(T, Rig_MW_sol) X(T, LFactorEq) X(T, VFactorEq) X(T, VLE) X(T, VLE_Murphree) X(T, Equilibrium) \
+  X(T, SaltEquilibrium)
 // clang-format on
 
 struct EflashSites {

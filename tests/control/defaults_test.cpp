@@ -209,8 +209,7 @@ TEST_F(ControlDefaults, EachBlockRegistersItsPropertiesInOrder) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.block);
     Instance block(CreateBlock(row.block));
-    Lines names;
-    for (const ZQ_Containable* p : block->Properties()) names.push_back(p->Name());
+    Lines names = zq::test::PropertyNames(*block);
     EXPECT_EQ(names, row.names);
     auto* model = dynamic_cast<ZQ_Type*>(&*block);
     ASSERT_NE(model, nullptr);

@@ -32,7 +32,7 @@ TEST(Helpers, MaxOfTwoReturnsTheFirstWhenGreaterOrEqualElseTheSecond) {
 }
 
 TEST(Helpers, SetSizeAndMembership) {
-  EXPECT_EQ(SizeOfSet(ZQ_SetValue(ZQ_SetValue::kEmptyCode)), 0);
+  EXPECT_EQ(SizeOfSet(ZQ_SetValue()), 0);
   ZQ_StrSetValue options(R"(No"Yes")");
   EXPECT_EQ(SizeOfSet(options), 2);
   WJValue cut = options;

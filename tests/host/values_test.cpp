@@ -59,7 +59,7 @@ TEST(SetOperations, KeepTheLeftOperandsOrderAndIgnoreCase) {
   EXPECT_FALSE(left >= "yes");
   EXPECT_TRUE(ZQ_StrSetValue(R"(No"Yes")") >= "yes");
   EXPECT_EQ(ZQ_StrSetValue(R"(a"b")"), ZQ_StrSetValue(R"(B"A")"));
-  EXPECT_NE(ZQ_StrSetValue(R"(a")"), ZQ_SetValue(ZQ_SetValue::kEmptyCode));
+  EXPECT_NE(ZQ_StrSetValue(R"(a")"), ZQ_SetValue());
 }
 
 TEST(SetOperations, ASingleTextOrIntegerIntersectsAsTheOneMemberSetItStandsFor) {
@@ -94,7 +94,7 @@ TEST(SetIterators, VisitMembersInTheSetsOrderFromACopy) {
 TEST(SetIterators, KeepTheMembersTheyWereMadeWith) {
   for (int n : {3, 40}) {
     SCOPED_TRACE(n);
-    ZQ_SetValue set{ZQ_SetValue::kEmptyCode};
+    ZQ_SetValue set;
     for (int i = 0; i < n; ++i) set += ("M" + std::to_string(i)).c_str();
     const std::vector<std::string> before = Members(set);
     ZQ_StringSetIter it(set);
@@ -142,7 +142,7 @@ TEST(TextToInteger, ClampsWhatTheIntRangeCannotHold) {
                                          {"", 0}}) {
     EXPECT_EQ(zq::host::TextToInteger(c.text), c.integer) << c.text;
     EXPECT_EQ(WJValue(c.text).AsInteger(), c.integer) << c.text;
-    ZQ_SetValue set{ZQ_SetValue::kEmptyCode};
+    ZQ_SetValue set;
     set += c.text;
     EXPECT_EQ(set.Integer(0), c.integer) << c.text;
     EXPECT_EQ(set.AsInteger(), c.integer) << c.text;
@@ -169,7 +169,7 @@ TEST(SetOperations, ATextTakenAwayIsNoMemberAfterwards) {
 TEST(SetOperations, AnswerAlikeAtEverySize) {
   for (int n : {3, 40, 2000}) {
     SCOPED_TRACE(n);
-    ZQ_SetValue low{ZQ_SetValue::kEmptyCode}, high{ZQ_SetValue::kEmptyCode};
+    ZQ_SetValue low, high;
     for (int i = 1; i <= n; ++i) low += ("M" + std::to_string(i)).c_str();
     for (int i = n / 2 + 1; i <= n + n / 2; ++i) high += ("m" + std::to_string(i)).c_str();
     EXPECT_TRUE(low >= ("m" + std::to_string(n)).c_str());

@@ -143,7 +143,7 @@ TEST(SetFunctions, EnclosingIteratorsAreReadNotAdvanced) {
 struct Holder {
   ZQ_SetValue members;
   ZQ_SetValue& UnionFn8() {
-    static ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+    static ZQ_SetValue result;
     return zq::setfn::Union(result, members, [&](ZQ_StringSetIter& m) { return m.v(); });
   }
 };
@@ -151,7 +151,7 @@ struct Holder {
 TEST(SetFunctions, UnionResultIsSharedAndOverwritten) {
   Holder a{ZQ_StrSetValue("A\"B\"A\"")};
   Holder b{ZQ_StrSetValue("C\"")};
-  Holder none{ZQ_SetValue(ZQ_SetValue::kEmptyCode)};
+  Holder none{ZQ_SetValue()};
   ZQ_SetValue& kept = a.UnionFn8();
   EXPECT_EQ(kept, ZQ_StrSetValue("A\"B\""));
   ZQ_SetValue& second = b.UnionFn8();
@@ -167,7 +167,7 @@ TEST(SetFunctions, UnionOfSetsAndIntegers) {
     const ZQ_SetValue& v() const { return value; }
   };
   const SetCell cells[] = {{ZQ_IntSetValue(1, 2)}, {ZQ_IntSetValue(2, 4)}};
-  ZQ_SetValue result(ZQ_SetValue::kEmptyCode);
+  ZQ_SetValue result;
   zq::setfn::Union(result, ZQ_IntSetValue(1, 3), [&](ZQ_IntegerSetIter& i, Get& get) {
     return get(i.v() <= 2 ? &cells[i.v() - 1] : nullptr);
   });

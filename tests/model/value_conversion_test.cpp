@@ -9,7 +9,7 @@
 namespace {
 
 WJValue TextSet(std::initializer_list<const char*> members) {
-  ZQ_SetValue set{ZQ_SetValue::kEmptyCode};
+  ZQ_SetValue set;
   for (const char* m : members) set += m;
   return set;
 }
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"set of integers", ZQ_IntSetValue(4, 6), 4, 4.0, "4"},
                       Case{"text", WJValue("2.5"), 2, 2.5, "2.5"}, Case{"integer", WJValue(7), 7, 7.0, "7"},
                       Case{"real", WJValue(3.75), 0, 0.0, ""},
-                      Case{"empty set", ZQ_SetValue(ZQ_SetValue::kEmptyCode), 0, 0.0, ""},
+                      Case{"empty set", ZQ_SetValue(), 0, 0.0, ""},
                       Case{"digits beyond the int range", WJValue("99999999999"), INT_MAX, 99999999999.0,
                            "99999999999"},
                       Case{"negative digits beyond the int range", WJValue("-99999999999"), INT_MIN,

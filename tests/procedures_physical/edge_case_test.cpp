@@ -206,11 +206,7 @@ void CheckValidPhases(const PhasesCase& c) {
 }
 
 const Labels kY{"a0_1", "a0_2"}, kX{"a1_1", "a1_2"}, kEff{"a2_1", "a2_2"};
-Labels Join(std::initializer_list<Labels> parts) {
-  Labels all;
-  for (const Labels& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
+using zq::test::Join;
 
 const PhasesCase kPhases[] = {
     {"PYKX",

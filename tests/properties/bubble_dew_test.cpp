@@ -32,8 +32,7 @@ void ForBoth(Check&& check) {
 
 TEST_F(BubbleDew, RegisterTwentyPropertiesAndFixHalf) {
   ForBoth([](ZQ_ModelType& model, const char*) {
-    std::vector<std::string> names;
-    for (const ZQ_Containable* p : model.Properties()) names.push_back(p->Name());
+    std::vector<std::string> names = zq::test::PropertyNames(model);
     EXPECT_EQ(
         names,
         (std::vector<std::string>{

@@ -32,8 +32,7 @@ std::string Text(ZQ_CHEMISTRY& chem, const std::string& path) {
 TEST_F(Chemistry, RegistersItsPropertiesInOrderAndAssignsItsDefaults) {
   Components({"A", "B"});
   Instance chem(CHEMISTRYFactory());
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : chem->Properties()) names.push_back(p->Name());
+  std::vector<std::string> names = zq::test::PropertyNames(*chem);
   EXPECT_EQ(names, (std::vector<std::string>{
                        "NRXN",     "NSRXN",    "METHOD", "STATUS", "CTYPE",   "CSALT",    "RXN_STATUS",
                        "RXN_TYPE", "RXN_FORM", "STOIC",  "REAC",   "PROD",    "ESCALE",   "XTOL",

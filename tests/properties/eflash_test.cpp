@@ -52,8 +52,7 @@ class Eflash : public zq::test::PropertyTest {
 
 TEST_F(Eflash, RegistersItsPropertiesInOrder) {
   Instance flash(PROPS_EFLASHFactory());
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : flash->Properties()) names.push_back(p->Name());
+  std::vector<std::string> names = zq::test::PropertyNames(*flash);
   EXPECT_EQ(names, (std::vector<std::string>{"GLOBALFLASHBASIS",
                                              "GLOBALFLASHSMOOTHTOL",
                                              "P_MAX",
@@ -407,8 +406,7 @@ TEST_F(Eflash, TheExternalVariantWorksOnItsHoldersProperties) {
   holder.FLASH.TCRXNS.SetUserValue(WJValue("No"));
   const zq::host::DriveResult result = Drive(holder);
   ASSERT_GE(result.jacPattern, 0) << result.error;
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : holder.FLASH.Properties()) names.push_back(p->Name());
+  std::vector<std::string> names = zq::test::PropertyNames(holder.FLASH);
   EXPECT_EQ(names.size(), 83u);
   EXPECT_EQ(std::vector<std::string>(names.begin() + 6, names.begin() + 20),
             (std::vector<std::string>{"EFFTYPE", "GEN", "HLS", "HV", "LSF", "MWV", "P", "RHOV", "T", "VF",

@@ -23,8 +23,7 @@ class Flash2Ext : public zq::test::HostTest {};
 
 TEST_F(Flash2Ext, RegistersTheLinksAfterTheGlobals) {
   Flash2Holder holder(Offer::All);
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : holder.FLASH.Properties()) names.push_back(p->Name());
+  std::vector<std::string> names = zq::test::PropertyNames(holder.FLASH);
   EXPECT_EQ(names, (std::vector<std::string>{"GLOBALFLASHBASIS",
                                              "GLOBALFLASHSMOOTHTOL",
                                              "GLOBALPROPDAMPING",

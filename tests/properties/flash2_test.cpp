@@ -16,6 +16,8 @@ extern "C" ZQ_PROPS_FLASH2_ENTR* PROPS_FLASH2_ENTRFactory();
 
 namespace {
 
+using zq::test::PropertyNames;
+
 using namespace zq::test::flash;
 
 class Flash2 : public zq::test::HostTest {
@@ -28,15 +30,10 @@ class Flash2 : public zq::test::HostTest {
   }
 };
 
-std::vector<std::string> Registered(const ZQ_ModelType& model) {
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : model.Properties()) names.push_back(p->Name());
-  return names;
-}
 
 TEST_F(Flash2, RegistersItsPropertiesInOrder) {
   Instance flash(PROPS_FLASH2Factory());
-  EXPECT_EQ(Registered(*flash), (std::vector<std::string>{"GLOBALFLASHBASIS",
+  EXPECT_EQ(PropertyNames(*flash), (std::vector<std::string>{"GLOBALFLASHBASIS",
                                                           "GLOBALFLASHSMOOTHTOL",
                                                           "GLOBALPROPDAMPING",
                                                           "GLOBALPROPMODE",
@@ -80,7 +77,7 @@ TEST_F(Flash2, RegistersItsPropertiesInOrder) {
                                                           "SMOMC",
                                                           "VALIDPHASES"}));
   Instance entropy(PROPS_FLASH2_ENTRFactory());
-  EXPECT_EQ(Registered(*entropy), (std::vector<std::string>{"GLOBALFLASHBASIS",
+  EXPECT_EQ(PropertyNames(*entropy), (std::vector<std::string>{"GLOBALFLASHBASIS",
                                                             "GLOBALFLASHSMOOTHTOL",
                                                             "GLOBALPROPDAMPING",
                                                             "GLOBALPROPMODE",
@@ -264,10 +261,7 @@ const std::vector<std::string> kRigorousHead{"Enth_constraint",  "Comp_constrain
                                              "Equilibrium3",     "Equilibrium4",      "Equilibrium5",
                                              "Rig_enth_mol_vap", "Rig_dens_mol_vap",  "Rig_mole_dens_liq",
                                              "Rig_MW_liq",       "Rig_MW_vap"};
-std::vector<std::string> With(std::vector<std::string> head, const std::vector<std::string>& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
-}
+using zq::test::With;
 const std::vector<std::string> kProcedureTail{"Proc_dens_mol_liq",  "Proc_kvalues*2", "Proc_dens_mol_vap",
                                               "Proc_mole_dens_liq", "Proc_MW_liq",    "Proc_MW_vap"};
 const std::vector<std::string> kProcedurePolymerTail{"Proc_dens_mol_liqPol", "Proc_kvaluesPol*2",

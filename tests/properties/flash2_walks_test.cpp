@@ -7,6 +7,7 @@
 #include "host/framework/component_list.h"
 #include "library/properties/flash2.h"
 #include "tests/properties/flash2_support.h"
+#include "tests/properties/property_fixture.h"
 #include "tests/support/sample.h"
 
 extern "C" ZQ_PROPS_FLASH2* PROPS_FLASH2Factory();
@@ -20,12 +21,7 @@ using zq::test::flash::Options;
 const char* const kBases[] = {"Equation",    "SmoothEquation", "Procedure", "ProcedurePH",
                               "ProcedurePV", "ProcedureTV",    "Sequential"};
 
-// Components, with two polymer segments on the list.
-void UseComponents(const std::vector<std::string>& components) {
-  auto& flowsheet = zq::host::Flowsheet::Current();
-  flowsheet.SetComponents("Default", components);
-  flowsheet.DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
-}
+using zq::test::UseComponents;
 
 // Each variant, with the model the host drives: the flash itself, or the model that holds the flash on
 // its own state.

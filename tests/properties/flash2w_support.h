@@ -5,14 +5,10 @@
 
 #include "library/properties/flash2w.h"
 #include "tests/properties/flash2_support.h"
+#include "tests/properties/property_fixture.h"
 
 namespace zq::test::flash {
 
-// Components, with two polymer segments on the list.
-inline void UseComponents(const std::vector<std::string>& components) {
-  auto& flowsheet = zq::host::Flowsheet::Current();
-  flowsheet.SetComponents("Default", components);
-  flowsheet.DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
-}
+using zq::test::UseComponents;
 
 }  // namespace zq::test::flash

@@ -15,6 +15,8 @@ extern "C" ZQ_PROPS_FLASH2W_ENTR* PROPS_FLASH2W_ENTRFactory();
 
 namespace {
 
+using zq::test::PropertyNames;
+
 using namespace zq::test::flash;
 
 class Flash2W : public zq::test::PropertyTest {
@@ -26,17 +28,8 @@ class Flash2W : public zq::test::PropertyTest {
   }
 };
 
-std::vector<std::string> Registered(const ZQ_ModelType& model) {
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : model.Properties()) names.push_back(p->Name());
-  return names;
-}
 
-std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
-  std::vector<std::string> out;
-  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
+using zq::test::Join;
 
 const std::vector<std::string> kGlobals{"GLOBALFLASHBASIS",
                                         "GLOBALFLASHSMOOTHTOL",
@@ -61,8 +54,8 @@ TEST_F(Flash2W, RegistersItsPropertiesInOrder) {
                                          "YIN",    "RESID",   "K1",       "K1W",      "K2W",     "RHOML1",
                                          "RHOML2", "VFACTOR", "L1FACTOR", "L2FACTOR", "ZFACTOR", "DSID"};
   const std::vector<std::string> polymer{"POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"};
-  EXPECT_EQ(Registered(*flash), Join({kGlobals, options, state, results, polymer}));
-  EXPECT_EQ(Registered(*entropy), Join({kGlobals,
+  EXPECT_EQ(PropertyNames(*flash), Join({kGlobals, options, state, results, polymer}));
+  EXPECT_EQ(PropertyNames(*entropy), Join({kGlobals,
                                         options,
                                         state,
                                         {"S", "SL1", "SL2", "SV"},
@@ -70,7 +63,7 @@ TEST_F(Flash2W, RegistersItsPropertiesInOrder) {
                                         {"DSID_ENTR_VAP", "DSID_ENTR_LIQ1", "DSID_ENTR_WAT"},
                                         polymer}));
   EXPECT_EQ(
-      Registered(*external),
+      PropertyNames(*external),
       Join({kGlobals,
             {"EFFTYPE", "HL1", "HL2", "HV", "LF1", "LF2", "MWV", "P", "RHOV", "T", "VF", "X1", "X2", "Y"},
             {"PROPMODE", "FLASHBASIS", "RIGOR", "PROPDAMPING", "FLASHSMOOTHTOL"},
@@ -286,10 +279,7 @@ const std::vector<std::string> kLocal{
 const std::vector<std::string> kPhaseFactors{"Equilibrium5", "Equilibrium6", "Equilibrium7", "Equilibrium8"};
 const std::vector<std::string> kTail{"Proc_dens_mol_vap",   "Proc_dens_mol_liq2", "Proc_mole_dens_liq1",
                                      "Proc_mole_dens_liq2", "Proc_MW_liq1",       "Proc_MW_vap"};
-std::vector<std::string> With(std::vector<std::string> head, const std::vector<std::string>& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
-}
+using zq::test::With;
 
 INSTANTIATE_TEST_SUITE_P(
     Branches, Flash2WEquations,

@@ -25,8 +25,7 @@ class Flash3Ext : public zq::test::HostTest {};
 
 TEST_F(Flash3Ext, RegistersTheLinksAfterTheGlobals) {
   Flash3Holder holder(TwoLiquidOffer::All);
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : holder.FLASH.Properties()) names.push_back(p->Name());
+  std::vector<std::string> names = zq::test::PropertyNames(holder.FLASH);
   EXPECT_EQ(names, (std::vector<std::string>{"GLOBALFLASHBASIS",
                                              "GLOBALFLASHSMOOTHTOL",
                                              "GLOBALLLSTABILITYCHECK",
@@ -165,11 +164,7 @@ const std::vector<std::string> kProcedureTail{
     "Proc_dens_mol_vap",   "Proc_dens_mol_liq1", "Proc_mole_dens_liq1", "Proc_dens_mol_liq2",
     "Proc_mole_dens_liq2", "Proc_MW_liq1",       "Proc_MW_liq2",        "Proc_MW_vap",
     "Proc_kvalues1*3",     "Proc_kvalues2*3"};
-std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
-  std::vector<std::string> out;
-  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
+using zq::test::Join;
 
 INSTANTIATE_TEST_SUITE_P(
     Bases, Flash3ExtEquations,

@@ -15,6 +15,8 @@ extern "C" ZQ_PROPS_FLASH3_ENTR* PROPS_FLASH3_ENTRFactory();
 
 namespace {
 
+using zq::test::PropertyNames;
+
 using namespace zq::test::flash;
 
 class Flash3 : public zq::test::HostTest {
@@ -26,11 +28,6 @@ class Flash3 : public zq::test::HostTest {
   }
 };
 
-std::vector<std::string> Registered(const ZQ_ModelType& model) {
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : model.Properties()) names.push_back(p->Name());
-  return names;
-}
 
 // The members in the order the type registers them, written out: the plain flash's list, from which the
 // entropy variant's is derived below.
@@ -99,7 +96,7 @@ const std::vector<std::string> kFlash3Members{"GLOBALFLASHBASIS",
 TEST_F(Flash3, RegistersItsMembersInOrder) {
   Instance flash(PROPS_FLASH3Factory());
   EXPECT_EQ(kFlash3Members.size(), 61u);
-  EXPECT_EQ(Registered(*flash), kFlash3Members);
+  EXPECT_EQ(PropertyNames(*flash), kFlash3Members);
   // The entropy flash: the same rows, with S, SL1, SL2, SV after VFR and the three entropy coefficient
   // identifiers after DSID.
   std::vector<std::string> entropy = kFlash3Members;
@@ -108,7 +105,7 @@ TEST_F(Flash3, RegistersItsMembersInOrder) {
   const auto dsid = std::find(entropy.begin(), entropy.end(), "DSID");
   entropy.insert(dsid + 1, {"DSID_ENTR_VAP", "DSID_ENTR_LIQ1", "DSID_ENTR_LIQ2"});
   Instance withEntropy(PROPS_FLASH3_ENTRFactory());
-  EXPECT_EQ(Registered(*withEntropy), entropy);
+  EXPECT_EQ(PropertyNames(*withEntropy), entropy);
   const ZQ_Containable* stability = flash->Properties()[2];
   EXPECT_STREQ(stability->Description(), "Check for liquid-liquid stability - requires tearing = Update");
   EXPECT_STREQ(flash->FindProperty("EFF2")->Description(), "Liquid 2 component efficiency");
@@ -232,11 +229,7 @@ TEST_P(Flash3Equations, DeclareTheRowsOfTheirBranch) {
   ExpectTheBlocksDeclared(*flash, kPlainHead, GetParam());
 }
 
-std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
-  std::vector<std::string> out;
-  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
+using zq::test::Join;
 const std::vector<std::string> kBasis{"Enth_constraint", "Comp_constraint*2", "Equilibrium3", "Equilibrium4",
                                       "Equilibrium5",    "Equilibrium6",      "Equilibrium7", "Equilibrium8"};
 const std::vector<std::string> kSmoothBasis{"Enth_constraint", "Comp_constraint*2", "Equilibrium3",

@@ -8,6 +8,7 @@
 #include "host/framework/component_list.h"
 #include "library/properties/flash3.h"
 #include "tests/properties/flash2_support.h"
+#include "tests/properties/property_fixture.h"
 #include "tests/properties/two_liquid_holder.h"
 #include "tests/support/sample.h"
 
@@ -21,12 +22,7 @@ using zq::test::Instance;
 const char* const kBases[] = {"Equation",    "SmoothEquation", "Procedure", "ProcedurePH",
                               "ProcedurePV", "ProcedureTV",    "Sequential"};
 
-// Components, with two polymer segments on the list.
-void UseComponents(const std::vector<std::string>& components) {
-  auto& flowsheet = zq::host::Flowsheet::Current();
-  flowsheet.SetComponents("Default", components);
-  flowsheet.DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
-}
+using zq::test::UseComponents;
 
 // Each variant, with the model the host drives: the flash itself, or the model that holds the external
 // flash on its own state.

@@ -29,10 +29,8 @@ struct Lists {
 };
 
 void UseComponents(const Lists& s) {
-  auto& flowsheet = zq::host::Flowsheet::Current();
-  flowsheet.SetComponents("Default", s.components);
-  flowsheet.DefaultList().OptionArray()("POLYMER").Set(ZQ_StrSetValue(s.polymers));
-  flowsheet.DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
+  zq::test::UseComponents(s.components);
+  zq::host::Flowsheet::Current().DefaultList().OptionArray()("POLYMER").Set(ZQ_StrSetValue(s.polymers));
 }
 
 class Flash4 : public zq::test::PropertyTest {
@@ -50,8 +48,7 @@ class Flash4 : public zq::test::PropertyTest {
 };
 
 Names Registered(const ZQ_ModelType& model) {
-  Names names;
-  for (const ZQ_Containable* p : model.Properties()) names.push_back(p->Name());
+  Names names = zq::test::PropertyNames(model);
   return names;
 }
 
@@ -297,11 +294,7 @@ Names Head() {
   return {"Phase_fractions", "Equilibrium3", "Equilibrium4", "Equilibrium5",
           "Equilibrium6",    "Equilibrium7", "Equilibrium8", "Loc_flash3_par*3"};
 }
-Names Join(std::vector<Names> parts) {
-  Names out;
-  for (const Names& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
+using zq::test::Join;
 Names Locals(int n) {
   const std::string each = "*" + std::to_string(n);
   return {"Loc_enth_mol_vap",

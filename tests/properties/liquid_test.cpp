@@ -82,8 +82,7 @@ const std::vector<std::string> kLocalEntropy = {"Loc_Params@1 WJ55IF_gpllpr mode
 
 TEST_F(Liquid, DefaultRunFollowsTheTables) {
   Instance m(PROPS_LIQUIDFactory());
-  std::vector<std::string> names;
-  for (ZQ_Containable* p : m->Properties()) names.push_back(p->Name());
+  std::vector<std::string> names = zq::test::PropertyNames(*m);
   EXPECT_EQ(names, (std::vector<std::string>{"GLOBALPROPMODE", "P_MAX", "P_MIN", "T_MAX", "T_MIN", "PROPMODE",
                                              "T", "P", "X", "H", "RHO", "MW", "RHOM", "DSID", "POLYMERPROP",
                                              "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"}));

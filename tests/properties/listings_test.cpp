@@ -25,6 +25,7 @@
 #include "tests/properties/chemistry_support.h"
 #include "tests/properties/flash2_support.h"
 #include "tests/properties/flash4_holder.h"
+#include "tests/properties/property_fixture.h"
 #include "tests/support/harness.h"
 #include "tests/support/listing.h"
 
@@ -69,12 +70,7 @@ using Factory = ZQ_ModelType* (*)();
 #define ZQ_TYPE(NAME) #NAME, ZQ_MAKE(NAME)
 using Names = std::vector<std::string>;
 
-// Components on the default list, with two polymer segments.
-void UseComponents(const Names& components) {
-  auto& flowsheet = zq::host::Flowsheet::Current();
-  flowsheet.SetComponents("Default", components);
-  flowsheet.DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
-}
+using zq::test::UseComponents;
 
 // The listing of a type created by its factory with `options` given by the user; an external-state type
 // sits inside `holder` (its base type), whose properties of the same names its links reach, and an option

@@ -51,8 +51,7 @@ class LiquidsHolder : public zq::Generated<LiquidsHolder<Split>, ZQ_GENERICMODEL
 
 // The names of the properties `model` registered, in order.
 inline std::vector<std::string> Registered(const ZQ_ModelType& model) {
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : model.Properties()) names.push_back(p->Name());
+  std::vector<std::string> names = zq::test::PropertyNames(model);
   return names;
 }
 
@@ -97,8 +96,7 @@ class SplitTest : public PropertyTest {
     UseComponents(components, m_defaultWater);
   }
   void UseComponents(const std::vector<std::string>& components, const char* water) {
-    Components(components);
-    zq::host::Flowsheet::Current().DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
+    zq::test::UseComponents(components);
     m_water = water;
   }
   // Drives `model` (held by `root`, when given) with the user's options; the water's global exists once

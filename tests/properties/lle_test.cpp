@@ -278,11 +278,7 @@ struct EquationCase {
   bool basis = true;
 };
 
-std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
-  std::vector<std::string> out;
-  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
+using zq::test::Join;
 
 // Blocks 1 to 6 with the basis declared and the phase factors closed by procedures.
 std::vector<std::string> Frame(int c, bool basis = true, bool smooth = false) {

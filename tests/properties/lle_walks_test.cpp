@@ -8,6 +8,7 @@
 #include "library/properties/lle.h"
 #include "tests/properties/flash2_support.h"
 #include "tests/properties/lle_support.h"
+#include "tests/properties/property_fixture.h"
 #include "tests/support/sample.h"
 
 extern "C" ZQ_PROPS_LLE* PROPS_LLEFactory();
@@ -16,11 +17,7 @@ namespace {
 
 using zq::test::Instance;
 
-void UseComponents(const std::vector<std::string>& components) {
-  auto& flowsheet = zq::host::Flowsheet::Current();
-  flowsheet.SetComponents("Default", components);
-  flowsheet.DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
-}
+using zq::test::UseComponents;
 
 // Each variant with the model the host drives: the split itself, or the model that holds the split on its
 // own liquid state. Key components, when given, are the user's.

@@ -2,6 +2,12 @@
 
 namespace zq::test {
 
+void UseComponents(const std::vector<std::string>& components) {
+  auto& flowsheet = zq::host::Flowsheet::Current();
+  flowsheet.SetComponents("Default", components);
+  flowsheet.DefaultList().OptionArray()("SEGMENTS").Set(ZQ_StrSetValue("S1\"S2\""));
+}
+
 std::vector<std::string> Equations(ZQ_ModelType& model) {
   std::vector<std::string> out;
   for (const zq::host::Emitted& e : model.Emissions()) {

@@ -13,6 +13,9 @@
 
 namespace zq::test {
 
+// Components on the default list, with the two polymer segments S1 and S2 that the splits read.
+void UseComponents(const std::vector<std::string>& components);
+
 class PropertyTest : public HostTest {
  protected:
   static void Components(const std::vector<std::string>& names) {

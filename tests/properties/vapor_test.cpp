@@ -20,8 +20,7 @@ class Vapor : public zq::test::PropertyTest {};
 
 TEST_F(Vapor, DefaultRunFollowsTheTables) {
   Instance m(PROPS_VAPORFactory());
-  std::vector<std::string> names;
-  for (ZQ_Containable* p : m->Properties()) names.push_back(p->Name());
+  std::vector<std::string> names = zq::test::PropertyNames(*m);
   EXPECT_EQ(names, (std::vector<std::string>{"GLOBALPROPMODE", "P_MAX", "P_MIN", "T_MAX", "T_MIN", "PROPMODE",
                                              "T", "P", "Y", "H", "RHO", "MW", "DSID", "POLYMERPROP",
                                              "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"}));

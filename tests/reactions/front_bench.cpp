@@ -26,9 +26,4 @@ const std::vector<Option> kFullOnePoint{{"IRXNCFGMODEL", WJValue("KVXRXNCFGMODEL
 const std::vector<Option> kFullPoints{{"IRXNCFGMODEL", WJValue("KVXRXNCFGMODELS")},
                                       {"IRXNMODEL", WJValue("KVXRXNMODELS")}};
 
-std::vector<Option> With(std::vector<Option> a, const std::vector<Option>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 }  // namespace zq::test

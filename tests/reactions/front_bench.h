@@ -10,6 +10,7 @@
 #include "library/frame/allocation.h"
 #include "library/reactions/rate_fronts.h"
 #include "tests/reactions/rate_law_bench.h"
+#include "tests/support/harness.h"
 
 namespace zq::test {
 
@@ -67,7 +68,5 @@ void RegisterFullInnerModels();
 // Those choices for a front of one point and for a front of many.
 extern const std::vector<Option> kFullOnePoint;
 extern const std::vector<Option> kFullPoints;
-// The options of `a` followed by those of `b`.
-std::vector<Option> With(std::vector<Option> a, const std::vector<Option>& b);
 
 }  // namespace zq::test

@@ -56,10 +56,7 @@ Rows DrivingForceRows(int first) {
   return rows;
 }
 
-Rows Join(Rows a, const Rows& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using zq::test::With;
 
 TEST_F(ParameterDefaults, StoichiometryFixesEachCoefficientAndLeavesItsValueToTheHost) {
   Instance stoichiometry(CSTOICHPARAMFactory());
@@ -132,7 +129,7 @@ Rows AdsorptionRows(int terms, bool bounds) {
 TEST_F(ParameterDefaults, LhhwParametersHoldOneTermWithBoundedCoefficientsThenTheDrivingForce) {
   Instance lhhw(LHHWRXNPARAMFactory());
   std::size_t mark = zq::test::JournalMark();
-  EXPECT_EQ(Assign(*lhhw), Join(AdsorptionRows(1, true), DrivingForceRows(12)));
+  EXPECT_EQ(Assign(*lhhw), With(AdsorptionRows(1, true), DrivingForceRows(12)));
   EXPECT_EQ(lhhw->ZQ_KADSCOEF_SET2.v().ToText(), "{1, 2, 3, 4}");
   EXPECT_EQ(lhhw->ADSPARAM.ElementCount(), 1);
   EXPECT_EQ(lhhw->KADSCOEF(1, 4).SPEC().v(), SpecFixed);

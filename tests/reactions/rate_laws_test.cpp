@@ -17,6 +17,8 @@
 
 namespace {
 
+using zq::test::PropertyNames;
+
 using zq::test::RateLawBench;
 using zq::test::rates::Names;
 using zq::test::rates::Reaction;
@@ -268,13 +270,6 @@ TEST_F(LhhwRate, SetFunctionsLeaveOutAPositionAndShareTheirUnion) {
 
 namespace {
 
-// Each law registers the 29 members the kinetic laws share first (the custom law too), then its own, an
-// internal index set just before its array; the equilibrium law has its own 15 externals.
-std::vector<std::string> Registered(ZQ_ModelType& law) {
-  std::vector<std::string> names;
-  for (const ZQ_Containable* p : law.Properties()) names.push_back(p->Name());
-  return names;
-}
 
 const std::vector<std::string> kShared = {"BAR_TO_N_M2",
                                           "C_TO_K",
@@ -316,20 +311,20 @@ class RateLawMembers : public zq::test::HostTest {};
 
 TEST_F(RateLawMembers, AreRegisteredInTheirOrder) {
   auto* power = NewLaw<ZQ_POWERLAWRXNRATE>();
-  EXPECT_EQ(Registered(*power), Shared({"ZQ_EQUILCALC_SET1", "EQUILCALC", "COMPDRVFORCETERM",
+  EXPECT_EQ(PropertyNames(*power), Shared({"ZQ_EQUILCALC_SET1", "EQUILCALC", "COMPDRVFORCETERM",
                                         "COMPDRVFORCETERMREV", "ACTIVECOMPS", "CONCUSER", "DRVSCALE"}));
   auto* lhhw = NewLaw<ZQ_LHHWRXNRATE>();
-  EXPECT_EQ(Registered(*lhhw),
+  EXPECT_EQ(PropertyNames(*lhhw),
             Shared({"ADSTERMSET", "ACTIVECOMPS", "DRVSCALE", "ADSSCALE", "KADTERMSCALE", "LNKADS", "KADS",
                     "ADSEXPRESS", "COMPDRVFORCETERM", "COMPDRVFORCETERMREV", "CONCUSER",
                     "ADSCOMPDRVFORCETERM", "ZQ_EQUILCALC_SET1", "EQUILCALC"}));
   auto* glhhw = NewLaw<ZQ_GLHHWRXNRATE>();
-  EXPECT_EQ(Registered(*glhhw), Shared({"COMPDRVFORCETERM", "COMPDRVFORCETERMREV", "ACTIVECOMPS", "CONCUSER",
+  EXPECT_EQ(PropertyNames(*glhhw), Shared({"COMPDRVFORCETERM", "COMPDRVFORCETERMREV", "ACTIVECOMPS", "CONCUSER",
                                         "DRVSCALE", "ZQ_EQUILCALC_SET1", "EQUILCALC"}));
   auto* custom = NewLaw<ZQ_CUSTOMRXNRATE>();
-  EXPECT_EQ(Registered(*custom), Shared({"ACTIVECOMPS", "CONCUSER", "DRVSCALE"}));
+  EXPECT_EQ(PropertyNames(*custom), Shared({"ACTIVECOMPS", "CONCUSER", "DRVSCALE"}));
   auto* equilibrium = NewLaw<ZQ_EQUILRXNRATE>();
-  EXPECT_EQ(Registered(*equilibrium), (std::vector<std::string>{"CLSDIST",
+  EXPECT_EQ(PropertyNames(*equilibrium), (std::vector<std::string>{"CLSDIST",
                                                                 "DRVFORCE",
                                                                 "ICFG",
                                                                 "ICLS",

@@ -17,6 +17,8 @@ extern "C" ZQ_RXNCLSDEFSTRUCT* RXNCLSDEFSTRUCTFactory();
 
 namespace {
 
+using zq::test::PropertyNames;
+
 using zq::host::Call;
 using zq::test::Instance;
 using zq::test::JournalMark;
@@ -24,11 +26,6 @@ using zq::test::Trace;
 
 using StructureType = zq::test::HostTest;
 
-std::vector<std::string> PropertyNames(ZQ_ModelType& model) {
-  std::vector<std::string> names;
-  for (ZQ_Containable* p : model.Properties()) names.push_back(p->Name());
-  return names;
-}
 
 TEST_F(StructureType, TheRootRegistersNothingAndTheClassDefinitionItsClass) {
   Instance root(KVXRXNATTRDEFFactory());

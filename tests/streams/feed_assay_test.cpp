@@ -275,13 +275,7 @@ TEST(StreamSideZqhost, ShowsTheFiveTypes) {
       {"show VERTOFEED", {"ZQ_Eqn2  g+2  -273.15 + EXPORT.T - FEED.T"}},
       {"show VERTOPRODUCT", {"ZQ_Eqn4  g+4  1e9 * PROD.H - EXPORT.H"}},
   };
-  for (const Case& c : cases) {
-    zq::test::ZqhostRun run = zq::test::RunZqhost(c.arguments);
-    EXPECT_EQ(run.status, 0) << c.arguments << "\n" << run.out;
-    for (const std::string& text : c.shown)
-      EXPECT_NE(run.out.find(text), std::string::npos) << c.arguments << "\n" << run.out;
-    EXPECT_EQ(run.out.find("(unresolved)"), std::string::npos) << c.arguments << "\n" << run.out;
-  }
+  for (const Case& c : cases) zq::test::ExpectShown(c.arguments, c.shown);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 using zq::host::Call;
 using zq::test::Instance;
 using namespace zq::test::stream;
+using zq::test::With;
 
 class MaterialStreamAssignments : public zq::test::HostTest {};
 
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"A", "B"},
                       [](auto& s) { Flag(s, "IN_F", true); },
                       {59, 92, 93},
-                      Plus(Range(76, 91), {94, 95, 173, 174, 178, 184, 185}),
+                      With(Range(76, 91), {94, 95, 173, 174, 178, 184, 185}),
                       {"59 FEEDINDEX := {}", "93 IN_F.AV := 1"}},
         StatementCase{"AssayBlendFeedsTheFeedComponents",
                       {"A", "B"},
@@ -283,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                         User(s, "FEEDCOMPS", ZQ_StrSetValue(R"(OIL1")"));
                       },
                       {76},
-                      Plus(Range(72, 75), {98, 99, 100, 101, 102, 103}),
+                      With(Range(72, 75), {98, 99, 100, 101, 102, 103}),
                       {}},
         StatementCase{"StdVolBasisFreeWater",
                       {"A", "B", "C"},
@@ -292,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Text(s, "FLOWBASIS", "StdVol");
                       },
                       {78, 86, 87, 88, 103, 172, 183},
-                      Plus(Range(79, 85), {89, 90, 91}),
+                      With(Range(79, 85), {89, 90, 91}),
                       {"103 ZVLSTDN(B) := 0.3333333333333333"}},
         StatementCase{"SeveralApproachesAndChemistries",
                       {"A"},
@@ -359,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Text(s, "PASSTHROUGH", "Cut");
                       },
                       {165, 173, 174, 184, 185, 195},
-                      Plus(Range(186, 193), {194}),
+                      With(Range(186, 193), {194}),
                       {"195 IN_F.P.SPEC := 1"}},
         StatementCase{"ReverseIntoConnectedOutlet",
                       {"A", "B"},
@@ -369,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Flag(s, "OUT_P.HREV.ISMATCHED", true);
                       },
                       {74, 75, 196, 197, 199},
-                      Plus(Range(148, 164), {198, 200, 201, 202, 203}),
+                      With(Range(148, 164), {198, 200, 201, 202, 203}),
                       {"197 OUT_P.ZREV(B).SPEC := 4"}},
         StatementCase{"ReverseFedThroughConnectedInlet",
                       {"A", "B"},
@@ -407,8 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
                         Text(s, "STREAMCLASS", "MIXNC");
                         Text(s, "SOLIDSPRESENT", "Yes");
                       },
-                      Plus({210, 211}, Range(218, 226)),
-                      Plus(Range(212, 217), {227}),
+                      With({210, 211}, Range(218, 226)),
+                      With(Range(212, 217), {227}),
                       {"210 NCSOLIDS := \"NC1\"", "211 NCSOLID := {1}", "218 IN_F.NCSOLIDS := \"NC1\"",
                        "226 IN_F.ZM_NC(1,COAL).SPEC := 4"}},
         StatementCase{"SensorGetsThePhases",

@@ -14,7 +14,7 @@ namespace {
 using zq::host::Call;
 using zq::test::Instance;
 using zq::test::stream::Position;
-using zq::test::stream::Registered;
+using zq::test::PropertyNames;
 
 class MaterialStream : public zq::test::HostTest {};
 
@@ -28,7 +28,7 @@ TEST_F(MaterialStream, RegistersTheGlobalsFirstInTheirOrder) {
       "PROXANALCOMPS", "STREAMCLASSSET",    "SULFANALATTS", "SULFANALCOMPS",    "T_MAX",
       "T_MIN",         "ULTANALATTS",       "ULTANALCOMPS", "UPDATEVERSION"};
   ASSERT_EQ(globals.size(), 29u);
-  const std::vector<std::string> names = Registered(*stream);
+  const std::vector<std::string> names = PropertyNames(*stream);
   ASSERT_GE(names.size(), 31u);
   EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 29), globals);
   EXPECT_EQ(names[29], "IN_F");
@@ -44,7 +44,7 @@ TEST_F(MaterialStream, RegistersTheGlobalsFirstInTheirOrder) {
 
 TEST_F(MaterialStream, RegistersEachInternalSetRightBeforeItsArray) {
   Instance stream(MATERIALSTREAMFactory());
-  const std::vector<std::string> names = Registered(*stream);
+  const std::vector<std::string> names = PropertyNames(*stream);
   const std::vector<std::string> arrays{
       "PSOL",      "PVAP",      "PEVAP",       "PLIQ",         "PELIQ",        "PLIQW",      "PFLASH2",
       "PEFLASH2",  "PFLASH2W",  "PFLASH3",     "PSOL_REV",     "PVAP_REV",     "PEVAP_REV",  "PLIQ_REV",

@@ -49,7 +49,6 @@ std::vector<Statement> Drive(Stream& stream,
 std::vector<int> Numbers(const std::vector<Statement>& statements);
 bool Has(const std::vector<int>& numbers, int n);
 std::vector<int> Range(int first, int last);  // first to last
-std::vector<int> Plus(std::vector<int> a, const std::vector<int>& b);
 
 // One assignment round of a sized stream: the initialisations of its internal sets, (statement, pass) in
 // order.
@@ -71,8 +70,7 @@ FailingBaseRound RoundAfterFailingBase(Stream& stream, long result) {
 // The stream's submodel sets (ZQ_<name>_SET1) that hold members: their sizes by name.
 std::map<std::string, int> HeldSubmodelSets(const ZQ_ModelType& stream);
 
-// The names the model registered, in order, and the position of one of them (the size when absent).
-std::vector<std::string> Registered(const ZQ_ModelType& model);
+// The position of a name among the names a model registered (the size when absent).
 std::size_t Position(const std::vector<std::string>& names, const std::string& name);
 // Only IN_F (an input) and OUT_P (an output) have a direction, and each is given the stream's host port
 // type right after it is registered (the journal from `mark` holds the stream's construction).

@@ -174,7 +174,7 @@ TEST_F(PolymerStreamAttributes, SitesComeFromTheSitesOption) {
       {"integer", [](ZQ_ComponentListOption& o) { o.SetInteger(2); }, 2},
       {"text", [](ZQ_ComponentListOption& o) { o.SetText("3"); }, 3},
       {"set", [](ZQ_ComponentListOption& o) { o.Set(ZQ_StrSetValue(R"(4"9")")); }, 4},
-      {"empty set", [](ZQ_ComponentListOption& o) { o.Set(ZQ_SetValue(ZQ_SetValue::kEmptyCode)); }, 0},
+      {"empty set", [](ZQ_ComponentListOption& o) { o.Set(ZQ_SetValue()); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -348,9 +348,9 @@ TEST_F(PolymerStreamSetFunctions, EverySumIsItsRowsSetAndTerm) {
 }
 
 TEST_F(PolymerStreamSetFunctions, SumsOverAnEmptySetAreZero) {
-  stream->SEGMENTS.SetUserValue(ZQ_SetValue(ZQ_SetValue::kEmptyCode));
-  stream->SITES.SetUserValue(ZQ_SetValue(ZQ_SetValue::kEmptyCode));
-  stream->ASSAYNAMES.SetUserValue(ZQ_SetValue(ZQ_SetValue::kEmptyCode));
+  stream->SEGMENTS.SetUserValue(ZQ_SetValue());
+  stream->SITES.SetUserValue(ZQ_SetValue());
+  stream->ASSAYNAMES.SetUserValue(ZQ_SetValue());
   ZQ_StringSetIter x = On("A");
   ZQ_IntegerSetIter j = On(1);
   for (const Row& row : kSums) {

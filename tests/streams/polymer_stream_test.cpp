@@ -21,6 +21,8 @@ namespace {
 using zq::host::Call;
 using zq::test::Instance;
 using namespace zq::test::stream;
+using zq::test::With;
+using zq::test::PropertyNames;
 using namespace zq::streams;
 
 using PolymerSetup = std::function<void(ZQ_POLYMERSTREAM&)>;
@@ -41,7 +43,7 @@ TEST_F(PolymerStream, RegistersItsGlobalsFirstSortedWithoutRegardToCase) {
       "TDBFLOW_SCALE",    "TMOM_SCALE",        "TRANSFLO_SCALE", "UPDATEVERSION",  "UPPER",
       "XFLOW_SCALE",      "ZMOM_SCALE"};
   ASSERT_EQ(globals.size(), 47u);
-  const std::vector<std::string> names = Registered(*stream);
+  const std::vector<std::string> names = PropertyNames(*stream);
   ASSERT_EQ(names.size(), 313u);
   EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 47), globals);
   for (int i = 0; i < 47; ++i)
@@ -63,7 +65,7 @@ TEST_F(PolymerStream, RegistersItsGlobalsFirstSortedWithoutRegardToCase) {
 
 TEST_F(PolymerStream, RegistersEachInternalSetRightBeforeItsArray) {
   Instance stream(POLYMERSTREAMFactory());
-  const std::vector<std::string> names = Registered(*stream);
+  const std::vector<std::string> names = PropertyNames(*stream);
   std::size_t previous = 0;
   for (const std::string array :
        {"PVAP", "PLIQ", "PLIQW", "PFLASH2", "PFLASH2W", "PFLASH3", "SSENSOR", "RARRAY"}) {
@@ -173,7 +175,7 @@ TEST_F(PolymerStream, DimensionsEachArrayOverItsSetsInOrder) {
 TEST_F(PolymerStream, DefaultStreamRunsItsStatementsInOrder) {
   Instance stream(POLYMERSTREAMFactory());
   const std::vector<Statement> statements = Drive(*stream);
-  std::vector<int> expected = Plus(Range(1, 48), Range(57, 74));
+  std::vector<int> expected = With(Range(1, 48), Range(57, 74));
   for (int n : {75, 76})
     for (int k = 0; k < 3; ++k) expected.push_back(n);
   for (int n : {78, 84, 85, 92, 93}) expected.push_back(n);
@@ -338,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"A", "B"},
                       [](auto& s) { Flag(s, "IN_F", true); },
                       {65, 75, 76, 92, 106, 126},
-                      Plus(Range(77, 91), Plus(Range(102, 105), Range(107, 125))),
+                      With(Range(77, 91), With(Range(102, 105), Range(107, 125))),
                       {"65 FEEDINDEX := {}", "106 FR.SPEC := 1", "126 P.SPEC := 1"},
                       {}},
         StatementCase{"InletConnectedPressureDriven",
@@ -369,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Text(s, "PASSTHROUGH", "Cut");
                       },
                       {106, 114, 115, 128},
-                      Plus(Range(77, 91), {110, 119, 125, 126, 127}),
+                      With(Range(77, 91), {110, 119, 125, 126, 127}),
                       {"128 IN_F.P.SPEC := 1"},
                       {}},
         StatementCase{"InletConnectedCutPressureDriven",
@@ -412,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Text(s, "FLOWBASIS", "StdVol");
                       },
                       {79, 86, 87, 88, 99, 104, 113, 119, 124},
-                      Plus(Range(80, 85), {89, 90, 91, 102, 103, 105, 109}),
+                      With(Range(80, 85), {89, 90, 91, 102, 103, 105, 109}),
                       {"99 ZVLSTDN(B) := 0.3333333333333333", "104 PFLASH2W(1).FLASHBASIS := \"Equation\"",
                        "113 FVLSTDR.SPEC := 4", "124 VLSTDC(C).SPEC := 4"},
                       {}},
@@ -420,35 +422,35 @@ INSTANTIATE_TEST_SUITE_P(
                       {"A"},
                       [](auto& s) { Text(s, "VALIDPHASES", "Vapor-Only"); },
                       {80},
-                      Plus(Range(81, 91), Range(102, 105)),
+                      With(Range(81, 91), Range(102, 105)),
                       {"80 VCOMPS := {\"A\"}"},
                       {}},
         StatementCase{"LiquidOnly",
                       {"A"},
                       [](auto& s) { Text(s, "VALIDPHASES", "Liquid-Only"); },
                       {81},
-                      Plus({80}, Plus(Range(82, 91), Range(102, 105))),
+                      With({80}, With(Range(82, 91), Range(102, 105))),
                       {"81 LCOMPS := {\"A\"}"},
                       {}},
         StatementCase{"LiquidFreeWater",
                       {"A"},
                       [](auto& s) { Text(s, "VALIDPHASES", "Liquid-FreeWater"); },
                       {82, 83, 102},
-                      Plus({80, 81, 103, 104, 105}, Range(84, 91)),
+                      With({80, 81, 103, 104, 105}, Range(84, 91)),
                       {"83 L2COMPS := {\"A\"}", "102 PLIQW(1).FLASHBASIS := \"Equation\""},
                       {}},
         StatementCase{"ThreePhase",
                       {"A"},
                       [](auto& s) { Text(s, "VALIDPHASES", "Vapor-Liquid-Liquid"); },
                       {89, 90, 91, 105},
-                      Plus(Range(80, 88), {102, 103, 104}),
+                      With(Range(80, 88), {102, 103, 104}),
                       {"105 PFLASH3(1).FLASHBASIS := \"Equation\""},
                       {}},
         StatementCase{"SolidOnlyFillsNoPhaseSet",
                       {"A"},
                       [](auto& s) { Text(s, "VALIDPHASES", "Solid-Only"); },
                       {78, 110},
-                      Plus(Range(80, 91), Range(102, 105)),
+                      With(Range(80, 91), Range(102, 105)),
                       {},
                       {}},
         StatementCase{"UnnormalisedComponentFlows",

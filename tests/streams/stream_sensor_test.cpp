@@ -46,7 +46,7 @@ class Sensor : public zq::test::PropertyTest {
   static Instance<StreamHolder> NewStream() {
     StreamHolder* stream = zq::New<StreamHolder>();
     stream->AddRef();
-    stream->NAMES.SetUserValue(ZQ_SetValue(ZQ_SetValue::kEmptyCode));
+    stream->NAMES.SetUserValue(ZQ_SetValue());
     return Instance<StreamHolder>(stream);
   }
   // Drives the stream, the user's options given to the sensor as soon as it exists.

@@ -67,4 +67,10 @@ std::string GridName::Cell(const char* text) {
   return cell.empty() ? "empty" : cell;
 }
 
+std::vector<std::string> PropertyNames(const ZQ_Container& owner) {
+  std::vector<std::string> names;
+  for (const ZQ_Containable* p : owner.Properties()) names.push_back(p->Name());
+  return names;
+}
+
 }  // namespace zq::test

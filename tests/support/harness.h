@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -49,6 +50,22 @@ int JacPattern(ZQ_ModelType& model);
 // is one declared instance, its non-zeros counted in total), the counts of the two calls are equal, and no
 // recorded residual tree is malformed.
 void ExpectWalksAgree(ZQ_ModelType& model);
+
+// The names of the properties `owner` registered, in its order.
+std::vector<std::string> PropertyNames(const ZQ_Container& owner);
+
+// The lists one after another, in their order: the expectations of a branch are its blocks joined.
+template <class T>
+std::vector<T> Join(std::initializer_list<std::vector<T>> parts) {
+  std::vector<T> all;
+  for (const std::vector<T>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+template <class T>
+std::vector<T> With(std::vector<T> head, const std::vector<T>& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
 
 // Names a grid cell of texts and flags by its values ("Procedure_Local_No_1"), so that a failing cell reads
 // as its options rather than as pointers.
