@@ -276,8 +276,11 @@ bool ZQ_ProcedureType::PackRealArray(double* cell, int nDims, const int* sizes) 
     const __m128d low = _mm_cmpneq_pd(_mm_loadu_pd(cell + i), _mm_set_pd(v1, v0));
     const __m128d high = _mm_cmpneq_pd(_mm_loadu_pd(cell + i + 2), _mm_set_pd(v3, v2));
     if (_mm_movemask_pd(_mm_or_pd(low, high)) == 0) continue;
-    changed |= PackReal(cell[i], v0) | PackReal(cell[i + 1], v1) | PackReal(cell[i + 2], v2) |
-               PackReal(cell[i + 3], v3);
+    // Every cell of the block is written, so none of these may short-circuit.
+    changed |= PackReal(cell[i], v0);
+    changed |= PackReal(cell[i + 1], v1);
+    changed |= PackReal(cell[i + 2], v2);
+    changed |= PackReal(cell[i + 3], v3);
   }
 #endif
   for (; i < n; ++i) changed |= PackReal(cell[i], element[i]->Current().AsReal());

@@ -192,7 +192,7 @@ void ZQ_GLHHWCLSDIST::Equations(zq::EqnWalk& w) {
     auto adsorption = [&](ZQ_IntegerSetIter& k) {
       ZQ_ADSPARAM* ads = term(k);
       return Node(ads != nullptr ? KADS.find(k.v()) : nullptr) *
-             ProductListText(ads != nullptr ? w.read(ads->ACTIVECOMPS) : none, [&, ads](ZQ_StringSetIter& c) {
+             ProductListText(ads != nullptr ? w.read(ads->ACTIVECOMPS) : none, [&](ZQ_StringSetIter& c) {
                return Node(ADSCOMPDRVFORCETERM.find(k.v(), c.v()));
              });
     };

@@ -194,7 +194,8 @@ TEST(SetOperations, AnswerAlikeAtEverySize) {
     WJValue self = low;
     self *= self;
     EXPECT_EQ(Members(self), Members(low)) << "a set intersected with itself";
-    self -= self;
+    const WJValue& itself = self;  // through a reference, as a caller that does not know it is the same set
+    self -= itself;
     EXPECT_EQ(self.SetSize(), 0) << "a set taken from itself";
     EXPECT_FALSE(self >= "M1");
     WJValue ints = ZQ_IntSetValue(1, n);

@@ -13,6 +13,7 @@
 #include "host/platform/dynamic_library.h"
 #include "tests/support/harness.h"
 #include "tests/support/sample.h"
+#include "tools/input/library.h"
 
 namespace {
 
@@ -22,16 +23,16 @@ const char* const kTypes[] = {
 #undef ZQ_TOP_LEVEL_TYPE
 };
 
-// A factory found by its exported name, as the host finds it.
-using Factory = ZQ_ModelType* (*)();
+// A factory found by its exported name, as the host finds it, called through the type it is defined with.
+using Factory = zq::zqhost::Creator;
 Factory FindFactory(const std::string& type) {
   static void* library = [] {
     const char* dir = std::getenv("ZQ_LIBRARY_DIR");
     return zq::platform::OpenLibrary(zq::platform::LibraryFile(dir != nullptr ? dir : ".", "Tarvelo340_1"));
   }();
-  return library != nullptr
-             ? reinterpret_cast<Factory>(zq::platform::FindSymbol(library, (type + "Factory").c_str()))
-             : nullptr;
+  return library != nullptr ? zq::zqhost::Creator::Factory(
+                                  type, zq::platform::FindSymbol(library, (type + "Factory").c_str()))
+                            : nullptr;
 }
 
 // What a drive declared, as far as a later healthy drive must give it again.

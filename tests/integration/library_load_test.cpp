@@ -12,6 +12,7 @@
 #include "library/frame/exports.h"
 #include "library/frame/resource.h"
 #include "tests/support/harness.h"
+#include "tools/input/library.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(LoadedLibrary, EveryTypeIsFoundByNameAndWorks) {
   for (int i = 0; i < *count; ++i) {
     std::string name = types[i].name;
     SCOPED_TRACE(name);
-    auto factory = reinterpret_cast<ZQ_ModelType* (*)()>(Find(name + "Factory"));
+    auto factory = zq::zqhost::Creator::Factory(name, Find(name + "Factory"));
     ASSERT_NE(factory, nullptr);
     auto* compatibility = static_cast<const std::int32_t*>(Find("_Compatibility" + name));
     auto* jacData = static_cast<const std::int32_t*>(Find("_JacData" + name));
@@ -69,8 +70,8 @@ TEST_F(LoadedLibrary, EveryTypeIsFoundByNameAndWorks) {
     ZQ_ModelType* holder = nullptr;
     if (name.size() > suffix.size() &&
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
-      auto holderFactory = reinterpret_cast<ZQ_ModelType* (*)()>(
-          Find(name.substr(0, name.size() - suffix.size()) + "Factory"));
+      const std::string holderName = name.substr(0, name.size() - suffix.size());
+      auto holderFactory = zq::zqhost::Creator::Factory(holderName, Find(holderName + "Factory"));
       ASSERT_NE(holderFactory, nullptr) << "the type an external-state type extends";
       holder = holderFactory();
       holder->SetDims();

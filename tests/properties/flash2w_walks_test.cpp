@@ -53,7 +53,14 @@ class Flash2WWalks : public zq::test::HostTest, public ::testing::WithParamInter
 
 TEST_P(Flash2WWalks, Agree) {
   if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
-  const auto& [basis, mode, polymer, efficiency, damping, list] = GetParam();
+  // Each parameter by name, not as a structured binding: clang 14 lets no lambda use one.
+  const auto& cell = GetParam();
+  const auto& basis = std::get<0>(cell);
+  const auto& mode = std::get<1>(cell);
+  const auto& polymer = std::get<2>(cell);
+  const auto& efficiency = std::get<3>(cell);
+  const auto& damping = std::get<4>(cell);
+  const auto& list = std::get<5>(cell);
   const std::vector<std::string>& components = kLists[list];
   UseComponents(components);
   const bool hasWater = std::find(components.begin(), components.end(), "Water") != components.end();
@@ -88,7 +95,11 @@ class Flash2WEvaluation : public zq::test::HostTest, public ::testing::WithParam
 
 TEST_P(Flash2WEvaluation, RowsMatchDifferences) {
   if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
-  const auto& [basis, mode, polymer, efficiency] = GetParam();
+  const auto& cell = GetParam();
+  const auto& basis = std::get<0>(cell);
+  const auto& mode = std::get<1>(cell);
+  const auto& polymer = std::get<2>(cell);
+  const auto& efficiency = std::get<3>(cell);
   UseComponents({"A", "Water"});
   ForEachType([&](ZQ_ModelType& model, ZQ_ModelType& root) {
     SCOPED_TRACE(model.ZQ_DefaultDESCRIPTION());

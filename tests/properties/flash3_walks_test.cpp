@@ -54,7 +54,15 @@ class Flash3Walks : public zq::test::HostTest, public ::testing::WithParamInterf
 
 TEST_P(Flash3Walks, Agree) {
   if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
-  const auto& [basis, mode, polymer, efficiency, dampedWithoutCheck, keys, withComponents] = GetParam();
+  // Each parameter by name, not as a structured binding: clang 14 lets no lambda use one.
+  const auto& cell = GetParam();
+  const auto& basis = std::get<0>(cell);
+  const auto& mode = std::get<1>(cell);
+  const auto& polymer = std::get<2>(cell);
+  const auto& efficiency = std::get<3>(cell);
+  const auto& dampedWithoutCheck = std::get<4>(cell);
+  const auto& keys = std::get<5>(cell);
+  const auto& withComponents = std::get<6>(cell);
   UseComponents(withComponents ? std::vector<std::string>{"A", "B", "C"} : std::vector<std::string>{});
   ForEachType([&](ZQ_ModelType& model, ZQ_ModelType& root) {
     SCOPED_TRACE(model.ZQ_DefaultDESCRIPTION());
@@ -87,7 +95,11 @@ class Flash3Evaluation : public zq::test::HostTest, public ::testing::WithParamI
 
 TEST_P(Flash3Evaluation, RowsMatchDifferences) {
   if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
-  const auto& [basis, mode, polymer, efficiency] = GetParam();
+  const auto& cell = GetParam();
+  const auto& basis = std::get<0>(cell);
+  const auto& mode = std::get<1>(cell);
+  const auto& polymer = std::get<2>(cell);
+  const auto& efficiency = std::get<3>(cell);
   UseComponents({"A", "B"});
   ForEachType([&](ZQ_ModelType& model, ZQ_ModelType& root) {
     SCOPED_TRACE(model.ZQ_DefaultDESCRIPTION());

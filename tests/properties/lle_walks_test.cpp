@@ -39,7 +39,15 @@ class LleWalks : public zq::test::HostTest, public ::testing::WithParamInterface
 
 TEST_P(LleWalks, Agree) {
   if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
-  const auto& [basis, mode, polymer, check, spec, kllBasis, withComponents] = GetParam();
+  // Each parameter by name, not as a structured binding: clang 14 lets no lambda use one.
+  const auto& cell = GetParam();
+  const auto& basis = std::get<0>(cell);
+  const auto& mode = std::get<1>(cell);
+  const auto& polymer = std::get<2>(cell);
+  const auto& check = std::get<3>(cell);
+  const auto& spec = std::get<4>(cell);
+  const auto& kllBasis = std::get<5>(cell);
+  const auto& withComponents = std::get<6>(cell);
   UseComponents(withComponents ? std::vector<std::string>{"A", "B", "C"} : std::vector<std::string>{});
   for (const char* keys : {static_cast<const char*>(nullptr), "A\""}) {
     ForEachType(withComponents ? keys : nullptr, [&](ZQ_ModelType& model, ZQ_ModelType& root) {
@@ -70,7 +78,10 @@ class LleEvaluation : public zq::test::HostTest, public ::testing::WithParamInte
 
 TEST_P(LleEvaluation, RowsMatchDifferences) {
   if (!zq::test::CellWalked()) GTEST_SKIP() << "outside the sample of cells this build walks";
-  const auto& [mode, polymer, spec] = GetParam();
+  const auto& cell = GetParam();
+  const auto& mode = std::get<0>(cell);
+  const auto& polymer = std::get<1>(cell);
+  const auto& spec = std::get<2>(cell);
   UseComponents({"A", "B"});
   ForEachType("A\"", [&](ZQ_ModelType& model, ZQ_ModelType& root) {
     SCOPED_TRACE(model.ZQ_DefaultDESCRIPTION());

@@ -10,6 +10,7 @@
 #include "host/framework/model.h"
 #include "host/framework/value.h"
 #include "host/platform/dynamic_library.h"
+#include "tools/input/library.h"
 
 namespace {
 
@@ -41,12 +42,14 @@ TEST(Unload, DestroysTheBuiltDefaultsInReverseOrderAndNoOthers) {
   const std::string path = LibraryPath();
   void* handle = zq::platform::OpenLibrary(path);
   ASSERT_NE(handle, nullptr) << zq::platform::LastError();
-  using Factory = ZQ_ModelType* (*)();
-  auto workStream = reinterpret_cast<Factory>(zq::platform::FindSymbol(handle, "WORKSTREAMFactory"));
-  auto heatStream = reinterpret_cast<Factory>(zq::platform::FindSymbol(handle, "HEATSTREAMFactory"));
+  using Factory = zq::zqhost::Creator;
+  void* workStreamSymbol = zq::platform::FindSymbol(handle, "WORKSTREAMFactory");
+  auto workStream = zq::zqhost::Creator::Factory("WORKSTREAM", workStreamSymbol);
+  auto heatStream =
+      zq::zqhost::Creator::Factory("HEATSTREAM", zq::platform::FindSymbol(handle, "HEATSTREAMFactory"));
   ASSERT_NE(workStream, nullptr);
   ASSERT_NE(heatStream, nullptr);
-  g_library = zq::platform::ModuleBase(reinterpret_cast<const void*>(workStream));
+  g_library = zq::platform::ModuleBase(workStreamSymbol);
   ASSERT_NE(g_library, nullptr);
   zq::host::ObserveDefaultValues(&Observe);
 

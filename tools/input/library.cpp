@@ -41,7 +41,7 @@ Creator FindPortType(const Library& library, const std::string& name) {
   auto* ports = library.Find<const ZQ_PortTypeEntry*>("zq_PortTypes");
   auto* count = library.Find<const int*>("zq_PortTypeCount");
   for (int i = 0; ports != nullptr && count != nullptr && i < *count; ++i)
-    if (WJValue::CompareCI(ports[i].name, name.c_str()) == 0) return ports[i].create;
+    if (WJValue::CompareCI(ports[i].name, name.c_str()) == 0) return Creator(ports[i].create);
   return nullptr;
 }
 
@@ -58,7 +58,7 @@ std::string TopLevelName(const Library& library, const std::string& name) {
 
 TypeCreator FindType(const Library& library, const std::string& name) {
   const std::string type = TopLevelName(library, name);
-  TypeCreator found{library.Find<Creator>(type + "Factory"), type + "Factory"};
+  TypeCreator found{Creator::Factory(type, library.Symbol(type + "Factory")), type + "Factory"};
   if (found.create == nullptr && (found.create = FindPortType(library, name)) != nullptr)
     found.origin = "port type";
   return found;

@@ -1,5 +1,6 @@
 // The model library, loaded by name at run time the way the host loads it.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "host/host.h"
@@ -35,8 +36,30 @@ class Library {
 bool Load(const Library& library, const std::string& path);
 
 // Creates one root instance: a top-level type through its factory, or a port type through the library's
-// table of port types.
-using Creator = ZQ_ModelType* (*)();
+// table of port types. A factory is called through the type the library defines it with,
+// ZQ_<NAME>* <NAME>Factory(): a call through any other function type is undefined.
+class Creator {
+ public:
+  using Function = void (*)();
+  Creator() = default;
+  Creator(std::nullptr_t) {}
+  explicit Creator(ZQ_ModelType* (*create)())
+      : function_(reinterpret_cast<Function>(create)), call_(&CallAs<ZQ_ModelType>) {}
+  // The factory of the top-level type `type` at `symbol`; null when either is unknown.
+  static Creator Factory(const std::string& type, void* symbol);
+
+  ZQ_ModelType* operator()() const { return call_(function_); }
+  friend bool operator==(const Creator& creator, std::nullptr_t) { return creator.call_ == nullptr; }
+
+ private:
+  template <class T>
+  static ZQ_ModelType* CallAs(Function function) {
+    return reinterpret_cast<T* (*)()>(function)();
+  }
+
+  Function function_ = nullptr;
+  ZQ_ModelType* (*call_)(Function) = nullptr;
+};
 struct TypeCreator {
   Creator create = nullptr;
   std::string origin;  // "<TYPE>Factory" or "port type"

@@ -38,8 +38,16 @@ class ZQ_ProcedureTemplate : public Base, public zq::ProcedureFrame {
 
   int Jacobian(double* values, int& count) override { return zq::ProcedureFrame::Jacobian(values, count); }
   int Residuals(double* values, int& count) override { return zq::ProcedureFrame::Residuals(values, count); }
-  // Over the C base the host calls it once the buffer exists; over the Fortran base nothing does.
+  // Over the C base the host calls it once the buffer exists; over the Fortran base nothing does, and it
+  // overrides nothing there, so it cannot be marked override.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
   void InitializeCStrings() { zq::ProcedureFrame::InitializeCStrings(); }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
   static constexpr int InputArgs() { return NIn; }
   static constexpr int OutputArgs() { return NOut; }
