@@ -94,9 +94,9 @@ TEST(Zqhost, BadInputIsAClearError) {
            {"show PROPS_FLASH2W --components A,B", "the equations could not be set up"},
            // Nor can a stream's free-water member: the run fails and names it.
            {"show MATERIALSTREAM --set VALIDPHASES=Liquid-FreeWater",
-            "SetUpEquations failed in PLIQW(1) (-1)"},
+            "SetUpEquations failed in PLIQW(1) (-1, after the equation of group "},
            {"show MATERIALSTREAM --set VALIDPHASES=Vapor-Liquid-FreeWater",
-            "SetUpEquations failed in PFLASH2W(1) (-1)"},
+            "SetUpEquations failed in PFLASH2W(1) (-1, at its first equation)"},
            {"show HEATSTREAM --set Q=1e-400", "'1e-400' is too small and would become 0"},
            {"show HEATSTREAM --set Q=-2e-320", "'-2e-320' is too small and would become 0"},
            {"show SOLIDPORT --option PSD1_INTERVALS=lots", "PSD1_INTERVALS is a number of intervals"},
@@ -259,19 +259,35 @@ TEST(Zqhost, AMistypedNameIsAnsweredWithTheNearestOne) {
 // A value outside its property's valid set is warned about on standard error, which comes before the
 // listing, with the valid values named.
 TEST(Zqhost, AValueOutsideItsValidSetIsWarnedAboutBeforeTheListing) {
-  ZqhostRun run = RunZqhost("show PROPS_FLASH2W --set FLASHBASIS=Equaton");
+  ZqhostRun run = RunZqhost("show PROPS_FLASH2 --components A,B --set FLASHBASIS=Equaton");
   EXPECT_EQ(run.status, 0) << run.out;
-  const auto warning =
-      run.out.find("warning: the user value FLASHBASIS = Equaton is not one of its valid values {");
+  const auto warning = run.out.find(
+      "warning: the user value FLASHBASIS = \"Equaton\" is not one of its valid values {\"Equation\", ");
   EXPECT_NE(warning, std::string::npos) << run.out;
   EXPECT_LT(warning, run.out.find("\nProperties\n")) << run.out;
 }
 
 // A walk that fails names the instance, where it stopped and what it missed there.
 TEST(Zqhost, AFailedWalkSaysWhereItStopped) {
-  ZqhostRun run = RunZqhost("show POLYMERSTREAM --set POLYMER_IN_STREAM=Yes");
-  EXPECT_EQ(run.status, 1) << run.out;
-  EXPECT_NE(run.out.find("was missing"), std::string::npos) << run.out;
+  struct Case {
+    const char* arguments;
+    std::vector<const char*> says;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"show POLYMERSTREAM --set POLYMER_IN_STREAM=Yes",
+            {"SetUpEquations failed in the root instance (-1, after the equation of group ",
+             ", where the element IN_F.POLSCALAR(ZMOM) was missing), JacPattern in the root instance (-1, "
+             "after "
+             "equation ZQ_Eqn"}},
+           {"show MATERIALSTREAM --set VALIDPHASES=Liquid-FreeWater",
+            {"where the element PLIQW(1).X1(Water) was missing), JacPattern in PLIQW(1) (-1, after equation "
+             "Phase_fractions (group "}},
+       }) {
+    ZqhostRun run = RunZqhost(c.arguments);
+    EXPECT_EQ(run.status, 1) << run.out;
+    for (const char* text : c.says)
+      EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+  }
 }
 
 TEST(Zqhost, ListsTheExportedTypes) {

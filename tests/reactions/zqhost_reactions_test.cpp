@@ -118,14 +118,14 @@ TEST(ReactionFiles, AGlhhwClassHasTheTypeOfItsOwnPhaseAndBasis) {
   } cases[] = {
       {"components A B\nreaction R0 PowerLaw\n  stoich A -1 B 1\n  exponent A 1\n" + glhhw,
        {"IRXNMODEL.CLSDIST(2).ICLSCONCTYPE := 1", "IRXNMODEL.CLSDIST(2).GLHHW(1).ICLSCONCTYPE := 1",
-        "RXNCONCTYPE(R1) := 2"}},
+        "CONCTYPESET := {1, 2}"}},
       {"components A B\n" + glhhw,
        {"IRXNMODEL.CLSDIST(1).ICLSCONCTYPE := 2", "IRXNMODEL.CLSDIST(1).GLHHW(1).ICLSCONCTYPE := 2",
-        "NCONCTYPE := 2"}},
+        "CONCTYPESET := {1, 2}"}},
   };
   for (const auto& c : cases) {
     std::ofstream(file) << c.content;
-    ZqhostRun run = RunZqhost("show KVXRXNRATE --reactions " + file.string() + " --trace");
+    ZqhostRun run = RunZqhost("show KVXRXNRATE --reactions " + file.string());
     EXPECT_EQ(run.status, 0) << c.content << run.out;
     for (const std::string& line : c.shown)
       EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << c.content;
