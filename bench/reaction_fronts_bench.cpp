@@ -105,4 +105,42 @@ void PointArrayLife(benchmark::State& state) {
 
 BENCHMARK(PointArrayLife)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// A reaction file of one reaction over n components, read and given to a fresh configuration: the reader,
+// the configuration's settings and the host finding each setting's element are linear in the file, so
+// "exponent" (the growth against the next smaller size) stays near 1.
+void ReactionFileOverComponents(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::string text = "components", stoich, exponent;
+  for (int i = 0; i < n; ++i) {
+    const std::string c = " C" + std::to_string(i);
+    text += c;
+    stoich += c + (i % 2 == 0 ? " -1" : " 1");
+    exponent += c + " 1";
+  }
+  text += "\nreaction R1 PowerLaw\n  stoich" + stoich + "\n  exponent" + exponent + "\n";
+  zq::host::TheJournal().Enable(false);
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    zq::zqhost::ReactionFile file;
+    std::istringstream in(text);
+    std::string error;
+    if (!zq::zqhost::ParseReactionFile(in, "bench.rxn", &file, &error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    zq::host::Flowsheet::Current().SetComponents("Default", file.components);
+    ZQ_KVXRXNCFG* cfg = KVXRXNCFGFactory();
+    const bool filled = zq::zqhost::FillStructure(*cfg, zq::zqhost::ConfigurationSettings(file), "bench.rxn",
+                                                  "configuration", &error);
+    cfg->Release();
+    if (!filled) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+  }
+  zq::bench::ReportExponent(state, "ReactionFile", zq::bench::SecondsPerIteration(state, start));
+}
+
+BENCHMARK(ReactionFileOverComponents)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -151,9 +151,26 @@ ZQ_Type* ZQ_Matrix::Lookup(const Index* index, std::size_t count) const {
     }
   }
   const std::size_t found = Locate(key.Key(), key.Hash());
-  if (found == kNowhere) return nullptr;
+  if (found == kNowhere) {
+    if (zq::host::WatchingWalk()) {
+      std::string label;
+      for (std::size_t d = 0; d < count; ++d)
+        label += (d > 0 ? "," : "") +
+                 (index[d].text != nullptr ? std::string(index[d].text) : std::to_string(index[d].integer));
+      zq::host::NoteMissing("the element " + Path() + "(" + label + ")");
+    }
+    return nullptr;
+  }
   m_hint.store(found, std::memory_order_relaxed);
   return m_elements[found].object;
+}
+
+ZQ_Type* ZQ_Matrix::ElementLabelled(const std::string& label) const {
+  // A label is its key with commas between the indices; a one-index label is the member whole.
+  KeyBuilder key;
+  for (char c : label) key.Add(c == ',' && m_sets.size() > 1 ? kSeparator : Lower(c));
+  const std::size_t found = Locate(key.Key(), key.Hash());
+  return found == kNowhere ? nullptr : m_elements[found].object;
 }
 
 void ZQ_Matrix::IndexElements() {

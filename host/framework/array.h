@@ -41,8 +41,11 @@ class ZQ_Matrix : public ZQ_Type {
   int Dimensions() const { return static_cast<int>(m_sets.size()); }
   int ElementCount() const { return static_cast<int>(m_elements.size()); }
   ZQ_Type* ElementAt(int i) const;  // in set order
-  void Reconcile();                 // follow the bound sets
-  void ForgetSet(ZQ_Set* set);      // a bound set goes away
+  // The element a path names by its label ("A", "Vapor,A": the indices separated by commas, in any case);
+  // null when there is none. Found through the index, as paths name elements one by one.
+  ZQ_Type* ElementLabelled(const std::string& label) const;
+  void Reconcile();             // follow the bound sets
+  void ForgetSet(ZQ_Set* set);  // a bound set goes away
 
  protected:
   enum class Letter { I, S };

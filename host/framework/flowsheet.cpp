@@ -306,18 +306,58 @@ long Driver::Assign(ZQ_ModelType& root, int* rounds, std::string* error, const I
 
 namespace {
 
-// Keeps the root's result unless an instance fails: then the first failure, and the failing instances named.
+// The instance whose walk is watched, and what it missed since how many equations it had declared or built.
+struct Watch {
+  const ZQ_ModelType* model = nullptr;
+  std::size_t equations = 0;
+  std::string missing;
+};
+Watch t_watch;
+
+std::size_t EquationsSoFar(const ZQ_ModelType& m) { return m.Declarations().size() + m.Emissions().size(); }
+
+// Where a failed walk stopped, as far as the host saw it: after which equation it had, and what it missed.
+// SetUpEquations hands the host groups, JacPattern named equations.
+std::string WhereItStopped(const ZQ_ModelType& m, bool pattern) {
+  std::string where = "at its first equation";
+  if (pattern) {
+    const auto& emitted = m.Emissions();
+    auto last = std::find_if(emitted.rbegin(), emitted.rend(),
+                             [](const Emitted& e) { return e.kind == Emitted::Equation; });
+    if (last != emitted.rend())
+      where = "after equation " + (last->procedure != nullptr ? std::string("<procedure>") : last->name) +
+              " (group " + std::to_string(last->group) + ")";
+  } else {
+    const auto& declared = m.Declarations();
+    auto last = std::find_if(declared.rbegin(), declared.rend(),
+                             [](const Declared& d) { return d.kind == Declared::Instance; });
+    if (last != declared.rend()) where = "after the equation of group " + std::to_string(last->group);
+  }
+  if (t_watch.model == &m && !t_watch.missing.empty() && t_watch.equations == EquationsSoFar(m))
+    where += ", where " + t_watch.missing + " was missing";
+  return where;
+}
+
+// Watches the walk of one instance while it runs.
+struct Watching {
+  explicit Watching(const ZQ_ModelType& m) { t_watch = {.model = &m, .equations = EquationsSoFar(m)}; }
+  ~Watching() { t_watch.model = nullptr; }
+};
+
+// Keeps the root's result unless an instance fails: then the first failure, and the failing instances named
+// with where each stopped.
 struct WalkResult {
   int result = 0;
   bool first = true, failing = false;
   std::string* failed;
+  bool pattern = false;
 
   void Add(ZQ_ModelType& m, int r) {
     if (r < 0) {
       if (failed != nullptr)
         *failed += (failed->empty() ? "" : ", ") +
                    (m.Path().empty() ? std::string("the root instance") : m.Path()) + " (" +
-                   std::to_string(r) + ")";
+                   std::to_string(r) + ", " + WhereItStopped(m, pattern) + ")";
       if (!failing) result = r;
       failing = true;
     } else if (first) {
@@ -329,9 +369,23 @@ struct WalkResult {
 
 }  // namespace
 
+bool WatchingWalk() { return t_watch.model != nullptr; }
+
+void NoteMissing(const std::string& what) {
+  if (t_watch.model == nullptr) return;
+  const std::size_t now = EquationsSoFar(*t_watch.model);
+  if (t_watch.missing.empty() || t_watch.equations != now) {
+    t_watch.missing = what;
+    t_watch.equations = now;
+  }
+}
+
 int Driver::SetUpEquations(ZQ_ModelType& root, std::string* failed) {
   WalkResult walk{.failed = failed};
-  Walk(root, [&](ZQ_ModelType& m, int) { walk.Add(m, m.SetUpEquations()); });
+  Walk(root, [&](ZQ_ModelType& m, int) {
+    const Watching watching(m);
+    walk.Add(m, m.SetUpEquations());
+  });
   return walk.result;
 }
 
@@ -359,10 +413,11 @@ int Driver::JacPattern(ZQ_ModelType& root, std::string* failed) {
   for (std::size_t capacity = std::max<std::size_t>(2 * declared, 1 << 12);; capacity *= 8) {
     PatternBuffer buffer(capacity, store);
     std::string failedHere;
-    WalkResult walk{.failed = failed != nullptr ? &failedHere : nullptr};
+    WalkResult walk{.failed = failed != nullptr ? &failedHere : nullptr, .pattern = true};
     Walk(root, [&](ZQ_ModelType& m, int) {
       int* rows = buffer.Rows();
       int* cols = buffer.Cols();
+      const Watching watching(m);
       walk.Add(m, m.JacPattern(rows, cols, nullptr));
     });
     if (!buffer.Overflowed()) {
@@ -430,11 +485,8 @@ ZQ_Containable* FindPath(ZQ_Containable& root, const std::string& path) {
     if (path[end] == '(') {
       std::size_t close = path.find(')', end);
       if (close == std::string::npos) return nullptr;
-      std::string label = Fold(path.substr(end + 1, close - end - 1));
       auto* array = dynamic_cast<ZQ_Matrix*>(at);
-      at = nullptr;
-      for (int k = 0; array != nullptr && k < array->ElementCount(); ++k)
-        if (Fold(array->ElementAt(k)->Name()) == label) at = array->ElementAt(k);
+      at = array != nullptr ? array->ElementLabelled(path.substr(end + 1, close - end - 1)) : nullptr;
       i = close + 1;
       if (i < path.size() && path[i] == '.') ++i;
     } else {

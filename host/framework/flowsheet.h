@@ -137,6 +137,11 @@ struct DriveResult {
   std::string failedWalks;
 };
 
+// While the driver walks one instance's equations: the first element or link the walk asked the host for
+// and did not get since the instance's last equation, which is what stopped a walk that fails there.
+bool WatchingWalk();
+void NoteMissing(const std::string& what);
+
 class Driver {
  public:
   static constexpr int kA = 100;  // first int of ExecuteAssignments for every instance

@@ -62,9 +62,12 @@ ZQ_Containable* ZQ_ExternalBase::ExternalLink() {
   }
   if (auto* replaceable = zq::host::As<ZQ_VirtualBase>(target)) target = replaceable->VirtualLink();
   auto* typed = zq::host::As<ZQ_Type>(target);
-  if (typed == nullptr) return nullptr;
   const char* kind = ExternalTypeName();
-  if (kind != nullptr && *kind != '\0' && !typed->ContainerDerivesFrom(kind)) return nullptr;
+  if (typed == nullptr || (kind != nullptr && *kind != '\0' && !typed->ContainerDerivesFrom(kind))) {
+    if (zq::host::WatchingWalk())
+      zq::host::NoteMissing("the link " + Path() + (typed == nullptr ? "" : " (of another kind)"));
+    return nullptr;
+  }
   m_link = target;
   return m_link;
 }

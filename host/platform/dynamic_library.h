@@ -22,8 +22,11 @@ inline constexpr const char* kLibrarySuffix = ".so";
 
 // The file of library `name` in `directory`: lib<name>.so here, <name>.dll on Windows.
 std::string LibraryFile(const std::string& directory, const std::string& name);
-// A handle, or null when the library does not load. `global` makes its symbols visible to libraries
-// loaded later (Linux only: Windows has no such namespace).
+// Why the file at `path` cannot be a loadable library of this platform (not one, or cut short: a part the
+// loader would map lies beyond its end); empty when it may be, or when the file cannot be opened.
+std::string ImageFault(const std::string& path);
+// A handle, or null when the library does not load (a file named by its path is checked first). `global`
+// makes its symbols visible to libraries loaded later (Linux only: Windows has no such namespace).
 void* OpenLibrary(const std::string& path, bool global = false);
 void* FindSymbol(void* library, const char* name);
 // True when the handle was released.

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "host/platform/dynamic_library.h"
 
 namespace {
 
@@ -63,7 +66,7 @@ TEST(Zqhost, UnknownTypesAndOptionsAreClearErrors) {
 // for what only the run can tell, by the run's failure.
 TEST(Zqhost, BadInputIsAClearError) {
   struct Case {
-    const char* arguments;
+    std::string arguments;
     const char* says;
   };
   for (const Case& c : std::vector<Case>{
@@ -91,15 +94,31 @@ TEST(Zqhost, BadInputIsAClearError) {
            {"show PROPS_FLASH2W --components A,B", "the equations could not be set up"},
            // Nor can a stream's free-water member: the run fails and names it.
            {"show MATERIALSTREAM --set VALIDPHASES=Liquid-FreeWater",
-            "SetUpEquations failed in PLIQW(1) (-1)"},
+            "SetUpEquations failed in PLIQW(1) (-1, after the equation of group "},
            {"show MATERIALSTREAM --set VALIDPHASES=Vapor-Liquid-FreeWater",
-            "SetUpEquations failed in PFLASH2W(1) (-1)"},
+            "SetUpEquations failed in PFLASH2W(1) (-1, at its first equation)"},
            {"show HEATSTREAM --set Q=1e-400", "'1e-400' is too small and would become 0"},
            {"show HEATSTREAM --set Q=-2e-320", "'-2e-320' is too small and would become 0"},
            {"show SOLIDPORT --option PSD1_INTERVALS=lots", "PSD1_INTERVALS is a number of intervals"},
            {"show SOLIDPORT --option psd1_sizeofinterval_2=big", "is an interval size, a finite number"},
            {"show MATERIALSTREAM --set IN_F=1", "'IN_F' is a port, model or array"},
            {"show MATERIALSTREAM --set PLIQ=1", "'PLIQ' is a port, model or array"},
+           // A number is decimal and the whole value: no hexadecimal, no blank on either side.
+           {"show HEATSTREAM --set Q=0x10", "'Q' takes a finite number, got '0x10'"},
+           {"show HEATSTREAM --set 'Q= 1'", "'Q' takes a finite number, got ' 1'"},
+           {"show HEATSTREAM --set 'Q=1 '", "'Q' takes a finite number, got '1 '"},
+           {"show QXPORT --set 'PSDNC= 3'", "'PSDNC' takes an integer"},
+           {"show SOLIDPORT --option PSD1_INTERVALS=-3",
+            "PSD1_INTERVALS is a number of intervals, an integer from 0"},
+           {"show SOLIDPORT --option Nowhere:SITES=S1", "no component list 'Nowhere'"},
+           // Component names as the file readers take them.
+           {"show WORKSTREAM --components 'A B'", "'A B' is not a component name"},
+           {"show WORKSTREAM --components A.B", "'A.B' is not a component name"},
+           {"show WORKSTREAM --components 'A(1)'", "'A(1)' is not a component name"},
+           {"show QXPORT --list NC1=COAL,A.B", "--list NC1: 'A.B' is not a component name"},
+#ifndef _WIN32
+           {"show WORKSTREAM --components \"$(printf 'A\\001B')\"", "is not a component name"},
+#endif
        }) {
     ZqhostRun run = RunZqhost(c.arguments);
     EXPECT_NE(run.status, 0) << c.arguments << "\n" << run.out;
@@ -188,6 +207,87 @@ TEST(Zqhost, ShowsRoundsAndWarnsOfValuesOutsideTheirBounds) {
   for (const char* text : {"\n  round 1\n", "\n  round 2\n",
                            "warning: the user value T = -300 lies outside its bounds [-253.15, 9726.85]"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+}
+
+// A library file cut short is refused before the loader maps it, which would otherwise end the process
+// when it touches the pages past the file's end; so is a file that is no library at all.
+TEST(Zqhost, ALibraryFileCutShortIsRefusedBeforeItIsLoaded) {
+  const char* dir = std::getenv("ZQ_LIBRARY_DIR");
+  const std::string library = zq::platform::LibraryFile(dir != nullptr ? dir : ".", "Tarvelo340_1");
+  std::ifstream in(library, std::ios::binary);
+  ASSERT_TRUE(in) << library;
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("zqhost_cut_" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder);
+  const std::string cut = (folder / "cut.lib").string(), text = (folder / "text.lib").string();
+  std::ofstream(cut, std::ios::binary) << head;
+  std::ofstream(text, std::ios::binary) << "not a library\n";
+  for (const auto& [file, says] : {std::pair{cut, "the file is cut short"}, std::pair{text, "it is no "}}) {
+    ZqhostRun run = RunZqhost("--library " + file + " list");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("could not be loaded: " + file + ": "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(says), std::string::npos) << run.out;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// A word that names no command or type is answered with the nearest one; a script a type does not hand out
+// with those it does.
+TEST(Zqhost, AMistypedNameIsAnsweredWithTheNearestOne) {
+  struct Case {
+    const char* arguments;
+    const char* says;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"shwo WORKSTREAM", "'shwo' is not a command; did you mean 'show'? (the commands: "},
+           {"--library x lsit", "'lsit' is not a command; did you mean 'list'?"},
+           {"show WORKSTRAEM", "the library exports no type 'WORKSTRAEM'; did you mean 'WORKSTREAM'?"},
+           {"script onofcontrol", "did you mean 'ONOFFCONTROL'?"},
+           {"show XYZZYPLUGH", "the library exports no type 'XYZZYPLUGH' (see zqhost list)"},
+           {"script WORKSTREAM", "WORKSTREAM hands out no script named 'Initialize'; it hands out none"},
+           {"script MATERIALSTREAM", "hands out no script named 'Initialize'; its scripts: Reconcile"},
+           {"script ONOFFCONTROL --name Reconcile", "its scripts: Initialize"},
+       }) {
+    ZqhostRun run = RunZqhost(c.arguments);
+    EXPECT_NE(run.status, 0) << c.arguments;
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << c.arguments << "\n" << run.out;
+  }
+}
+
+// A value outside its property's valid set is warned about on standard error, which comes before the
+// listing, with the valid values named.
+TEST(Zqhost, AValueOutsideItsValidSetIsWarnedAboutBeforeTheListing) {
+  ZqhostRun run = RunZqhost("show PROPS_FLASH2 --components A,B --set FLASHBASIS=Equaton");
+  EXPECT_EQ(run.status, 0) << run.out;
+  const auto warning = run.out.find(
+      "warning: the user value FLASHBASIS = \"Equaton\" is not one of its valid values {\"Equation\", ");
+  EXPECT_NE(warning, std::string::npos) << run.out;
+  EXPECT_LT(warning, run.out.find("\nProperties\n")) << run.out;
+}
+
+// A walk that fails names the instance, where it stopped and what it missed there.
+TEST(Zqhost, AFailedWalkSaysWhereItStopped) {
+  struct Case {
+    const char* arguments;
+    std::vector<const char*> says;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"show POLYMERSTREAM --set POLYMER_IN_STREAM=Yes",
+            {"SetUpEquations failed in the root instance (-1, after the equation of group ",
+             ", where the element IN_F.POLSCALAR(ZMOM) was missing), JacPattern in the root instance (-1, "
+             "after "
+             "equation ZQ_Eqn"}},
+           {"show MATERIALSTREAM --set VALIDPHASES=Liquid-FreeWater",
+            {"where the element PLIQW(1).X1(Water) was missing), JacPattern in PLIQW(1) (-1, after equation "
+             "Phase_fractions (group "}},
+       }) {
+    ZqhostRun run = RunZqhost(c.arguments);
+    EXPECT_EQ(run.status, 1) << run.out;
+    for (const char* text : c.says)
+      EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+  }
 }
 
 TEST(Zqhost, ListsTheExportedTypes) {

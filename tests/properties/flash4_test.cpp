@@ -452,7 +452,9 @@ TEST_P(Flash4Walks, Agree) {
     // A polymer or monomer the empty list lacks: the split fails both walks where it needs it.
     EXPECT_LT(result.setUpEquations, 0);
     EXPECT_EQ(result.jacPattern, result.setUpEquations);
-    EXPECT_EQ(result.failedWalks, "SetUpEquations failed in FLASH (-1), JacPattern in FLASH (-1)");
+    EXPECT_EQ(result.failedWalks.rfind("SetUpEquations failed in FLASH (-1, ", 0), 0u) << result.failedWalks;
+    EXPECT_NE(result.failedWalks.find(", JacPattern in FLASH (-1, "), std::string::npos)
+        << result.failedWalks;
     return;
   }
   zq::test::ExpectWalksAgree(holder);

@@ -64,6 +64,10 @@ TEST(RateLawsInZqhost, AReactionTheFileLacksIsAClearError) {
   run = RunZqhost("show POWERLAWRXNRATE --in-reaction " + kExamples + "powerlaw_pair.rxn");
   EXPECT_EQ(run.status, 2) << run.out;
   EXPECT_NE(run.out.find("--in-reaction needs FILE:NAME"), std::string::npos) << run.out;
+  // Only a rate law reads its reaction from the point.
+  run = RunZqhost("show HEATSTREAM --in-reaction " + kExamples + "powerlaw_pair.rxn:R1");
+  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_NE(run.out.find("--in-reaction shows a rate law"), std::string::npos) << run.out;
 }
 
 }  // namespace

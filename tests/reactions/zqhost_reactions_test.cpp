@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/zqhost.h"
 
@@ -87,12 +88,50 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad.rxn:2: the configuration has no RXNPARAM(R1).NOSUCH"},
         BadFile{"AnInvalidUnit", "reaction R1 PowerLaw\n  set RATEUNITVOL furlongs\n", "takes one of"},
         BadFile{"TextForANumber", "reaction R1 PowerLaw\n  set PRE_EXP fast\n",
-                "takes a finite number, got 'fast'"},
+                "bad.rxn:2: 'RXNPARAM(R1).PRE_EXP' takes a finite number, got 'fast'"},
+        BadFile{"AHexadecimalNumber", "reaction R1 PowerLaw\n  set PRE_EXP 0x10\n",
+                "bad.rxn:2: 'RXNPARAM(R1).PRE_EXP' takes a finite number, got '0x10'"},
+        BadFile{"ASubclassTheClassDoesNotHold", "reaction R0 PowerLaw\nreaction R1 GLHHW 2\n",
+                "bad.rxn:2: reaction R1 names subclass 2 of class 2 (GLHHW), which holds 1"},
+        BadFile{"SubclassesOfDifferentBases",
+                "set CLSPARAM(1).NSUBCLS 2\nset CLSPARAM(1).GLHHW(2).CBASIS Partial pressure\n"
+                "reaction R1 GLHHW\n",
+                "bad.rxn:3: class 1 (GLHHW) has subclasses of different phases or bases (Vapor, Molarity and "
+                "Vapor, Partial pressure)"},
         BadFile{"ATermNumberOfZero", "reaction R1 LHHW\n  adsorption 0 A 1\n", "needs a term number from 1"},
         BadFile{"AHugeSubclass", "reaction R1 GLHHW 99999999999\n", "the subclass is a positive integer"},
         BadFile{"BinaryContent", std::string("reaction R1 PowerLaw\n\0\x01\x02\n", 25),
                 "bad.rxn:2: not a text line"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// A GLHHW class's concentration type is that of its own phase and basis, which its class-distribution model
+// looks up among the configuration's types: the class's type and the model's agree, and the type exists
+// even when no reaction has it.
+TEST(ReactionFiles, AGlhhwClassHasTheTypeOfItsOwnPhaseAndBasis) {
+  const auto file =
+      std::filesystem::temp_directory_path() / ("zq-classes-" + std::to_string(::getpid()) + ".rxn");
+  const std::string glhhw =
+      "reaction R1 GLHHW\n  stoich A -1 B 1\n  exponent A 1\n  set CBASIS Partial pressure\n";
+  const struct {
+    std::string content;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"components A B\nreaction R0 PowerLaw\n  stoich A -1 B 1\n  exponent A 1\n" + glhhw,
+       {"IRXNMODEL.CLSDIST(2).ICLSCONCTYPE := 1", "IRXNMODEL.CLSDIST(2).GLHHW(1).ICLSCONCTYPE := 1",
+        "CONCTYPESET := {1, 2}"}},
+      {"components A B\n" + glhhw,
+       {"IRXNMODEL.CLSDIST(1).ICLSCONCTYPE := 2", "IRXNMODEL.CLSDIST(1).GLHHW(1).ICLSCONCTYPE := 2",
+        "CONCTYPESET := {1, 2}"}},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(file) << c.content;
+    ZqhostRun run = RunZqhost("show KVXRXNRATE --reactions " + file.string());
+    EXPECT_EQ(run.status, 0) << c.content << run.out;
+    for (const std::string& line : c.shown)
+      EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << c.content;
+  }
+  std::filesystem::remove(file);
+}
 
 TEST(ReactionFiles, AFileThatCannotBeReadIsAClearError) {
   ZqhostRun run = RunZqhost("show KVXRXNCFG --reactions /nonexistent/file.rxn");

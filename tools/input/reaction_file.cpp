@@ -1,18 +1,67 @@
 #include "tools/input/reaction_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "host/framework/flowsheet.h"
+#include "tools/input/user_value.h"
 
 namespace zq::zqhost {
 
 namespace {
 
 using zq::host::Fold;
+
+// The kinetic classes in the order the reactions first name them.
+std::vector<std::string> Classes(const ReactionFile& file) {
+  std::vector<std::string> classes;
+  for (const auto& r : file.reactions)
+    if (std::find(classes.begin(), classes.end(), r.rxnclass) == classes.end()) classes.push_back(r.rxnclass);
+  return classes;
+}
+
+// The words of the last setting of `path` among `settings` (compared without regard to case), joined by
+// blanks; `fallback` when none sets it.
+std::string SettingText(const std::vector<ReactionFile::Setting>& settings, const std::string& path,
+                        const std::string& fallback) {
+  std::string text = fallback;
+  for (const auto& s : settings)
+    if (Fold(s.path) == Fold(path)) {
+      text.clear();
+      for (const auto& w : s.words) text += (text.empty() ? "" : " ") + w;
+    }
+  return text;
+}
+
+// A concentration type: a reacting phase and a concentration basis.
+using ConcentrationType = std::pair<std::string, std::string>;
+const char* const kDefaultPhase = "Vapor";
+const char* const kDefaultBasis = "Molarity";
+
+// The concentration type of each subclass of a GLHHW class, from the class's own parameters (their
+// defaults where the file sets none), for subclasses 1 to the class's NSUBCLS.
+std::vector<ConcentrationType> SubclassTypes(const ReactionFile& file, std::size_t classNumber) {
+  const std::string cls = "CLSPARAM(" + std::to_string(classNumber) + ").";
+  double count = 1;
+  if (!ParseNumber(SettingText(file.settings, cls + "NSUBCLS", "1"), &count) || count < 1 || count > 1000)
+    count = 1;
+  std::vector<ConcentrationType> types;
+  for (int s = 1; s <= static_cast<int>(count); ++s) {
+    const std::string sub = cls + "GLHHW(" + std::to_string(s) + ").";
+    types.emplace_back(SettingText(file.settings, sub + "PHASE", kDefaultPhase),
+                       SettingText(file.settings, sub + "CBASIS", kDefaultBasis));
+  }
+  return types;
+}
+
+bool SameType(const ConcentrationType& a, const ConcentrationType& b) {
+  return Fold(a.first) == Fold(b.first) && Fold(a.second) == Fold(b.second);
+}
 
 class Parser : WordLineParser {
  public:
@@ -39,25 +88,51 @@ class Parser : WordLineParser {
 
   bool Finish() {
     if (m_file->reactions.empty()) return Fail("no reaction");
+    if (!ClassesFit()) return false;
     if (m_file->components.empty()) return true;
     // Every component a reaction names must be one of the list.
+    std::unordered_set<std::string> listed;
+    for (const auto& c : m_file->components) listed.insert(Fold(c));
     for (const auto& r : m_file->reactions) {
       m_line = r.line;
       std::vector<const ReactionFile::Terms*> all = {&r.stoich, &r.exponents, &r.reverseExponents};
       for (const auto& [t, terms] : r.adsorption) all.push_back(&terms);
       for (const ReactionFile::Terms* terms : all)
         for (const auto& [component, value] : *terms)
-          if (!Listed(component))
+          if (listed.count(Fold(component)) == 0)
             return Fail("reaction " + r.name + " names '" + component + "', which is not a component");
     }
     return true;
   }
 
  private:
-  bool Listed(const std::string& component) const {
-    for (const auto& c : m_file->components)
-      if (Fold(c) == Fold(component)) return true;
-    return false;
+  // A GLHHW class has one concentration type (the configuration's CLSCONCTYPE of the class), while each of
+  // its subclasses names a phase and basis of its own: they must agree, and every subclass a reaction names
+  // must be one the class holds.
+  bool ClassesFit() {
+    const std::vector<std::string> classes = Classes(*m_file);
+    for (std::size_t j = 0; j < classes.size(); ++j) {
+      if (classes[j] != "GLHHW") continue;
+      const std::vector<ConcentrationType> types = SubclassTypes(*m_file, j + 1);
+      for (std::size_t s = 1; s < types.size(); ++s)
+        if (!SameType(types[s], types[0])) {
+          m_line = std::find_if(m_file->reactions.begin(), m_file->reactions.end(), [&](const auto& r) {
+                     return r.rxnclass == classes[j];
+                   })->line;
+          return Fail("class " + std::to_string(j + 1) +
+                      " (GLHHW) has subclasses of different phases or bases (" + types[0].first + ", " +
+                      types[0].second + " and " + types[s].first + ", " + types[s].second +
+                      "), but a class has one concentration type");
+        }
+      for (const auto& r : m_file->reactions)
+        if (r.rxnclass == classes[j] && static_cast<std::size_t>(r.subclass) > types.size()) {
+          m_line = r.line;
+          return Fail("reaction " + r.name + " names subclass " + std::to_string(r.subclass) + " of class " +
+                      std::to_string(j + 1) + " (GLHHW), which holds " + std::to_string(types.size()) +
+                      " (its NSUBCLS)");
+        }
+    }
+    return true;
   }
 
   bool Set(const std::vector<std::string>& words, std::vector<ReactionFile::Setting>& into) {
@@ -79,6 +154,7 @@ class Parser : WordLineParser {
     if (words.size() == 4 && !Count(words[3], &reaction.subclass))
       return Fail("the subclass is a positive integer");
     reaction.line = m_line;
+    m_given.clear();
     m_file->reactions.push_back(reaction);
     m_reaction = &m_file->reactions.back();
     return true;
@@ -113,8 +189,8 @@ class Parser : WordLineParser {
       return Fail("'" + words[0] + "' needs pairs of a component and a " + what);
     for (std::size_t i = first; i < words.size(); i += 2) {
       if (!IsName(words[i])) return Fail("'" + words[i] + "' is not a component name");
-      for (const auto& [component, value] : into)
-        if (Fold(component) == Fold(words[i])) return Fail("component '" + words[i] + "' is given twice");
+      if (!m_given[&into].insert(Fold(words[i])).second)
+        return Fail("component '" + words[i] + "' is given twice");
       double value = 0.0;
       if (!Number(words[i + 1], &value)) return Fail("'" + words[i + 1] + "' is not a " + what);
       into.emplace_back(words[i], value);
@@ -133,6 +209,8 @@ class Parser : WordLineParser {
   ReactionFile* m_file;
   ReactionFile::Reaction* m_reaction = nullptr;
   std::set<std::string> m_names;
+  // The components each list of terms of the current reaction has, folded: a file may give thousands.
+  std::map<const ReactionFile::Terms*, std::unordered_set<std::string>> m_given;
 };
 
 std::string Index(const std::string& a, const std::string& b) { return "(" + a + "," + b + ")"; }
@@ -166,15 +244,9 @@ std::vector<ReactionFile::Setting> ConfigurationSettings(const ReactionFile& fil
     return list;
   };
 
-  // The classes in the order the reactions first name them.
-  std::vector<std::string> classes;
+  const std::vector<std::string> classes = Classes(file);
   std::vector<std::string> reactionNames;
-  for (const auto& r : file.reactions) {
-    reactionNames.push_back(r.name);
-    bool known = false;
-    for (const auto& c : classes) known |= c == r.rxnclass;
-    if (!known) classes.push_back(r.rxnclass);
-  }
+  for (const auto& r : file.reactions) reactionNames.push_back(r.name);
   add("RXNSET", reactionNames, 0);
   for (std::size_t k = 0; k < reactionNames.size(); ++k)
     add("RXNLIST(" + std::to_string(k + 1) + ")", {reactionNames[k]}, 0);
@@ -212,23 +284,35 @@ std::vector<ReactionFile::Setting> ConfigurationSettings(const ReactionFile& fil
     }
     for (const auto& [c, nu] : r.stoich) takesPart[{r.phase, c}].push_back(r.name);
   }
-  // One concentration type per reacting phase and concentration basis, in the order the reactions first
-  // name them (the basis as the reaction's settings give it, else its parameters' default).
-  std::vector<std::pair<std::string, std::string>> types;
-  std::vector<std::size_t> typeOf;
-  for (const auto& r : file.reactions) {
-    std::string basis = "Molarity";
-    for (const auto& s : r.settings)
-      if (Fold(s.path) == "cbasis") {
-        basis.clear();
-        for (const auto& w : s.words) basis += (basis.empty() ? "" : " ") + w;
-      }
+  // One concentration type per reacting phase and concentration basis: first those of the reactions, in
+  // the order they name them (the basis as the reaction's settings give it, else its parameters' default),
+  // then those of the classes. A GLHHW class's type is the phase and basis of its own parameters, which its
+  // class-distribution model looks up among the types; the other classes have none of their own and take
+  // their first reaction's.
+  std::vector<ConcentrationType> types;
+  auto typeNumber = [&types](const ConcentrationType& type) {
     std::size_t j = 0;
-    while (j < types.size() &&
-           !(Fold(types[j].first) == Fold(r.phase) && Fold(types[j].second) == Fold(basis)))
-      ++j;
-    if (j == types.size()) types.emplace_back(r.phase, basis);
-    typeOf.push_back(j + 1);
+    while (j < types.size() && !SameType(types[j], type)) ++j;
+    if (j == types.size()) types.push_back(type);
+    return j + 1;
+  };
+  std::vector<std::size_t> typeOf;
+  for (const auto& r : file.reactions)
+    typeOf.push_back(typeNumber({r.phase, SettingText(r.settings, "CBASIS", kDefaultBasis)}));
+  std::vector<std::size_t> classTypeOf;
+  std::vector<int> classLine;
+  for (std::size_t j = 0; j < classes.size(); ++j) {
+    std::size_t k = 0;
+    while (file.reactions[k].rxnclass != classes[j]) ++k;
+    classLine.push_back(file.reactions[k].line);
+    if (classes[j] != "GLHHW") {
+      classTypeOf.push_back(typeOf[k]);
+      continue;
+    }
+    // Every subclass finds its type (they agree: the reader refuses a class whose subclasses do not).
+    const std::vector<ConcentrationType> subclasses = SubclassTypes(file, j + 1);
+    classTypeOf.push_back(typeNumber(subclasses.front()));
+    for (const auto& t : subclasses) typeNumber(t);
   }
   add("NCONCTYPE", {std::to_string(types.size())}, 0);
   for (std::size_t j = 0; j < types.size(); ++j) {
@@ -237,12 +321,8 @@ std::vector<ReactionFile::Setting> ConfigurationSettings(const ReactionFile& fil
   }
   for (std::size_t k = 0; k < file.reactions.size(); ++k)
     add("RXNCONCTYPE(" + file.reactions[k].name + ")", {std::to_string(typeOf[k])}, file.reactions[k].line);
-  // A class's concentration type is that of the first reaction of the class.
-  for (std::size_t j = 0; j < classes.size(); ++j) {
-    std::size_t k = 0;
-    while (file.reactions[k].rxnclass != classes[j]) ++k;
-    add("CLSCONCTYPE(" + std::to_string(j + 1) + ")", {std::to_string(typeOf[k])}, file.reactions[k].line);
-  }
+  for (std::size_t j = 0; j < classes.size(); ++j)
+    add("CLSCONCTYPE(" + std::to_string(j + 1) + ")", {std::to_string(classTypeOf[j])}, classLine[j]);
   for (const auto& [key, reactions] : takesPart)
     add("CSTOICH" + Index(key.first, key.second) + ".ACTIVERXN", reactions, 0);
   for (const auto& r : file.reactions)

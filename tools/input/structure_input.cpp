@@ -75,7 +75,7 @@ bool WordLineParser::Number(const std::string& word, double* value) { return Par
 // it (user_value.h); a text parameter takes only one of its valid values.
 bool GiveSetting(ZQ_Containable* target, const StructureSetting& s, std::string* error) {
   auto fail = [&](const std::string& what) {
-    *error = (s.line > 0 ? "line " + std::to_string(s.line) + ": " : "") + what;
+    *error = (s.line > 0 ? std::to_string(s.line) + ": " : " ") + what;
     return false;
   };
   auto* property = dynamic_cast<ZQ_VarParamProp*>(target);
@@ -115,8 +115,10 @@ bool FillStructure(ZQ_ModelType& structure, const std::vector<StructureSetting>&
       ZQ_Containable* target = zq::host::FindPath(structure, s.path);
       if (target == nullptr)
         later.push_back(s);
-      else if (!GiveSetting(target, s, error))
+      else if (!GiveSetting(target, s, error)) {
+        *error = source + ":" + *error;
         return false;
+      }
     }
     if (later.size() == pending.size()) break;
     pending = std::move(later);

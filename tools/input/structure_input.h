@@ -31,6 +31,10 @@ bool ReadWordLines(std::istream& in, const std::string& source,
 // What the parsers of the word-line formats share: errors placed at the file's line, the names they accept,
 // their choices and numbers, and the 'components' line.
 class WordLineParser {
+ public:
+  // Names become array indices and path parts: no blanks, quotes, commas, dots or parentheses.
+  static bool IsName(const std::string& word);
+
  protected:
   WordLineParser(const std::string& source, std::string* error) : m_source(source), m_error(error) {}
 
@@ -40,8 +44,6 @@ class WordLineParser {
   // regard to case).
   bool Components(const std::vector<std::string>& words, std::vector<std::string>* components);
 
-  // Names become array indices and path parts: no blanks, quotes, commas, dots or parentheses.
-  static bool IsName(const std::string& word);
   // The spelling of `word` among `choices`, compared without regard to case, or empty.
   static std::string OneOf(const std::string& word, std::initializer_list<const char*> choices);
   // A finite number that is the whole word, read as --set reads one (user_value.h).
@@ -54,7 +56,8 @@ class WordLineParser {
   std::string* m_error;
 };
 
-// Gives one property its user value from the words of a setting, by the kind of the property.
+// Gives one property its user value from the words of a setting, by the kind of the property; false with
+// `error` ("LINE: what", for the caller to put the file's name before) when the words do not fit.
 bool GiveSetting(ZQ_Containable* target, const StructureSetting& setting, std::string* error);
 
 // Gives `structure` the settings, each as soon as its property exists: every round lets the host size

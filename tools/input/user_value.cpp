@@ -42,7 +42,18 @@ bool CheckNames(const std::vector<std::string>& names, const std::string& what, 
   return true;
 }
 
+namespace {
+
+// A number is written in decimal, the whole word: no blank on either side (the file readers split words at
+// blanks, so a blank inside a value is a quoting slip), no hexadecimal, no "inf" or "nan".
+bool DecimalSpelling(const std::string& text, const char* allowed) {
+  return !text.empty() && text.find_first_not_of(allowed) == std::string::npos;
+}
+
+}  // namespace
+
 bool ParseInteger(const std::string& text, int* value) {
+  if (!DecimalSpelling(text, "+-0123456789")) return false;
   errno = 0;
   char* end = nullptr;
   long long v = std::strtoll(text.c_str(), &end, 10);
@@ -52,6 +63,8 @@ bool ParseInteger(const std::string& text, int* value) {
 }
 
 bool ParseNumber(const std::string& text, double* value, bool* underflow) {
+  if (underflow != nullptr) *underflow = false;
+  if (!DecimalSpelling(text, "+-.0123456789eE")) return false;
   errno = 0;
   char* end = nullptr;
   const double number = std::strtod(text.c_str(), &end);

@@ -26,6 +26,14 @@ struct Command {
 
 std::vector<Command>& Commands();
 
+class Library;
+// What to say of a type the library exports under no name: that it does not, and the nearest name it does.
+std::string NoSuchType(const Library& library, const std::string& type);
+
+// Of `choices`, the one nearest to `word` by edit distance (without regard to case), if it lies within a
+// third of the word's length (at least 2 edits); empty otherwise.
+std::string Nearest(const std::string& word, const std::vector<std::string>& choices);
+
 struct CommandRegistrar {
   explicit CommandRegistrar(Command command) { Commands().push_back(std::move(command)); }
 };

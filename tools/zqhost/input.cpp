@@ -5,12 +5,14 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <set>
 #include <sstream>
 
 #include "host/framework/component_list.h"
 #include "host/framework/flowsheet.h"
 #include "host/framework/link.h"
+#include "tools/input/structure_input.h"
 #include "tools/input/user_value.h"
 #include "tools/zqhost/show.h"
 
@@ -34,6 +36,18 @@ bool Assignment(const std::string& text, const char* option, std::string* name, 
   return true;
 }
 
+// Component names as the file readers take them, so that a list given here could be given in a file too.
+bool CheckComponentNames(const std::vector<std::string>& names, const std::string& what, std::string* error) {
+  if (!CheckNames(names, what, error)) return false;
+  for (const std::string& name : names)
+    if (!WordLineParser::IsName(name)) {
+      *error = what + ": '" + name +
+               "' is not a component name (letters, digits, '_', '-' and '+', at most 40 of them)";
+      return false;
+    }
+  return true;
+}
+
 std::string components = "A,B,C";
 ZQHOST_SHOW_OPTION({
     .declare =
@@ -45,7 +59,7 @@ ZQHOST_SHOW_OPTION({
     .prepare =
         [](Session& session, std::string* error) {
           std::vector<std::string> names = Entries(components);
-          if (!CheckNames(names, "--components", error)) return false;
+          if (!CheckComponentNames(names, "--components", error)) return false;
           session.flowsheet.SetComponents("Default", names);
           return true;
         },
@@ -66,7 +80,7 @@ ZQHOST_SHOW_OPTION({
             std::string list, members;
             if (!Assignment(given, "--list", &list, &members, error)) return false;
             std::vector<std::string> names = Entries(members);
-            if (!CheckNames(names, "--list " + list, error)) return false;
+            if (!CheckComponentNames(names, "--list " + list, error)) return false;
             session.flowsheet.SetComponents(list, names);
           }
           return true;
@@ -79,8 +93,8 @@ bool NumericOption(const std::string& name, const std::string& value, std::strin
   const std::string folded = zq::host::Fold(name);
   if (folded.ends_with("_intervals")) {
     int count = 0;
-    if (ParseInteger(value, &count)) return true;
-    *error = "--option " + name + " is a number of intervals, an integer; got '" + value + "'";
+    if (ParseInteger(value, &count) && count >= 0) return true;
+    *error = "--option " + name + " is a number of intervals, an integer from 0; got '" + value + "'";
     return false;
   }
   if (folded.find("_sizeofinterval_") != std::string::npos) {
@@ -92,15 +106,27 @@ bool NumericOption(const std::string& name, const std::string& value, std::strin
   return true;
 }
 
+// An option goes to the default list or to one that --list fills: any other name is a slip, which would
+// otherwise create a list nothing reads.
+bool KnownList(const std::string& list, const std::string& option, std::string* error) {
+  if (zq::host::Fold(list) == zq::host::Fold(zq::host::Flowsheet::kDefaultList)) return true;
+  for (const std::string& given : lists)
+    if (zq::host::Fold(given.substr(0, given.find('='))) == zq::host::Fold(list)) return true;
+  *error = "--option " + option + ": no component list '" + list +
+           "' (the default list, or one given with --list)";
+  return false;
+}
+
 // Component-list options: a text, or a set of texts when the value holds commas.
 std::vector<std::string> options;
 ZQHOST_SHOW_OPTION({
     .declare =
         [](CLI::App& show) {
-          show.add_option("--option", options,
-                          "give a component-list option, [LIST:]NAME=VALUE (e.g. NC1_PSDNAME=PSD1, "
-                          "PSD1_INTERVALS=3, Solids:SITES=S1,S2); the default list unless LIST is given; a "
-                          "value with commas is a set of texts; repeatable");
+          show.add_option(
+              "--option", options,
+              "give a component-list option, [LIST:]NAME=VALUE (e.g. NC1_PSDNAME=PSD1, "
+              "PSD1_INTERVALS=3, Solids:SITES=S1,S2); the default list unless LIST is given, which "
+              "--list must fill; a value with commas is a set of texts; repeatable");
         },
     .prepare =
         [](Session& session, std::string* error) {
@@ -116,7 +142,7 @@ ZQHOST_SHOW_OPTION({
                 return false;
               }
             }
-            if (!NumericOption(name, value, error)) return false;
+            if (!NumericOption(name, value, error) || !KnownList(list, option, error)) return false;
             ZQ_ComponentListOption& slot = session.flowsheet.List(list).OptionArray()(name.c_str());
             if (value.find(',') == std::string::npos) {
               slot.SetText(value.c_str());
@@ -238,8 +264,9 @@ ZQHOST_SHOW_OPTION({
               out << "error: no property '" << u.name << "' to set, not even after the run\n";
               ok = false;
             } else if (std::string where = Outside(*u.property); !where.empty()) {
-              out << "warning: the user value " << u.name << " = " << u.property->Current().ToText() << " "
-                  << where << "\n";
+              // On standard error, which reaches the user before the listing is printed.
+              std::cerr << "zqhost: warning: the user value " << u.name << " = "
+                        << u.property->Current().ToText() << " " << where << "\n";
             }
           }
           return ok;

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "library/frame/exports.h"
 #include "library/ports/port_registry.h"
@@ -35,6 +36,24 @@ int List(const Globals& globals, bool ports) {
   }
   return 0;
 }
+
+}  // namespace
+
+std::string NoSuchType(const Library& library, const std::string& type) {
+  std::vector<std::string> names;
+  auto* types = library.Find<const ZQ_TopLevelType*>("zq_TopLevelTypes");
+  auto* count = library.Find<const int*>("zq_TopLevelTypeCount");
+  for (int i = 0; types != nullptr && count != nullptr && i < *count; ++i) names.push_back(types[i].name);
+  auto* ports = library.Find<const ZQ_PortTypeEntry*>("zq_PortTypes");
+  auto* portCount = library.Find<const int*>("zq_PortTypeCount");
+  for (int i = 0; ports != nullptr && portCount != nullptr && i < *portCount; ++i)
+    names.push_back(ports[i].name);
+  const std::string nearest = Nearest(type, names);
+  return "the library exports no type '" + type + "'" +
+         (nearest.empty() ? "" : "; did you mean '" + nearest + "'?") + " (see zqhost list)";
+}
+
+namespace {
 
 ZQHOST_COMMAND("list", "list the top-level types the library exports", [](CLI::App& list) {
   auto ports = std::make_shared<bool>(false);

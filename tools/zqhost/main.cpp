@@ -2,7 +2,10 @@
 // through its exported factory and drives it the way the host does, then prints what the type declared.
 // The subcommands register themselves (command.h); this file only builds the command line.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
 
+#include "host/framework/flowsheet.h"
 #include "host/platform/dynamic_library.h"
 #include "tools/input/library.h"
 #include "tools/zqhost/command.h"
@@ -13,6 +16,58 @@ std::vector<Command>& Commands() {
   static std::vector<Command> commands;
   return commands;
 }
+
+std::string Nearest(const std::string& word, const std::vector<std::string>& choices) {
+  const std::string folded = zq::host::Fold(word);
+  std::string best;
+  std::size_t bestDistance = std::max<std::size_t>(2, folded.size() / 3) + 1;
+  std::vector<std::size_t> row, next;
+  for (const std::string& choice : choices) {
+    const std::string c = zq::host::Fold(choice);
+    // Levenshtein, one row at a time.
+    row.resize(c.size() + 1);
+    for (std::size_t j = 0; j <= c.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= folded.size(); ++i) {
+      next.assign(c.size() + 1, i);
+      for (std::size_t j = 1; j <= c.size(); ++j)
+        next[j] = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + (folded[i - 1] == c[j - 1] ? 0 : 1)});
+      row.swap(next);
+    }
+    if (row[c.size()] < bestDistance) {
+      bestDistance = row[c.size()];
+      best = choice;
+    }
+  }
+  return best;
+}
+
+namespace {
+
+// A first word that names no command would reach the parser as a stray argument, which it answers only
+// with "a subcommand is required": say what the word is not, and what it may have meant.
+bool UnknownCommand(int argc, char** argv, std::string* error) {
+  std::vector<std::string> names;
+  for (const Command& command : Commands()) names.push_back(command.name);
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--library") {
+      ++i;
+      continue;
+    }
+    if (word.starts_with("-")) continue;
+    for (const std::string& name : names)
+      if (name == word) return false;
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    const std::string nearest = Nearest(word, names);
+    *error = "'" + word + "' is not a command" +
+             (nearest.empty() ? "" : "; did you mean '" + nearest + "'?") + " (the commands: " + list + ")";
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 }  // namespace zq::zqhost
 
@@ -35,6 +90,10 @@ int main(int argc, char** argv) {
   for (const Command& command : Commands()) {
     CLI::App* sub = app.add_subcommand(command.name, command.help);
     runs.emplace_back(sub, command.declare(*sub));
+  }
+  if (std::string error; UnknownCommand(argc, argv, &error)) {
+    std::cerr << "zqhost: " << error << "\n";
+    return 2;
   }
   CLI11_PARSE(app, argc, argv);
   for (auto& [sub, run] : runs)

@@ -8,6 +8,7 @@
 
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
+#include "host/framework/link.h"
 #include "host/platform/dynamic_library.h"
 #include "tools/input/reaction_file.h"
 #include "tools/input/structure_input.h"
@@ -78,6 +79,16 @@ bool PlaceInReaction(Session& session, std::string* error) {
   ZQ_ModelType* instance = session.creator.create();
   if (instance == nullptr) {
     *error = "creating " + session.type + " returned null";
+    return false;
+  }
+  // A rate law reads its reaction through the external IRXN the point offers; a type without one is no
+  // rate law, and the point would hold it to no purpose.
+  if (dynamic_cast<ZQ_ExternalBase*>(instance->FindProperty("IRXN")) == nullptr) {
+    instance->Release();
+    *error =
+        "--in-reaction shows a rate law (POWERLAWRXNRATE, LHHWRXNRATE, ...), which links to its "
+        "reaction's IRXN; " +
+        session.type + " is none";
     return false;
   }
   instance->AddProperty(holder, session.type.c_str(), nullptr, ZQ_DirectionNone, false);

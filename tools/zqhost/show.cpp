@@ -29,7 +29,7 @@ int Show(const Globals& globals, const std::string& type) {
   if (!Load(library, globals.libraryPath)) return 1;
   Session session{library, type, FindType(library, type), zq::host::Flowsheet::Current()};
   if (session.creator.create == nullptr) {
-    std::cerr << "zqhost: the library exports no type '" << type << "' (see zqhost list)\n";
+    std::cerr << "zqhost: " << NoSuchType(library, type) << "\n";
     return 2;
   }
   // Leaves the flowsheet as it was found, whatever way the run ends.
