@@ -46,8 +46,7 @@ ZQHOST_SHOW_OPTION({
         [](Session& session, std::string* error) {
           std::vector<std::string> names = Entries(components);
           if (!CheckNames(names, "--components", error)) return false;
-          session.flowsheet.SetComponents("Default", names);
-          return true;
+          return session.flowsheet.SetComponents("Default", names, error);
         },
 });
 
@@ -67,7 +66,7 @@ ZQHOST_SHOW_OPTION({
             if (!Assignment(given, "--list", &list, &members, error)) return false;
             std::vector<std::string> names = Entries(members);
             if (!CheckNames(names, "--list " + list, error)) return false;
-            session.flowsheet.SetComponents(list, names);
+            if (!session.flowsheet.SetComponents(list, names, error)) return false;
           }
           return true;
         },
