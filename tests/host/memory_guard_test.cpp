@@ -49,13 +49,13 @@ TEST_F(Guard, AComponentListTheHostCannotMakeIsARefusalNotACrash) {
 TEST_F(Guard, AComponentListTooLargeIsRefusedAndLeftAsItWas) {
   auto& flowsheet = Flowsheet::Current();
   std::vector<std::string> many;
-  for (int i = 0; i < 100000; ++i) many.push_back("C" + std::to_string(i));
+  for (int i = 0; i < 20000; ++i) many.push_back("C" + std::to_string(i));
   std::string error;
   {
     const Budget budget(std::size_t{256} << 10);
     EXPECT_FALSE(flowsheet.SetComponents("Default", many, &error));
   }
-  EXPECT_EQ(error, "the host could not hold the component list 'Default' of 100000 components");
+  EXPECT_EQ(error, "the host could not hold the component list 'Default' of 20000 components");
   EXPECT_EQ(flowsheet.DefaultList().v().SetSize(), 3);
   EXPECT_TRUE(flowsheet.SetComponents("Default", {"A"}, &error));
 }

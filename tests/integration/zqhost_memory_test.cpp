@@ -43,7 +43,7 @@ struct Folder {
 TEST(ZqhostMemoryGuard, ARefusedComponentListIsTheErrorTheUserReads) {
   const Folder folder;
   std::string reactions = "components";
-  for (int i = 0; i < 50000; ++i) reactions += " C" + std::to_string(i);
+  for (int i = 0; i < 80000; ++i) reactions += " C" + std::to_string(i);
   reactions += "\nreaction R1 PowerLaw\n  stoich C0 -1 C1 1\n";
   const std::string rxn = folder.Write("wide.rxn", reactions);
   const struct {
@@ -54,7 +54,7 @@ TEST(ZqhostMemoryGuard, ARefusedComponentListIsTheErrorTheUserReads) {
       {"show HEATSTREAM", "1",
        "zqhost: the host could not hold the component list 'Default' of 3 components"},
       {"show KVXRXNCFG --reactions " + rxn, "16M",
-       "zqhost: " + rxn + ": the host could not hold the component list 'Default' of 50000 components"},
+       "zqhost: " + rxn + ": the host could not hold the component list 'Default' of 80000 components"},
   };
   for (const auto& c : cases) {
     const ZqhostRun run = RunZqhost(c.arguments, "ZQ_MEMORY_LIMIT", c.limit);
@@ -70,9 +70,8 @@ TEST(ZqhostMemoryGuard, FilesLargerThanTheHostCanHoldAreRefusedWhereTheyAre) {
   const Folder folder;
   const std::string line =
       folder.Write("line.rxn", "components A B\n" + std::string(std::size_t{8} << 20, 'a'));
-  std::string many;
-  for (int i = 0; i < 20000; ++i) many += "reaction " + std::to_string(i + 1) + " Equil A -1 B 1\n";
-  const std::string chem = folder.Write("many.chem", "components A B\n" + many);
+  const std::string chem =
+      folder.Write("line.chem", "components A B\n" + std::string(std::size_t{8} << 20, 'a'));
   const struct {
     std::string arguments, said;
   } cases[] = {
@@ -81,7 +80,8 @@ TEST(ZqhostMemoryGuard, FilesLargerThanTheHostCanHoldAreRefusedWhereTheyAre) {
        "zqhost: " + line + ":2: the host could not hold a line this long ("},
       {"show HEATSTREAM --in-reaction " + line + ":R1",
        "zqhost: " + line + ":2: the host could not hold a line this long ("},
-      {"show CHEMISTRY --chemistry " + chem, "zqhost: " + chem + ":"},
+      {"show CHEMISTRY --chemistry " + chem,
+       "zqhost: " + chem + ":2: the host could not hold a line this long ("},
   };
   for (const auto& c : cases) {
     const ZqhostRun run = RunZqhost(c.arguments, "ZQ_MEMORY_LIMIT", "4M");
@@ -130,7 +130,7 @@ std::pair<ZqhostRun, long> PeakOf(const std::string& arguments, const std::strin
 // Inputs that grow the flowsheet past the limit in the drive, and one whose listing is larger than the
 // limit: resident memory stays within the limit and a fixed margin (the program and library themselves).
 TEST(ZqhostMemoryGuard, ResidentMemoryStaysWithinTheLimitAndAMargin) {
-  constexpr long kLimitKiB = 32 << 10, kMarginKiB = 24 << 10;
+  constexpr long kLimitKiB = 32 << 10, kMarginKiB = 18 << 10;
   for (const std::string& arguments : std::vector<std::string>{
            "show MATERIALSTREAM --components " + Names("C", 1000),
            "show SIGNALSELECTOR --set NSIGNAL=20000",
