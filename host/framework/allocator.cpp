@@ -38,6 +38,8 @@ constexpr std::uint64_t kFreed = 0x5A514845'46524545ull;
 zq::host::AllocationStats g_stats;
 long g_failAfter = -1;
 zq::host::StoreRefusals g_storeRefusals;
+zq::host::RecordRefusals g_recordRefusals;
+long g_ownHeld = 0;  // what this allocator's live blocks take of the heap, headers and the heap's own words
 std::size_t g_budget = 0;  // 0: the default
 
 std::size_t MachineHalf() {
@@ -116,12 +118,20 @@ std::size_t OtherHeapInUse() {
 #endif
 }
 
+// What a block of `size` takes of the heap: the header, and the heap's own word and rounding to two words,
+// which for the many small objects of a large flowsheet weigh as much as what they ask for.
+long HeapBytes(std::size_t size) {
+  constexpr std::size_t kWord = sizeof(std::size_t), kGrain = 2 * sizeof(std::size_t);
+  const std::size_t asked = sizeof(Header) + (size == 0 ? 1 : size) + kWord;
+  return static_cast<long>((asked + kGrain - 1) / kGrain * kGrain);
+}
+
 struct Held {
   std::size_t baseOther = 0;  // when the budget was set
   long baseLive = 0;
 
   std::size_t Now() const {
-    const auto own = static_cast<std::size_t>(std::max(0l, g_stats.liveBytes - baseLive));
+    const auto own = static_cast<std::size_t>(std::max(0l, g_ownHeld - baseLive));
     const std::size_t other = OtherHeapInUse();
     return own + (other > baseOther ? other - baseOther : 0);
   }
@@ -152,6 +162,7 @@ void* MyAllocate(std::size_t size) {
   ++g_stats.allocations;
   ++g_stats.liveBlocks;
   g_stats.liveBytes += static_cast<long>(size);
+  g_ownHeld += HeapBytes(size);
   return h + 1;
 }
 
@@ -166,6 +177,7 @@ void MyFree(void* block) {
   ++g_stats.frees;
   --g_stats.liveBlocks;
   g_stats.liveBytes -= static_cast<long>(h->size);
+  g_ownHeld -= HeapBytes(h->size);
   std::free(h);
 }
 
@@ -178,7 +190,7 @@ void FailAllocationsAfter(long n) { g_failAfter = n; }
 void SetAllocationBudget(std::size_t bytes) {
   g_budget = bytes;
   g_held.baseOther = bytes != 0 ? OtherHeapInUse() : 0;
-  g_held.baseLive = bytes != 0 ? g_stats.liveBytes : 0;
+  g_held.baseLive = bytes != 0 ? g_ownHeld : 0;
 }
 
 void MeasureHeapWith(std::size_t (*bytesInUse)()) { g_heapMeasure = bytesInUse; }
@@ -193,6 +205,13 @@ void NoteRefusedStore(std::size_t asked) {
 
 StoreRefusals RefusedStores() { return g_storeRefusals; }
 
+void NoteRefusedRecord(std::size_t kept) {
+  ++g_recordRefusals.count;
+  g_recordRefusals.kept = kept;
+}
+
+RecordRefusals RefusedRecords() { return g_recordRefusals; }
+
 std::string RefusedSince(const RefusalMark& mark) {
   // A set or array the host could not hold was left as it was: what was asked was not built.
   if (g_storeRefusals.count > mark.stores)
@@ -203,6 +222,10 @@ std::string RefusedSince(const RefusalMark& mark) {
   if (const long refused = g_stats.refusals - mark.allocations; refused > 0)
     return "the host refused " + std::to_string(refused) + (refused == 1 ? " allocation" : " allocations") +
            "; what asked for it is missing";
+  // The record of the run the host prints: the run went on, but what it shows would be incomplete.
+  if (g_recordRefusals.count > mark.records)
+    return "the host could not hold its record of the library's calls past " +
+           std::to_string(g_recordRefusals.kept) + " entries";
   return "";
 }
 

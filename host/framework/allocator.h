@@ -46,10 +46,19 @@ struct StoreRefusals {
 void NoteRefusedStore(std::size_t asked);
 StoreRefusals RefusedStores();
 
+// Entries of the host's record of a run (the journal) that it could not hold; it keeps those before them.
+struct RecordRefusals {
+  long count = 0;
+  std::size_t kept = 0;  // the entries held when the latest was refused
+};
+void NoteRefusedRecord(std::size_t kept);
+RecordRefusals RefusedRecords();
+
 // What the host refused since a mark was taken, as the error a run ends in; empty when it refused nothing.
 struct RefusalMark {
   long stores = RefusedStores().count;
   long allocations = Allocations().refusals;
+  long records = RefusedRecords().count;
 };
 std::string RefusedSince(const RefusalMark& mark);
 

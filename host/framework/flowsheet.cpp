@@ -31,19 +31,42 @@ Flowsheet& Flowsheet::Current() {
   return *flowsheet;
 }
 
-ZQ_ComponentList& Flowsheet::List(const std::string& name) {
+ZQ_ComponentList* Flowsheet::HeldList(const std::string& name) {
   auto& slot = m_lists[Fold(name)];
   if (!slot) {
+    // Null when the host refuses the block (counted as a refusal): the slot stays empty, to be asked again.
     slot.reset(new ZQ_ComponentList());
+    if (!slot) return nullptr;
     slot->SetIdentity(nullptr, name.c_str(), nullptr, ZQ_DirectionNone);
   }
-  return *slot;
+  return slot.get();
 }
 
-void Flowsheet::SetComponents(const std::string& list, const std::vector<std::string>& components) {
+ZQ_ComponentList& Flowsheet::List(const std::string& name) {
+  if (ZQ_ComponentList* list = HeldList(name)) return *list;
+  // A list the host could not make reads as an empty one and keeps nothing written to it, as a refused
+  // sub-property of a variable does; the refusal fails the run.
+  static ZQ_ComponentList refused;
+  refused.Initialise(ZQ_SetValue{ZQ_SetValue::kEmptyCode});
+  refused.OptionArray() = ZQ_ComponentListOptionArray();
+  refused.SetIdentity(nullptr, name.c_str(), nullptr, ZQ_DirectionNone);
+  return refused;
+}
+
+bool Flowsheet::SetComponents(const std::string& list, const std::vector<std::string>& components,
+                              std::string* error) {
+  const RefusalMark before;
   ZQ_SetValue value{ZQ_SetValue::kEmptyCode};
-  for (const auto& c : components) value += c.c_str();
-  List(list).Initialise(value);
+  for (const auto& c : components) {
+    value += c.c_str();
+    if (value.Refused()) break;
+  }
+  if (ZQ_ComponentList* held = value.Refused() ? nullptr : HeldList(list)) held->Initialise(value);
+  if (RefusedSince(before).empty()) return true;
+  if (error != nullptr)
+    *error = "the host could not hold the component list '" + list + "' of " +
+             std::to_string(components.size()) + (components.size() == 1 ? " component" : " components");
+  return false;
 }
 
 ZQ_Type* Flowsheet::Global(const std::string& name) const {

@@ -38,9 +38,14 @@ class Flowsheet {
 
   // Component lists by name; the default list is kDefaultList.
   static constexpr const char* kDefaultList = "Default";
+  // A list the host cannot make (its memory guard refuses the block) is an empty stand-in that keeps
+  // nothing written to it; the refusal fails the run that asked.
   ZQ_ComponentList& List(const std::string& name);
   ZQ_ComponentList& DefaultList() { return List(kDefaultList); }
-  void SetComponents(const std::string& list, const std::vector<std::string>& components);
+  // False with `error` naming the list when the host could not hold it or its members: it is then left as
+  // it was.
+  bool SetComponents(const std::string& list, const std::vector<std::string>& components,
+                     std::string* error = nullptr);
 
   // Globals by name: owned by the flowsheet once created.
   ZQ_Type* Global(const std::string& name) const;
@@ -76,6 +81,7 @@ class Flowsheet {
   struct Deleter {
     void operator()(ZQ_Type* object) const;
   };
+  ZQ_ComponentList* HeldList(const std::string& name);  // null when the host refused to make it
   std::map<std::string, std::unique_ptr<ZQ_ComponentList>> m_lists;
   std::map<std::string, std::unique_ptr<ZQ_Type, Deleter>> m_globals;
   struct NamedStructure {

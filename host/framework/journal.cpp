@@ -1,5 +1,8 @@
 #include "host/framework/journal.h"
 
+#include <algorithm>
+
+#include "host/framework/allocator.h"
 #include "host/framework/eop.h"
 
 namespace zq::host {
@@ -60,6 +63,19 @@ const char* CallName(Call call) {
       return "CreateDummyInstance";
   }
   return "?";
+}
+
+bool Journal::Affords() {
+  // The journal of a large flowsheet is the largest thing the host keeps: it grows only as far as the
+  // memory guard allows, each doubling asked for before it is made.
+  bool affords = Affordable(0);
+  if (affords && m_entries.size() == m_entries.capacity()) {
+    const std::size_t grown = std::max<std::size_t>(64, 2 * m_entries.capacity());
+    affords = Affordable(grown * sizeof(Entry));
+    if (affords) m_entries.reserve(grown);
+  }
+  if (!affords) NoteRefusedRecord(m_entries.size());
+  return affords;
 }
 
 std::string Journal::Render(const Entry& e) {

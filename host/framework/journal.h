@@ -59,8 +59,9 @@ struct Entry {
 
 class Journal {
  public:
+  // An entry the host cannot hold is dropped and noted as refused (allocator.h), which fails the run.
   void Add(Entry entry) {
-    if (m_enabled && (m_kept & Bit(entry.call)) != 0) m_entries.push_back(std::move(entry));
+    if (m_enabled && (m_kept & Bit(entry.call)) != 0 && Affords()) m_entries.push_back(std::move(entry));
   }
   const std::vector<Entry>& Entries() const { return m_entries; }
   void Clear() { m_entries.clear(); }
@@ -81,6 +82,7 @@ class Journal {
 
  private:
   static unsigned long long Bit(Call call) { return 1ull << static_cast<unsigned>(call); }
+  bool Affords();
   std::vector<Entry> m_entries;
   bool m_enabled = true;
   unsigned long long m_kept = ~0ull;

@@ -1,12 +1,13 @@
 #include "tools/input/structure_input.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include "host/framework/allocator.h"
 #include "host/framework/flowsheet.h"
@@ -16,26 +17,101 @@
 
 namespace zq::zqhost {
 
+namespace {
+
+// Appends to a line as far as the host's memory guard allows: a line longer than the host can hold ends
+// the reading instead of holding the reader past the limit.
+bool Append(std::string& text, const char* from, std::size_t count) {
+  if (text.size() + count > text.capacity()) {
+    const std::size_t grown = std::max(text.size() + count, 2 * text.capacity());
+    if (!zq::host::Affordable(grown)) return false;
+    text.reserve(grown);
+  }
+  text.append(from, count);
+  return true;
+}
+
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The words of a line, or false when the host could not hold them. They are priced three times: the
+// reader's, and the parser's copy with its index of them.
+bool SplitWords(const std::string& text, std::vector<std::string>* words) {
+  std::size_t count = 0, bytes = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !IsBlank(text[i])) ++i;
+    if (i > start) ++count, bytes += sizeof(std::string) + (i - start) + 1;
+  }
+  if (count == 0) return true;
+  if (!zq::host::Affordable(3 * bytes)) return false;
+  words->reserve(count);
+  for (std::size_t i = 0; i < text.size();) {
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !IsBlank(text[i])) ++i;
+    if (i > start) words->emplace_back(text, start, i - start);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ReadWordLines(std::istream& in, const std::string& source,
                    const std::function<bool(const std::vector<std::string>& words, int line)>& line,
                    std::string* error) {
+  int number = 1;
+  auto fail = [&](const std::string& what) {
+    *error = source + ":" + std::to_string(number) + ": " + what;
+    return false;
+  };
+  // Read in blocks, each line kept only up to its comment, and weighed by the host's memory guard with
+  // what the lines before it left with the parser: a file larger than the host can hold (or /dev/zero)
+  // is refused as soon as it is, never read whole.
   std::string text;
-  for (int number = 1; std::getline(in, text); ++number) {
-    if (text.find('\0') != std::string::npos) {
-      *error = source + ":" + std::to_string(number) + ": not a text line";
-      return false;
+  bool begun = false, comment = false;
+  auto finish = [&] {
+    std::vector<std::string> words;
+    if (!SplitWords(text, &words)) return fail("the host could not hold the words of this line");
+    if (text.capacity() > (std::size_t{1} << 16)) std::string().swap(text);
+    text.clear();
+    begun = comment = false;
+    if (!words.empty() && !line(words, number)) return false;
+    if (!zq::host::Affordable(0)) return fail("the host could not hold what the file gives up to this line");
+    if (number == std::numeric_limits<int>::max()) return fail("the file has more lines than are counted");
+    ++number;
+    return true;
+  };
+  constexpr std::size_t kBlock = std::size_t{1} << 16;
+  std::vector<char> block(kBlock);
+  while (in.read(block.data(), kBlock), in.gcount() > 0) {
+    const char* at = block.data();
+    const char* const end = at + in.gcount();
+    while (at < end) {
+      const auto* eol = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+      const char* const stop = eol != nullptr ? eol : end;
+      const auto length = static_cast<std::size_t>(stop - at);
+      if (std::memchr(at, '\0', length) != nullptr) return fail("not a text line");
+      if (!comment) {
+        const auto* hash = static_cast<const char*>(std::memchr(at, '#', length));
+        comment = hash != nullptr;
+        if (!Append(text, at, static_cast<std::size_t>((comment ? hash : stop) - at)))
+          return fail("the host could not hold a line this long (" + std::to_string(text.size()) +
+                      " bytes of it read)");
+      }
+      begun = true;
+      at = stop;
+      if (eol != nullptr) {
+        ++at;
+        if (!finish()) return false;
+      }
     }
-    text = text.substr(0, text.find('#'));
-    std::istringstream words(text);
-    std::vector<std::string> list;
-    for (std::string word; words >> word;) list.push_back(word);
-    if (!list.empty() && !line(list, number)) return false;
   }
   if (in.bad()) {
     *error = source + ": could not be read";
     return false;
   }
-  return true;
+  return !begun || finish();
 }
 
 bool WordLineParser::Fail(const std::string& what) {

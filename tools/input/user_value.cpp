@@ -1,5 +1,6 @@
 #include "tools/input/user_value.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -7,11 +8,18 @@
 #include <cstdlib>
 #include <set>
 
+#include "host/framework/allocator.h"
 #include "host/framework/flowsheet.h"
 #include "host/framework/set.h"
 #include "host/framework/variable.h"
 
 namespace zq::zqhost {
+
+namespace {
+// What one member of a set costs while it is read: its entry, and its folded name and node among those
+// checked for repeats.
+constexpr std::size_t kEntryBytes = 2 * sizeof(std::string) + 4 * sizeof(void*);
+}  // namespace
 
 std::vector<std::string> Entries(const std::string& text) {
   std::vector<std::string> entries;
@@ -90,7 +98,14 @@ bool ParseUserValue(ZQ_VarParamProp& property, const std::string& name, const st
     return true;
   }
   if ((kind & WJValue::kSet) != 0) {
-    // Members comma-separated; an integer set takes integers.
+    // Members comma-separated; an integer set takes integers. On their way in they are held as entries and
+    // as the names checked for repeats (the set prices itself): more than the host can hold is refused
+    // before they are split.
+    const std::size_t count = static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1;
+    if (!zq::host::Affordable(count * kEntryBytes + 2 * text.size())) {
+      *error = "the host could not hold the " + std::to_string(count) + " members given to '" + name + "'";
+      return false;
+    }
     std::vector<std::string> members = Entries(text);
     if (!CheckNames(members, "'" + name + "'", error)) return false;
     const bool integers = dynamic_cast<ZQ_INTEGERSET*>(&property) != nullptr;

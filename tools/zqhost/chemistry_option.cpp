@@ -19,15 +19,19 @@ namespace {
 std::string path;
 std::shared_ptr<ChemistryFile> file;
 
-// The chemistry's component list: its own when the file gives components, else the default list.
-std::vector<std::string> ListOf(Session& session, const std::string& name) {
+// The chemistry's component list: its own when the file gives components, else the default list. False
+// with `error` when the host cannot hold the file's list.
+bool ListOf(Session& session, const std::string& name, std::vector<std::string>* names, std::string* error) {
   if (!file->components.empty()) {
-    session.flowsheet.SetComponents(name, file->components);
-    return file->components;
+    if (!session.flowsheet.SetComponents(name, file->components, error)) {
+      *error = path + ": " + *error;
+      return false;
+    }
+    *names = file->components;
+    return true;
   }
-  std::vector<std::string> names;
-  for (ZQ_StringSetIter c(session.flowsheet.DefaultList().v()); c.Next();) names.push_back(c.v());
-  return names;
+  for (ZQ_StringSetIter c(session.flowsheet.DefaultList().v()); c.Next();) names->push_back(c.v());
+  return true;
 }
 
 ZQHOST_SHOW_OPTION({
@@ -60,7 +64,8 @@ ZQHOST_SHOW_OPTION({
                      "', which is the flowsheet's default list: give the file another name";
             return false;
           }
-          const std::vector<std::string> components = ListOf(session, name);
+          std::vector<std::string> components;
+          if (!ListOf(session, name, &components, error)) return false;
           const std::vector<StructureSetting> settings = ChemistrySettings(*file, components);
           const StructureRequest request{
               .type = "CHEMISTRY",

@@ -31,6 +31,10 @@ namespace {
 
 std::atomic<std::size_t> g_inUse{0};
 
+// What a block takes of the heap: what it can hold and the heap's own word before it, which for the many
+// small strings of a large flowsheet is a third of what they hold.
+std::size_t Taken(void* block) { return malloc_usable_size(block) + sizeof(std::size_t); }
+
 std::size_t InUse() { return g_inUse.load(std::memory_order_relaxed); }
 
 const bool g_registered = (zq::host::MeasureHeapWith(&InUse), true);
@@ -40,13 +44,13 @@ const bool g_registered = (zq::host::MeasureHeapWith(&InUse), true);
 void* operator new(std::size_t size) {
   void* block = std::malloc(size == 0 ? 1 : size);
   if (block == nullptr) throw std::bad_alloc();
-  g_inUse.fetch_add(malloc_usable_size(block), std::memory_order_relaxed);
+  g_inUse.fetch_add(Taken(block), std::memory_order_relaxed);
   return block;
 }
 
 void operator delete(void* block) noexcept {
   if (block == nullptr) return;
-  g_inUse.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
+  g_inUse.fetch_sub(Taken(block), std::memory_order_relaxed);
   std::free(block);
 }
 

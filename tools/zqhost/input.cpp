@@ -60,8 +60,7 @@ ZQHOST_SHOW_OPTION({
         [](Session& session, std::string* error) {
           std::vector<std::string> names = Entries(components);
           if (!CheckComponentNames(names, "--components", error)) return false;
-          session.flowsheet.SetComponents("Default", names);
-          return true;
+          return session.flowsheet.SetComponents("Default", names, error);
         },
 });
 
@@ -81,7 +80,7 @@ ZQHOST_SHOW_OPTION({
             if (!Assignment(given, "--list", &list, &members, error)) return false;
             std::vector<std::string> names = Entries(members);
             if (!CheckComponentNames(names, "--list " + list, error)) return false;
-            session.flowsheet.SetComponents(list, names);
+            if (!session.flowsheet.SetComponents(list, names, error)) return false;
           }
           return true;
         },

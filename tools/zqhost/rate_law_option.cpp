@@ -57,7 +57,10 @@ bool Give(ZQ_ModelType& model, const char* path, const char* text, std::string* 
 bool PlaceInReaction(Session& session, std::string* error) {
   if (spec.empty()) return true;
   // The file's components replace the default list, which --components gives in its own preparation.
-  if (!file->components.empty()) session.flowsheet.SetComponents("Default", file->components);
+  if (!file->components.empty() && !session.flowsheet.SetComponents("Default", file->components, error)) {
+    *error = source + ": " + *error;
+    return false;
+  }
   const TypeCreator configurationType = FindType(session.library, "KVXRXNCFG");
   ZQ_ModelType* configuration =
       configurationType.create == nullptr

@@ -38,7 +38,12 @@ ZQHOST_SHOW_OPTION({
     .apply =
         [](Session& session, std::string* error) {
           if (path.empty()) return true;
-          if (!file->components.empty()) session.flowsheet.SetComponents("Default", file->components);
+          // A list the host cannot hold is the error, not the settings that then find no components.
+          if (!file->components.empty() &&
+              !session.flowsheet.SetComponents("Default", file->components, error)) {
+            *error = path + ": " + *error;
+            return false;
+          }
           const StructureRequest request{
               .type = "KVXRXNCFG",
               .containerId = "Structure KVXRXNCFG\tV8.8",

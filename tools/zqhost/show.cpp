@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <sstream>
 
 #include "host/framework/journal.h"
 #include "host/framework/listing.h"
@@ -74,7 +73,9 @@ int Show(const Globals& globals, const std::string& type) {
   const zq::host::DriveResult& result = session.result;
 
   int status = 0;
-  std::ostringstream out;
+  // Written as it is made: the listing of a large flowsheet would otherwise be held whole, beside the
+  // flowsheet, past what the memory guard allows.
+  std::ostream& out = std::cout;
   out << Shown(root.ZQ_DefaultDESCRIPTION()) << "  (" << session.creator.origin << ")\n\nProperties\n";
   PrintContainer(root, 1, out);
   out << "\nAssignments\n";
@@ -101,7 +102,7 @@ int Show(const Globals& globals, const std::string& type) {
   }
   for (auto& option : ShowOptions())
     if (option.report && !option.report(session, out)) status = 1;
-  std::cout << out.str();
+  out.flush();
   return status;
 }
 
