@@ -155,8 +155,8 @@ class RecordedRoutines {
   int m_used = 0;
 };
 
-// Each iteration times one pass, and the routine calls of a changed pass replayed just before or after it
-// (in turn): the bound.
+// Each iteration times a batch of passes, and as many replays of the routine calls of a changed pass, just
+// before or after them in turn: the bound.
 template <bool kChanged>
 void ResidualsPass(benchmark::State& state) {
   UseComponents(static_cast<int>(state.range(0)));
@@ -166,8 +166,10 @@ void ResidualsPass(benchmark::State& state) {
     state.SkipWithError("a changed pass called no routine");
     return;
   }
+  // Passes in batches, so that the two reads of the thread's clock weigh little against them.
+  constexpr int kBatch = 8;
   const double seconds = zq::bench::MeasureInterleaved(
-      state, 1, 1.0,
+      state, kBatch, 1.0,
       [&] {
         if (kChanged) driven.Change();
         benchmark::DoNotOptimize(driven.Pass());
