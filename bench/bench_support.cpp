@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +18,12 @@
 #include "host/framework/journal.h"
 
 namespace zq::bench {
+
+Clock::time_point Clock::now() noexcept {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return time_point(duration(static_cast<rep>(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
+}
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 

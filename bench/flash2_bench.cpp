@@ -3,18 +3,13 @@
 //
 // Life reports "exponent", the growth of its time in the number of components against the previous size
 // (log(t_n / t_m) / log(n / m)). The passes report "ratio", their time against the sum of the routine calls
-// a changed pass makes, each timed inside the routine library's own entry (the lower bound: the routines
-// themselves), in the same run. The routines are timed in a changed pass of their own, made in turn with
-// the timed pass, so that the clock reads around each routine call are not charged to the pass. An
-// unchanged pass calls no routine, so its ratio is the frame's own cost in units of a changed pass's
-// routine calls.
+// a changed pass makes (the lower bound: the routines themselves), recorded once and replayed directly on the
+// procedures' buffers in turn with the timed pass, with no clock read between two calls. An unchanged pass
+// calls no routine, so its ratio is the frame's own cost in units of a changed pass's routine calls.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cmath>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,30 +39,38 @@ void Life(benchmark::State& state) {
   ReportExponent(state, "Life", zq::bench::SecondsPerIteration(state, start));
 }
 
-// ---- the lower bound: the routine calls of a changed pass, each timed at the routine's own entry ----------
+// ---- the lower bound: the routine calls of a changed pass, replayed ---------------------------------------
 
+// Forwards in place of the flash's routines record each call they pass on (its arguments, and the values of
+// those that point at the caller's locals); the bound replays the recorded calls on the procedures' own
+// buffers, timed once around them all, so that no clock read falls between two routine calls.
 constexpr int kSlots = 32;
 struct Slot {
   std::string library, routine;
   ZQ_RoutineForm14 real = nullptr;
-  double seconds = 0.0;
 };
 std::array<Slot, kSlots> g_slots;
-bool g_timing = false;  // whether the forwards time the routines, or only call them
+
+struct RecordedCall {
+  ZQ_RoutineForm14 real;
+  double *inputs, *outputs, *reals, *derivatives;
+  int *inputSizes, *outputSizes, *inputOffsets, *outputOffsets, *routineInt, *rows, *columns;
+  int status, realCount, kind;  // the caller's locals, as they were at the call
+};
+std::vector<RecordedCall> g_recorded;
+bool g_recording = false;
 
 template <int I>
-void Timed(double* a, int* b, double* c, int* d, int* e, int* f, int* g, int* h, double* i, int* j, double* k,
-           int* l, int* m, int* n) {
-  if (!g_timing) return g_slots[I].real(a, b, c, d, e, f, g, h, i, j, k, l, m, n);
-  const auto start = Clock::now();
+void Forward(double* a, int* b, double* c, int* d, int* e, int* f, int* g, int* h, double* i, int* j,
+             double* k, int* l, int* m, int* n) {
+  if (g_recording) g_recorded.push_back({g_slots[I].real, a, c, i, k, b, d, e, f, h, l, m, *g, *j, *n});
   g_slots[I].real(a, b, c, d, e, f, g, h, i, j, k, l, m, n);
-  g_slots[I].seconds += std::chrono::duration<double>(Clock::now() - start).count();
 }
 template <std::size_t... I>
-constexpr std::array<ZQ_RoutineForm14, kSlots> TimedForms(std::index_sequence<I...>) {
-  return {&Timed<static_cast<int>(I)>...};
+constexpr std::array<ZQ_RoutineForm14, kSlots> Forwards(std::index_sequence<I...>) {
+  return {&Forward<static_cast<int>(I)>...};
 }
-constexpr std::array<ZQ_RoutineForm14, kSlots> kTimed = TimedForms(std::make_index_sequence<kSlots>{});
+constexpr std::array<ZQ_RoutineForm14, kSlots> kForwards = Forwards(std::make_index_sequence<kSlots>{});
 
 // A driven flash and its procedure calls.
 struct Driven {
@@ -104,11 +107,11 @@ struct Driven {
   }
 };
 
-// The flash's routines replaced by forwards to them while it lives, so that a pass made with Timing() on
-// reports the time its routine calls took.
-class TimedRoutines {
+// The flash's routines replaced by forwards to them while it lives, which record the calls of one changed
+// pass for the bound to replay.
+class RecordedRoutines {
  public:
-  explicit TimedRoutines(Driven& driven) : m_driven(driven) {
+  explicit RecordedRoutines(Driven& driven) : m_driven(driven) {
     for (const auto& call : driven.flash->ProcedureCalls()) {
       ZQ_ProcedureType* p = call.procedure;
       if (p == nullptr) continue;
@@ -116,66 +119,64 @@ class TimedRoutines {
       for (int s = 0; s < m_used; ++s) known = known || (g_slots[s].routine == p->ProcedureName());
       if (known || m_used == kSlots) continue;
       Slot& slot = g_slots[m_used];
-      slot = Slot{p->DLLName(), p->ProcedureName(), nullptr, 0.0};
+      slot = Slot{p->DLLName(), p->ProcedureName(), nullptr};
       DLLFunction real;
       if (!zq::host::routines::Resolve(p->DLLName(), p->ProcedureName(), 2, &real) || real.form14 == nullptr)
         continue;
       slot.real = real.form14;
-      zq::host::routines::Register(slot.library.c_str(), slot.routine.c_str(), kTimed[m_used]);
+      zq::host::routines::Register(slot.library.c_str(), slot.routine.c_str(), kForwards[m_used]);
       ++m_used;
     }
+    driven.Change();
+    g_recorded.clear();
+    g_recording = true;
+    driven.Pass();
+    g_recording = false;
   }
-  ~TimedRoutines() {
+  ~RecordedRoutines() {
     for (int s = 0; s < m_used; ++s)
       zq::host::routines::Unregister(g_slots[s].library.c_str(), g_slots[s].routine.c_str());
+    g_recorded.clear();
     m_driven.Pass();  // the procedures resolve the libraries' own entries again
   }
-  // Seconds the routines took in one pass, timed.
-  double TimedPass() {
-    g_timing = true;
-    m_driven.Pass();
-    g_timing = false;
-    double sum = 0.0;
-    for (int s = 0; s < m_used; ++s) sum += std::exchange(g_slots[s].seconds, 0.0);
-    return sum;
+  // The routine calls of a changed pass, made again on the inputs the procedures' buffers hold; what they
+  // write there is what the last pass's calls wrote, or what the next changed pass packs over.
+  static void Replay() {
+    for (RecordedCall& r : g_recorded) {
+      int status = r.status, realCount = r.realCount, kind = r.kind;
+      r.real(r.inputs, r.inputSizes, r.outputs, r.outputSizes, r.inputOffsets, r.outputOffsets, &status,
+             r.routineInt, r.reals, &realCount, r.derivatives, r.rows, r.columns, &kind);
+    }
   }
+  static std::size_t Calls() { return g_recorded.size(); }
 
  private:
   Driven& m_driven;
   int m_used = 0;
 };
 
-// Each iteration times one pass, and the routine calls of a changed pass made just before or after it (in
-// turn, so that the two see the same inputs equally often): the bound.
+// Each iteration times a batch of passes, and as many replays of the routine calls of a changed pass, just
+// before or after them in turn: the bound.
 template <bool kChanged>
 void ResidualsPass(benchmark::State& state) {
   UseComponents(static_cast<int>(state.range(0)));
   Driven driven;
-  TimedRoutines routines(driven);
-  double passSeconds = 0.0, boundSeconds = 0.0;
-  bool boundFirst = false;
-  for (auto _ : state) {
-    boundFirst = !boundFirst;
-    if (boundFirst) {
-      driven.Change();
-      boundSeconds += routines.TimedPass();
-    }
-    if (kChanged) driven.Change();
-    const auto start = Clock::now();
-    benchmark::DoNotOptimize(driven.Pass());
-    const double seconds = zq::bench::Seconds(Clock::now() - start);
-    if (!boundFirst) {
-      driven.Change();
-      boundSeconds += routines.TimedPass();
-    }
-    passSeconds += seconds;
-    state.SetIterationTime(seconds);
+  RecordedRoutines routines(driven);
+  if (RecordedRoutines::Calls() == 0) {
+    state.SkipWithError("a changed pass called no routine");
+    return;
   }
-  if (boundSeconds <= 0.0) return;
-  state.counters["ratio"] = passSeconds / boundSeconds;
-  state.counters["bound ns"] = boundSeconds * 1e9 / static_cast<double>(state.iterations());
-  ReportExponent(state, kChanged ? "Changed" : "Unchanged",
-                 passSeconds / static_cast<double>(state.iterations()));
+  // Passes in batches, so that the two reads of the thread's clock weigh little against them.
+  constexpr int kBatch = 8;
+  const double seconds = zq::bench::MeasureInterleaved(
+      state, kBatch, 1.0,
+      [&] {
+        if (kChanged) driven.Change();
+        benchmark::DoNotOptimize(driven.Pass());
+      },
+      [] { RecordedRoutines::Replay(); });
+  state.counters["routine calls"] = static_cast<double>(RecordedRoutines::Calls());
+  ReportExponent(state, kChanged ? "Changed" : "Unchanged", seconds);
 }
 
 void ResidualsUnchanged(benchmark::State& state) { ResidualsPass<false>(state); }

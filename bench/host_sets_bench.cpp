@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,35 +16,24 @@
 
 namespace {
 
-using zq::bench::Clock;
-
-// Seconds to sort `n` shuffled integers.
-double SortSeconds(int n) {
-  std::vector<int> numbers(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) numbers[static_cast<std::size_t>(i)] = i;
-  std::mt19937 random(7);
-  double best = 1e300;
-  for (int round = 0; round < 5; ++round) {
-    std::vector<int> work = numbers;
-    std::shuffle(work.begin(), work.end(), random);
-    const auto start = Clock::now();
-    std::sort(work.begin(), work.end());
-    benchmark::DoNotOptimize(work.data());
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
-}
-
-// Runs `op` for the benchmark and reports its time per iteration against sorting `n` integers.
+// Runs `op` for the benchmark and reports its time against sorting `n` shuffled integers, the two timed
+// in turn in the same loop.
 template <class Op>
 void Measure(benchmark::State& state, Op&& op) {
   const int n = static_cast<int>(state.range(0));
+  std::vector<int> shuffled(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) shuffled[static_cast<std::size_t>(i)] = i;
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+  std::vector<int> work;
   zq::host::TheJournal().Enable(false);
-  const auto start = Clock::now();
-  for (auto _ : state) op();
-  const double seconds = zq::bench::SecondsPerIteration(state, start);
+  zq::bench::MeasureInterleaved(
+      state, 1, 1.0, op,
+      [&] {
+        std::sort(work.begin(), work.end());
+        benchmark::DoNotOptimize(work.data());
+      },
+      [&] { work = shuffled; });
   zq::host::TheJournal().Enable(true);
-  state.counters["ratio"] = seconds / SortSeconds(n);
 }
 
 template <class Base>
@@ -97,9 +85,9 @@ void UnionAndDifference(benchmark::State& state) {
   });
 }
 
-BENCHMARK(IntegerSetChange)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(TextSetChange)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(IntegerRangeLiteral)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(UnionAndDifference)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(IntegerSetChange)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TextSetChange)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(IntegerRangeLiteral)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(UnionAndDifference)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -293,6 +293,8 @@ WJValue& WJValue::operator*=(const WJValue& other) {
     Refuse(0);
     return *this;
   }
+  // A set that shares its members with this one (a copy of it) keeps them all.
+  if (other.IsSet() && other.m_members == m_members) return *this;
   const WJValue single = other.IsSet() ? WJValue() : other.AsSet();
   const WJValue& right = other.IsSet() ? other : single;
   Retain([&](const auto& m) { return right.Has(m); });

@@ -62,17 +62,18 @@ class StreamReads {
     return w.read(v.SPEC()) == SpecFixed || w.read(v.ISCONNECTED());
   }
   bool Matched(ZQ_REALVARIABLE& v) const { return w.read(v.ISMATCHED()); }
+  // The sets of texts these tests ask about are the same for every walk: each is made once.
   bool StdVolBasis() const {
-    return TextIs(Text(s.FLOWBASIS), "StdVol") ||
-           StringInSet(w.read(s.COMPBASIS), ZQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"")) != 0;
+    static const ZQ_StrSetValue bases("StdVol-Flow\"StdVol-Frac\"");
+    return TextIs(Text(s.FLOWBASIS), "StdVol") || StringInSet(w.read(s.COMPBASIS), bases) != 0;
   }
   bool VolumeBasis() const {
-    return TextIs(Text(s.FLOWBASIS), "Volume") ||
-           StringInSet(w.read(s.COMPBASIS), ZQ_StrSetValue("Mass-Conc\"Mole-Conc\"")) != 0;
+    static const ZQ_StrSetValue bases("Mass-Conc\"Mole-Conc\"");
+    return TextIs(Text(s.FLOWBASIS), "Volume") || StringInSet(w.read(s.COMPBASIS), bases) != 0;
   }
   bool VapourLiquid() const {
-    return StringInSet(Text(s.VALIDPHASES),
-                       ZQ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) != 0;
+    static const ZQ_StrSetValue phases("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"");
+    return StringInSet(Text(s.VALIDPHASES), phases) != 0;
   }
 
   const char* Text(ZQ_STRINGPARAMETER& option) const { return w.read(option); }
@@ -263,10 +264,11 @@ void InletFlows(Stream& s, EqnWalk& w, const StreamReads<Stream>& r, int k, cons
   const ZQ_SetValue& CS = r.Comps(s);
   auto over = [&](const ZQ_SetValue& set, auto&& site) { w.forEachText(set, site); };
   over(CS, [&](ZQ_StringSetIter& c) { w.eq(k, names[0], TermAt(s.FCN, c) - s.F * TermAt(s.ZN, c)); });
+  // The mixture's weight is the same in every component's statement: its elements are looked up once.
+  const auto weight =
+      Shared(SigmaText(CS, [&](ZQ_StringSetIter& x) { return TermAt(s.ZN, x) * TermAt(s.MWC, x); }));
   over(CS, [&](ZQ_StringSetIter& c) {
-    w.eq(k, names[1], TermAt(s.ZMN, c) * SigmaText(CS, [&](ZQ_StringSetIter& x) {
-                        return TermAt(s.ZN, x) * TermAt(s.MWC, x);
-                      }) - TermAt(s.ZN, c) * TermAt(s.MWC, c));
+    w.eq(k, names[1], TermAt(s.ZMN, c) * weight - TermAt(s.ZN, c) * TermAt(s.MWC, c));
   });
   over(CS, [&](ZQ_StringSetIter& c) {
     w.eq(k, names[2], TermAt(s.FMCN, c) - TermAt(s.FCN, c) * TermAt(s.MWC, c));

@@ -75,6 +75,27 @@ TEST(SetOperations, ASingleTextOrIntegerIntersectsAsTheOneMemberSetItStandsFor) 
   EXPECT_EQ(Members(set), (std::vector<std::string>{"2"}));
 }
 
+// A set that shares its members with the other operand (a copy, or itself) keeps them all; once the copy
+// changed apart, only the common members stay.
+TEST(SetOperations, ASetIntersectedWithACopyOfItselfKeepsItsMembers) {
+  const ZQ_StrSetValue set(R"(C"a"B")");
+  WJValue copy = set;
+  copy *= set;
+  EXPECT_EQ(Members(copy), (std::vector<std::string>{"C", "a", "B"}));
+  copy *= copy;
+  EXPECT_EQ(Members(copy), (std::vector<std::string>{"C", "a", "B"}));
+  WJValue changed = set;
+  changed -= "a";
+  WJValue cut = set;
+  cut *= changed;
+  EXPECT_EQ(Members(cut), (std::vector<std::string>{"C", "B"}));
+  WJValue empty = ZQ_SetValue(ZQ_SetValue::kEmptyCode);
+  WJValue none = empty;
+  none *= empty;
+  EXPECT_EQ(none.SetSize(), 0);
+  EXPECT_TRUE(none.IsSet());
+}
+
 TEST(CompareCI, IsZeroForTextsEqualWithoutRegardToCase) {
   EXPECT_EQ(WJValue::CompareCI("Procedure", "PROCEDURE"), 0);
   EXPECT_NE(WJValue::CompareCI("ProcedurePH", "Procedure"), 0);

@@ -25,66 +25,6 @@ int Cells(long bytes) { return static_cast<int>((bytes + kCell - 1) / kCell); }
 
 }  // namespace
 
-// ---- copying ----------------------------------------------------------------------------------------------
-
-ProcedureFrame::ProcedureFrame(const ProcedureFrame& other)
-    : m_elementProduct(other.m_elementProduct),
-      m_dimsLeft(other.m_dimsLeft),
-      m_dimCursor(other.m_dimCursor),
-      m_firstOutputDim(other.m_firstOutputDim),
-      m_argCursor(other.m_argCursor),
-      m_bufferCursor(other.m_bufferCursor),
-      m_sizingPass(other.m_sizingPass),
-      m_jacobianStale(true),  // nothing stored yet: the copy has no Jacobian entries of its own
-      m_shape(other.m_shape),
-      m_elementsLeft(other.m_elementsLeft),
-      m_sizedInputElements(other.m_sizedInputElements),
-      m_sizedOutputElements(other.m_sizedOutputElements),
-      m_sizedInputItems(other.m_sizedInputItems),
-      m_sizedDimensions(other.m_sizedDimensions),
-      m_recorded(other.m_recorded),
-      m_recordDimCursor(other.m_recordDimCursor),
-      m_invalid(other.m_invalid),
-      m_missingEquations(other.m_missingEquations),
-      m_lastCallFailed(other.m_lastCallFailed) {}
-
-ProcedureFrame& ProcedureFrame::operator=(const ProcedureFrame& other) {
-  if (this == &other) return *this;
-  FreeOwned();
-  m_elementProduct = other.m_elementProduct;
-  m_dimsLeft = other.m_dimsLeft;
-  m_dimCursor = other.m_dimCursor;
-  m_firstOutputDim = other.m_firstOutputDim;
-  m_argCursor = other.m_argCursor;
-  m_bufferCursor = other.m_bufferCursor;
-  m_sizingPass = other.m_sizingPass;
-  m_jacobianStale = true;
-  m_shape = other.m_shape;
-  m_elementsLeft = other.m_elementsLeft;
-  m_sizedInputElements = other.m_sizedInputElements;
-  m_sizedOutputElements = other.m_sizedOutputElements;
-  m_sizedInputItems = other.m_sizedInputItems;
-  m_sizedDimensions = other.m_sizedDimensions;
-  m_recorded = other.m_recorded;
-  m_recordDimCursor = other.m_recordDimCursor;
-  m_invalid = other.m_invalid;
-  m_missingEquations = other.m_missingEquations;
-  m_lastCallFailed = other.m_lastCallFailed;
-  m_negationDue = false;  // the copy has no derivatives of its own
-  return *this;
-}
-
-ProcedureFrame::~ProcedureFrame() { FreeOwned(); }
-
-void ProcedureFrame::FreeOwned() {
-  FreeArray(m_savedOutputs);
-  FreeArray(m_derivRows);
-  FreeArray(m_derivCols);
-  m_savedOutputs = nullptr;
-  m_derivRows = nullptr;
-  m_derivCols = nullptr;
-}
-
 // ---- argument description ---------------------------------------------------------------------------------
 
 void ProcedureFrame::Argument(ZQ_VarParam& v) {
@@ -239,7 +179,9 @@ int ProcedureFrame::NZAndEqnContribution(ZQ_StructureTypeEx* structure, int grou
 
 void ProcedureFrame::Bind() const {
   auto* self = const_cast<ProcedureFrame*>(this);
-  m_binding = Binding{&self->BindHost(), BindTables(), BindLanguageIndex()};
+  m_binding.host = &self->BindHost();
+  m_binding.tables = BindTables();
+  m_binding.languageBase = BindLanguageIndex();
 }
 
 int* ProcedureFrame::GetOffsets(int i) const { return Tables().offsets + i; }
@@ -546,10 +488,8 @@ bool ProcedureFrame::CallRoutine(CallType kind, int* status) {
       m_derivRows = NewArray<int>(static_cast<std::size_t>(h.m_derivativeCount));
       m_derivCols = NewArray<int>(static_cast<std::size_t>(h.m_derivativeCount));
       if (m_derivRows == nullptr || m_derivCols == nullptr) {
-        FreeArray(m_derivRows);
-        FreeArray(m_derivCols);
-        m_derivRows = nullptr;
-        m_derivCols = nullptr;
+        m_derivRows.Free();
+        m_derivCols.Free();
         return false;
       }
       for (int k = 0; k < h.m_derivativeCount; ++k) {
@@ -676,20 +616,28 @@ int ProcedureFrame::Jacobian(double* values, int& count) {
     return kFail;
   }
   double* outputs = h.m_argBuffer + GetOffset(s.nIn);
-  std::copy(outputs, outputs + rows, m_savedOutputs);
+  double* const saved = m_savedOutputs;
+  std::copy(outputs, outputs + rows, saved);
   const int b = count;
   for (int k = 0; k < rows; ++k) std::fill(values + b + k * width, values + b + (k + 1) * width, 0.0);
+  if (m_inputVariables == nullptr && h.m_inputElementCount > 0) {
+    m_inputVariables = NewArray<ZQ_Variable*>(static_cast<std::size_t>(h.m_inputElementCount));
+    for (int j = 0; m_inputVariables != nullptr && j < h.m_inputElementCount; ++j)
+      m_inputVariables[j] = dynamic_cast<ZQ_Variable*>(h.m_elements[j]);
+  }
   ZQ_Value work(0.0, kWorkingValueFlags);
   ZQ_IncrementalUpdate* controller = h.UpdateController();
   bool failed = false;
-  const bool same = ForEachSolverColumn(s, h, Tables(), [&](int c, int, ZQ_VarParam* e) {
+  const bool same = ForEachSolverColumn(s, h, Tables(), [&](int c, int, ZQ_VarParam* const& e) {
     // A column the controller excludes, or one whose bounds leave no room to step, stays 0.0: the
     // variable is not touched and no routine call is made.
     if (controller != nullptr && !controller->IsPropertyActive(e)) return;
     const double x = e->Real();
     double step = std::fabs(x) > 1.0 ? std::fabs(x) * kStep : kStep;
-    double upper = std::nan(""), lower = std::nan("");
-    if (auto* variable = dynamic_cast<ZQ_Variable*>(e)) {
+    double upper = std::numeric_limits<double>::quiet_NaN(), lower = upper;
+    ZQ_Variable* variable =
+        m_inputVariables != nullptr ? m_inputVariables[&e - h.m_elements] : dynamic_cast<ZQ_Variable*>(e);
+    if (variable != nullptr) {
       upper = variable->ZQ_UPPERValue();
       lower = variable->ZQ_LOWERValue();
     }
@@ -722,25 +670,27 @@ int ProcedureFrame::Jacobian(double* values, int& count) {
       if (result >= 0) result = r;
       return;
     }
-    for (int k = 0; k < rows; ++k) {
-      const double d = outputs[k] - m_savedOutputs[k];
-      double entry;
-      if (std::fabs(step) > 1.0 || std::fabs(d) <= std::fabs(step) * kQuotientLimit)
-        entry = -d / step;
+    // A step of at most 1 can make a quotient overflow: such a difference is cut off at the limit.
+    const bool small = !(std::fabs(step) > 1.0);
+    const double largest = std::fabs(step) * kQuotientLimit;
+    double* entry = values + b + 1 + c;
+    for (int k = 0; k < rows; ++k, entry += width) {
+      const double d = outputs[k] - saved[k];
+      if (small && !(std::fabs(d) <= largest))
+        *entry = (step < 0) == (d < 0) ? -kQuotientLimit : kQuotientLimit;
       else
-        entry = (step < 0) == (d < 0) ? -kQuotientLimit : kQuotientLimit;
-      values[b + k * width + 1 + c] = entry;
+        *entry = -d / step;
     }
   });
   for (int k = 0; k < rows; ++k) values[b + k * width] = 1.0;
   count = b + rows * width;
-  // Keep the block in the store, in its items' slots.
-  for (int k = 0; k < rows; ++k)
-    ForEachSolverColumn(s, h, Tables(), [&](int c, int slot, ZQ_VarParam*) {
+  // Keep the block in the store, in its items' slots: one walk of the columns, every row of each.
+  ForEachSolverColumn(s, h, Tables(), [&](int c, int slot, ZQ_VarParam* const&) {
+    for (int k = 0; k < rows; ++k)
       h.m_jacobianValues[k * h.m_inputItemCount + slot] = values[b + k * width + 1 + c];
-    });
+  });
   PackInputVars();
-  std::copy(m_savedOutputs, m_savedOutputs + rows, outputs);
+  std::copy(saved, saved + rows, outputs);
   m_jacobianStale = failed;
   return result < 0 || same ? result : kFail;
 }

@@ -11,7 +11,10 @@
 #include <cstddef>
 
 #include "host/framework/procedure.h"
+#include "library/frame/allocation.h"
 #include "library/procedures/frame/argument_row.h"
+
+class ZQ_Variable;
 
 namespace zq {
 
@@ -49,6 +52,52 @@ struct ProcedureShape {
 };
 
 // The tables the template owns, with the lengths its arguments give them.
+// A work array the frame owns. A copy starts without one (it is built again when needed), and an array
+// that is assigned over gives its own back.
+template <class T>
+class OwnedArray {
+ public:
+  OwnedArray() = default;
+  OwnedArray(const OwnedArray&) {}
+  OwnedArray& operator=(const OwnedArray& other) {
+    if (this != &other) Free();
+    return *this;
+  }
+  ~OwnedArray() { Free(); }
+  OwnedArray& operator=(T* array) {  // takes `array` over; the frame frees first where it held one
+    m_array = array;
+    return *this;
+  }
+  operator T*() const { return m_array; }
+  void Free() {
+    FreeArray(m_array);
+    m_array = nullptr;
+  }
+
+ private:
+  T* m_array = nullptr;
+};
+
+// A flag that a copy does not take: it starts at `Initial`, in a copy as well.
+template <bool Initial>
+class FreshFlag {
+ public:
+  FreshFlag() = default;
+  FreshFlag(const FreshFlag&) {}
+  FreshFlag& operator=(const FreshFlag& other) {
+    if (this != &other) m_value = Initial;
+    return *this;
+  }
+  FreshFlag& operator=(bool value) {
+    m_value = value;
+    return *this;
+  }
+  operator bool() const { return m_value; }
+
+ private:
+  bool m_value = Initial;
+};
+
 struct ProcedureTables {
   int* dimSizes;              // NDimSizes + 1 entries, the last one spare
   int* offsets;               // NIn + NOut entries: cell + LanguageBaseIndex()
@@ -118,11 +167,11 @@ class ProcedureFrame {
 
  protected:
   explicit ProcedureFrame(const ProcedureShape& shape) : m_shape(&shape) {}
-  // A copy takes the description, the counts and the flags, never an owned array: those start null and
-  // are built again when needed.
-  ProcedureFrame(const ProcedureFrame& other);
-  ProcedureFrame& operator=(const ProcedureFrame& other);
-  ~ProcedureFrame();
+  // A copy takes the description, the counts and the flags, never an owned array, a binding or a stored
+  // result: every field says for itself what a copy takes, so one list serves both.
+  ProcedureFrame(const ProcedureFrame& other) = default;
+  ProcedureFrame& operator=(const ProcedureFrame& other) = default;
+  ~ProcedureFrame() = default;
 
   int Residuals(double* values, int& count);
   int Jacobian(double* values, int& count);
@@ -134,11 +183,15 @@ class ProcedureFrame {
   int m_firstOutputDim = 0;  // where the outputs' sizes begin in the dimension-size table
   int m_argCursor = -1;      // argument being described, packed or read back
   int m_bufferCursor = 0;    // sizing: next free cell; afterwards the buffer size in cells
-  double* m_savedOutputs = nullptr;  // outputs of the unperturbed call (forward differences); owned
+  OwnedArray<double> m_savedOutputs;  // outputs of the unperturbed call (forward differences)
   bool m_sizingPass = true;
-  int* m_derivRows = nullptr;   // level 4: 1-based output element of each derivative; owned
-  int* m_derivCols = nullptr;   // level 4: 1-based input item of each derivative; owned
-  bool m_jacobianStale = true;  // the routine ran since the stored Jacobian entries were formed
+  OwnedArray<int> m_derivRows;  // level 4: 1-based output element of each derivative
+  OwnedArray<int> m_derivCols;  // level 4: 1-based input item of each derivative
+  // Forward differences: each input element as a variable (whose bounds limit its step), or null; the
+  // recorded elements never change, so each is asked once.
+  OwnedArray<ZQ_Variable*> m_inputVariables;
+  // The routine ran since the stored Jacobian entries were formed (a copy has none of its own).
+  FreshFlag<true> m_jacobianStale;
 
  private:
   // What the template binds.
@@ -156,6 +209,9 @@ class ProcedureFrame {
   // The bindings never change for an object (its host base, its tables and its language are its own), so
   // they are asked once: a pass reads them for every argument of every call.
   struct Binding {
+    Binding() = default;
+    Binding(const Binding&) {}  // a copy binds its own
+    Binding& operator=(const Binding&) { return *this; }
     ZQ_ProcedureType* host = nullptr;
     ProcedureTables tables{};
     int languageBase = 0;
@@ -193,10 +249,9 @@ class ProcedureFrame {
   bool CopyStoredEntries(double* values, int& count) const;
   // Writes the rows as 1.0 for the output and 0.0 for every solver input.
   void WriteIdentityRows(double* values, int& count) const;
-  void FreeOwned();
 
   const ProcedureShape* m_shape;
-  mutable Binding m_binding;  // never copied: a copy binds its own
+  mutable Binding m_binding;
   // Guards of the description: elements still expected for the current argument, the counts of the
   // sizing pass, and the read position of sizes in the recording pass.
   int m_elementsLeft = 0;
@@ -212,8 +267,8 @@ class ProcedureFrame {
   // inputs, so that no later request is answered with the outputs of a failed or earlier point.
   bool m_lastCallFailed = false;
   // The routine's derivatives are newer than the negated entries: they are negated when the Jacobian is
-  // asked for, not on every residual call that returns them.
-  bool m_negationDue = false;
+  // asked for, not on every residual call that returns them. A copy has no derivatives of its own.
+  FreshFlag<false> m_negationDue;
   void NegateIfDue();
 };
 
