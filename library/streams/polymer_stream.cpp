@@ -162,51 +162,13 @@ void ZQ_POLYMERSTREAM::Members(zq::Registrar& r) {
   r.add(SATFRAC, "SATFRAC", "Site atactic segment fraction");
   r.add(ATFLOW, "ATFLOW", "Composite atactic segment flow");
   r.add(ATFRAC, "ATFRAC", "Composite atactic segment fraction");
-  r.add(ASEFLOW, "ASEFLOW", "Site aggregate end segments");
-  r.add(ASSFLOW, "ASSFLOW", "Site aggregate segments");
-  r.add(ASSMOM, "ASSMOM", "Site second moment of aggregate polymer");
-  r.add(ASTMOM, "ASTMOM", "Site third moment of aggregate polymer");
-  r.add(ASSFRAC, "ASSFRAC", "Site aggregate Segment molefractions (1st)");
-  r.add(ASEFRAC, "ASEFRAC", "Site aggregate End Segment molefractions (0th)");
-  r.add(ASMWSEG, "ASMWSEG", "Site aggregate average  segment MW");
-  r.add(ASMWN, "ASMWN", "Site aggregate average distribution MW");
-  r.add(ASMWW, "ASMWW", "Site aggregate average distribution MW");
-  r.add(ASDPN, "ASDPN", "Site aggregate Av degree of polymerization");
-  r.add(ASDPW, "ASDPW", "Site aggregate Av degree of polymerization");
-  r.add(ASPDI, "ASPDI", "Site aggregate Polydispersity Index");
-  r.add(ASZMOM, "ASZMOM", "Site aggregate zeroth moment");
-  r.add(ASFMOM, "ASFMOM", "Site aggregate first moment");
-  r.add(ASPFRAC, "ASPFRAC", "Site aggregate fraction of polymer");
-  r.add(DSEFLOW, "DSEFLOW", "Site dissociated end segments");
-  r.add(DSSFLOW, "DSSFLOW", "Site dissociated segments");
-  r.add(DSSMOM, "DSSMOM", "Site second moment of dissociated polymer");
-  r.add(DSTMOM, "DSTMOM", "Site third moment of dissociated polymer");
-  r.add(DSSFRAC, "DSSFRAC", "Site dissociated Segment molefractions (1st)");
-  r.add(DSEFRAC, "DSEFRAC", "Site dissociated end Segment molefractions (0th)");
-  r.add(DSMWSEG, "DSMWSEG", "Site dissociated average segment MW");
-  r.add(DSMWN, "DSMWN", "Site dissociated average distribution MW");
-  r.add(DSMWW, "DSMWW", "Site dissociated average distribution MW");
-  r.add(DSDPN, "DSDPN", "Site dissociated Av degree of polymerization");
-  r.add(DSDPW, "DSDPW", "Site dissociated Av degree of polymerization");
-  r.add(DSPDI, "DSPDI", "Site dissociated Polydispersity Index");
-  r.add(DSZMOM, "DSZMOM", "Site dissociated zeroth moment");
-  r.add(DSFMOM, "DSFMOM", "Site dissociated first moment");
-  r.add(DSPFRAC, "DSPFRAC", "Site dissociated fraction of polymer");
-  r.add(LSEFLOW, "LSEFLOW", "Site live end segments");
-  r.add(LSSFLOW, "LSSFLOW", "Site live segments");
-  r.add(LSSMOM, "LSSMOM", "Site live second moment");
-  r.add(LSTMOM, "LSTMOM", "Site live third moment");
-  r.add(LSSFRAC, "LSSFRAC", "Live Segment molefractions (1st)");
-  r.add(LSEFRAC, "LSEFRAC", "Live End Segment molefractions (0th)");
-  r.add(LSMWSEG, "LSMWSEG", "Average live segment MW");
-  r.add(LSMWN, "LSMWN", "Live average distribution MW");
-  r.add(LSMWW, "LSMWW", "Live average distribution MW");
-  r.add(LSDPN, "LSDPN", "Live Av degree of polymerization");
-  r.add(LSDPW, "LSDPW", "Live Av degree of polymerization");
-  r.add(LSPDI, "LSPDI", "Live Polydispersity Index");
-  r.add(LSZMOM, "LSZMOM", "Live zeroth moment");
-  r.add(LSFMOM, "LSFMOM", "Live first moment");
-  r.add(LSPFRAC, "LSPFRAC", "Fraction of live polymer");
+#define ZQ_SITE_ARRAY(Name, Index, Type, Aggregate, Dissociated, Live) r.add(AS##Name, "AS" #Name, Aggregate);
+#include "library/streams/polymer_site_arrays.def"
+#define ZQ_SITE_ARRAY(Name, Index, Type, Aggregate, Dissociated, Live) \
+  r.add(DS##Name, "DS" #Name, Dissociated);
+#include "library/streams/polymer_site_arrays.def"
+#define ZQ_SITE_ARRAY(Name, Index, Type, Aggregate, Dissociated, Live) r.add(LS##Name, "LS" #Name, Live);
+#include "library/streams/polymer_site_arrays.def"
   r.add(SMWSEG, "SMWSEG", "Average segment MW");
   r.add(SSFRAC, "SSFRAC", "Segment molefractions");
   r.add(SMWN, "SMWN", "Average distribution MW");
@@ -306,51 +268,17 @@ void ZQ_POLYMERSTREAM::Dims(zq::Dimensions& d) {
   d.over(SSCB, SITES);
   d.over(SATFLOW, SITES);
   d.over(SATFRAC, SITES);
-  d.over(ASEFLOW, SEGMENTS, SITES);
-  d.over(ASSFLOW, SEGMENTS, SITES);
-  d.over(ASSMOM, SITES);
-  d.over(ASTMOM, SITES);
-  d.over(ASSFRAC, SEGMENTS, SITES);
-  d.over(ASEFRAC, SEGMENTS, SITES);
-  d.over(ASMWSEG, SITES);
-  d.over(ASMWN, SITES);
-  d.over(ASMWW, SITES);
-  d.over(ASDPN, SITES);
-  d.over(ASDPW, SITES);
-  d.over(ASPDI, SITES);
-  d.over(ASZMOM, SITES);
-  d.over(ASFMOM, SITES);
-  d.over(ASPFRAC, SITES);
-  d.over(DSEFLOW, SEGMENTS, SITES);
-  d.over(DSSFLOW, SEGMENTS, SITES);
-  d.over(DSSMOM, SITES);
-  d.over(DSTMOM, SITES);
-  d.over(DSSFRAC, SEGMENTS, SITES);
-  d.over(DSEFRAC, SEGMENTS, SITES);
-  d.over(DSMWSEG, SITES);
-  d.over(DSMWN, SITES);
-  d.over(DSMWW, SITES);
-  d.over(DSDPN, SITES);
-  d.over(DSDPW, SITES);
-  d.over(DSPDI, SITES);
-  d.over(DSZMOM, SITES);
-  d.over(DSFMOM, SITES);
-  d.over(DSPFRAC, SITES);
-  d.over(LSEFLOW, SEGMENTS, SITES);
-  d.over(LSSFLOW, SEGMENTS, SITES);
-  d.over(LSSMOM, SITES);
-  d.over(LSTMOM, SITES);
-  d.over(LSSFRAC, SEGMENTS, SITES);
-  d.over(LSEFRAC, SEGMENTS, SITES);
-  d.over(LSMWSEG, SITES);
-  d.over(LSMWN, SITES);
-  d.over(LSMWW, SITES);
-  d.over(LSDPN, SITES);
-  d.over(LSDPW, SITES);
-  d.over(LSPDI, SITES);
-  d.over(LSZMOM, SITES);
-  d.over(LSFMOM, SITES);
-  d.over(LSPFRAC, SITES);
+  // A site array lies over the sites, a segment-and-site array over the segments and the sites.
+#define ZQ_SITE_INDEX_I SITES
+#define ZQ_SITE_INDEX_SI SEGMENTS, SITES
+#define ZQ_SITE_ARRAY(Name, Index, ...) d.over(AS##Name, ZQ_SITE_INDEX_##Index);
+#include "library/streams/polymer_site_arrays.def"
+#define ZQ_SITE_ARRAY(Name, Index, ...) d.over(DS##Name, ZQ_SITE_INDEX_##Index);
+#include "library/streams/polymer_site_arrays.def"
+#define ZQ_SITE_ARRAY(Name, Index, ...) d.over(LS##Name, ZQ_SITE_INDEX_##Index);
+#include "library/streams/polymer_site_arrays.def"
+#undef ZQ_SITE_INDEX_I
+#undef ZQ_SITE_INDEX_SI
   d.over(SMWSEG, SITES);
   d.over(SSFRAC, SEGMENTS, SITES);
   d.over(SMWN, SITES);

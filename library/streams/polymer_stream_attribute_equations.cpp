@@ -40,100 +40,67 @@ auto TermAt(Array& array, Seg& g, Site& i) {
 
 // The three kinds of per-site polymer besides the whole: live polymer is scaled through POLSCALES like
 // every other attribute, the aggregate and dissociated polymer carry fixed factors instead and have no
-// composite second moment.
+// composite second moment. A kind's arrays and their attribute names are its rows of
+// polymer_site_arrays.def.
+struct SiteArrays {
+#define ZQ_SITE_ARRAY(Name, ...) decltype(&Stream::LS##Name) Name;
+#include "library/streams/polymer_site_arrays.def"
+};
+struct SiteNames {
+#define ZQ_SITE_ARRAY(Name, ...) const char* Name;
+#include "library/streams/polymer_site_arrays.def"
+};
 struct SiteKind {
-  const char* moment;       // the per-site second moment's attribute name
-  const char* segmentFlow;  // the per-segment, per-site flows' attribute names
-  const char* endFlow;
-  double momentFactor;  // 0: divided by the attribute's scale after the polymer mass flow
+  SiteArrays a;
+  SiteNames name;
+  decltype(&Stream::LSMOM) composite;  // the composite second moment, null where the kind has none
+  double momentFactor;                 // 0: divided by the attribute's scale after the polymer mass flow
   double endFactor;
   double segmentFactor;
-  decltype(&Stream::LSSMOM) SSMOM;
-  decltype(&Stream::LSMOM) SMOM;  // the composite second moment, null where the kind has none
-  decltype(&Stream::LSPDI) PDI;
-  decltype(&Stream::LSDPN) DPN;
-  decltype(&Stream::LSDPW) DPW;
-  decltype(&Stream::LSMWN) MWN;
-  decltype(&Stream::LSMWW) MWW;
-  decltype(&Stream::LSMWSEG) MWSEG;
-  decltype(&Stream::LSEFLOW) EFLOW;
-  decltype(&Stream::LSSFLOW) SFLOW;
-  decltype(&Stream::LSZMOM) ZMOM;
-  decltype(&Stream::LSFMOM) FMOM;
-  decltype(&Stream::LSSFRAC) SFRAC;
-  decltype(&Stream::LSEFRAC) EFRAC;
-  decltype(&Stream::LSPFRAC) PFRAC;
   // The second-moment block (its composite's slot empty where there is none), then the segment block.
   const char* eqn[10];
 };
 
-const SiteKind kLive{"LSSMOM",
-                     "LSSFLOW",
-                     "LSEFLOW",
-                     0.0,
-                     0.0,
-                     0.0,
-                     &Stream::LSSMOM,
+const SiteKind kLive{{
+#define ZQ_SITE_ARRAY(Name, ...) &Stream::LS##Name,
+#include "library/streams/polymer_site_arrays.def"
+                     },
+                     {
+#define ZQ_SITE_ARRAY(Name, ...) "LS" #Name,
+#include "library/streams/polymer_site_arrays.def"
+                     },
                      &Stream::LSMOM,
-                     &Stream::LSPDI,
-                     &Stream::LSDPN,
-                     &Stream::LSDPW,
-                     &Stream::LSMWN,
-                     &Stream::LSMWW,
-                     &Stream::LSMWSEG,
-                     &Stream::LSEFLOW,
-                     &Stream::LSSFLOW,
-                     &Stream::LSZMOM,
-                     &Stream::LSFMOM,
-                     &Stream::LSSFRAC,
-                     &Stream::LSEFRAC,
-                     &Stream::LSPFRAC,
+                     0.0,
+                     0.0,
+                     0.0,
                      {"ZQ_Eqn373", "ZQ_Eqn374", "ZQ_Eqn375", "ZQ_Eqn376", "ZQ_Eqn377", "ZQ_Eqn378",
                       "ZQ_Eqn379", "ZQ_Eqn380", "ZQ_Eqn381", "ZQ_Eqn382"}};
-const SiteKind kAggregate{"ASSMOM",
-                          "ASSFLOW",
-                          "ASEFLOW",
+const SiteKind kAggregate{{
+#define ZQ_SITE_ARRAY(Name, ...) &Stream::AS##Name,
+#include "library/streams/polymer_site_arrays.def"
+                          },
+                          {
+#define ZQ_SITE_ARRAY(Name, ...) "AS" #Name,
+#include "library/streams/polymer_site_arrays.def"
+                          },
+                          nullptr,
                           1000.0,
                           1e9,
                           1e6,
-                          &Stream::ASSMOM,
-                          nullptr,
-                          &Stream::ASPDI,
-                          &Stream::ASDPN,
-                          &Stream::ASDPW,
-                          &Stream::ASMWN,
-                          &Stream::ASMWW,
-                          &Stream::ASMWSEG,
-                          &Stream::ASEFLOW,
-                          &Stream::ASSFLOW,
-                          &Stream::ASZMOM,
-                          &Stream::ASFMOM,
-                          &Stream::ASSFRAC,
-                          &Stream::ASEFRAC,
-                          &Stream::ASPFRAC,
                           {"ZQ_Eqn383", nullptr, "ZQ_Eqn384", "ZQ_Eqn385", "ZQ_Eqn386", "ZQ_Eqn387",
                            "ZQ_Eqn388", "ZQ_Eqn389", "ZQ_Eqn390", "ZQ_Eqn391"}};
-const SiteKind kDissociated{"DSSMOM",
-                            "DSSFLOW",
-                            "DSEFLOW",
+const SiteKind kDissociated{{
+#define ZQ_SITE_ARRAY(Name, ...) &Stream::DS##Name,
+#include "library/streams/polymer_site_arrays.def"
+                            },
+                            {
+#define ZQ_SITE_ARRAY(Name, ...) "DS" #Name,
+#include "library/streams/polymer_site_arrays.def"
+                            },
+                            nullptr,
                             1000.0,
                             1e9,
                             1e6,
-                            &Stream::DSSMOM,
-                            nullptr,
-                            &Stream::DSPDI,
-                            &Stream::DSDPN,
-                            &Stream::DSDPW,
-                            &Stream::DSMWN,
-                            &Stream::DSMWW,
-                            &Stream::DSMWSEG,
-                            &Stream::DSEFLOW,
-                            &Stream::DSSFLOW,
-                            &Stream::DSZMOM,
-                            &Stream::DSFMOM,
-                            &Stream::DSSFRAC,
-                            &Stream::DSEFRAC,
-                            &Stream::DSPFRAC,
                             {"ZQ_Eqn392", nullptr, "ZQ_Eqn393", "ZQ_Eqn394", "ZQ_Eqn395", "ZQ_Eqn396",
                              "ZQ_Eqn397", "ZQ_Eqn398", "ZQ_Eqn399", "ZQ_Eqn400"}};
 
@@ -583,24 +550,24 @@ void Program::OpenInletSites() {
 
 // The aggregate or dissociated polymer of each site from the inlet: fixed factors in place of scales.
 void Program::OpenInletFixedKind(const SiteKind& k, const char* const (&eqn)[3]) {
-  if (In(k.segmentFlow, s.SITESEGATTS) && In(k.endFlow, s.SITESEGATTS))
+  if (In(k.name.SFLOW, s.SITESEGATTS) && In(k.name.EFLOW, s.SITESEGATTS))
     Sites([&](Site& i) {
       Segments([&](Seg& g) {
         w.eq(82, eqn[0],
-             InSiteSeg(g, i, k.segmentFlow) - (1000.0 * ((TermAt(s.*k.SFRAC, g, i) * TermAt(s.*k.DPN, i)) *
-                                                         (TermAt(s.*k.PFRAC, i) * InSite(i, "SZMOM")))));
+             InSiteSeg(g, i, k.name.SFLOW) - (1000.0 * ((TermAt(s.*k.a.SFRAC, g, i) * TermAt(s.*k.a.DPN, i)) *
+                                                        (TermAt(s.*k.a.PFRAC, i) * InSite(i, "SZMOM")))));
       });
       Segments([&](Seg& g) {
         w.eq(82, eqn[1],
-             InSiteSeg(g, i, k.endFlow) -
-                 (1.0e6 * ((TermAt(s.*k.EFRAC, g, i) * TermAt(s.*k.PFRAC, i)) * InSite(i, "SZMOM"))));
+             InSiteSeg(g, i, k.name.EFLOW) -
+                 (1.0e6 * ((TermAt(s.*k.a.EFRAC, g, i) * TermAt(s.*k.a.PFRAC, i)) * InSite(i, "SZMOM"))));
       });
     });
-  if (In(k.moment, s.SITEATTS))
+  if (In(k.name.SMOM, s.SITEATTS))
     Sites([&](Site& i) {
       w.eq(82, eqn[2],
-           InSite(i, k.moment) -
-               ((TermAt(s.*k.DPN, i) * TermAt(s.*k.PFRAC, i)) * (InSite(i, "SZMOM") * TermAt(s.*k.DPW, i))));
+           InSite(i, k.name.SMOM) - ((TermAt(s.*k.a.DPN, i) * TermAt(s.*k.a.PFRAC, i)) *
+                                     (InSite(i, "SZMOM") * TermAt(s.*k.a.DPW, i))));
     });
 }
 
@@ -778,21 +745,22 @@ void Program::ConnectedInletFixedKind(Site& i, const SiteKind& k, const char* co
   auto siteFlows = [&](const char* a) {
     return Shared(SumSegments([&, a](Seg& t) { return InSiteSeg(t, i, a); }));
   };
-  const auto segmentFlow = siteFlows(k.segmentFlow);
-  const auto endFlow = siteFlows(k.endFlow);
-  if (In(k.segmentFlow, s.SITESEGATTS) && In(k.endFlow, s.SITESEGATTS)) {
+  const auto segmentFlow = siteFlows(k.name.SFLOW);
+  const auto endFlow = siteFlows(k.name.EFLOW);
+  if (In(k.name.SFLOW, s.SITESEGATTS) && In(k.name.EFLOW, s.SITESEGATTS)) {
     w.eq(82, eqn[0],
-         (0.001 * TermAt(s.*k.DPN, i)) - ((0.9999999999999999 * segmentFlow) / (s.EPS + endFlow)));
+         (0.001 * TermAt(s.*k.a.DPN, i)) - ((0.9999999999999999 * segmentFlow) / (s.EPS + endFlow)));
     w.eq(82, eqn[1],
-         TermAt(s.*k.PFRAC, i) - ((1.0000000000000002e-06 * endFlow) / (s.EPS + InSite(i, "SZMOM"))));
+         TermAt(s.*k.a.PFRAC, i) - ((1.0000000000000002e-06 * endFlow) / (s.EPS + InSite(i, "SZMOM"))));
     Segments([&](Seg& g) {
-      Fraction(eqn[2], TermAt(s.*k.SFRAC, g, i), InSiteSeg(g, i, k.segmentFlow), segmentFlow);
+      Fraction(eqn[2], TermAt(s.*k.a.SFRAC, g, i), InSiteSeg(g, i, k.name.SFLOW), segmentFlow);
     });
-    Segments(
-        [&](Seg& g) { Fraction(eqn[3], TermAt(s.*k.EFRAC, g, i), InSiteSeg(g, i, k.endFlow), endFlow); });
+    Segments([&](Seg& g) {
+      Fraction(eqn[3], TermAt(s.*k.a.EFRAC, g, i), InSiteSeg(g, i, k.name.EFLOW), endFlow);
+    });
   }
-  if (In(k.moment, s.SITEATTS))
-    w.eq(82, eqn[4], (0.001 * TermAt(s.*k.DPW, i)) - (InSite(i, k.moment) / (s.EPS + segmentFlow)));
+  if (In(k.name.SMOM, s.SITEATTS))
+    w.eq(82, eqn[4], (0.001 * TermAt(s.*k.a.DPW, i)) - (InSite(i, k.name.SMOM) / (s.EPS + segmentFlow)));
 }
 
 // Eqn319 to Eqn404: the attributes per unit of the polymer mass flow, whatever the inlet.
@@ -938,41 +906,42 @@ void Program::SiteKindBlocks(const SiteKind& k) {
     else
       w.eq(82, name, ((factor * x) / (s.RATE_POL + s.EPS)) - inlet);
   };
-  if (In(k.moment, s.SITEATTS) && In(k.segmentFlow, s.SITESEGATTS) && In(k.endFlow, s.SITESEGATTS)) {
+  if (In(k.name.SMOM, s.SITEATTS) && In(k.name.SFLOW, s.SITESEGATTS) && In(k.name.EFLOW, s.SITESEGATTS)) {
     Sites([&](Site& i) {
-      perPolymer(k.eqn[0], TermAt(s.*k.SSMOM, i), k.momentFactor, k.moment, InSite(i, k.moment));
+      perPolymer(k.eqn[0], TermAt(s.*k.a.SMOM, i), k.momentFactor, k.name.SMOM, InSite(i, k.name.SMOM));
     });
-    if (k.SMOM != nullptr)
-      w.eq(82, k.eqn[1], s.*k.SMOM - SumSites([&](Site& i) { return TermAt(s.*k.SSMOM, i); }));
+    if (k.composite != nullptr)
+      w.eq(82, k.eqn[1], s.*k.composite - SumSites([&](Site& i) { return TermAt(s.*k.a.SMOM, i); }));
     Sites([&](Site& i) {
-      w.eq(82, k.eqn[2], Dispersity(TermAt(s.*k.PDI, i), TermAt(s.*k.DPN, i), TermAt(s.*k.DPW, i)));
+      w.eq(82, k.eqn[2], Dispersity(TermAt(s.*k.a.PDI, i), TermAt(s.*k.a.DPN, i), TermAt(s.*k.a.DPW, i)));
     });
     Sites([&](Site& i) {
-      w.eq(82, k.eqn[3], Average(TermAt(s.*k.MWW, i), TermAt(s.*k.MWSEG, i), TermAt(s.*k.DPW, i)));
+      w.eq(82, k.eqn[3], Average(TermAt(s.*k.a.MWW, i), TermAt(s.*k.a.MWSEG, i), TermAt(s.*k.a.DPW, i)));
     });
   }
-  if (In(k.endFlow, s.SITESEGATTS) && In(k.segmentFlow, s.SITESEGATTS)) {
+  if (In(k.name.EFLOW, s.SITESEGATTS) && In(k.name.SFLOW, s.SITESEGATTS)) {
     Sites([&](Site& i) {
-      w.eq(82, k.eqn[4], Average(TermAt(s.*k.MWN, i), TermAt(s.*k.MWSEG, i), TermAt(s.*k.DPN, i)));
+      w.eq(82, k.eqn[4], Average(TermAt(s.*k.a.MWN, i), TermAt(s.*k.a.MWSEG, i), TermAt(s.*k.a.DPN, i)));
     });
     Pairs([&](Seg& g, Site& i) {
-      perPolymer(k.eqn[5], TermAt(s.*k.EFLOW, g, i), k.endFactor, k.endFlow, InSiteSeg(g, i, k.endFlow));
+      perPolymer(k.eqn[5], TermAt(s.*k.a.EFLOW, g, i), k.endFactor, k.name.EFLOW,
+                 InSiteSeg(g, i, k.name.EFLOW));
     });
     Pairs([&](Seg& g, Site& i) {
-      perPolymer(k.eqn[6], TermAt(s.*k.SFLOW, g, i), k.segmentFactor, k.segmentFlow,
-                 InSiteSeg(g, i, k.segmentFlow));
+      perPolymer(k.eqn[6], TermAt(s.*k.a.SFLOW, g, i), k.segmentFactor, k.name.SFLOW,
+                 InSiteSeg(g, i, k.name.SFLOW));
     });
     Sites([&](Site& i) {
       w.eq(82, k.eqn[7],
-           TermAt(s.*k.ZMOM, i) - SumSegments([&](Seg& g) { return TermAt(s.*k.EFLOW, g, i); }));
+           TermAt(s.*k.a.ZMOM, i) - SumSegments([&](Seg& g) { return TermAt(s.*k.a.EFLOW, g, i); }));
     });
     Sites([&](Site& i) {
       w.eq(82, k.eqn[8],
-           TermAt(s.*k.FMOM, i) - SumSegments([&](Seg& g) { return TermAt(s.*k.SFLOW, g, i); }));
+           TermAt(s.*k.a.FMOM, i) - SumSegments([&](Seg& g) { return TermAt(s.*k.a.SFLOW, g, i); }));
     });
     Sites([&](Site& i) {
-      w.eq(82, k.eqn[9], TermAt(s.*k.MWSEG, i) - SumSegments([&](Seg& g) {
-                           return TermAt(s.*k.SFRAC, g, i) * TermAt(s.MWSEGS, g);
+      w.eq(82, k.eqn[9], TermAt(s.*k.a.MWSEG, i) - SumSegments([&](Seg& g) {
+                           return TermAt(s.*k.a.SFRAC, g, i) * TermAt(s.MWSEGS, g);
                          }));
     });
   }
