@@ -402,25 +402,7 @@ void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
   // An unconnected inlet is fed by the stream's own specification.
   if (!inletConnected) {
     FeedIndexes(s, 77, *this, comps);
-    if (TextIs(VALIDPHASES.v(), "Vapor-Only")) {
-      s.value(80, VCOMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Liquid-Only")) {
-      s.value(81, LCOMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Liquid-FreeWater")) {
-      s.value(82, L1COMPS, comps);
-      s.value(83, L2COMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid")) {
-      s.value(84, VCOMPS, comps);
-      s.value(85, LCOMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-FreeWater")) {
-      s.value(86, VCOMPS, comps);
-      s.value(87, L1COMPS, comps);
-      s.value(88, L2COMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-Liquid")) {
-      s.value(89, VCOMPS, comps);
-      s.value(90, L1COMPS, comps);
-      s.value(91, L2COMPS, comps);
-    }
+    PhaseCompositionSets(s, 80, *this, comps);
   }
 
   s.record(92, F, true);
