@@ -413,7 +413,7 @@ void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
 
   // The flash basis of the submodel the stream holds now. An element the host has not created yet is left
   // for the next round.
-#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, Side, Switch, ...) \
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, Polymer, Moments, ...) \
   HandOver<__VA_ARGS__>(s, *this, Array, [this] { return Holds(kPolymer##Array); });
 #include "library/streams/polymer_submodels.def"
 
@@ -435,7 +435,7 @@ void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
     }
   }
 
-#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, ...) \
+#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, Polymer, Moments, ...) \
   HandOver<__VA_ARGS__>(s, *this, Array, [this] { return Holds(kPolymer##Array); });
 #include "library/streams/polymer_submodels.def"
   AttributeSets(s);

@@ -33,8 +33,8 @@ enum PolymerSubmodelSet {
   kPolymerSubmodelSetCount
 };
 inline constexpr SubmodelRow kPolymerSubmodelRows[] = {
-#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, Side, Switch, ...) \
-  ZQ_SUBMODEL_PROPERTY_ROW(Statement, Phases, Side, Switch)
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, ...) \
+  ZQ_SUBMODEL_PROPERTY_ROW(Statement, Phases, Forward, None)
 #define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, ...) ZQ_SUBMODEL_SENSOR_ROW(Statement)
 #include "library/streams/polymer_submodels.def"
 };

@@ -211,7 +211,7 @@ class Program {
   void FromPolymerRateSites();
   void SiteKindBlocks(const SiteKind& kind);
   template <class Array>
-  void MomentLinks(Array& array, const char* n0, const char* n1, const char* n2);
+  void LinkMoments(Array& array, const zq::streams::MomentLinks& n);
 
   Stream& s;
   EqnWalk& w;
@@ -961,13 +961,13 @@ void Program::Group82() {
 
 // The stream's moments in one property submodel (its element 1), over the segments both hold.
 template <class Array>
-void Program::MomentLinks(Array& array, const char* n0, const char* n1, const char* n2) {
+void Program::LinkMoments(Array& array, const zq::streams::MomentLinks& n) {
   auto* m = array.find(1);
   if (m == nullptr) return w.fail();
-  w.eq(83, n0, m->ZMOMC - s.ZMOMC);
+  w.eq(83, n.zeroth, m->ZMOMC - s.ZMOMC);
   w.forEachText(Intersection(r.Set(m->SEGMENTS), r.Set(s.SEGMENTS)),
-                [&](Seg& g) { w.eq(83, n1, TermAt(m->SFLOWC, g) - TermAt(s.SFLOWC, g)); });
-  w.eq(83, n2, m->SMOMC - s.SMOMC);
+                [&](Seg& g) { w.eq(83, n.segment, TermAt(m->SFLOWC, g) - TermAt(s.SFLOWC, g)); });
+  w.eq(83, n.second, m->SMOMC - s.SMOMC);
 }
 
 void Program::Group83() {
@@ -975,21 +975,17 @@ void Program::Group83() {
   // The submodel whose row holds (the phases it stands for, the inlet open): the first, at most one.
   using namespace zq::streams;
   auto holds = [&](PolymerSubmodelSet set) { return s.Holds(set, r.Reader()); };
-  if (holds(kPolymerPVAP))
-    MomentLinks(s.PVAP, "ZQ_Eqn405", "ZQ_Eqn406", "ZQ_Eqn407");
-  else if (holds(kPolymerPLIQ))
-    MomentLinks(s.PLIQ, "ZQ_Eqn408", "ZQ_Eqn409", "ZQ_Eqn410");
-  else if (holds(kPolymerPLIQW))
-    MomentLinks(s.PLIQW, "ZQ_Eqn411", "ZQ_Eqn412", "ZQ_Eqn413");
-  else if (holds(kPolymerPFLASH2))
-    MomentLinks(s.PFLASH2, "ZQ_Eqn414", "ZQ_Eqn415", "ZQ_Eqn416");
-  else if (holds(kPolymerPFLASH2W))
-    MomentLinks(s.PFLASH2W, "ZQ_Eqn417", "ZQ_Eqn418", "ZQ_Eqn419");
-  else if (holds(kPolymerPFLASH3))
-    MomentLinks(s.PFLASH3, "ZQ_Eqn420", "ZQ_Eqn421", "ZQ_Eqn422");
-
-  if (!holds(kPolymerSSENSOR)) return;
-  MomentLinks(s.SSENSOR, "ZQ_Eqn423", "ZQ_Eqn424", "ZQ_Eqn425");
+  auto links = [&](auto& array, PolymerSubmodelSet set, const zq::streams::MomentLinks& n) {
+    if (!holds(set)) return false;
+    LinkMoments(array, n);
+    return true;
+  };
+  bool linked = false;
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, Polymer, Moments, ...) \
+  linked = linked || links(s.Array, kPolymer##Array, Moments);
+#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, Polymer, Moments, ...) \
+  if (!links(s.Array, kPolymer##Array, Moments)) return;
+#include "library/streams/polymer_submodels.def"
   if (!r.Connected(IN)) return;
   // The stream's moments from the connected inlet: the composite attributes without sites, sums over the
   // sites with them.
