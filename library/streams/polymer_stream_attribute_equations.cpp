@@ -588,7 +588,8 @@ void Program::ConnectedInletWhole() {
   const auto segmentFlow = flows("SFLOW");
   const auto liveSegmentFlow = flows("LSFLOW");
   const auto liveEndFlow = flows("LEFLOW");
-  // The fractions of the segments in the inlet's segment flow: as the model states it, without a guard.
+  // The fractions of the segments in the inlet's segment flow, divided by the flow itself: no EPS guards
+  // the denominator here, unlike the ratios below.
   Segments([&](Seg& g) { w.eq(82, "ZQ_Eqn264", TermAt(s.SFRAC, g) - (InSeg(g, "SFLOW") / segmentFlow)); });
   w.eq(82, "ZQ_Eqn265",
        s.MWSEG - SumSegments([&](Seg& g) { return TermAt(s.MWSEGS, g) * TermAt(s.SFRAC, g); }));
@@ -765,7 +766,8 @@ void Program::ConnectedInletFixedKind(Site& i, const SiteKind& k, const char* co
 
 // Eqn319 to Eqn404: the attributes per unit of the polymer mass flow, whatever the inlet.
 void Program::FromPolymerRate() {
-  // One equation per polymer component, each tying the one mass flow (as the model states it).
+  // One equation per polymer component, each tying the one mass flow RATE_POL to that component's flow
+  // alone: with several polymer components the rows over-determine it.
   w.forEachText(r.Set(s.POLYMER), [&](Seg& p) {
     w.eq(82, "ZQ_Eqn319", s.RATE_POL - ((TermAt(IN.Z, p) * IN.F) * TermAt(s.MWC, p)));
   });
@@ -816,7 +818,8 @@ void Program::FromPolymerRateSites() {
   auto allFlows = [&] { return SumPairs([&](Seg& g, Site& i) { return InSiteSeg(g, i, "SSFLOW"); }); };
   auto sites = [&](const char* a) { return SumSites([&, a](Site& i) { return InSite(i, a); }); };
 
-  // One equation per catalyst component, each tying the one mass flow (as the model states it).
+  // One equation per catalyst component, each tying the one mass flow RATE_CAT to that component's flow
+  // alone: with several catalyst components the rows over-determine it.
   w.forEachText(r.Set(s.CATALYST), [&](Seg& c) {
     w.eq(82, "ZQ_Eqn340", s.RATE_CAT - ((TermAt(IN.Z, c) * IN.F) * TermAt(s.MWC, c)));
   });
