@@ -183,6 +183,8 @@ class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTRE
 
   // The members shared with the polymer stream: ports, options and composition sets, flows, compositions,
   // state and phase variables, with the solid components and the tear switch among them.
+  // The set the concentrations C and CM lie over.
+  ZQ_STRINGSET& ConcentrationIndex() { return FEEDINDEX; }
   ZQ_STREAM_TYPES(MATERIALSTREAM, ZQ_QXPORT, _REV)
 #define ZQ_STREAM_PORT ZQ_STREAM_DECLARE_MEMBER
 #define ZQ_STREAM_MEMBER ZQ_STREAM_DECLARE_MEMBER

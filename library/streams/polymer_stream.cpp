@@ -84,34 +84,7 @@ void ZQ_POLYMERSTREAM::Members(zq::Registrar& r) {
 }
 
 void ZQ_POLYMERSTREAM::Dims(zq::Dimensions& d) {
-  ZQ_STRINGSET& comps = *ComponentList();
-  d.over(ZR, FEEDINDEX);
-  d.over(ZMR, FEEDINDEX);
-  d.over(ZVLSTDR, FEEDINDEX);
-  d.over(FCR, FEEDINDEX);
-  d.over(FMCR, FEEDINDEX);
-  d.over(FVLSTDCR, FEEDINDEX);
-  d.over(Z, comps);
-  d.over(ZM, comps);
-  d.over(ZVLSTD, FEEDINDEX1);
-  d.over(FC, comps);
-  d.over(FMC, comps);
-  d.over(FVLSTDC, FEEDINDEX1);
-  d.over(ZN, comps);
-  d.over(ZMN, comps);
-  d.over(ZVLSTDN, FEEDINDEX1);
-  d.over(FCN, comps);
-  d.over(FMCN, comps);
-  d.over(FVLSTDCN, FEEDINDEX1);
-  d.over(C, FEEDINDEX1);
-  d.over(CM, FEEDINDEX1);
-  d.over(Y, VCOMPS);
-  d.over(X, LCOMPS);
-  d.over(X1, L1COMPS);
-  d.over(X2, L2COMPS);
-  d.over(MWC, comps);
-  d.over(VLSTDC, comps);
-  d.over(Z_DIFF, comps);
+  DimensionStreamMembers(*this, d);
 #define ZQ_PROPERTY_SUBMODEL(Array, ...) d.over(Array, ZQ_##Array##_SET1);
 #include "library/streams/polymer_submodels.def"
   d.over(ASSAYS, ASSAYNAMES);

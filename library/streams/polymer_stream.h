@@ -288,6 +288,8 @@ class ZQ_POLYMERSTREAM : public zq::Generated<ZQ_POLYMERSTREAM, ZQ_GENERICSTREAM
 
   // The members shared with the material stream: ports, options and composition sets, flows, compositions,
   // state and phase variables.
+  // The set the concentrations C and CM lie over.
+  ZQ_STRINGSET& ConcentrationIndex() { return FEEDINDEX1; }
   ZQ_STREAM_TYPES(POLYMERSTREAM, ZQ_MATERIALPORTRP, )
 #define ZQ_STREAM_PORT ZQ_STREAM_DECLARE_MEMBER
 #define ZQ_STREAM_MEMBER ZQ_STREAM_DECLARE_MEMBER

@@ -28,9 +28,17 @@ void RegisterStreamMembers(Stream& m, Registrar& r) {
 #define ZQ_STREAM_PORT(Type, Name, Description, Direction) \
   r.port(m.Name, #Name, Description, Direction, ZQ_HostPortStream);
 #define ZQ_STREAM_MEMBER(Type, Name, Description) r.add(m.Name, #Name, Description);
-#define ZQ_STREAM_ARRAY(Type, Name, Description) r.add(m.Name, #Name, Description);
+#define ZQ_STREAM_ARRAY(Type, Name, Description, Set) r.add(m.Name, #Name, Description);
 #define ZQ_MATERIAL_STREAM_MEMBER(Type, Name, Description) \
   if constexpr (requires { m.Name; }) r.add(m.Name, #Name, Description);
+#include "library/streams/stream_members.def"
+}
+
+// The shared arrays' dimensions, in the rows' order.
+template <class Stream>
+void DimensionStreamMembers(Stream& m, Dimensions& d) {
+  ZQ_STRINGSET& comps = *m.ComponentList();
+#define ZQ_STREAM_ARRAY(Type, Name, Description, Set) d.over(m.Name, Set);
 #include "library/streams/stream_members.def"
 }
 
