@@ -9,19 +9,8 @@
 ZQ_GENERATED_TYPE_BASICS(ZQ_QXPORT, Port, QXPORT)
 
 void ZQ_QXPORT::Members(zq::Registrar& r) {
-  r.add(CAUSR1COMPS, "CAUSR1COMPS", "Components with CAUSR1 attribute");
-  r.add(CAUSR2COMPS, "CAUSR2COMPS", "Components with CAUSR2 attribute");
-  r.add(CAUSR3COMPS, "CAUSR3COMPS", "Components with CAUSR3 attribute");
-  r.add(CAUSR4COMPS, "CAUSR4COMPS", "Components with CAUSR4 attribute");
-  r.add(CAUSR5COMPS, "CAUSR5COMPS", "Components with CAUSR5 attribute");
-  r.add(CAUSRACOMPS, "CAUSRACOMPS", "Components with CAUSRA attribute");
-  r.add(CAUSRATTS, "CAUSRATTS");
-  r.add(CAUSRBCOMPS, "CAUSRBCOMPS", "Components with CAUSRB attribute");
-  r.add(CAUSRCCOMPS, "CAUSRCCOMPS", "Components with CAUSRC attribute");
-  r.add(CAUSRDCOMPS, "CAUSRDCOMPS", "Components with CAUSRD attribute");
-  r.add(CAUSRECOMPS, "CAUSRECOMPS", "Components with CAUSRE attribute");
-  r.add(GENANALATTS, "GENANALATTS");
-  r.add(GENANALCOMPS, "GENANALCOMPS", "Components with GENANAL attribute");
+#define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_REGISTRATION
+#include "library/ports/solid_globals.def"
   r.add(NINTERVALSCI, "NINTERVALSCI", "Number of intervals for CI substreams");
   r.add(NINTERVALSNC, "NINTERVALSNC", "Number of intervals for NC substreams");
   r.add(PROXANALATTS, "PROXANALATTS");
@@ -106,19 +95,8 @@ void ZQ_QXPORT::Dims(zq::Dimensions& d) {
 
 // No component carries an analysis or attribute until the flowsheet says so.
 void ZQ_QXPORT::GlobalDefaults(zq::Statements& s) {
-  s.value(1, CAUSR1COMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(2, CAUSR2COMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(3, CAUSR3COMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(4, CAUSR4COMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(5, CAUSR5COMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(6, CAUSRACOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(7, CAUSRATTS.get(), ZQ_StrSetValue(zq::solids::kUserAttributeElements));
-  s.value(8, CAUSRBCOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(9, CAUSRCCOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(10, CAUSRDCOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(11, CAUSRECOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(12, GENANALATTS.get(), ZQ_StrSetValue(zq::solids::kGeneralAnalysis));
-  s.value(13, GENANALCOMPS.get(), ZQ_StrSetValue(nullptr));
+#define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_DEFAULT
+#include "library/ports/solid_globals.def"
   s.value(14, NINTERVALSCI.get(), 10);
   s.value(15, NINTERVALSNC.get(), 10);
   s.value(16, PROXANALATTS.get(), ZQ_StrSetValue(zq::solids::kProximateAnalysis));

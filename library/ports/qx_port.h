@@ -6,6 +6,7 @@
 #pragma once
 #include "host/framework/component_list.h"
 #include "library/ports/material_ports.h"
+#include "library/ports/solid_attributes.h"
 
 class ZQ_QXPORT : public zq::Generated<ZQ_QXPORT, ZQ_MATERIALPORTRPREV> {
  public:
@@ -20,19 +21,8 @@ class ZQ_QXPORT : public zq::Generated<ZQ_QXPORT, ZQ_MATERIALPORTRPREV> {
   void InternalSets(zq::InternalSets& s);
   void Statements(zq::Statements& s);
 
-  ZQ_Global<ZQ_STRINGSET> CAUSR1COMPS;
-  ZQ_Global<ZQ_STRINGSET> CAUSR2COMPS;
-  ZQ_Global<ZQ_STRINGSET> CAUSR3COMPS;
-  ZQ_Global<ZQ_STRINGSET> CAUSR4COMPS;
-  ZQ_Global<ZQ_STRINGSET> CAUSR5COMPS;
-  ZQ_Global<ZQ_STRINGSET> CAUSRACOMPS;
-  ZQ_Global<ZQ_STRINGSET> CAUSRATTS;
-  ZQ_Global<ZQ_STRINGSET> CAUSRBCOMPS;
-  ZQ_Global<ZQ_STRINGSET> CAUSRCCOMPS;
-  ZQ_Global<ZQ_STRINGSET> CAUSRDCOMPS;
-  ZQ_Global<ZQ_STRINGSET> CAUSRECOMPS;
-  ZQ_Global<ZQ_STRINGSET> GENANALATTS;
-  ZQ_Global<ZQ_STRINGSET> GENANALCOMPS;
+#define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_MEMBER
+#include "library/ports/solid_globals.def"
   ZQ_Global<ZQ_INTEGERPARAMETER> NINTERVALSCI;
   ZQ_Global<ZQ_INTEGERPARAMETER> NINTERVALSNC;
   ZQ_Global<ZQ_STRINGSET> PROXANALATTS;

@@ -13,3 +13,9 @@ inline constexpr const char* kUserAttributeElements =
     R"(ELEM1"ELEM10"ELEM2"ELEM3"ELEM4"ELEM5"ELEM6"ELEM7"ELEM8"ELEM9")";
 
 }  // namespace zq::solids
+
+// What a row of solid_globals.def becomes in a type that holds the globals.
+#define ZQ_SOLID_GLOBAL_MEMBER(Name, ...) ZQ_Global<ZQ_STRINGSET> Name;
+#define ZQ_SOLID_GLOBAL_REGISTRATION(Name, Statement, Elements, Description) r.add(Name, #Name, Description);
+#define ZQ_SOLID_GLOBAL_DEFAULT(Name, Statement, Elements, Description) \
+  s.value(Statement, Name.get(), ZQ_StrSetValue(Elements));

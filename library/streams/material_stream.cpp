@@ -20,19 +20,8 @@ bool ZQ_MATERIALSTREAM::Holds(SubmodelSet set) {
 }
 
 void ZQ_MATERIALSTREAM::Members(zq::Registrar& r) {
-  r.add(CAUSR1COMPS, "CAUSR1COMPS", "Components with CAUSR1 attribute");
-  r.add(CAUSR2COMPS, "CAUSR2COMPS", "Components with CAUSR2 attribute");
-  r.add(CAUSR3COMPS, "CAUSR3COMPS", "Components with CAUSR3 attribute");
-  r.add(CAUSR4COMPS, "CAUSR4COMPS", "Components with CAUSR4 attribute");
-  r.add(CAUSR5COMPS, "CAUSR5COMPS", "Components with CAUSR5 attribute");
-  r.add(CAUSRACOMPS, "CAUSRACOMPS", "Components with CAUSRA attribute");
-  r.add(CAUSRATTS, "CAUSRATTS");
-  r.add(CAUSRBCOMPS, "CAUSRBCOMPS", "Components with CAUSRB attribute");
-  r.add(CAUSRCCOMPS, "CAUSRCCOMPS", "Components with CAUSRC attribute");
-  r.add(CAUSRDCOMPS, "CAUSRDCOMPS", "Components with CAUSRD attribute");
-  r.add(CAUSRECOMPS, "CAUSRECOMPS", "Components with CAUSRE attribute");
-  r.add(GENANALATTS, "GENANALATTS");
-  r.add(GENANALCOMPS, "GENANALCOMPS", "Components with GENANAL attribute");
+#define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_REGISTRATION
+#include "library/ports/solid_globals.def"
   r.add(GLOBALFLASHBASIS, "GLOBALFLASHBASIS", "Global flash calculation method");
   r.add(GLOBALPDRIVEN, "GLOBALPDRIVEN", "Simulation is pressure driven");
   r.add(GLOBALRFLOW, "GLOBALRFLOW", "Simulation supports reverse flow");
@@ -88,34 +77,8 @@ void ZQ_MATERIALSTREAM::Members(zq::Registrar& r) {
 }
 
 void ZQ_MATERIALSTREAM::Dims(zq::Dimensions& d) {
+  DimensionStreamMembers(*this, d);
   ZQ_STRINGSET& comps = *ComponentList();
-  d.over(ZR, FEEDINDEX);
-  d.over(ZMR, FEEDINDEX);
-  d.over(ZVLSTDR, FEEDINDEX);
-  d.over(FCR, FEEDINDEX);
-  d.over(FMCR, FEEDINDEX);
-  d.over(FVLSTDCR, FEEDINDEX);
-  d.over(Z, comps);
-  d.over(ZM, comps);
-  d.over(ZVLSTD, FEEDINDEX1);
-  d.over(FC, comps);
-  d.over(FMC, comps);
-  d.over(FVLSTDC, FEEDINDEX1);
-  d.over(ZN, comps);
-  d.over(ZMN, comps);
-  d.over(ZVLSTDN, FEEDINDEX1);
-  d.over(FCN, comps);
-  d.over(FMCN, comps);
-  d.over(FVLSTDCN, FEEDINDEX1);
-  d.over(C, FEEDINDEX);
-  d.over(CM, FEEDINDEX);
-  d.over(Y, VCOMPS);
-  d.over(X, LCOMPS);
-  d.over(X1, L1COMPS);
-  d.over(X2, L2COMPS);
-  d.over(MWC, comps);
-  d.over(VLSTDC, comps);
-  d.over(Z_DIFF, comps);
   d.over(GEN, comps);
   d.over(ZR_N, comps);
 #define ZQ_PROPERTY_SUBMODEL(Array, ...) d.over(Array, ZQ_##Array##_SET1);
@@ -127,19 +90,8 @@ void ZQ_MATERIALSTREAM::Dims(zq::Dimensions& d) {
 }
 
 void ZQ_MATERIALSTREAM::GlobalDefaults(zq::Statements& s) {
-  s.value(1, CAUSR1COMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(2, CAUSR2COMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(3, CAUSR3COMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(4, CAUSR4COMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(5, CAUSR5COMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(6, CAUSRACOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(7, CAUSRATTS.get(), ZQ_StrSetValue(zq::solids::kUserAttributeElements));
-  s.value(8, CAUSRBCOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(9, CAUSRCCOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(10, CAUSRDCOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(11, CAUSRECOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(12, GENANALATTS.get(), ZQ_StrSetValue(zq::solids::kGeneralAnalysis));
-  s.value(13, GENANALCOMPS.get(), ZQ_StrSetValue(nullptr));
+#define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_DEFAULT
+#include "library/ports/solid_globals.def"
   s.value(14, GLOBALFLASHBASIS.get(), "Equation");
   s.value(15, GLOBALPDRIVEN.get(), false);
   s.value(16, GLOBALRFLOW.get(), false);
@@ -214,27 +166,7 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
   // in each phase the stream may hold.
   if (!inletConnected) {
     FeedIndexes(s, 76, *this, comps);
-    if (TextIs(VALIDPHASES.v(), "Vapor-Only")) {
-      s.value(79, VCOMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Liquid-Only")) {
-      s.value(80, LCOMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Solid-Only")) {
-      s.value(81, SCOMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Liquid-FreeWater")) {
-      s.value(82, L1COMPS, comps);
-      s.value(83, L2COMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid")) {
-      s.value(84, VCOMPS, comps);
-      s.value(85, LCOMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-FreeWater")) {
-      s.value(86, VCOMPS, comps);
-      s.value(87, L1COMPS, comps);
-      s.value(88, L2COMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-Liquid")) {
-      s.value(89, VCOMPS, comps);
-      s.value(90, L1COMPS, comps);
-      s.value(91, L2COMPS, comps);
-    }
+    PhaseCompositionSets(s, 79, *this, comps);
   }
 
   // A connected inlet whose AV nothing matched is fixed at 1.

@@ -73,164 +73,10 @@ void ZQ_POLYMERSTREAM::Members(zq::Registrar& r) {
   r.add(BLENDS, "BLENDS");
 #define ZQ_SENSOR_SUBMODEL(Array, ...) ZQ_SUBMODEL_REGISTRATION(Array)->ExternalsMap("TSTREAM\0T\0Z\0ZN\0");
 #include "library/streams/polymer_submodels.def"
-  r.add(EPS, "EPS");
-  r.add(POLYMER_IN_STREAM, "POLYMER_IN_STREAM", "Yes if stream contains any polymer");
-  r.add(CATALYST_IN_STREAM, "CATALYST_IN_STREAM", "Yes if stream contains any ZN catalyst");
-  r.add(DERIVEDATTRIBUTES, "DERIVEDATTRIBUTES", "Calculate derived polymer attributes?");
-  r.add(POLYMER, "POLYMER");
-  r.add(CATALYST, "CATALYST");
-  r.add(SEGMENTS, "SEGMENTS");
-  r.add(ASEG, "ASEG");
-  r.add(NSITES, "NSITES");
-  r.add(SITES, "SITES");
-  r.add(POLYATTSEL, "POLYATTSEL");
-  r.add(CATATTSEL, "CATATTSEL");
-  r.add(ATTS, "ATTS");
-  r.add(SEGATTS, "SEGATTS");
-  r.add(SITEATTS, "SITEATTS");
-  r.add(SITESEGATTS, "SITESEGATTS");
-  r.add(CATATTS, "CATATTS");
-  r.add(CATSITEATTS, "CATSITEATTS");
-  r.add(ALLATTS, "ALLATTS");
-  r.add(POLSCALES, "POLSCALES");
-  r.add(POLSCALAR, "POLSCALAR", "Scalar atts feed");
-  r.add(POLSEG, "POLSEG", "Seg atts feed");
-  r.add(POLSITE, "POLSITE", "Scalar atts feed");
-  r.add(POLSITESEG, "POLSITESEG", "Seg atts feed");
-  r.add(CATSCALAR, "CATSCALAR", "Scalar atts feed");
-  r.add(CATSITE, "CATSITE", "Scalar atts feed");
-  r.add(RATE_POL, "RATE_POL", "Polymer mass flow");
-  r.add(RATE_CAT, "RATE_CAT", "Catalyst mass flow");
-  r.add(ZMOM, "ZMOM", "Composite zeroth moment");
-  r.add(FMOM, "FMOM", "Composite first moment");
-  r.add(SFLOW, "SFLOW", "Composite segment flow");
-  r.add(SMOM, "SMOM", "Composite second moment");
-  r.add(LSMOM, "LSMOM", "Composite live second moment");
-  r.add(TMOM, "TMOM", "Composite third moment");
-  r.add(ZMOMC, "ZMOMC");
-  r.add(SFLOWC, "SFLOWC");
-  r.add(SMOMC, "SMOMC");
-  r.add(TMOMC, "TMOMC");
-  r.add(LCB, "LCB", "Composite long chain branching");
-  r.add(SCB, "SCB", "Composite short chain branching");
-  r.add(FRAGFLOW, "FRAGFLOW", "Undecomposed initiator fragments");
-  r.add(HTHFLOW, "HTHFLOW", "Head-to-head flow");
-  r.add(HTHFRAC, "HTHFRAC", "Head-to-head fraction");
-  r.add(LSFLOW, "LSFLOW", "Composite live segments");
-  r.add(LEFLOW, "LEFLOW", "Composite live end segments");
-  r.add(CIS_FLOW, "CIS_FLOW", "Cis isomer flow");
-  r.add(CIS_FRAC, "CIS_FRAC", "Cis isomer fraction");
-  r.add(TRANSFLO, "TRANSFLO", "Trans isomer");
-  r.add(TRANSFRA, "TRANSFRA", "Trans isomer fraction");
-  r.add(TDBFLOW, "TDBFLOW", "Terminal double bonds");
-  r.add(TDBFRAC, "TDBFRAC", "Terminal double bonds fraction");
-  r.add(VINYLFLO, "VINYLFLO", "Vinyl isomer");
-  r.add(VINYLFRA, "VINYLFRA", "Vinyl isomer fraction");
-  r.add(XFLOW, "XFLOW", "Cross link flow");
-  r.add(XDENSITY, "XDENSITY", "Cross link density");
-  r.add(MWSEG, "MWSEG", "Average segment MW");
-  r.add(MWSEGS, "MWSEGS", "Segment molweights");
-  r.add(SFRAC, "SFRAC", "Segment molefractions");
-  r.add(MWN, "MWN", "Average distribution MW");
-  r.add(MWW, "MWW", "Average distribution MW");
-  r.add(MWZ, "MWZ", "Average distribution MW");
-  r.add(DPN, "DPN", "Av degree of polymerization");
-  r.add(DPW, "DPW", "Av degree of polymerization");
-  r.add(DPZ, "DPZ", "Av degree of polymerization");
-  r.add(PDI, "PDI", "Polydispersity Index");
-  r.add(LSFRAC, "LSFRAC", "Live Segment molefractions (1st)");
-  r.add(LEFRAC, "LEFRAC", "Live End Segment molefractions (0th)");
-  r.add(LMWSEG, "LMWSEG", "Average live segment MW");
-  r.add(FLCB, "FLCB", "Long chain branching frequency");
-  r.add(FSCB, "FSCB", "Short chain branching frequency");
-  r.add(LMWN, "LMWN", "Live average distribution MW");
-  r.add(LMWW, "LMWW", "Live average distribution MW");
-  r.add(LDPN, "LDPN", "Live Av degree of polymerization");
-  r.add(LDPW, "LDPW", "Live Av degree of polymerization");
-  r.add(LPDI, "LPDI", "Live Polydispersity Index");
-  r.add(LZMOM, "LZMOM", "Live zeroth moment");
-  r.add(LFMOM, "LFMOM", "Live first moment");
-  r.add(LPFRAC, "LPFRAC", "Fraction of live polymer");
-  r.add(SZMOM, "SZMOM", "Site zeroth moment");
-  r.add(SFMOM, "SFMOM", "Site first moment");
-  r.add(SSFLOW, "SSFLOW", "Site segment flow");
-  r.add(SSMOM, "SSMOM", "Site second moment");
-  r.add(STMOM, "STMOM", "Site third moment");
-  r.add(SLCB, "SLCB", "Site long chain branching");
-  r.add(SSCB, "SSCB", "Site short chain branching");
-  r.add(SATFLOW, "SATFLOW", "Site atactic segment flow");
-  r.add(SATFRAC, "SATFRAC", "Site atactic segment fraction");
-  r.add(ATFLOW, "ATFLOW", "Composite atactic segment flow");
-  r.add(ATFRAC, "ATFRAC", "Composite atactic segment fraction");
-  r.add(ASEFLOW, "ASEFLOW", "Site aggregate end segments");
-  r.add(ASSFLOW, "ASSFLOW", "Site aggregate segments");
-  r.add(ASSMOM, "ASSMOM", "Site second moment of aggregate polymer");
-  r.add(ASTMOM, "ASTMOM", "Site third moment of aggregate polymer");
-  r.add(ASSFRAC, "ASSFRAC", "Site aggregate Segment molefractions (1st)");
-  r.add(ASEFRAC, "ASEFRAC", "Site aggregate End Segment molefractions (0th)");
-  r.add(ASMWSEG, "ASMWSEG", "Site aggregate average  segment MW");
-  r.add(ASMWN, "ASMWN", "Site aggregate average distribution MW");
-  r.add(ASMWW, "ASMWW", "Site aggregate average distribution MW");
-  r.add(ASDPN, "ASDPN", "Site aggregate Av degree of polymerization");
-  r.add(ASDPW, "ASDPW", "Site aggregate Av degree of polymerization");
-  r.add(ASPDI, "ASPDI", "Site aggregate Polydispersity Index");
-  r.add(ASZMOM, "ASZMOM", "Site aggregate zeroth moment");
-  r.add(ASFMOM, "ASFMOM", "Site aggregate first moment");
-  r.add(ASPFRAC, "ASPFRAC", "Site aggregate fraction of polymer");
-  r.add(DSEFLOW, "DSEFLOW", "Site dissociated end segments");
-  r.add(DSSFLOW, "DSSFLOW", "Site dissociated segments");
-  r.add(DSSMOM, "DSSMOM", "Site second moment of dissociated polymer");
-  r.add(DSTMOM, "DSTMOM", "Site third moment of dissociated polymer");
-  r.add(DSSFRAC, "DSSFRAC", "Site dissociated Segment molefractions (1st)");
-  r.add(DSEFRAC, "DSEFRAC", "Site dissociated end Segment molefractions (0th)");
-  r.add(DSMWSEG, "DSMWSEG", "Site dissociated average segment MW");
-  r.add(DSMWN, "DSMWN", "Site dissociated average distribution MW");
-  r.add(DSMWW, "DSMWW", "Site dissociated average distribution MW");
-  r.add(DSDPN, "DSDPN", "Site dissociated Av degree of polymerization");
-  r.add(DSDPW, "DSDPW", "Site dissociated Av degree of polymerization");
-  r.add(DSPDI, "DSPDI", "Site dissociated Polydispersity Index");
-  r.add(DSZMOM, "DSZMOM", "Site dissociated zeroth moment");
-  r.add(DSFMOM, "DSFMOM", "Site dissociated first moment");
-  r.add(DSPFRAC, "DSPFRAC", "Site dissociated fraction of polymer");
-  r.add(LSEFLOW, "LSEFLOW", "Site live end segments");
-  r.add(LSSFLOW, "LSSFLOW", "Site live segments");
-  r.add(LSSMOM, "LSSMOM", "Site live second moment");
-  r.add(LSTMOM, "LSTMOM", "Site live third moment");
-  r.add(LSSFRAC, "LSSFRAC", "Live Segment molefractions (1st)");
-  r.add(LSEFRAC, "LSEFRAC", "Live End Segment molefractions (0th)");
-  r.add(LSMWSEG, "LSMWSEG", "Average live segment MW");
-  r.add(LSMWN, "LSMWN", "Live average distribution MW");
-  r.add(LSMWW, "LSMWW", "Live average distribution MW");
-  r.add(LSDPN, "LSDPN", "Live Av degree of polymerization");
-  r.add(LSDPW, "LSDPW", "Live Av degree of polymerization");
-  r.add(LSPDI, "LSPDI", "Live Polydispersity Index");
-  r.add(LSZMOM, "LSZMOM", "Live zeroth moment");
-  r.add(LSFMOM, "LSFMOM", "Live first moment");
-  r.add(LSPFRAC, "LSPFRAC", "Fraction of live polymer");
-  r.add(SMWSEG, "SMWSEG", "Average segment MW");
-  r.add(SSFRAC, "SSFRAC", "Segment molefractions");
-  r.add(SMWN, "SMWN", "Average distribution MW");
-  r.add(SMWW, "SMWW", "Average distribution MW");
-  r.add(SMWZ, "SMWZ", "Average distribution MW");
-  r.add(SDPN, "SDPN", "Av degree of polymerization");
-  r.add(SDPW, "SDPW", "Av degree of polymerization");
-  r.add(SDPZ, "SDPZ", "Av degree of polymerization");
-  r.add(SPDI, "SPDI", "Polydispersity Index");
-  r.add(CPSFLOW, "CPSFLOW", "Catalyst potential sites");
-  r.add(CPSFRAC, "CPSFRAC", "Catalyst potential site fraction");
-  r.add(CDSFLOW, "CDSFLOW", "Catalyst dead sites");
-  r.add(CDSFRAC, "CDSFRAC", "Catalyst dead site fraction");
-  r.add(CVSFLOW, "CVSFLOW", "Catalyst vacant sites");
-  r.add(CVSFRAC, "CVSFRAC", "Catalyst vacant site fraction");
-  r.add(CISFLOW, "CISFLOW", "Catalyst inhibited sites");
-  r.add(CISFRAC, "CISFRAC", "Catalyst inhibited site fraction");
-  r.add(P0FLOW, "P0FLOW", "Initiator P0 flow");
-  r.add(PT0FLOW, "PT0FLOW", "Initiator PT0 flow");
-  r.add(CIONFLOW, "CIONFLOW", "Initiator counter-ion flow");
-  r.add(MAX_SITES, "MAX_SITES", "Moles of catalytic sites per unit mass of catalyst");
-  r.add(SPFRAC, "SPFRAC", "Fraction of polymer at this site");
-  r.add(SFLCB, "SFLCB", "Long chain branching frequency");
-  r.add(SFSCB, "SFSCB", "Short chain branching frequency");
+#define ZQ_POLYMER_MEMBER(Type, Name, Description) r.add(Name, #Name, Description);
+#define ZQ_POLYMER_INDEX_SET(Name, Description) r.add(Name, #Name, Description);
+#define ZQ_POLYMER_ARRAY(Index, Type, Name, Description, ...) r.add(Name, #Name, Description);
+#include "library/streams/polymer_members.def"
   r.add(RSET, "RSET");
   r.internalSet(ZQ_RARRAY_SET1, "ZQ_RARRAY_SET1");
   r.add(RARRAY, "RARRAY");
@@ -238,138 +84,15 @@ void ZQ_POLYMERSTREAM::Members(zq::Registrar& r) {
 }
 
 void ZQ_POLYMERSTREAM::Dims(zq::Dimensions& d) {
-  ZQ_STRINGSET& comps = *ComponentList();
-  d.over(ZR, FEEDINDEX);
-  d.over(ZMR, FEEDINDEX);
-  d.over(ZVLSTDR, FEEDINDEX);
-  d.over(FCR, FEEDINDEX);
-  d.over(FMCR, FEEDINDEX);
-  d.over(FVLSTDCR, FEEDINDEX);
-  d.over(Z, comps);
-  d.over(ZM, comps);
-  d.over(ZVLSTD, FEEDINDEX1);
-  d.over(FC, comps);
-  d.over(FMC, comps);
-  d.over(FVLSTDC, FEEDINDEX1);
-  d.over(ZN, comps);
-  d.over(ZMN, comps);
-  d.over(ZVLSTDN, FEEDINDEX1);
-  d.over(FCN, comps);
-  d.over(FMCN, comps);
-  d.over(FVLSTDCN, FEEDINDEX1);
-  d.over(C, FEEDINDEX1);
-  d.over(CM, FEEDINDEX1);
-  d.over(Y, VCOMPS);
-  d.over(X, LCOMPS);
-  d.over(X1, L1COMPS);
-  d.over(X2, L2COMPS);
-  d.over(MWC, comps);
-  d.over(VLSTDC, comps);
-  d.over(Z_DIFF, comps);
+  DimensionStreamMembers(*this, d);
 #define ZQ_PROPERTY_SUBMODEL(Array, ...) d.over(Array, ZQ_##Array##_SET1);
 #include "library/streams/polymer_submodels.def"
   d.over(ASSAYS, ASSAYNAMES);
   d.over(BLENDS, BLENDNAMES);
 #define ZQ_SENSOR_SUBMODEL(Array, ...) d.over(Array, ZQ_##Array##_SET1);
 #include "library/streams/polymer_submodels.def"
-  d.over(POLSCALES, ALLATTS);
-  d.over(POLSCALAR, ATTS);
-  d.over(POLSEG, SEGMENTS, SEGATTS);
-  d.over(POLSITE, SITES, SITEATTS);
-  d.over(POLSITESEG, SEGMENTS, SITES, SITESEGATTS);
-  d.over(CATSCALAR, CATATTS);
-  d.over(CATSITE, SITES, CATSITEATTS);
-  d.over(SFLOW, SEGMENTS);
-  d.over(SFLOWC, SEGMENTS);
-  d.over(LSFLOW, SEGMENTS);
-  d.over(LEFLOW, SEGMENTS);
-  d.over(CIS_FLOW, SEGMENTS);
-  d.over(CIS_FRAC, SEGMENTS);
-  d.over(TRANSFLO, SEGMENTS);
-  d.over(TRANSFRA, SEGMENTS);
-  d.over(TDBFLOW, SEGMENTS);
-  d.over(TDBFRAC, SEGMENTS);
-  d.over(VINYLFLO, SEGMENTS);
-  d.over(VINYLFRA, SEGMENTS);
-  d.over(XFLOW, SEGMENTS);
-  d.over(XDENSITY, SEGMENTS);
-  d.over(MWSEGS, SEGMENTS);
-  d.over(SFRAC, SEGMENTS);
-  d.over(LSFRAC, SEGMENTS);
-  d.over(LEFRAC, SEGMENTS);
-  d.over(SZMOM, SITES);
-  d.over(SFMOM, SITES);
-  d.over(SSFLOW, SEGMENTS, SITES);
-  d.over(SSMOM, SITES);
-  d.over(STMOM, SITES);
-  d.over(SLCB, SITES);
-  d.over(SSCB, SITES);
-  d.over(SATFLOW, SITES);
-  d.over(SATFRAC, SITES);
-  d.over(ASEFLOW, SEGMENTS, SITES);
-  d.over(ASSFLOW, SEGMENTS, SITES);
-  d.over(ASSMOM, SITES);
-  d.over(ASTMOM, SITES);
-  d.over(ASSFRAC, SEGMENTS, SITES);
-  d.over(ASEFRAC, SEGMENTS, SITES);
-  d.over(ASMWSEG, SITES);
-  d.over(ASMWN, SITES);
-  d.over(ASMWW, SITES);
-  d.over(ASDPN, SITES);
-  d.over(ASDPW, SITES);
-  d.over(ASPDI, SITES);
-  d.over(ASZMOM, SITES);
-  d.over(ASFMOM, SITES);
-  d.over(ASPFRAC, SITES);
-  d.over(DSEFLOW, SEGMENTS, SITES);
-  d.over(DSSFLOW, SEGMENTS, SITES);
-  d.over(DSSMOM, SITES);
-  d.over(DSTMOM, SITES);
-  d.over(DSSFRAC, SEGMENTS, SITES);
-  d.over(DSEFRAC, SEGMENTS, SITES);
-  d.over(DSMWSEG, SITES);
-  d.over(DSMWN, SITES);
-  d.over(DSMWW, SITES);
-  d.over(DSDPN, SITES);
-  d.over(DSDPW, SITES);
-  d.over(DSPDI, SITES);
-  d.over(DSZMOM, SITES);
-  d.over(DSFMOM, SITES);
-  d.over(DSPFRAC, SITES);
-  d.over(LSEFLOW, SEGMENTS, SITES);
-  d.over(LSSFLOW, SEGMENTS, SITES);
-  d.over(LSSMOM, SITES);
-  d.over(LSTMOM, SITES);
-  d.over(LSSFRAC, SEGMENTS, SITES);
-  d.over(LSEFRAC, SEGMENTS, SITES);
-  d.over(LSMWSEG, SITES);
-  d.over(LSMWN, SITES);
-  d.over(LSMWW, SITES);
-  d.over(LSDPN, SITES);
-  d.over(LSDPW, SITES);
-  d.over(LSPDI, SITES);
-  d.over(LSZMOM, SITES);
-  d.over(LSFMOM, SITES);
-  d.over(LSPFRAC, SITES);
-  d.over(SMWSEG, SITES);
-  d.over(SSFRAC, SEGMENTS, SITES);
-  d.over(SMWN, SITES);
-  d.over(SMWW, SITES);
-  d.over(SMWZ, SITES);
-  d.over(SDPN, SITES);
-  d.over(SDPW, SITES);
-  d.over(SDPZ, SITES);
-  d.over(SPDI, SITES);
-  d.over(CVSFLOW, SITES);
-  d.over(CVSFRAC, SITES);
-  d.over(CISFLOW, SITES);
-  d.over(CISFRAC, SITES);
-  d.over(P0FLOW, SITES);
-  d.over(PT0FLOW, SITES);
-  d.over(CIONFLOW, SITES);
-  d.over(SPFRAC, SITES);
-  d.over(SFLCB, SITES);
-  d.over(SFSCB, SITES);
+#define ZQ_POLYMER_ARRAY(Index, Type, Name, Description, ...) d.over(Name, __VA_ARGS__);
+#include "library/streams/polymer_members.def"
   d.over(RARRAY, ZQ_RARRAY_SET1);
   d.over(N, RSET);
 }
@@ -474,25 +197,7 @@ void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
   // An unconnected inlet is fed by the stream's own specification.
   if (!inletConnected) {
     FeedIndexes(s, 77, *this, comps);
-    if (TextIs(VALIDPHASES.v(), "Vapor-Only")) {
-      s.value(80, VCOMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Liquid-Only")) {
-      s.value(81, LCOMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Liquid-FreeWater")) {
-      s.value(82, L1COMPS, comps);
-      s.value(83, L2COMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid")) {
-      s.value(84, VCOMPS, comps);
-      s.value(85, LCOMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-FreeWater")) {
-      s.value(86, VCOMPS, comps);
-      s.value(87, L1COMPS, comps);
-      s.value(88, L2COMPS, comps);
-    } else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-Liquid")) {
-      s.value(89, VCOMPS, comps);
-      s.value(90, L1COMPS, comps);
-      s.value(91, L2COMPS, comps);
-    }
+    PhaseCompositionSets(s, 80, *this, comps);
   }
 
   s.record(92, F, true);
@@ -503,7 +208,7 @@ void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
 
   // The flash basis of the submodel the stream holds now. An element the host has not created yet is left
   // for the next round.
-#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, Side, Switch, ...) \
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, Polymer, Moments, ...) \
   HandOver<__VA_ARGS__>(s, *this, Array, [this] { return Holds(kPolymer##Array); });
 #include "library/streams/polymer_submodels.def"
 
@@ -525,7 +230,7 @@ void ZQ_POLYMERSTREAM::Statements(zq::Statements& s) {
     }
   }
 
-#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, ...) \
+#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, Polymer, Moments, ...) \
   HandOver<__VA_ARGS__>(s, *this, Array, [this] { return Holds(kPolymer##Array); });
 #include "library/streams/polymer_submodels.def"
   AttributeSets(s);

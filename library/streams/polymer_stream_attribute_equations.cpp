@@ -40,100 +40,67 @@ auto TermAt(Array& array, Seg& g, Site& i) {
 
 // The three kinds of per-site polymer besides the whole: live polymer is scaled through POLSCALES like
 // every other attribute, the aggregate and dissociated polymer carry fixed factors instead and have no
-// composite second moment.
+// composite second moment. A kind's arrays and their attribute names are its rows of
+// polymer_site_arrays.def.
+struct SiteArrays {
+#define ZQ_SITE_ARRAY(Name, ...) decltype(&Stream::LS##Name) Name;
+#include "library/streams/polymer_site_arrays.def"
+};
+struct SiteNames {
+#define ZQ_SITE_ARRAY(Name, ...) const char* Name;
+#include "library/streams/polymer_site_arrays.def"
+};
 struct SiteKind {
-  const char* moment;       // the per-site second moment's attribute name
-  const char* segmentFlow;  // the per-segment, per-site flows' attribute names
-  const char* endFlow;
-  double momentFactor;  // 0: divided by the attribute's scale after the polymer mass flow
+  SiteArrays a;
+  SiteNames name;
+  decltype(&Stream::LSMOM) composite;  // the composite second moment, null where the kind has none
+  double momentFactor;                 // 0: divided by the attribute's scale after the polymer mass flow
   double endFactor;
   double segmentFactor;
-  decltype(&Stream::LSSMOM) SSMOM;
-  decltype(&Stream::LSMOM) SMOM;  // the composite second moment, null where the kind has none
-  decltype(&Stream::LSPDI) PDI;
-  decltype(&Stream::LSDPN) DPN;
-  decltype(&Stream::LSDPW) DPW;
-  decltype(&Stream::LSMWN) MWN;
-  decltype(&Stream::LSMWW) MWW;
-  decltype(&Stream::LSMWSEG) MWSEG;
-  decltype(&Stream::LSEFLOW) EFLOW;
-  decltype(&Stream::LSSFLOW) SFLOW;
-  decltype(&Stream::LSZMOM) ZMOM;
-  decltype(&Stream::LSFMOM) FMOM;
-  decltype(&Stream::LSSFRAC) SFRAC;
-  decltype(&Stream::LSEFRAC) EFRAC;
-  decltype(&Stream::LSPFRAC) PFRAC;
   // The second-moment block (its composite's slot empty where there is none), then the segment block.
   const char* eqn[10];
 };
 
-const SiteKind kLive{"LSSMOM",
-                     "LSSFLOW",
-                     "LSEFLOW",
-                     0.0,
-                     0.0,
-                     0.0,
-                     &Stream::LSSMOM,
+const SiteKind kLive{{
+#define ZQ_SITE_ARRAY(Name, ...) &Stream::LS##Name,
+#include "library/streams/polymer_site_arrays.def"
+                     },
+                     {
+#define ZQ_SITE_ARRAY(Name, ...) "LS" #Name,
+#include "library/streams/polymer_site_arrays.def"
+                     },
                      &Stream::LSMOM,
-                     &Stream::LSPDI,
-                     &Stream::LSDPN,
-                     &Stream::LSDPW,
-                     &Stream::LSMWN,
-                     &Stream::LSMWW,
-                     &Stream::LSMWSEG,
-                     &Stream::LSEFLOW,
-                     &Stream::LSSFLOW,
-                     &Stream::LSZMOM,
-                     &Stream::LSFMOM,
-                     &Stream::LSSFRAC,
-                     &Stream::LSEFRAC,
-                     &Stream::LSPFRAC,
+                     0.0,
+                     0.0,
+                     0.0,
                      {"ZQ_Eqn373", "ZQ_Eqn374", "ZQ_Eqn375", "ZQ_Eqn376", "ZQ_Eqn377", "ZQ_Eqn378",
                       "ZQ_Eqn379", "ZQ_Eqn380", "ZQ_Eqn381", "ZQ_Eqn382"}};
-const SiteKind kAggregate{"ASSMOM",
-                          "ASSFLOW",
-                          "ASEFLOW",
+const SiteKind kAggregate{{
+#define ZQ_SITE_ARRAY(Name, ...) &Stream::AS##Name,
+#include "library/streams/polymer_site_arrays.def"
+                          },
+                          {
+#define ZQ_SITE_ARRAY(Name, ...) "AS" #Name,
+#include "library/streams/polymer_site_arrays.def"
+                          },
+                          nullptr,
                           1000.0,
                           1e9,
                           1e6,
-                          &Stream::ASSMOM,
-                          nullptr,
-                          &Stream::ASPDI,
-                          &Stream::ASDPN,
-                          &Stream::ASDPW,
-                          &Stream::ASMWN,
-                          &Stream::ASMWW,
-                          &Stream::ASMWSEG,
-                          &Stream::ASEFLOW,
-                          &Stream::ASSFLOW,
-                          &Stream::ASZMOM,
-                          &Stream::ASFMOM,
-                          &Stream::ASSFRAC,
-                          &Stream::ASEFRAC,
-                          &Stream::ASPFRAC,
                           {"ZQ_Eqn383", nullptr, "ZQ_Eqn384", "ZQ_Eqn385", "ZQ_Eqn386", "ZQ_Eqn387",
                            "ZQ_Eqn388", "ZQ_Eqn389", "ZQ_Eqn390", "ZQ_Eqn391"}};
-const SiteKind kDissociated{"DSSMOM",
-                            "DSSFLOW",
-                            "DSEFLOW",
+const SiteKind kDissociated{{
+#define ZQ_SITE_ARRAY(Name, ...) &Stream::DS##Name,
+#include "library/streams/polymer_site_arrays.def"
+                            },
+                            {
+#define ZQ_SITE_ARRAY(Name, ...) "DS" #Name,
+#include "library/streams/polymer_site_arrays.def"
+                            },
+                            nullptr,
                             1000.0,
                             1e9,
                             1e6,
-                            &Stream::DSSMOM,
-                            nullptr,
-                            &Stream::DSPDI,
-                            &Stream::DSDPN,
-                            &Stream::DSDPW,
-                            &Stream::DSMWN,
-                            &Stream::DSMWW,
-                            &Stream::DSMWSEG,
-                            &Stream::DSEFLOW,
-                            &Stream::DSSFLOW,
-                            &Stream::DSZMOM,
-                            &Stream::DSFMOM,
-                            &Stream::DSSFRAC,
-                            &Stream::DSEFRAC,
-                            &Stream::DSPFRAC,
                             {"ZQ_Eqn392", nullptr, "ZQ_Eqn393", "ZQ_Eqn394", "ZQ_Eqn395", "ZQ_Eqn396",
                              "ZQ_Eqn397", "ZQ_Eqn398", "ZQ_Eqn399", "ZQ_Eqn400"}};
 
@@ -244,7 +211,7 @@ class Program {
   void FromPolymerRateSites();
   void SiteKindBlocks(const SiteKind& kind);
   template <class Array>
-  void MomentLinks(Array& array, const char* n0, const char* n1, const char* n2);
+  void LinkMoments(Array& array, const zq::streams::MomentLinks& n);
 
   Stream& s;
   EqnWalk& w;
@@ -583,24 +550,24 @@ void Program::OpenInletSites() {
 
 // The aggregate or dissociated polymer of each site from the inlet: fixed factors in place of scales.
 void Program::OpenInletFixedKind(const SiteKind& k, const char* const (&eqn)[3]) {
-  if (In(k.segmentFlow, s.SITESEGATTS) && In(k.endFlow, s.SITESEGATTS))
+  if (In(k.name.SFLOW, s.SITESEGATTS) && In(k.name.EFLOW, s.SITESEGATTS))
     Sites([&](Site& i) {
       Segments([&](Seg& g) {
         w.eq(82, eqn[0],
-             InSiteSeg(g, i, k.segmentFlow) - (1000.0 * ((TermAt(s.*k.SFRAC, g, i) * TermAt(s.*k.DPN, i)) *
-                                                         (TermAt(s.*k.PFRAC, i) * InSite(i, "SZMOM")))));
+             InSiteSeg(g, i, k.name.SFLOW) - (1000.0 * ((TermAt(s.*k.a.SFRAC, g, i) * TermAt(s.*k.a.DPN, i)) *
+                                                        (TermAt(s.*k.a.PFRAC, i) * InSite(i, "SZMOM")))));
       });
       Segments([&](Seg& g) {
         w.eq(82, eqn[1],
-             InSiteSeg(g, i, k.endFlow) -
-                 (1.0e6 * ((TermAt(s.*k.EFRAC, g, i) * TermAt(s.*k.PFRAC, i)) * InSite(i, "SZMOM"))));
+             InSiteSeg(g, i, k.name.EFLOW) -
+                 (1.0e6 * ((TermAt(s.*k.a.EFRAC, g, i) * TermAt(s.*k.a.PFRAC, i)) * InSite(i, "SZMOM"))));
       });
     });
-  if (In(k.moment, s.SITEATTS))
+  if (In(k.name.SMOM, s.SITEATTS))
     Sites([&](Site& i) {
       w.eq(82, eqn[2],
-           InSite(i, k.moment) -
-               ((TermAt(s.*k.DPN, i) * TermAt(s.*k.PFRAC, i)) * (InSite(i, "SZMOM") * TermAt(s.*k.DPW, i))));
+           InSite(i, k.name.SMOM) - ((TermAt(s.*k.a.DPN, i) * TermAt(s.*k.a.PFRAC, i)) *
+                                     (InSite(i, "SZMOM") * TermAt(s.*k.a.DPW, i))));
     });
 }
 
@@ -621,7 +588,8 @@ void Program::ConnectedInletWhole() {
   const auto segmentFlow = flows("SFLOW");
   const auto liveSegmentFlow = flows("LSFLOW");
   const auto liveEndFlow = flows("LEFLOW");
-  // The fractions of the segments in the inlet's segment flow: as the model states it, without a guard.
+  // The fractions of the segments in the inlet's segment flow, divided by the flow itself: no EPS guards
+  // the denominator here, unlike the ratios below.
   Segments([&](Seg& g) { w.eq(82, "ZQ_Eqn264", TermAt(s.SFRAC, g) - (InSeg(g, "SFLOW") / segmentFlow)); });
   w.eq(82, "ZQ_Eqn265",
        s.MWSEG - SumSegments([&](Seg& g) { return TermAt(s.MWSEGS, g) * TermAt(s.SFRAC, g); }));
@@ -778,26 +746,28 @@ void Program::ConnectedInletFixedKind(Site& i, const SiteKind& k, const char* co
   auto siteFlows = [&](const char* a) {
     return Shared(SumSegments([&, a](Seg& t) { return InSiteSeg(t, i, a); }));
   };
-  const auto segmentFlow = siteFlows(k.segmentFlow);
-  const auto endFlow = siteFlows(k.endFlow);
-  if (In(k.segmentFlow, s.SITESEGATTS) && In(k.endFlow, s.SITESEGATTS)) {
+  const auto segmentFlow = siteFlows(k.name.SFLOW);
+  const auto endFlow = siteFlows(k.name.EFLOW);
+  if (In(k.name.SFLOW, s.SITESEGATTS) && In(k.name.EFLOW, s.SITESEGATTS)) {
     w.eq(82, eqn[0],
-         (0.001 * TermAt(s.*k.DPN, i)) - ((0.9999999999999999 * segmentFlow) / (s.EPS + endFlow)));
+         (0.001 * TermAt(s.*k.a.DPN, i)) - ((0.9999999999999999 * segmentFlow) / (s.EPS + endFlow)));
     w.eq(82, eqn[1],
-         TermAt(s.*k.PFRAC, i) - ((1.0000000000000002e-06 * endFlow) / (s.EPS + InSite(i, "SZMOM"))));
+         TermAt(s.*k.a.PFRAC, i) - ((1.0000000000000002e-06 * endFlow) / (s.EPS + InSite(i, "SZMOM"))));
     Segments([&](Seg& g) {
-      Fraction(eqn[2], TermAt(s.*k.SFRAC, g, i), InSiteSeg(g, i, k.segmentFlow), segmentFlow);
+      Fraction(eqn[2], TermAt(s.*k.a.SFRAC, g, i), InSiteSeg(g, i, k.name.SFLOW), segmentFlow);
     });
-    Segments(
-        [&](Seg& g) { Fraction(eqn[3], TermAt(s.*k.EFRAC, g, i), InSiteSeg(g, i, k.endFlow), endFlow); });
+    Segments([&](Seg& g) {
+      Fraction(eqn[3], TermAt(s.*k.a.EFRAC, g, i), InSiteSeg(g, i, k.name.EFLOW), endFlow);
+    });
   }
-  if (In(k.moment, s.SITEATTS))
-    w.eq(82, eqn[4], (0.001 * TermAt(s.*k.DPW, i)) - (InSite(i, k.moment) / (s.EPS + segmentFlow)));
+  if (In(k.name.SMOM, s.SITEATTS))
+    w.eq(82, eqn[4], (0.001 * TermAt(s.*k.a.DPW, i)) - (InSite(i, k.name.SMOM) / (s.EPS + segmentFlow)));
 }
 
 // Eqn319 to Eqn404: the attributes per unit of the polymer mass flow, whatever the inlet.
 void Program::FromPolymerRate() {
-  // One equation per polymer component, each tying the one mass flow (as the model states it).
+  // One equation per polymer component, each tying the one mass flow RATE_POL to that component's flow
+  // alone: with several polymer components the rows over-determine it.
   w.forEachText(r.Set(s.POLYMER), [&](Seg& p) {
     w.eq(82, "ZQ_Eqn319", s.RATE_POL - ((TermAt(IN.Z, p) * IN.F) * TermAt(s.MWC, p)));
   });
@@ -848,7 +818,8 @@ void Program::FromPolymerRateSites() {
   auto allFlows = [&] { return SumPairs([&](Seg& g, Site& i) { return InSiteSeg(g, i, "SSFLOW"); }); };
   auto sites = [&](const char* a) { return SumSites([&, a](Site& i) { return InSite(i, a); }); };
 
-  // One equation per catalyst component, each tying the one mass flow (as the model states it).
+  // One equation per catalyst component, each tying the one mass flow RATE_CAT to that component's flow
+  // alone: with several catalyst components the rows over-determine it.
   w.forEachText(r.Set(s.CATALYST), [&](Seg& c) {
     w.eq(82, "ZQ_Eqn340", s.RATE_CAT - ((TermAt(IN.Z, c) * IN.F) * TermAt(s.MWC, c)));
   });
@@ -938,41 +909,42 @@ void Program::SiteKindBlocks(const SiteKind& k) {
     else
       w.eq(82, name, ((factor * x) / (s.RATE_POL + s.EPS)) - inlet);
   };
-  if (In(k.moment, s.SITEATTS) && In(k.segmentFlow, s.SITESEGATTS) && In(k.endFlow, s.SITESEGATTS)) {
+  if (In(k.name.SMOM, s.SITEATTS) && In(k.name.SFLOW, s.SITESEGATTS) && In(k.name.EFLOW, s.SITESEGATTS)) {
     Sites([&](Site& i) {
-      perPolymer(k.eqn[0], TermAt(s.*k.SSMOM, i), k.momentFactor, k.moment, InSite(i, k.moment));
+      perPolymer(k.eqn[0], TermAt(s.*k.a.SMOM, i), k.momentFactor, k.name.SMOM, InSite(i, k.name.SMOM));
     });
-    if (k.SMOM != nullptr)
-      w.eq(82, k.eqn[1], s.*k.SMOM - SumSites([&](Site& i) { return TermAt(s.*k.SSMOM, i); }));
+    if (k.composite != nullptr)
+      w.eq(82, k.eqn[1], s.*k.composite - SumSites([&](Site& i) { return TermAt(s.*k.a.SMOM, i); }));
     Sites([&](Site& i) {
-      w.eq(82, k.eqn[2], Dispersity(TermAt(s.*k.PDI, i), TermAt(s.*k.DPN, i), TermAt(s.*k.DPW, i)));
+      w.eq(82, k.eqn[2], Dispersity(TermAt(s.*k.a.PDI, i), TermAt(s.*k.a.DPN, i), TermAt(s.*k.a.DPW, i)));
     });
     Sites([&](Site& i) {
-      w.eq(82, k.eqn[3], Average(TermAt(s.*k.MWW, i), TermAt(s.*k.MWSEG, i), TermAt(s.*k.DPW, i)));
+      w.eq(82, k.eqn[3], Average(TermAt(s.*k.a.MWW, i), TermAt(s.*k.a.MWSEG, i), TermAt(s.*k.a.DPW, i)));
     });
   }
-  if (In(k.endFlow, s.SITESEGATTS) && In(k.segmentFlow, s.SITESEGATTS)) {
+  if (In(k.name.EFLOW, s.SITESEGATTS) && In(k.name.SFLOW, s.SITESEGATTS)) {
     Sites([&](Site& i) {
-      w.eq(82, k.eqn[4], Average(TermAt(s.*k.MWN, i), TermAt(s.*k.MWSEG, i), TermAt(s.*k.DPN, i)));
+      w.eq(82, k.eqn[4], Average(TermAt(s.*k.a.MWN, i), TermAt(s.*k.a.MWSEG, i), TermAt(s.*k.a.DPN, i)));
     });
     Pairs([&](Seg& g, Site& i) {
-      perPolymer(k.eqn[5], TermAt(s.*k.EFLOW, g, i), k.endFactor, k.endFlow, InSiteSeg(g, i, k.endFlow));
+      perPolymer(k.eqn[5], TermAt(s.*k.a.EFLOW, g, i), k.endFactor, k.name.EFLOW,
+                 InSiteSeg(g, i, k.name.EFLOW));
     });
     Pairs([&](Seg& g, Site& i) {
-      perPolymer(k.eqn[6], TermAt(s.*k.SFLOW, g, i), k.segmentFactor, k.segmentFlow,
-                 InSiteSeg(g, i, k.segmentFlow));
+      perPolymer(k.eqn[6], TermAt(s.*k.a.SFLOW, g, i), k.segmentFactor, k.name.SFLOW,
+                 InSiteSeg(g, i, k.name.SFLOW));
     });
     Sites([&](Site& i) {
       w.eq(82, k.eqn[7],
-           TermAt(s.*k.ZMOM, i) - SumSegments([&](Seg& g) { return TermAt(s.*k.EFLOW, g, i); }));
+           TermAt(s.*k.a.ZMOM, i) - SumSegments([&](Seg& g) { return TermAt(s.*k.a.EFLOW, g, i); }));
     });
     Sites([&](Site& i) {
       w.eq(82, k.eqn[8],
-           TermAt(s.*k.FMOM, i) - SumSegments([&](Seg& g) { return TermAt(s.*k.SFLOW, g, i); }));
+           TermAt(s.*k.a.FMOM, i) - SumSegments([&](Seg& g) { return TermAt(s.*k.a.SFLOW, g, i); }));
     });
     Sites([&](Site& i) {
-      w.eq(82, k.eqn[9], TermAt(s.*k.MWSEG, i) - SumSegments([&](Seg& g) {
-                           return TermAt(s.*k.SFRAC, g, i) * TermAt(s.MWSEGS, g);
+      w.eq(82, k.eqn[9], TermAt(s.*k.a.MWSEG, i) - SumSegments([&](Seg& g) {
+                           return TermAt(s.*k.a.SFRAC, g, i) * TermAt(s.MWSEGS, g);
                          }));
     });
   }
@@ -992,13 +964,13 @@ void Program::Group82() {
 
 // The stream's moments in one property submodel (its element 1), over the segments both hold.
 template <class Array>
-void Program::MomentLinks(Array& array, const char* n0, const char* n1, const char* n2) {
+void Program::LinkMoments(Array& array, const zq::streams::MomentLinks& n) {
   auto* m = array.find(1);
   if (m == nullptr) return w.fail();
-  w.eq(83, n0, m->ZMOMC - s.ZMOMC);
+  w.eq(83, n.zeroth, m->ZMOMC - s.ZMOMC);
   w.forEachText(Intersection(r.Set(m->SEGMENTS), r.Set(s.SEGMENTS)),
-                [&](Seg& g) { w.eq(83, n1, TermAt(m->SFLOWC, g) - TermAt(s.SFLOWC, g)); });
-  w.eq(83, n2, m->SMOMC - s.SMOMC);
+                [&](Seg& g) { w.eq(83, n.segment, TermAt(m->SFLOWC, g) - TermAt(s.SFLOWC, g)); });
+  w.eq(83, n.second, m->SMOMC - s.SMOMC);
 }
 
 void Program::Group83() {
@@ -1006,21 +978,17 @@ void Program::Group83() {
   // The submodel whose row holds (the phases it stands for, the inlet open): the first, at most one.
   using namespace zq::streams;
   auto holds = [&](PolymerSubmodelSet set) { return s.Holds(set, r.Reader()); };
-  if (holds(kPolymerPVAP))
-    MomentLinks(s.PVAP, "ZQ_Eqn405", "ZQ_Eqn406", "ZQ_Eqn407");
-  else if (holds(kPolymerPLIQ))
-    MomentLinks(s.PLIQ, "ZQ_Eqn408", "ZQ_Eqn409", "ZQ_Eqn410");
-  else if (holds(kPolymerPLIQW))
-    MomentLinks(s.PLIQW, "ZQ_Eqn411", "ZQ_Eqn412", "ZQ_Eqn413");
-  else if (holds(kPolymerPFLASH2))
-    MomentLinks(s.PFLASH2, "ZQ_Eqn414", "ZQ_Eqn415", "ZQ_Eqn416");
-  else if (holds(kPolymerPFLASH2W))
-    MomentLinks(s.PFLASH2W, "ZQ_Eqn417", "ZQ_Eqn418", "ZQ_Eqn419");
-  else if (holds(kPolymerPFLASH3))
-    MomentLinks(s.PFLASH3, "ZQ_Eqn420", "ZQ_Eqn421", "ZQ_Eqn422");
-
-  if (!holds(kPolymerSSENSOR)) return;
-  MomentLinks(s.SSENSOR, "ZQ_Eqn423", "ZQ_Eqn424", "ZQ_Eqn425");
+  auto links = [&](auto& array, PolymerSubmodelSet set, const zq::streams::MomentLinks& n) {
+    if (!holds(set)) return false;
+    LinkMoments(array, n);
+    return true;
+  };
+  bool linked = false;
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, Polymer, Moments, ...) \
+  linked = linked || links(s.Array, kPolymer##Array, Moments);
+#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, Polymer, Moments, ...) \
+  if (!links(s.Array, kPolymer##Array, Moments)) return;
+#include "library/streams/polymer_submodels.def"
   if (!r.Connected(IN)) return;
   // The stream's moments from the connected inlet: the composite attributes without sites, sums over the
   // sites with them.

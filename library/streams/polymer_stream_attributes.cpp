@@ -283,23 +283,23 @@ void ZQ_POLYMERSTREAM::AttributeSpecifications(zq::Statements& s) {
   }
 
   if (!TextIs(POLYMER_IN_STREAM.v(), "Yes")) return;
-  // The submodel the stream holds now works on the polymer's segments. An element the host has not
-  // created yet is left for the next round.
-  auto polymerMode = [&](auto& array, PolymerSubmodelSet set, int polymerProp, int segments) {
+  // The submodel the stream holds now (the first whose row holds) works on the polymer's segments, and so
+  // does an active sensor. An element the host has not created yet is left for the next round.
+  auto polymerMode = [&](auto& array, PolymerSubmodelSet set, PolymerMode n) {
     if (!Holds(set)) return false;
     if (auto* e = array.find(1)) {
-      s.value(polymerProp, e->POLYMERPROP, "yes");
-      s.value(segments, e->SEGMENTS, SEGMENTS.v());
+      if constexpr (requires { e->POLYMERPROP; })
+        s.value(n.mode, e->POLYMERPROP, "yes");
+      else
+        s.value(n.mode, e->POLYMER_IN_STREAM, "yes");
+      s.value(n.segments, e->SEGMENTS, SEGMENTS.v());
     }
     return true;
   };
-  polymerMode(PVAP, kPolymerPVAP, 313, 314) || polymerMode(PLIQ, kPolymerPLIQ, 315, 316) ||
-      polymerMode(PLIQW, kPolymerPLIQW, 317, 318) || polymerMode(PFLASH2, kPolymerPFLASH2, 319, 320) ||
-      polymerMode(PFLASH2W, kPolymerPFLASH2W, 321, 322) || polymerMode(PFLASH3, kPolymerPFLASH3, 323, 324);
-  if (TextIs(SENSORACTIVE.v(), "Yes")) {
-    if (auto* sensor = SSENSOR.find(1)) {
-      s.value(325, sensor->POLYMER_IN_STREAM, "yes");
-      s.value(326, sensor->SEGMENTS, SEGMENTS.v());
-    }
-  }
+  bool held = false;
+#define ZQ_PROPERTY_SUBMODEL(Array, Element, Statement, Phases, Polymer, ...) \
+  held = held || polymerMode(Array, kPolymer##Array, Polymer);
+#define ZQ_SENSOR_SUBMODEL(Array, Element, Statement, Polymer, ...) \
+  polymerMode(Array, kPolymer##Array, Polymer);
+#include "library/streams/polymer_submodels.def"
 }

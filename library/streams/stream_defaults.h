@@ -97,4 +97,44 @@ void FeedSpecifications(Statements& s, int first, Stream& st, const ZQ_SetValue&
     for (auto& v : Elements(st.VLSTDC, comps)) s.spec(first + 10, v, SpecFixed);
 }
 
+// Every component in each phase VALIDPHASES lets the stream hold: the composition sets of the first row
+// whose phases it names, one statement per set, numbered from first in the rows' order. A stream without
+// solid components has no Solid-Only row and no number for it.
+enum class PhaseSet { Vapor, Liquid, Solid, Liquid1, Liquid2 };
+struct PhaseSetsRow {
+  const char* phases;
+  int count;
+  PhaseSet sets[3];
+};
+inline constexpr PhaseSetsRow kPhaseSetsRows[] = {
+    {"Vapor-Only", 1, {PhaseSet::Vapor}},
+    {"Liquid-Only", 1, {PhaseSet::Liquid}},
+    {"Solid-Only", 1, {PhaseSet::Solid}},
+    {"Liquid-FreeWater", 2, {PhaseSet::Liquid1, PhaseSet::Liquid2}},
+    {"Vapor-Liquid", 2, {PhaseSet::Vapor, PhaseSet::Liquid}},
+    {"Vapor-Liquid-FreeWater", 3, {PhaseSet::Vapor, PhaseSet::Liquid1, PhaseSet::Liquid2}},
+    {"Vapor-Liquid-Liquid", 3, {PhaseSet::Vapor, PhaseSet::Liquid1, PhaseSet::Liquid2}},
+};
+
+template <class Stream>
+void PhaseCompositionSets(Statements& s, int first, Stream& st, const ZQ_SetValue& comps) {
+  constexpr bool solids = requires { st.SCOMPS; };
+  auto set = [&st](PhaseSet which) -> ZQ_STRINGSET& {
+    if constexpr (solids) {
+      if (which == PhaseSet::Solid) return st.SCOMPS;
+    }
+    ZQ_STRINGSET* const sets[] = {&st.VCOMPS, &st.LCOMPS, nullptr, &st.L1COMPS, &st.L2COMPS};
+    return *sets[static_cast<int>(which)];
+  };
+  int n = first;
+  for (const PhaseSetsRow& row : kPhaseSetsRows) {
+    if (row.sets[0] == PhaseSet::Solid && !solids) continue;
+    if (TextIs(st.VALIDPHASES.v(), row.phases)) {
+      for (int k = 0; k < row.count; ++k) s.value(n + k, set(row.sets[k]), comps);
+      return;
+    }
+    n += row.count;
+  }
+}
+
 }  // namespace zq::streams

@@ -29,20 +29,24 @@ bool PhaseModel(ZQ_STRMSENSOR& m, const char* phases) {
   return TextIs(m.VALIDPHASES.v(), phases) && TextIs(m.CALCPHASEPROPS.v(), "Yes");
 }
 
-// The flash basis of the one element a submodel array may hold, over 1..k as the statement has it.
-template <class Array>
-void ProcedureFlashBasis(zq::Statements& s, int n, Array& array, bool exists) {
-  for (ZQ_IntegerSetIter i(ZQ_IntSetValue(1, exists ? 1 : 0)); i.Next();)
-    if (auto* element = array.find(i.v())) s.value(n, element->FLASHBASIS, "ProcedurePH");
+// The flash basis of the one element a submodel array may hold, over 1..k as the statement has it; a row
+// without the statement (n = 0) neither sets it nor asks whether the element exists.
+template <class Array, class Exists>
+void ProcedureFlashBasis(zq::Statements& s, int n, Array& array, Exists&& exists) {
+  if constexpr (requires(decltype(*array.find(1)) element) { element.FLASHBASIS; }) {
+    if (n == 0) return;
+    for (ZQ_IntegerSetIter i(ZQ_IntSetValue(1, exists() ? 1 : 0)); i.Next();)
+      if (auto* element = array.find(i.v())) s.value(n, element->FLASHBASIS, "ProcedurePH");
+  }
 }
 
-// The polymer options of element 1 of a submodel array: POLYMERPROP (statement n), the sensor's segments
-// (statement n + 1). The element must exist; a missing one is skipped.
+// The polymer options of element 1 of a submodel array: POLYMERPROP, the sensor's segments. The element
+// must exist; a missing one is skipped.
 template <class Array>
-void PolymerOptions(zq::Statements& s, int n, Array& array, ZQ_STRINGSET& segments) {
+void PolymerOptions(zq::Statements& s, zq::streams::PolymerMode n, Array& array, ZQ_STRINGSET& segments) {
   if (auto* element = array.find(1)) {
-    s.value(n, element->POLYMERPROP, "yes");
-    s.value(n + 1, element->SEGMENTS, segments.v());
+    s.value(n.mode, element->POLYMERPROP, "yes");
+    s.value(n.segments, element->SEGMENTS, segments.v());
   }
 }
 
@@ -131,18 +135,8 @@ void ZQ_STRMSENSOR::Members(zq::Registrar& r) {
   r.add(MWL1, "MWL1", "Liquid 1 molar weight");
   r.add(MWL2, "MWL2", "Liquid 2 molar weight");
   r.add(SOLMODE, "SOLMODE");
-  r.internalSet(ZQ_PVAP_SET1, "ZQ_PVAP_SET1");
-  r.add(PVAP, "PVAP");
-  r.internalSet(ZQ_PLIQ_SET1, "ZQ_PLIQ_SET1");
-  r.add(PLIQ, "PLIQ");
-  r.internalSet(ZQ_PLIQW_SET1, "ZQ_PLIQW_SET1");
-  r.add(PLIQW, "PLIQW");
-  r.internalSet(ZQ_PFLASH2_SET1, "ZQ_PFLASH2_SET1");
-  r.add(PFLASH2, "PFLASH2");
-  r.internalSet(ZQ_PFLASH2W_SET1, "ZQ_PFLASH2W_SET1");
-  r.add(PFLASH2W, "PFLASH2W");
-  r.internalSet(ZQ_PFLASH3_SET1, "ZQ_PFLASH3_SET1");
-  r.add(PFLASH3, "PFLASH3");
+#define ZQ_SENSOR_PROPERTY(Array, ...) ZQ_SUBMODEL_REGISTRATION(Array);
+#include "library/streams/sensor_submodels.def"
   r.add(POLYMER_IN_STREAM, "POLYMER_IN_STREAM", "Yes if stream contains any polymer");
   r.add(SEGMENTS, "SEGMENTS");
   r.add(ZMOMC, "ZMOMC");
@@ -165,24 +159,17 @@ void ZQ_STRMSENSOR::Dims(zq::Dimensions& d) {
   d.over(X, *ComponentList());
   d.over(X1, *ComponentList());
   d.over(X2, *ComponentList());
-  d.over(PVAP, ZQ_PVAP_SET1);
-  d.over(PLIQ, ZQ_PLIQ_SET1);
-  d.over(PLIQW, ZQ_PLIQW_SET1);
-  d.over(PFLASH2, ZQ_PFLASH2_SET1);
-  d.over(PFLASH2W, ZQ_PFLASH2W_SET1);
-  d.over(PFLASH3, ZQ_PFLASH3_SET1);
+#define ZQ_SENSOR_PROPERTY(Array, ...) d.over(Array, ZQ_##Array##_SET1);
+#include "library/streams/sensor_submodels.def"
   d.over(SFLOWC, SEGMENTS);
 }
 
 void ZQ_STRMSENSOR::GlobalDefaults(zq::Statements& s) { s.value(1, GLOBALTIMESCALER.get(), 3600.0); }
 
 void ZQ_STRMSENSOR::InternalSets(zq::InternalSets& s) {
-  s.condition(2, ZQ_PVAP_SET1, PhaseModel(*this, "Vapor-Only"));
-  s.condition(3, ZQ_PLIQ_SET1, PhaseModel(*this, "Liquid-Only"));
-  s.condition(4, ZQ_PLIQW_SET1, PhaseModel(*this, "Liquid-FreeWater"));
-  s.condition(5, ZQ_PFLASH2_SET1, PhaseModel(*this, "Vapor-Liquid"));
-  s.condition(6, ZQ_PFLASH2W_SET1, PhaseModel(*this, "Vapor-Liquid-FreeWater"));
-  s.condition(7, ZQ_PFLASH3_SET1, PhaseModel(*this, "Vapor-Liquid-Liquid"));
+#define ZQ_SENSOR_PROPERTY(Array, Element, Statement, Phases, ...) \
+  s.condition(Statement, ZQ_##Array##_SET1, PhaseModel(*this, Phases));
+#include "library/streams/sensor_submodels.def"
 }
 
 void ZQ_STRMSENSOR::Statements(zq::Statements& s) {
@@ -219,21 +206,21 @@ void ZQ_STRMSENSOR::Statements(zq::Statements& s) {
   EvenComposition(s, 34, &X1, *this);
   EvenComposition(s, 35, &X2, *this);
   // The options are read again here, after statement 10.
-  ProcedureFlashBasis(s, 36, PFLASH2, PhaseModel(*this, "Vapor-Liquid"));
-  ProcedureFlashBasis(s, 37, PFLASH2W, PhaseModel(*this, "Vapor-Liquid-FreeWater"));
-  ProcedureFlashBasis(s, 38, PFLASH3, PhaseModel(*this, "Vapor-Liquid-Liquid"));
+#define ZQ_SENSOR_PROPERTY(Array, Element, Statement, Phases, FlashBasis, ...) \
+  ProcedureFlashBasis(s, FlashBasis, Array, [&] { return PhaseModel(*this, Phases); });
+#include "library/streams/sensor_submodels.def"
   s.value(39, POLYMER_IN_STREAM, "No");
   if (TextIs(POLYMER_IN_STREAM.v(), "Yes") && TextIs(CALCPHASEPROPS.v(), "Yes")) {
-    if (TextIs(VALIDPHASES.v(), "Liquid-Only"))
-      PolymerOptions(s, 40, PLIQ, SEGMENTS);
-    else if (TextIs(VALIDPHASES.v(), "Liquid-FreeWater"))
-      PolymerOptions(s, 42, PLIQW, SEGMENTS);
-    else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid"))
-      PolymerOptions(s, 44, PFLASH2, SEGMENTS);
-    else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-FreeWater"))
-      PolymerOptions(s, 46, PFLASH2W, SEGMENTS);
-    else if (TextIs(VALIDPHASES.v(), "Vapor-Liquid-Liquid"))
-      PolymerOptions(s, 48, PFLASH3, SEGMENTS);
+    // The polymer options of the first row that carries a polymer and whose phases are the chosen ones.
+    auto options = [&](auto& array, const char* phases, zq::streams::PolymerMode n) {
+      if (n.mode == 0 || !TextIs(VALIDPHASES.v(), phases)) return false;
+      PolymerOptions(s, n, array, SEGMENTS);
+      return true;
+    };
+    bool chosen = false;
+#define ZQ_SENSOR_PROPERTY(Array, Element, Statement, Phases, FlashBasis, Polymer, Moments) \
+  chosen = chosen || options(Array, Phases, Polymer);
+#include "library/streams/sensor_submodels.def"
   }
 }
 
@@ -276,17 +263,16 @@ void LinkEach(zq::EqnWalk& w, ZQ_STRMSENSOR& m, int k, const char* name, Array& 
 
 // The polymer moments of element 1 of the chosen array: ZMOMC, SFLOWC over the segments both hold, SMOMC.
 template <class Array>
-void PolymerLinks(zq::EqnWalk& w, ZQ_STRMSENSOR& m, Array& array, const char* zmom, const char* sflow,
-                  const char* smom) {
+void PolymerLinks(zq::EqnWalk& w, ZQ_STRMSENSOR& m, Array& array, const zq::streams::MomentLinks& n) {
   auto* e = array.find(1);
   if (e == nullptr) return w.fail();
-  w.eq(92, zmom, e->ZMOMC - m.ZMOMC);
+  w.eq(92, n.zeroth, e->ZMOMC - m.ZMOMC);
   ZQ_StrSetValue segments(w.read(e->SEGMENTS));
   segments *= w.read(m.SEGMENTS);
   w.forEachText(segments, [&](ZQ_StringSetIter& s) {
-    w.eq(92, sflow, Node(e->SFLOWC.find(s.v())) - Node(m.SFLOWC.find(s.v())));
+    w.eq(92, n.segment, Node(e->SFLOWC.find(s.v())) - Node(m.SFLOWC.find(s.v())));
   });
-  w.eq(92, smom, e->SMOMC - m.SMOMC);
+  w.eq(92, n.second, e->SMOMC - m.SMOMC);
 }
 
 }  // namespace
@@ -540,16 +526,15 @@ void ZQ_STRMSENSOR::Equations(zq::EqnWalk& w) {
 
   // Polymer moments of the chosen submodel.
   if (TextIs(w.read(POLYMER_IN_STREAM), "Yes") && TextIs(w.read(CALCPHASEPROPS), "Yes")) {
-    if (TextIs(w.read(VALIDPHASES), "Liquid-Only"))
-      PolymerLinks(w, *this, PLIQ, "ZQ_Eqn128", "ZQ_Eqn129", "ZQ_Eqn130");
-    else if (TextIs(w.read(VALIDPHASES), "Liquid-FreeWater"))
-      PolymerLinks(w, *this, PLIQW, "ZQ_Eqn131", "ZQ_Eqn132", "ZQ_Eqn133");
-    else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid"))
-      PolymerLinks(w, *this, PFLASH2, "ZQ_Eqn134", "ZQ_Eqn135", "ZQ_Eqn136");
-    else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid-FreeWater"))
-      PolymerLinks(w, *this, PFLASH2W, "ZQ_Eqn137", "ZQ_Eqn138", "ZQ_Eqn139");
-    else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid-Liquid"))
-      PolymerLinks(w, *this, PFLASH3, "ZQ_Eqn140", "ZQ_Eqn141", "ZQ_Eqn142");
+    auto links = [&](auto& array, const char* phases, const zq::streams::MomentLinks& n) {
+      if (n.zeroth == nullptr || !TextIs(w.read(VALIDPHASES), phases)) return false;
+      PolymerLinks(w, *this, array, n);
+      return true;
+    };
+    bool chosen = false;
+#define ZQ_SENSOR_PROPERTY(Array, Element, Statement, Phases, FlashBasis, Polymer, Moments) \
+  chosen = chosen || links(Array, Phases, Moments);
+#include "library/streams/sensor_submodels.def"
   }
 }
 

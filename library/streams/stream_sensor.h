@@ -13,6 +13,7 @@
 #include "library/properties/liquid.h"
 #include "library/properties/lwe.h"
 #include "library/properties/vapor.h"
+#include "library/streams/submodel_rows.h"
 #include "library/types/parameters/parameter_types.h"
 #include "library/types/variables/variable_types.h"
 
@@ -112,18 +113,8 @@ class ZQ_STRMSENSOR : public zq::Generated<ZQ_STRMSENSOR, ZQ_GENERICMODEL> {
   ZQ_MOLWEIGHT MWL2{true};
   ZQ_NOTYPE SOLMODE{true};
   // Each submodel array is declared before the internal set that sizes it (and registered after it).
-  ZQ_ARRAY_I<ZQ_PROPS_VAPOR, ZQ_PROPS_VAPOR> PVAP;
-  ZQ_INTEGERSET ZQ_PVAP_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_LIQUID, ZQ_PROPS_LIQUID> PLIQ;
-  ZQ_INTEGERSET ZQ_PLIQ_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_LWE, ZQ_PROPS_LWE> PLIQW;
-  ZQ_INTEGERSET ZQ_PLIQW_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH2, ZQ_PROPS_FLASH2> PFLASH2;
-  ZQ_INTEGERSET ZQ_PFLASH2_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH2W, ZQ_PROPS_FLASH2W> PFLASH2W;
-  ZQ_INTEGERSET ZQ_PFLASH2W_SET1;
-  ZQ_ARRAY_I<ZQ_PROPS_FLASH3, ZQ_PROPS_FLASH3> PFLASH3;
-  ZQ_INTEGERSET ZQ_PFLASH3_SET1;
+#define ZQ_SENSOR_PROPERTY(Array, Element, ...) ZQ_SUBMODEL_MEMBERS(Array, Element)
+#include "library/streams/sensor_submodels.def"
   ZQ_YESNO POLYMER_IN_STREAM{true};
   ZQ_STRINGSET SEGMENTS{true};
   ZQ_ZMOM_MASS ZMOMC{true};

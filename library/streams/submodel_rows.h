@@ -114,6 +114,19 @@ auto* RegisterSubmodel(Registrar& r, ZQ_INTEGERSET& set, const char* setName, Ar
   return r.add(array, name);
 }
 
+// What a row of a polymer-carrying table hands the element it holds about the polymer: the statements of
+// its polymer switch and of its segments, and the names of the equations that tie its moments (ZMOMC,
+// SFLOWC, SMOMC) to the holder's. A row without them has a zero statement and null names.
+struct PolymerMode {
+  int mode;
+  int segments;
+};
+struct MomentLinks {
+  const char* zeroth;
+  const char* segment;
+  const char* second;
+};
+
 // The array of a row: specialised for each row of each stream's table.
 template <auto Set>
 struct SubmodelOf;
@@ -122,6 +135,10 @@ struct SubmodelOf;
 
 // What a table row becomes.
 #define ZQ_HAND_OFF(Statement, Option) ::zq::streams::HandOff<Statement, ::zq::streams::HandOffOption::Option>
+#define ZQ_POLYMER_MODE(Mode, Segments) ::zq::streams::PolymerMode(Mode, Segments)
+#define ZQ_NO_POLYMER_MODE ::zq::streams::PolymerMode(0, 0)
+#define ZQ_MOMENT_LINKS(Zeroth, Segment, Second) ::zq::streams::MomentLinks(Zeroth, Segment, Second)
+#define ZQ_NO_MOMENT_LINKS ::zq::streams::MomentLinks(nullptr, nullptr, nullptr)
 #define ZQ_SUBMODEL_MEMBERS(Array, Element) \
   ZQ_ARRAY_I<Element, Element> Array;       \
   ZQ_INTEGERSET ZQ_##Array##_SET1;

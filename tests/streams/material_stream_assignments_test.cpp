@@ -1,5 +1,6 @@
 // The material stream's assignments: its globals, the internal sets per option, the statements that run
-// for a grid of options with their values, and the faults mended (a missing element, a count of 0).
+// for a grid of options with their values, and the statements that are not carried out: one whose element
+// the host has not created yet, and an even split over no components.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -117,7 +117,8 @@ TEST_F(MaterialStream, DimensionsEachArrayOverItsSet) {
   for (const auto& e : zq::host::TheJournal().Entries())
     if (e.call == Call::SetDim && (&e - zq::host::TheJournal().Entries().data()) >= static_cast<long>(mark))
       dims.push_back(e.object + " over " + e.name);
-  // Each array's row as the class description gives it; the component list's set has no path of its own.
+  // Each array and the sets it lies over, in the order the stream dimensions them; the component list's
+  // set has no path of its own.
   const std::vector<std::pair<std::string, std::string>> expected{{"ZR", "FEEDINDEX"},
                                                                   {"ZMR", "FEEDINDEX"},
                                                                   {"ZVLSTDR", "FEEDINDEX"},

@@ -211,8 +211,8 @@ TEST_F(PolymerAttributeEquations, AnUnmatchedConnectedInletIsSetToZero) {
                               "ZQ_Eqn210@82 x6", "ZQ_Eqn212@82 x2"}));
 }
 
-// Derived attributes of a connected inlet without sites: the segment weights, the fractions (Eqn264 as
-// the model states it, its denominator unguarded), the averages; then what follows from the polymer rate.
+// Derived attributes of a connected inlet without sites: the segment weights, the fractions (Eqn264 with
+// its denominator unguarded), the averages; then what follows from the polymer rate.
 TEST_F(PolymerAttributeEquations, AConnectedInletDerivesTheWholePolymersAttributes) {
   Config c;
   c.connected = true;
@@ -226,7 +226,7 @@ TEST_F(PolymerAttributeEquations, AConnectedInletDerivesTheWholePolymersAttribut
   EXPECT_EQ(run.folded, (Lines{"ZQ_Eqn199@82", "ZQ_Eqn200@82 x10", "ZQ_Eqn263@82 x2", "ZQ_Eqn264@82 x2",
                                "ZQ_Eqn265@82", "ZQ_Eqn266@82", "ZQ_Eqn271@82", "ZQ_Eqn272@82",
                                "ZQ_Eqn273@82 x2", "ZQ_Eqn274@82 x2", "ZQ_Eqn278@82 x2", "ZQ_Eqn282@82 x2",
-                               // one rate equation per polymer component, as the model states it
+                               // one rate equation per polymer component, each on the one RATE_POL
                                "ZQ_Eqn319@82 x2", "ZQ_Eqn320@82", "ZQ_Eqn321@82 x2", "ZQ_Eqn322@82",
                                "ZQ_Eqn323@82", "ZQ_Eqn334@82", "ZQ_Eqn335@82 x2", "ZQ_Eqn336@82",
                                "ZQ_Eqn337@82 x2", "ZQ_Eqn338@82", "ZQ_Eqn339@82"}));

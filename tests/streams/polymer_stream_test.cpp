@@ -1,7 +1,7 @@
 // The polymer stream as a class and through its first statements: what it registers and in which order,
 // how its arrays are dimensioned, its identity and script, its globals and internal sets, and the option,
-// composition and specification defaults for a grid of options, with the faults mended (a missing element,
-// a count of 0).
+// composition and specification defaults for a grid of options, and the statements that are not carried
+// out: one whose element the host has not created yet, and an even split over no components.
 #include "library/streams/polymer_stream.h"
 
 #include <gtest/gtest.h>
