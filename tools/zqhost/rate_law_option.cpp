@@ -8,7 +8,6 @@
 
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
-#include "host/platform/dynamic_library.h"
 #include "tools/input/reaction_file.h"
 #include "tools/input/structure_input.h"
 #include "tools/zqhost/show.h"
@@ -22,14 +21,13 @@ std::string spec;  // FILE:REACTION
 std::string source, reaction;
 std::shared_ptr<ReactionFile> file;
 
-// The holder's library: beside the model library, which exports `anchor`.
+// The holder's library: beside the model library.
 ZQ_ModelType* CreateHolder(const Library& library, std::string* error) {
-  void* anchor = library.Symbol("KVXRXNCFGFactory");
-  if (anchor == nullptr) {
+  const std::string path = BesideLibrary(library, "zqhost_reaction_holder");
+  if (path.empty()) {
     *error = "cannot tell where the model library was loaded from";
     return nullptr;
   }
-  const std::string path = platform::LibraryFile(platform::ModuleDirectory(anchor), "zqhost_reaction_holder");
   // Kept loaded for the life of the program: the holder's code runs until the flowsheet is reset.
   static Library holders(path);
   using Factory = ZQ_ModelType* (*)();
