@@ -111,7 +111,8 @@ zq::host::SiteText SiteLines(const Library& library, std::string* error) {
   using Writer = void (*)(const ZQ_ProcedureEquationType&, std::string&);
   auto writer = module.Loaded() ? module.Find<Writer>("ZQSiteText") : nullptr;
   if (writer == nullptr) {
-    *error = "cannot load the site lines' module " + path + (module.Loaded() ? "" : ": " + module.Error());
+    *error = module.Loaded() ? "the site lines' module " + path + " has no ZQSiteText"
+                             : "cannot load the site lines' module: " + module.Error();
     return {};
   }
   return [writer](const ZQ_ProcedureEquationType& first) {
