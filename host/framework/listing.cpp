@@ -40,6 +40,10 @@ std::string ProcedureEquationText(const Emitted& item) {
 
 }  // namespace
 
+std::string TermPath(const ZQ_Containable& term, const ZQ_Containable* from) {
+  return term.Holder() != nullptr ? term.PathFrom(from) : std::string(term.Name());
+}
+
 const char* SpecName(int code) {
   switch (code) {
     case SpecFree:

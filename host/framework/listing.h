@@ -21,6 +21,10 @@ const char* SpecName(int code);
 // kind, as in an equation ("3600.0"), so that it reads apart from the integer 3600.
 void PrintAssignments(const std::vector<std::size_t>& roundStarts, std::ostream& out);
 
+// How an equation and the journal name a term: by its path from `from`, the model that hands the equation
+// over ("IN_WS.W"); a flowsheet global, which has no holder and hence no path, by its name.
+std::string TermPath(const ZQ_Containable& term, const ZQ_Containable* from);
+
 // Describes a procedure site: what the first equation of each procedure object is preceded by.
 using SiteText = std::function<std::string(const ZQ_ProcedureEquationType& first)>;
 

@@ -6,24 +6,16 @@
 #include "host/framework/flowsheet.h"
 #include "host/framework/journal.h"
 #include "host/framework/link.h"
+#include "host/framework/listing.h"
 #include "host/framework/procedure.h"
 #include "host/framework/set.h"
 
 using zq::host::Call;
 using zq::host::Declared;
 using zq::host::Emitted;
+using zq::host::TermPath;
 using zq::host::TheJournal;
 using zq::host::Token;
-
-namespace {
-
-// A term as the journal names it: by its path from the model; a flowsheet global, which has no holder
-// and hence no path, by its name.
-std::string TermPath(const ZQ_Containable& term, const ZQ_Containable* from) {
-  return term.Holder() != nullptr ? term.PathFrom(from) : std::string(term.Name());
-}
-
-}  // namespace
 
 ZQ_EquationType::~ZQ_EquationType() = default;
 

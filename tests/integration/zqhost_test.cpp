@@ -27,6 +27,18 @@ TEST(Zqhost, ShowsTheFourEquationsOfTheWorkStream) {
   EXPECT_NE(run.out.find("SPEED := 3600"), std::string::npos);
 }
 
+// Before each procedure object's first equation, its site as the golden listings show it: class, key,
+// mode, list, flag, and each input by the property it passes or by its value.
+TEST(Zqhost, ShowsEachProcedureSiteWithItsArguments) {
+  ZqhostRun run = RunZqhost("show SENSOR");
+  EXPECT_EQ(run.status, 0) << run.out;
+  for (const char* lines : {"  site ZQProc_PGAUSS key 121043672 mode 0 nolist flag 0 (0.0)\n"
+                            "  ZQ_Eqn1[1]  g+1  NOISE = WJ55IF_spgauss@tarvelo()\n",
+                            "  site ZQProc_PINT key 121044568 mode 0 nolist flag 0 (INTERVALS)\n"
+                            "  ZQ_Eqn9[1]  g+6  INTERVALSINT = WJ55IF_spint@tarvelo(INTERVALS)\n"})
+    EXPECT_NE(run.out.find(lines), std::string::npos) << lines << "\n" << run.out;
+}
+
 // The one check of healthy output every zqhost test makes: each marker of an unhealthy run is found, a
 // non-finite number only as a word of its own.
 TEST(Zqhost, UnhealthyOutputIsFoundByItsMarkers) {

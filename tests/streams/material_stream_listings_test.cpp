@@ -328,8 +328,8 @@ INSTANTIATE_TEST_SUITE_P(Configurations, MaterialStreamListing, ::testing::Value
 
 // Together the listings hold each of the stream's own equations "ZQ_Eqn1" to "ZQ_Eqn373", its nine
 // run-time conditions, its sixteen procedure sites, each with its class, call-site key, component list
-// and equation flag, and its assignment statements 1 to 251 (the globals, the internal index sets and the
-// defaults).
+// and equation flag (its inputs, which differ with the component list, are read in the listings), and its
+// assignment statements 1 to 251 (the globals, the internal index sets and the defaults).
 TEST_F(MaterialStreamListings, ReachEverySite) {
   std::vector<std::string> listings;
   for (const Case& c : kCases) listings.push_back(std::string("streams/material_stream_") + c.listing);
@@ -356,7 +356,9 @@ TEST_F(MaterialStreamListings, ReachEverySite) {
                                           "site ZQProc_PDENS_MASS_NCSOLID key 122257920 mode 0 list flag 0 ",
                                           "site ZQProc_PENTH_MOL_CISOL key 122258944 mode 0 list flag 0 ",
                                           "site ZQProc_PDENS_MOL_CISOL key 122259072 mode 0 list flag 0 "};
-  EXPECT_EQ(reach.sites.size(), sites.size());
+  std::set<std::string> heads;  // each site once, whatever inputs the configurations give it
+  for (const std::string& r : reach.sites) heads.insert(r.substr(0, r.find(" (")));
+  EXPECT_EQ(heads.size(), sites.size());
   for (const std::string& site : sites)
     EXPECT_TRUE(std::any_of(reach.sites.begin(), reach.sites.end(), [&](const std::string& r) {
       return r.find(": " + site.substr(site.find("site ") + 5)) != std::string::npos;

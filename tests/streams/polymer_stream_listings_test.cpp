@@ -222,9 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Configurations, PolymerStreamListings, ::testing::Value
                          });
 
 // The listings together reach every equation the stream has, "ZQ_Eqn1" to "ZQ_Eqn433", each of its
-// twelve procedure sites (the copies of a torn connection, the molecular weights of the components and the
-// stream, and the segment weights of an open and of a connected inlet), and every assignment statement,
-// 1 to 326.
+// twelve procedure sites with their inputs (the copies of a torn connection, the molecular weights of the
+// components and the stream over the two component lists the configurations use, and the segment weights
+// of an open and of a connected inlet), and every assignment statement, 1 to 326.
 TEST(PolymerStreamListingsReach, EveryEquationAndProcedureSite) {
   std::vector<std::string> listings;
   for (const Case& c : kCases) listings.push_back(std::string("streams/") + c.name);
@@ -237,15 +237,16 @@ TEST(PolymerStreamListingsReach, EveryEquationAndProcedureSite) {
   std::set<std::string> sites;
   for (const std::string& site : reach.sites) sites.insert("site " + site.substr(site.find(": ") + 2));
   EXPECT_EQ(sites, (std::set<std::string>{
-                       "site ZQProc_PCOPY1 key 122145984 mode 0 nolist flag 1 (&)",
-                       "site ZQProc_PCOPY1 key 122146176 mode 0 nolist flag 1 (&)",
-                       "site ZQProc_PCOPY1 key 122147712 mode 0 nolist flag 1 (&)",
-                       "site ZQProc_PCOPY1 key 122147968 mode 0 nolist flag 1 (&)",
-                       "site ZQProc_PCOPY1 key 122148288 mode 0 nolist flag 1 (&)",
-                       "site ZQProc_PCOPY1 key 122149504 mode 0 nolist flag 1 (&)",
-                       "site ZQProc_PCOPY1 key 122149952 mode 0 nolist flag 1 (&)",
-                       "site ZQProc_PCOPYZ key 122146112 mode 0 nolist flag 1 (&)",
-                       "site ZQProc_PMOLWEIGHT key 122149312 mode 0 list flag 0 (&)",
+                       "site ZQProc_PCOPY1 key 122145984 mode 0 nolist flag 1 (IN_F.F)",
+                       "site ZQProc_PCOPY1 key 122146176 mode 0 nolist flag 1 (IN_F.AV)",
+                       "site ZQProc_PCOPY1 key 122147712 mode 0 nolist flag 1 (IN_F.T)",
+                       "site ZQProc_PCOPY1 key 122147968 mode 0 nolist flag 1 (IN_F.H)",
+                       "site ZQProc_PCOPY1 key 122148288 mode 0 nolist flag 1 (IN_F.V)",
+                       "site ZQProc_PCOPY1 key 122149504 mode 0 nolist flag 1 (OUT_P.P)",
+                       "site ZQProc_PCOPY1 key 122149952 mode 0 nolist flag 1 (IN_F.P)",
+                       "site ZQProc_PCOPYZ key 122146112 mode 0 nolist flag 1 ([IN_F.Z(A), IN_F.Z(B)])",
+                       "site ZQProc_PMOLWEIGHT key 122149312 mode 0 list flag 0 ([ZN(A), ZN(B)])",
+                       "site ZQProc_PMOLWEIGHT key 122149312 mode 0 list flag 0 ([ZN(A), ZN(WATER)])",
                        "site ZQProc_PMOLWEIGHTS key 122148224 mode 0 list flag 1 ()",
                        "site ZQProc_PMOLWEIGHTS_SEG key 122184256 mode 0 list flag 0 ()",
                        "site ZQProc_PMOLWEIGHTS_SEG key 122192192 mode 0 list flag 0 ()",

@@ -159,8 +159,9 @@ void ExpectSites(const std::set<std::string>& reached, const std::vector<std::st
 }
 
 // Together the sensor's listings hold each of its equations, its run-time condition, its eleven procedure
-// sites, each with its class, call-site key, component list and equation flag, and its assignment
-// statements 1 to 49.
+// sites, each with its class, call-site key, component list, equation flag and inputs (the stream's
+// pressure and composition reached through the sensor's links, written from the root), and its
+// assignment statements 1 to 49.
 TEST_F(StreamSideListings, SensorListingsReachEverySite) {
   std::vector<std::string> names;
   for (const SensorCase& c : kSensorCases) names.push_back(c.listing);
@@ -169,18 +170,21 @@ TEST_F(StreamSideListings, SensorListingsReachEverySite) {
   EXPECT_EQ(reach.conditions, (std::set<std::string>{"ZQ_If22"}));
   EXPECT_EQ(reach.sites.size(), 11u);
   EXPECT_EQ(zq::test::StatementDifferences({1, 49}, reach.statements), "");
-  ExpectSites(reach.sites,
-              {"SSENSOR(1): site ZQProc_PTRUECMPVLS key 121084440 mode 0 list flag 0 (& & &)",
-               "SSENSOR(1): site ZQProc_PPROPZ key 121085848 mode 0 list flag 0 ('SG' &)",
-               "SSENSOR(1): site ZQProc_PPROPZ key 121086040 mode 0 list flag 0 ('WAT' &)",
-               "SSENSOR(1): site ZQProc_PPROPZ key 121086104 mode 0 list flag 0 ('CETANENO' &)",
-               "SSENSOR(1): site ZQProc_PPROPZ key 121085656 mode 0 list flag 0 ('REIDVP' &)",
-               "SSENSOR(1): site ZQProc_PPROPZ key 121084632 mode 0 list flag 0 ('QVALGRS' &)",
-               "SSENSOR(1): site ZQProc_PPROPZ key 121086424 mode 0 list flag 0 ('QVALNET' &)",
-               "SSENSOR(1): site ZQProc_PPROPZPCT key 121085208 mode 0 list flag 0 ('D86T' & &)",
-               "SSENSOR(1): site ZQProc_PPROPZPPCT key 121084760 mode 0 list flag 0 ('D1160T' & & &)",
-               "SSENSOR(1): site ZQProc_PPH key 121085464 mode 0 list flag 0 (& & &)",
-               "SSENSOR(1): site ZQProc_PSOLMODE key 121087384 mode 0 nolist flag 0 ()"});
+  ExpectSites(
+      reach.sites,
+      {"SSENSOR(1): site ZQProc_PTRUECMPVLS key 121084440 mode 0 list flag 0 (T /P [/ZN(A), /ZN(B)])",
+       "SSENSOR(1): site ZQProc_PPROPZ key 121085848 mode 0 list flag 0 ('SG' [ZPROPS(A), ZPROPS(B)])",
+       "SSENSOR(1): site ZQProc_PPROPZ key 121086040 mode 0 list flag 0 ('WAT' [ZPROPS(A), ZPROPS(B)])",
+       "SSENSOR(1): site ZQProc_PPROPZ key 121086104 mode 0 list flag 0 ('CETANENO' [ZPROPS(A), ZPROPS(B)])",
+       "SSENSOR(1): site ZQProc_PPROPZ key 121085656 mode 0 list flag 0 ('REIDVP' [ZPROPS(A), ZPROPS(B)])",
+       "SSENSOR(1): site ZQProc_PPROPZ key 121084632 mode 0 list flag 0 ('QVALGRS' [ZPROPS(A), ZPROPS(B)])",
+       "SSENSOR(1): site ZQProc_PPROPZ key 121086424 mode 0 list flag 0 ('QVALNET' [ZPROPS(A), ZPROPS(B)])",
+       "SSENSOR(1): site ZQProc_PPROPZPCT key 121085208 mode 0 list flag 0 ('D86T' [ZPROPS(A), ZPROPS(B)] "
+       "PROPLVOLPCDIST)",
+       "SSENSOR(1): site ZQProc_PPROPZPPCT key 121084760 mode 0 list flag 0 ('D1160T' [ZPROPS(A), ZPROPS(B)] "
+       "PROPPRESSURE PROPLVOLPCDIST)",
+       "SSENSOR(1): site ZQProc_PPH key 121085464 mode 0 list flag 0 (T /P [ZPROPS(A), ZPROPS(B)])",
+       "SSENSOR(1): site ZQProc_PSOLMODE key 121087384 mode 0 nolist flag 0 ()"});
 }
 
 TEST_F(StreamSideListings, AssayAndBlendListingsReachBothEquationsAndStatements) {

@@ -1,6 +1,5 @@
 #include "tests/support/listing.h"
 
-#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +10,10 @@
 #include <map>
 #include <memory>
 #include <sstream>
-#include <typeinfo>
 
 #include "host/framework/expression.h"
 #include "host/framework/listing.h"
-#include "library/procedures/frame/procedure_frame.h"
+#include "tools/input/site_text.h"
 
 namespace zq::test {
 
@@ -23,6 +21,7 @@ namespace {
 
 std::string ListingPath(const std::string& listing) {
   const std::size_t slash = listing.find('/');
+  // Appended piece by piece: g++ 12 reports a false overlap in the chain of temporaries.
   std::string path = ZQ_SOURCE_DIR;
   path.append("/tests/").append(listing, 0, slash).append("/listings/").append(listing, slash + 1);
   return path.append(".txt");
@@ -88,30 +87,8 @@ std::string Difference(const std::vector<std::string>& expected, const std::vect
 
 }  // namespace
 
-std::string SiteText(const ZQ_ProcedureEquationType& first, bool withKey) {
-  const ZQ_ProcedureType* procedure = first.Procedure();
-  if (procedure == nullptr) return "(no procedure)";
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(typeid(*procedure).name(), nullptr, nullptr, &status), std::free);
-  std::string text = (status == 0 ? demangled.get() : typeid(*procedure).name());
-  if (withKey) text += " key " + std::to_string(first.CallSiteId());
-  text += " mode " + std::to_string(procedure->Mode()) +
-          (procedure->ComponentListName() != nullptr ? " list" : " nolist") + " flag " +
-          std::to_string(first.ProcEquationFlag()) + " (";
-  auto* frame = dynamic_cast<const zq::ProcedureFrame*>(procedure);
-  for (int i = 0; frame != nullptr && i < frame->InputArguments(); ++i) {
-    text += i == 0 ? "" : " ";
-    if (frame->ByReference(i))
-      text += "&";
-    else if (const char* value = frame->GetStringArg(i))
-      text += std::string("'") + value + "'";
-    else if (frame->IsIntegerArg(i))
-      text += std::to_string(frame->GetIntegerArg(i));
-    else
-      text += zq::host::NumberText(frame->GetRealArg(i));
-  }
-  return text + ")";
+std::string SiteText(const ZQ_ProcedureEquationType& first, bool full) {
+  return zq::sites::SiteText(first, !full);
 }
 
 std::string Listing(ZQ_ModelType& root, const zq::host::DriveResult& result) {

@@ -12,11 +12,13 @@
 
 namespace zq::test {
 
-// A procedure site as the listing shows it before its first equation: the procedure's class, its call-site
-// key, the mode it was given, whether it was given the component list, its equation flag, and how each
-// input is passed: "&" by reference, else the value ("0" an integer, "0.0" a real, "'A'" a text). For
-// example "ZQProc_PFLASH2_PAR key 16 mode 10 list flag 1 (& & & 0)"; the key left out without `withKey`.
-std::string SiteText(const ZQ_ProcedureEquationType& first, bool withKey = true);
+// A procedure site as the listing shows it before its first equation (zq::sites::SiteText): the
+// procedure's class, its call-site key, the mode it was given, whether it was given the component list, its
+// equation flag, and each input by the path of the property it passes or by its value, e.g.
+// "ZQProc_PPHASEFAC key 119789816 mode 20 nolist flag 0 (SF(1) SFACTOR(1))". Without `full`, the site's
+// shape alone, which is the same wherever the type is held: no key, every by-reference input as "&", e.g.
+// "ZQProc_PFLASH2_PAR mode 10 list flag 1 (& & & & & & & & & & & & 0)".
+std::string SiteText(const ZQ_ProcedureEquationType& first, bool full = true);
 
 // The listing of `root` once the host has driven it with `result`: the type, its assignments in the
 // journal, its equations and sites and those of what it holds, the walks' counts and any failure.

@@ -28,6 +28,11 @@ Library::~Library() {
 
 void* Library::Symbol(const std::string& name) const { return platform::FindSymbol(handle_, name.c_str()); }
 
+std::string BesideLibrary(const Library& library, const std::string& module) {
+  const void* anchor = library.Symbol("zq_TopLevelTypes");
+  return anchor != nullptr ? platform::LibraryFile(platform::ModuleDirectory(anchor), module) : "";
+}
+
 bool Load(const Library& library, const std::string& path) {
   if (library.Loaded()) return true;
   std::cerr << "zqhost: the library '" << path << "' could not be loaded: " << library.Error() << "\n";

@@ -32,6 +32,10 @@ class Library {
   std::string error_;
 };
 
+// The file of `module` in the directory the library was loaded from, where the build lays the modules
+// zqhost loads beside it; empty when that directory cannot be told.
+std::string BesideLibrary(const Library& library, const std::string& module);
+
 // Loads the library named on the command line; on failure says so on standard error and returns false.
 bool Load(const Library& library, const std::string& path);
 

@@ -100,6 +100,28 @@ void PrintContainer(ZQ_Container& c, int indent, std::ostream& out) {
   for (ZQ_Containable* p : c.Properties()) PrintProperty(*p, indent, out);
 }
 
+zq::host::SiteText SiteLines(const Library& library, std::string* error) {
+  const std::string path = BesideLibrary(library, "zqhost_site_text");
+  if (path.empty()) {
+    *error = "cannot tell where the model library was loaded from, nor find the site lines' module beside it";
+    return {};
+  }
+  // Kept loaded for the life of the program, as the library is.
+  static const Library module(path);
+  using Writer = void (*)(const ZQ_ProcedureEquationType&, std::string&);
+  auto writer = module.Loaded() ? module.Find<Writer>("ZQSiteText") : nullptr;
+  if (writer == nullptr) {
+    *error = module.Loaded() ? "the site lines' module " + path + " has no ZQSiteText"
+                             : "cannot load the site lines' module: " + module.Error();
+    return {};
+  }
+  return [writer](const ZQ_ProcedureEquationType& first) {
+    std::string text;
+    writer(first, text);
+    return text;
+  };
+}
+
 bool PrintProcedureValues(ZQ_ModelType& root, int groupBase, std::ostream& out) {
   bool ok = true;
   out << "\nProcedure equations on the current values (residual = output - routine value)\n";

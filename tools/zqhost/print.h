@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "host/framework/listing.h"
 #include "host/host.h"
+#include "tools/input/library.h"
 
 namespace zq::zqhost {
 
@@ -13,6 +15,10 @@ std::string Shown(const char* id);
 
 // The properties of a container, one a line, nested ones indented.
 void PrintContainer(ZQ_Container& c, int indent, std::ostream& out);
+
+// The site line of each procedure object, written by the module beside the model library that the tests'
+// listings are written by (tools/input/site_text.h); empty, with `error` set, when it cannot be loaded.
+zq::host::SiteText SiteLines(const Library& library, std::string* error);
 
 // Residuals and Jacobian rows of every procedure equation, evaluated on the current values.
 bool PrintProcedureValues(ZQ_ModelType& root, int groupBase, std::ostream& out);

@@ -23,14 +23,13 @@ std::string spec;  // FILE:REACTION
 std::string source, reaction;
 std::shared_ptr<ReactionFile> file;
 
-// The holder's library: beside the model library, which exports `anchor`.
+// The holder's library: beside the model library.
 ZQ_ModelType* CreateHolder(const Library& library, std::string* error) {
-  void* anchor = library.Symbol("KVXRXNCFGFactory");
-  if (anchor == nullptr) {
+  const std::string path = BesideLibrary(library, "zqhost_reaction_holder");
+  if (path.empty()) {
     *error = "cannot tell where the model library was loaded from";
     return nullptr;
   }
-  const std::string path = platform::LibraryFile(platform::ModuleDirectory(anchor), "zqhost_reaction_holder");
   // Kept loaded for the life of the program: the holder's code runs until the flowsheet is reset.
   static Library holders(path);
   using Factory = ZQ_ModelType* (*)();

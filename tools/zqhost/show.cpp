@@ -81,7 +81,8 @@ int Show(const Globals& globals, const std::string& type) {
   out << "\nAssignments\n";
   zq::host::PrintAssignments(result.roundStarts, out);
   out << "\nEquations (group base g = " << result.groupBase << ")\n";
-  zq::host::PrintEquations(root, result.groupBase, out);
+  std::string siteError;
+  zq::host::PrintEquations(root, result.groupBase, out, SiteLines(library, &siteError));
   out << "\nSetUpEquations " << result.setUpEquations << ", JacPattern " << result.jacPattern
       << ", ExecuteAssignments " << result.assignments << "\n";
   // A walk that fails hands the host no usable equations: a show of them is no success.
@@ -98,6 +99,10 @@ int Show(const Globals& globals, const std::string& type) {
   }
   if (!result.error.empty()) {
     out << "error: " << result.error << "\n";
+    status = 1;
+  }
+  if (!siteError.empty()) {
+    out << "error: " << siteError << "\n";
     status = 1;
   }
   for (auto& option : ShowOptions())

@@ -189,6 +189,19 @@ int ProcedureFrame::GetIntegerArg(int i) const { return Tables().constArgs[i].In
 double ProcedureFrame::GetRealArg(int i) const { return Tables().constArgs[i].Real(); }
 const char* ProcedureFrame::GetStringArg(int i) const { return Tables().constArgs[i].String(); }
 
+int ProcedureFrame::Dimensions(int i) const {
+  return i >= 0 && i < m_shape->nIn + m_shape->nOut ? m_shape->dimensions(i) : 0;
+}
+
+int ProcedureFrame::InputElements(int i) const {
+  if (i < 0 || i >= m_shape->nIn || !ByReference(i)) return 0;
+  // The sizes of the arrays before it come first in the table.
+  int first = 0;
+  for (int a = 0; a < i; ++a) first += m_shape->dimensions(a);
+  if (first + m_shape->dimensions(i) > m_sizedDimensions) return 0;
+  return ElementCountOf(i, Tables().dimSizes + first);
+}
+
 int ProcedureFrame::ElementCountOf(int arg, const int* sizes) const {
   int n = 1;
   for (int d = 0; d < m_shape->dimensions(arg); ++d) n *= sizes[d];

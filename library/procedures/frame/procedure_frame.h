@@ -128,6 +128,11 @@ class ProcedureFrame {
   int GetOffset(int i) const { return Tables().offsets[i] - BaseLanguageIndex(); }
   int* GetOffsets(int i) const;
   bool ByReference(int i) const { return Tables().byReference[i]; }
+  // The dimensions of argument `i`, 0 for a scalar.
+  int Dimensions(int i) const;
+  // How many elements input `i` passes by reference (0 for one passed by value): 1 for a scalar, the
+  // product of its sizes for an array. The element list holds them in input order.
+  int InputElements(int i) const;
   int InputArguments() const { return m_shape->nIn; }
   bool IsIntegerArg(int i) const { return Tables().constArgs[i].IsInteger(); }
   int GetIntegerArg(int i) const;
