@@ -125,11 +125,12 @@ class Statements {
     if (parameter != nullptr) valid(n, *parameter, v);
   }
 
-  // Hands a name to the structure a reference yielded (ZQ_StructureType::Assign): that reference then
-  // names the structure of that name.
-  template <StatementOperand V>
-  void structureName(int n, ZQ_StructureType* structure, V v) {
-    Assign(n, structure, v);
+  // Hands a name to the structure `reference` yields (ZQ_StructureType::Assign): the host renames the
+  // reference it saw dereferenced last, so `reference` is dereferenced here, after the value was read
+  // (a value read through another reference would otherwise be renamed, by the order the compiler chose).
+  template <class Reference, StatementOperand V>
+  void structureName(int n, Reference& reference, V v) {
+    Assign(n, reference.get(), v);
   }
 
   unsigned a() const { return m_a; }

@@ -136,7 +136,7 @@ void EflashStatements(M& m, Statements& s) {
   const ZQ_SetValue empty = EmptySet();
 
   s.value(7, m.CHEMISTRYNAME, "");
-  s.structureName(8, m.CHEM.get(), &m.CHEMISTRYNAME);
+  s.structureName(8, m.CHEM, &m.CHEMISTRYNAME);
   // From here on CHEM yields the chemistry the name designates.
   ZQ_CHEMISTRY* chem = m.CHEM.get();
   s.value(9, m.NRXN, empty);

@@ -272,8 +272,7 @@ void ZQ_KVXCLSDISTUNION::InternalSets(zq::InternalSets& s) { s.range(1, ZQ_GLHHW
 // Each subclass model serves this class in the configuration this union names.
 void ZQ_KVXCLSDISTUNION::Statements(zq::Statements& s) {
   for (ZQ_IntegerSetIter i(ZQ_IntSetValue(1, Subclasses())); i.Next();)
-    if (ZQ_GLHHWCLSDIST* subclass = GLHHW.find(i.v()))
-      s.structureName(2, subclass->IRXNCFG.get(), IRXNCFG.get());
+    if (ZQ_GLHHWCLSDIST* subclass = GLHHW.find(i.v())) s.structureName(2, subclass->IRXNCFG, IRXNCFG.get());
   for (ZQ_IntegerSetIter i(ZQ_IntSetValue(1, Subclasses())); i.Next();)
     if (ZQ_GLHHWCLSDIST* subclass = GLHHW.find(i.v())) s.value(3, subclass->ISUBCLS, i.v());
 }

@@ -103,7 +103,7 @@ void ZQ_KVXRXNCFGMODEL::Statements(zq::Statements& s) {
   s.spec(6, HOMFRACREAC, SpecFixed);
   s.value(7, CALCHEATOFREACTION, configured(&ZQ_KVXRXNBASECFG::CALCHEATOFREACTION));
   // The calculator serves the configuration this model names.
-  calculators([&](ZQ_CALCDHRXN& calculator) { s.structureName(8, calculator.IRXNCFG.get(), IRXNCFG.get()); });
+  calculators([&](ZQ_CALCDHRXN& calculator) { s.structureName(8, calculator.IRXNCFG, IRXNCFG.get()); });
   calculators([&](ZQ_CALCDHRXN& calculator) {
     s.value(9, calculator.PROPOPTION, configured(&ZQ_KVXRXNBASECFG::PROPOPTION));
   });

@@ -121,12 +121,11 @@ void ZQ_KVXRXNMODEL::Statements(zq::Statements& s) {
     s.value(1, converter->CBASIS, cfg->ACTIVECONCTYPE.find(i.v(), 2));
     s.value(2, converter->PHASE, cfg->ACTIVECONCTYPE.find(i.v(), 1));
   }
-  s.structureName(3, IDRVFORCE.IRXNCFG.get(), cfg);
+  s.structureName(3, IDRVFORCE.IRXNCFG, cfg);
   for (ZQ_IntegerSetIter c(cfg->CLSSET.v()); c.Next();)
-    if (ZQ_KVXCLSDISTUNION* cls = CLSDIST.find(c.v())) s.structureName(4, cls->IRXNCFG.get(), cfg);
+    if (ZQ_KVXCLSDISTUNION* cls = CLSDIST.find(c.v())) s.structureName(4, cls->IRXNCFG, cfg);
   for (ZQ_StringSetIter r(cfg->RXNSET.v()); r.Next();)
-    if (ZQ_KVXRXNDISTUNION* dispatcher = RXNDIST.find(r.v()))
-      s.structureName(5, dispatcher->IRXNCFG.get(), cfg);
+    if (ZQ_KVXRXNDISTUNION* dispatcher = RXNDIST.find(r.v())) s.structureName(5, dispatcher->IRXNCFG, cfg);
   for (ZQ_IntegerSetIter c(cfg->CLSSET.v()); c.Next();) {
     ZQ_KVXCLSDISTUNION* cls = CLSDIST.find(c.v());
     if (cls == nullptr) continue;

@@ -69,9 +69,9 @@ void OnePointStatements(Front& m, zq::Statements& s, const OnePointForm& form) {
   if (form.zeroCorrection) s.value(3, m.QRXNCORR, 0.0);
   for (ZQ_IntegerSetIter i(OnlyOne()); i.Next();)
     if (ZQ_KVXRXNBASECFGMODEL* model = m.ConfigurationModel(i.v()))
-      s.structureName(form.firstNaming, model->IRXNCFG.get(), m.IRXNCFG.get());
+      s.structureName(form.firstNaming, model->IRXNCFG, m.IRXNCFG.get());
   if (ZQ_KVXRXNBASEMODEL* point = m.PointModel())
-    s.structureName(form.firstNaming + 1, point->IRXNCFG.get(), m.IRXNCFG.get());
+    s.structureName(form.firstNaming + 1, point->IRXNCFG, m.IRXNCFG.get());
 }
 
 template <class Front>
@@ -200,10 +200,10 @@ void PointArrayStatements(Front& m, zq::Statements& s, const PointArrayForm& for
   }
   for (ZQ_IntegerSetIter k(OnlyOne()); k.Next();)
     if (ZQ_KVXRXNBASECFGMODEL* model = m.ConfigurationModel(k.v()))
-      s.structureName(n, model->IRXNCFG.get(), m.IRXNCFG.get());
+      s.structureName(n, model->IRXNCFG, m.IRXNCFG.get());
   for (ZQ_IntegerSetIter i(Points(m.NPOINTS.v())); i.Next();)
     if (ZQ_KVXRXNBASEMODEL* point = m.PointModel(i.v()))
-      s.structureName(n + 1, point->IRXNCFG.get(), m.IRXNCFG.get());
+      s.structureName(n + 1, point->IRXNCFG, m.IRXNCFG.get());
 }
 
 template <class Front>

@@ -97,7 +97,7 @@ void ZQ_KVXRXNDISTUNION::Statements(zq::Statements& s) {
   }
   Alternatives([&](int n, const char* text, ZQ_INTEGERSET&, auto& array) {
     for (ZQ_IntegerSetIter i(ZQ_IntSetValue(1, Holds(text) ? 1 : 0)); i.Next();)
-      if (auto* law = array.find(i.v())) s.structureName(n + 9, law->IRXNCFG.get(), cfg);
+      if (auto* law = array.find(i.v())) s.structureName(n + 9, law->IRXNCFG, cfg);
   });
 }
 

@@ -220,7 +220,7 @@ void ZQ_MATERIALSTREAM::Statements(zq::Statements& s) {
   // structure takes no name), and the mixed substream on.
   for (ZQ_StringSetIter chem(GLOBALCHEM.v()); chem.Next();)
     s.value(118, CHEMID, static_cast<const char*>(ZQ_Concat("Chemistry.", chem.v())));
-  s.structureName(119, CHEMISTRYNAME.get(), &CHEMID);
+  s.structureName(119, CHEMISTRYNAME, &CHEMID);
   s.value(120, MIXEDSUBSTREAM, "Yes");
 
   // The options handed down to the submodel each array holds now. An element the host has not

@@ -53,7 +53,7 @@ struct User : zq::Generated<User, ZQ_GENERICMODEL> {
   void Dims(zq::Dimensions& d) {
     if (Pool* pool = POOL.get()) d.over(X, pool->ITEMS);
   }
-  void Statements(zq::Statements& s) { s.structureName(1, POOL.get(), &POOLNAME); }
+  void Statements(zq::Statements& s) { s.structureName(1, POOL, &POOLNAME); }
   ZQ_STRINGPARAMETER POOLNAME{true};
   ZQ_GLOBALSTRUCTUREREFNAME<Pool> POOL;
   Values X;

@@ -65,7 +65,7 @@ struct ReactionPoint : zq::Generated<ReactionPoint<Sub>, ZQ_GENERICMODEL> {
     ZQ_KVXRXNCFG* cfg = IRXNCFG.get();
     if (cfg == nullptr) return;
     s.value(2, ICFG, 1);
-    if (auto* model = IRXNCFGMODEL.find(1)) s.structureName(3, model->IRXNCFG.get(), cfg);
+    if (auto* model = IRXNCFGMODEL.find(1)) s.structureName(3, model->IRXNCFG, cfg);
     for (ZQ_IntegerSetIter i(cfg->CONCTYPESET.v()); i.Next();) {
       ZQ_MF2CONC* converter = DRVFORCE.find(i.v());
       if (converter == nullptr) continue;
@@ -75,11 +75,11 @@ struct ReactionPoint : zq::Generated<ReactionPoint<Sub>, ZQ_GENERICMODEL> {
     for (ZQ_IntegerSetIter j(cfg->CLSSET.v()); j.Next();) {
       ZQ_KVXCLSDISTUNION* cls = CLSDIST.find(j.v());
       if (cls == nullptr) continue;
-      s.structureName(6, cls->IRXNCFG.get(), cfg);
+      s.structureName(6, cls->IRXNCFG, cfg);
       s.value(7, cls->ICLS, j.v());
       s.value(8, cls->ICLSCONCTYPE, cfg->CLSCONCTYPE.find(j.v()));
     }
-    if constexpr (requires { SUB.IRXNCFG; }) s.structureName(9, SUB.IRXNCFG.get(), cfg);
+    if constexpr (requires { SUB.IRXNCFG; }) s.structureName(9, SUB.IRXNCFG, cfg);
   }
 
   ZQ_GLOBALSTRUCTUREREFNAME<ZQ_KVXRXNCFG> IRXNCFG;

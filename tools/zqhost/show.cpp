@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <sstream>
 
 #include "host/framework/journal.h"
 #include "host/framework/listing.h"
@@ -73,6 +74,11 @@ int Show(const Globals& globals, const std::string& type) {
   const zq::host::DriveResult& result = session.result;
 
   int status = 0;
+  // The options report first: their warnings go to standard error ahead of the listing, and what they
+  // say on standard output closes it.
+  std::ostringstream reports;
+  for (auto& option : ShowOptions())
+    if (option.report && !option.report(session, reports)) status = 1;
   // Written as it is made: the listing of a large flowsheet would otherwise be held whole, beside the
   // flowsheet, past what the memory guard allows.
   std::ostream& out = std::cout;
@@ -105,8 +111,7 @@ int Show(const Globals& globals, const std::string& type) {
     out << "error: " << siteError << "\n";
     status = 1;
   }
-  for (auto& option : ShowOptions())
-    if (option.report && !option.report(session, out)) status = 1;
+  out << reports.str();
   out.flush();
   return status;
 }
