@@ -28,7 +28,6 @@ class Flash2W : public zq::test::PropertyTest {
   }
 };
 
-
 using zq::test::Join;
 
 const std::vector<std::string> kGlobals{"GLOBALFLASHBASIS",
@@ -56,12 +55,12 @@ TEST_F(Flash2W, RegistersItsPropertiesInOrder) {
   const std::vector<std::string> polymer{"POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"};
   EXPECT_EQ(PropertyNames(*flash), Join({kGlobals, options, state, results, polymer}));
   EXPECT_EQ(PropertyNames(*entropy), Join({kGlobals,
-                                        options,
-                                        state,
-                                        {"S", "SL1", "SL2", "SV"},
-                                        results,
-                                        {"DSID_ENTR_VAP", "DSID_ENTR_LIQ1", "DSID_ENTR_WAT"},
-                                        polymer}));
+                                           options,
+                                           state,
+                                           {"S", "SL1", "SL2", "SV"},
+                                           results,
+                                           {"DSID_ENTR_VAP", "DSID_ENTR_LIQ1", "DSID_ENTR_WAT"},
+                                           polymer}));
   EXPECT_EQ(
       PropertyNames(*external),
       Join({kGlobals,

@@ -28,7 +28,6 @@ class Flash3 : public zq::test::HostTest {
   }
 };
 
-
 // The members in the order the type registers them, written out: the plain flash's list, from which the
 // entropy variant's is derived below.
 const std::vector<std::string> kFlash3Members{"GLOBALFLASHBASIS",

@@ -270,7 +270,6 @@ TEST_F(LhhwRate, SetFunctionsLeaveOutAPositionAndShareTheirUnion) {
 
 namespace {
 
-
 const std::vector<std::string> kShared = {"BAR_TO_N_M2",
                                           "C_TO_K",
                                           "HR_TO_S",
@@ -312,47 +311,47 @@ class RateLawMembers : public zq::test::HostTest {};
 TEST_F(RateLawMembers, AreRegisteredInTheirOrder) {
   auto* power = NewLaw<ZQ_POWERLAWRXNRATE>();
   EXPECT_EQ(PropertyNames(*power), Shared({"ZQ_EQUILCALC_SET1", "EQUILCALC", "COMPDRVFORCETERM",
-                                        "COMPDRVFORCETERMREV", "ACTIVECOMPS", "CONCUSER", "DRVSCALE"}));
+                                           "COMPDRVFORCETERMREV", "ACTIVECOMPS", "CONCUSER", "DRVSCALE"}));
   auto* lhhw = NewLaw<ZQ_LHHWRXNRATE>();
   EXPECT_EQ(PropertyNames(*lhhw),
             Shared({"ADSTERMSET", "ACTIVECOMPS", "DRVSCALE", "ADSSCALE", "KADTERMSCALE", "LNKADS", "KADS",
                     "ADSEXPRESS", "COMPDRVFORCETERM", "COMPDRVFORCETERMREV", "CONCUSER",
                     "ADSCOMPDRVFORCETERM", "ZQ_EQUILCALC_SET1", "EQUILCALC"}));
   auto* glhhw = NewLaw<ZQ_GLHHWRXNRATE>();
-  EXPECT_EQ(PropertyNames(*glhhw), Shared({"COMPDRVFORCETERM", "COMPDRVFORCETERMREV", "ACTIVECOMPS", "CONCUSER",
-                                        "DRVSCALE", "ZQ_EQUILCALC_SET1", "EQUILCALC"}));
+  EXPECT_EQ(PropertyNames(*glhhw), Shared({"COMPDRVFORCETERM", "COMPDRVFORCETERMREV", "ACTIVECOMPS",
+                                           "CONCUSER", "DRVSCALE", "ZQ_EQUILCALC_SET1", "EQUILCALC"}));
   auto* custom = NewLaw<ZQ_CUSTOMRXNRATE>();
   EXPECT_EQ(PropertyNames(*custom), Shared({"ACTIVECOMPS", "CONCUSER", "DRVSCALE"}));
   auto* equilibrium = NewLaw<ZQ_EQUILRXNRATE>();
   EXPECT_EQ(PropertyNames(*equilibrium), (std::vector<std::string>{"CLSDIST",
-                                                                "DRVFORCE",
-                                                                "ICFG",
-                                                                "ICLS",
-                                                                "IRXN",
-                                                                "IRXNCFGMODEL",
-                                                                "IRXNCONCTYPE",
-                                                                "ISUBCLS",
-                                                                "KEQ",
-                                                                "LNKEQ",
-                                                                "MW",
-                                                                "P",
-                                                                "RATE",
-                                                                "T",
-                                                                "Z",
-                                                                "IRXNCFG",
-                                                                "P_REF",
-                                                                "EPS",
-                                                                "ZEQ",
-                                                                "FUGA_COEFF_VAP",
-                                                                "FUGA_COEFF_LIQ",
-                                                                "A",
-                                                                "GAMMA",
-                                                                "ACTIVECOMPS",
-                                                                "COMPDRVFORCETERM",
-                                                                "CONCUSER",
-                                                                "EQUILCALC",
-                                                                "CONCPROD",
-                                                                "SOLMODE"}));
+                                                                   "DRVFORCE",
+                                                                   "ICFG",
+                                                                   "ICLS",
+                                                                   "IRXN",
+                                                                   "IRXNCFGMODEL",
+                                                                   "IRXNCONCTYPE",
+                                                                   "ISUBCLS",
+                                                                   "KEQ",
+                                                                   "LNKEQ",
+                                                                   "MW",
+                                                                   "P",
+                                                                   "RATE",
+                                                                   "T",
+                                                                   "Z",
+                                                                   "IRXNCFG",
+                                                                   "P_REF",
+                                                                   "EPS",
+                                                                   "ZEQ",
+                                                                   "FUGA_COEFF_VAP",
+                                                                   "FUGA_COEFF_LIQ",
+                                                                   "A",
+                                                                   "GAMMA",
+                                                                   "ACTIVECOMPS",
+                                                                   "COMPDRVFORCETERM",
+                                                                   "CONCUSER",
+                                                                   "EQUILCALC",
+                                                                   "CONCPROD",
+                                                                   "SOLMODE"}));
   EXPECT_STREQ(lhhw->ZQ_DefaultDESCRIPTION(), "Model LHHWRXNRATE\tV8.8");
   EXPECT_TRUE(equilibrium->ContainerDerivesFrom("model equilrxnrate\tv8.8"));
   for (ZQ_ModelType* law : std::initializer_list<ZQ_ModelType*>{power, lhhw, glhhw, custom, equilibrium})

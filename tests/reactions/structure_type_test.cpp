@@ -26,7 +26,6 @@ using zq::test::Trace;
 
 using StructureType = zq::test::HostTest;
 
-
 TEST_F(StructureType, TheRootRegistersNothingAndTheClassDefinitionItsClass) {
   Instance root(KVXRXNATTRDEFFactory());
   EXPECT_TRUE(PropertyNames(*root).empty());

@@ -13,8 +13,8 @@ namespace {
 
 using zq::host::Call;
 using zq::test::Instance;
-using zq::test::stream::Position;
 using zq::test::PropertyNames;
+using zq::test::stream::Position;
 
 class MaterialStream : public zq::test::HostTest {};
 

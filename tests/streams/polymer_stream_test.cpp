@@ -21,8 +21,8 @@ namespace {
 using zq::host::Call;
 using zq::test::Instance;
 using namespace zq::test::stream;
-using zq::test::With;
 using zq::test::PropertyNames;
+using zq::test::With;
 using namespace zq::streams;
 
 using PolymerSetup = std::function<void(ZQ_POLYMERSTREAM&)>;
