@@ -268,12 +268,9 @@ class Flash3Program {
 
   void SmoothPhaseFactors() {
     const auto vf = Node(VF), lf1 = Node(LF1), lf2 = Node(LF2);
-    w.eq(b, "Equilibrium5",
-         m.L1FACTOR - 0.5 * ((m.L1FACTOR - lf1) + Sqrt(Square(m.L1FACTOR - lf1) + m.FLASHSMOOTHTOL)));
-    w.eq(b, "Equilibrium6",
-         m.L2FACTOR - 0.5 * ((m.L2FACTOR - lf2) + Sqrt(Square(m.L2FACTOR - lf2) + m.FLASHSMOOTHTOL)));
-    w.eq(b, "Equilibrium7",
-         m.VFACTOR - 0.5 * ((m.VFACTOR - vf) + Sqrt(Square(m.VFACTOR - vf) + m.FLASHSMOOTHTOL)));
+    w.eq(b, "Equilibrium5", SmoothMin(m.L1FACTOR, lf1, m.FLASHSMOOTHTOL));
+    w.eq(b, "Equilibrium6", SmoothMin(m.L2FACTOR, lf2, m.FLASHSMOOTHTOL));
+    w.eq(b, "Equilibrium7", SmoothMin(m.VFACTOR, vf, m.FLASHSMOOTHTOL));
   }
 
   // The balances, the summations and the phase factors, then the properties by PROPMODE.
@@ -418,11 +415,11 @@ class Flash3Program {
         return;
       case Step::MoleDensLiq1:
         w.eq(b, r ? "Rig_mole_dens_liq1" : "Proc_mole_dens_liq1",
-             (0.05 * m.RHOML1) / m.MWL1 - 0.05 * m.RHOL1);
+             MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
         return;
       case Step::MoleDensLiq2:
         w.eq(b, r ? "Rig_mole_dens_liq2" : "Proc_mole_dens_liq2",
-             (0.05 * m.RHOML2) / m.MWL2 - 0.05 * m.RHOL2);
+             MolarDensityOfMass(m.RHOML2, m.MWL2, m.RHOL2));
         return;
       case Step::MwLiq1:
         w.call<ZQProc_PMOLWEIGHT>(b, r ? "Rig_MW_liq1" : "Proc_MW_liq1",
@@ -568,7 +565,7 @@ class Flash3Program {
     w.call<ZQProc_PDENS_MASS_LIQL>(b, "Loc_dens_mass_liq1", Local(site.Loc_dens_mass_liq1), T, m.DSID, 1,
                                    m.RHOML1);
     w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_liq1", Local(site.Loc_MW_liq1), comp(X1), m.DSID, m.MWL1);
-    w.eq(b, "Loc_mole_dens_liq1", (0.05 * m.RHOML1) / m.MWL1 - 0.05 * m.RHOL1);
+    w.eq(b, "Loc_mole_dens_liq1", MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
     w.call<ZQProc_PENTH_MOL_LIQL>(b, "Loc_enth_mol_liq2", Local(site.Loc_enth_mol_liq2), T, comp(X2), m.DSID,
                                   2, HL2);
     if constexpr (kEntropy<M>)
@@ -577,7 +574,7 @@ class Flash3Program {
     w.call<ZQProc_PDENS_MASS_LIQL>(b, "Loc_dens_mass_liq2", Local(site.Loc_dens_mass_liq2), T, m.DSID, 2,
                                    m.RHOML2);
     w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_liq2", Local(site.Loc_MW_liq2), comp(X2), m.DSID, m.MWL2);
-    w.eq(b, "Loc_mole_dens_liq2", (0.05 * m.RHOML2) / m.MWL2 - 0.05 * m.RHOL2);
+    w.eq(b, "Loc_mole_dens_liq2", MolarDensityOfMass(m.RHOML2, m.MWL2, m.RHOL2));
     w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_vap", Local(site.Loc_MW_vap), comp(Y), m.DSID, MWV);
     w.call<ZQProc_PKVALUESL>(b, "Loc_kvalues1", Local(site.Loc_kvalues1), T, P, m.DSID, 1, comp(m.K1));
     w.call<ZQProc_PKVALUESL>(b, "Loc_kvalues2", Local(site.Loc_kvalues2), T, P, m.DSID, 2, comp(m.K2));
