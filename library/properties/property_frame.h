@@ -175,4 +175,10 @@ auto MolarDensityOfMass(Mass&& rhoMass, Mw&& mw, Molar&& rho) {
   return (0.05 * rhoMass) / mw - 0.05 * rho;
 }
 
+// The same tie unscaled, as the streams state it: rhoMass = rho · mw.
+template <class Mass, class Molar, class Mw>
+auto MassDensityOfMolar(Mass&& rhoMass, Molar&& rho, Mw&& mw) {
+  return rhoMass - rho * mw;
+}
+
 }  // namespace zq::props
