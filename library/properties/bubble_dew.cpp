@@ -73,7 +73,7 @@ void PhasePoint<Self>::Equations(EqnWalk& w) {
                                  each(Y, comps), RHOV);
     w.call<ZQProc_PDENS_MOL_LIQ>(3, "Rig_dens_mol_liq", Rigorous(*this, site.Rig_dens_mol_liq), T, P,
                                  each(X, comps), RHOL);
-    w.eq(3, "Rig_mole_dens_liq", (0.05 * RHOML) / MWL - 0.05 * RHOL);
+    w.eq(3, "Rig_mole_dens_liq", MolarDensityOfMass(RHOML, MWL, RHOL));
     w.call<ZQProc_PENTH_MOL_LIQ>(3, "Rig_enth_mol_liq1", Rigorous(*this, site.Rig_enth_mol_liq1), T, P,
                                  each(X, comps), HL);
     w.call<ZQProc_PKVALUES>(3, "Rig_kvalues", Rigorous(*this, site.Rig_kvalues), T, P, each(X, comps),
@@ -92,7 +92,7 @@ void PhasePoint<Self>::Equations(EqnWalk& w) {
                                   each(X, comps), DSID, 1, HL);
     w.call<ZQProc_PDENS_MASS_LIQL>(3, "Local_dens_mass_liq1", Local(site.Local_dens_mass_liq1), T, DSID, 1,
                                    RHOML);
-    w.eq(3, "Loc_mole_dens_liq", (0.05 * RHOML) / MWL - 0.05 * RHOL);
+    w.eq(3, "Loc_mole_dens_liq", MolarDensityOfMass(RHOML, MWL, RHOL));
     w.call<ZQProc_PMOLWEIGHTL>(3, "Local_molewt_liq1", Local(site.Local_molewt_liq1), each(X, comps), DSID,
                                MWL);
     w.call<ZQProc_PMOLWEIGHTL>(3, "Local_molewt_vap", Local(site.Local_molewt_vap), each(Y, comps), DSID,

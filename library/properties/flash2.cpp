@@ -152,17 +152,15 @@ void Flash2Equations(M& m, EqnWalk& w) {
       w.call<ZQProc_PPHASEFAC>(b, "Equilibrium4", phaseFactor(site.Equilibrium4), VF, m.VFACTOR, m.ZFACTOR);
       w.eq(b, "Equilibrium5", -1.0 + m.ZFACTOR);
     } else {
-      w.eq(b, "Equilibrium3",
-           m.LFACTOR - 0.5 * ((m.LFACTOR - lf) + Sqrt(Square(m.LFACTOR - lf) + m.FLASHSMOOTHTOL)));
-      w.eq(b, "Equilibrium4",
-           m.VFACTOR - 0.5 * ((m.VFACTOR - vf) + Sqrt(Square(m.VFACTOR - vf) + m.FLASHSMOOTHTOL)));
+      w.eq(b, "Equilibrium3", SmoothMin(m.LFACTOR, lf, m.FLASHSMOOTHTOL));
+      w.eq(b, "Equilibrium4", SmoothMin(m.VFACTOR, vf, m.FLASHSMOOTHTOL));
     }
     if (IsRigorous(w, m.PROPMODE)) {
       w.call<ZQProc_PENTH_MOL_VAP>(b, "Rig_enth_mol_vap", rig(site.Rig_enth_mol_vap), T, P, each(Y, comps),
                                    HV);
       w.call<ZQProc_PDENS_MOL_VAP>(b, "Rig_dens_mol_vap", rig(site.Rig_dens_mol_vap), T, P, each(Y, comps),
                                    RHOV);
-      w.eq(b, "Rig_mole_dens_liq", (0.05 * m.RHOML) / m.MWL - 0.05 * m.RHOL);
+      w.eq(b, "Rig_mole_dens_liq", MolarDensityOfMass(m.RHOML, m.MWL, m.RHOL));
       w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_liq", rig(site.Rig_MW_liq), each(X, comps), m.MWL);
       w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_vap", rig(site.Rig_MW_vap), each(Y, comps), MWV);
       if constexpr (requires { m.SV; })
@@ -239,7 +237,7 @@ void Flash2Equations(M& m, EqnWalk& w) {
       w.call<ZQProc_PDENS_MASS_LIQL>(b, "Loc_dens_mass_liq", Local(site.Loc_dens_mass_liq), T, m.DSID, 1,
                                      m.RHOML);
       w.call<ZQProc_PMOLWEIGHTL>(b, names.locMwLiq, Local(site.Loc_MW_liq), each(X, comps), m.DSID, m.MWL);
-      w.eq(b, "Loc_mole_dens_liq", (0.05 * m.RHOML) / m.MWL - 0.05 * m.RHOL);
+      w.eq(b, "Loc_mole_dens_liq", MolarDensityOfMass(m.RHOML, m.MWL, m.RHOL));
       w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_vap", Local(site.Loc_MW_vap), each(Y, comps), m.DSID, MWV);
       w.call<ZQProc_PKVALUESL>(b, names.locKvalues, Local(site.Loc_kvalues), T, P, m.DSID, 1,
                                each(m.K, comps));
@@ -317,7 +315,7 @@ void Flash2Equations(M& m, EqnWalk& w) {
   }
   w.call<ZQProc_PDENS_MOL_VAP>(b, "Proc_dens_mol_vap", rig(site.Proc_dens_mol_vap), T, P, each(Y, comps),
                                RHOV);
-  w.eq(b, "Proc_mole_dens_liq", (0.05 * m.RHOML) / m.MWL - 0.05 * m.RHOL);
+  w.eq(b, "Proc_mole_dens_liq", MolarDensityOfMass(m.RHOML, m.MWL, m.RHOL));
   w.call<ZQProc_PMOLWEIGHT>(b, "Proc_MW_liq", rig(site.Proc_MW_liq), each(X, comps), m.MWL);
   w.call<ZQProc_PMOLWEIGHT>(b, "Proc_MW_vap", rig(site.Proc_MW_vap), each(Y, comps), MWV);
   if constexpr (requires { m.SV; })

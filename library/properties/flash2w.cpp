@@ -194,9 +194,9 @@ class Flash2WProgram {
       PhaseFactors(site.Equilibrium5, site.Equilibrium6, site.Equilibrium7);
     } else {
       const auto tol = Node(m.FLASHSMOOTHTOL);
-      w.eq(b, "Equilibrium5", m.L1FACTOR - 0.5 * ((m.L1FACTOR - lf1) + Sqrt(Square(m.L1FACTOR - lf1) + tol)));
-      w.eq(b, "Equilibrium6", m.L2FACTOR - 0.5 * ((m.L2FACTOR - lf2) + Sqrt(Square(m.L2FACTOR - lf2) + tol)));
-      w.eq(b, "Equilibrium7", m.VFACTOR - 0.5 * ((m.VFACTOR - vf) + Sqrt(Square(m.VFACTOR - vf) + tol)));
+      w.eq(b, "Equilibrium5", SmoothMin(m.L1FACTOR, lf1, tol));
+      w.eq(b, "Equilibrium6", SmoothMin(m.L2FACTOR, lf2, tol));
+      w.eq(b, "Equilibrium7", SmoothMin(m.VFACTOR, vf, tol));
     }
     // Every component but the water stays out of the free water.
     w.forEachText(NonWaterSet(comps, water),
@@ -237,12 +237,12 @@ class Flash2WProgram {
         return;
       case Step::MoleDensLiq1:
         w.eq(b, r ? "Rig_mole_dens_liq1" : "Proc_mole_dens_liq1",
-             ((0.05 * m.RHOML1) / m.MWL1) - (0.05 * m.RHOL1));
+             MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
         return;
       case Step::MoleDensLiq2:
         // Liquid 2 is water: its molar weight is the flowsheet's MWW.
         w.eq(b, r ? "Rig_mole_dens_liq2" : "Proc_mole_dens_liq2",
-             ((0.05 * m.RHOML2) / Node(MWW)) - (0.05 * m.RHOL2));
+             MolarDensityOfMass(m.RHOML2, Node(MWW), m.RHOL2));
         return;
       case Step::MwLiq1:
         w.call<ZQProc_PMOLWEIGHT>(b, r ? "Rig_MW_liq1" : "Proc_MW_liq1",
@@ -423,11 +423,11 @@ class Flash2WProgram {
     w.call<ZQProc_PDENS_MASS_LIQL>(b, "Loc_dens_mass_liq1", Local(site.Loc_dens_mass_liq1), T, m.DSID, 1,
                                    m.RHOML1);
     w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_molewt_liq1", Local(site.Loc_molewt_liq1), comp(X1), m.DSID, m.MWL1);
-    w.eq(b, "Loc_mole_dens_liq1", ((0.05 * m.RHOML1) / m.MWL1) - (0.05 * m.RHOL1));
+    w.eq(b, "Loc_mole_dens_liq1", MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
     w.call<ZQProc_PENTH_MOL_WATL>(b, "Loc_enth_mol_liq2", Local(site.Loc_enth_mol_liq2), T, m.DSID, HL2);
     w.call<ZQProc_PDENS_MASS_WATL>(b, "Loc_dens_mass_liq2", Local(site.Loc_dens_mass_liq2), T, m.DSID,
                                    m.RHOML2);
-    w.eq(b, "Loc_mole_dens_liq2", ((0.05 * m.RHOML2) / Node(MWW)) - (0.05 * m.RHOL2));
+    w.eq(b, "Loc_mole_dens_liq2", MolarDensityOfMass(m.RHOML2, Node(MWW), m.RHOL2));
     w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_molewt_vap", Local(site.Loc_molewt_vap), comp(Y), m.DSID, MWV);
     w.call<ZQProc_PKVALUESL>(b, "Loc_kvalues1", Local(site.Loc_kvalues1), T, P, m.DSID, 1, comp(m.K1));
     w.forEachText(WaterSet(comps, water),

@@ -198,239 +198,325 @@ void Flash3Statements(M& m, Statements& s) {
 // fraction; the entropy variant adds its entropy balance as block 3; the next block is the decision on
 // the flash basis, whose every equation and site lies in that one group.
 template <class M>
-void Flash3Equations(M& m, EqnWalk& w) {
-  constexpr bool external = kExternal<M>;
-  const Flash3Names& names = M::kVariant.names;
-  const Flash3Sites& site = M::kSites;
-  const int b = M::kVariant.flashBlock;
-  const ZQ_SetValue& comps = Components(w, m);
-  const ZQ_SetValue keys = KeyComponentSet(w.read(m.KEYCOMPS));
+class Flash3Program {
+ public:
+  Flash3Program(M& m, EqnWalk& w)
+      : m(m),
+        w(w),
+        v(M::kVariant),
+        site(M::kSites),
+        b(v.flashBlock),
+        comps(Components(w, m)),
+        keys(KeyComponentSet(w.read(m.KEYCOMPS))),
+        T(Linked(m.T)),
+        P(Linked(m.P)),
+        X1(Linked(m.X1)),
+        X2(Linked(m.X2)),
+        Y(Linked(m.Y)),
+        LF1(Linked(m.LF1)),
+        LF2(Linked(m.LF2)),
+        VF(Linked(m.VF)),
+        HL1(Linked(m.HL1)),
+        HL2(Linked(m.HL2)),
+        HV(Linked(m.HV)),
+        RHOV(Linked(m.RHOV)),
+        MWV(Linked(m.MWV)) {
+    // Without polymer options every mixture takes the conventional procedures.
+    if constexpr (kPolymer<M>) plain = TextIs(w.read(m.POLYMERPROP), "No");
+  }
 
-  // The properties that may be the enclosing model's: pointers for procedure arguments (null when the
-  // link is missing), terms for equations.
-  auto* T = Linked(m.T);
-  auto* P = Linked(m.P);
-  auto* X1 = Linked(m.X1);
-  auto* X2 = Linked(m.X2);
-  auto* Y = Linked(m.Y);
-  auto* LF1 = Linked(m.LF1);
-  auto* LF2 = Linked(m.LF2);
-  auto* VF = Linked(m.VF);
-  auto* HL1 = Linked(m.HL1);
-  auto* HL2 = Linked(m.HL2);
-  auto* HV = Linked(m.HV);
-  auto* RHOV = Linked(m.RHOV);
-  auto* MWV = Linked(m.MWV);
-  const auto lf1 = Node(LF1);
-  const auto lf2 = Node(LF2);
-  const auto vf = Node(VF);
-  const auto hl1 = Node(HL1);
-  const auto hl2 = Node(HL2);
-  const auto hv = Node(HV);
-  auto x1 = [&](ZQ_StringSetIter& i) { return Node(At(X1, i.v())); };
-  auto x2 = [&](ZQ_StringSetIter& i) { return Node(At(X2, i.v())); };
-  auto y = [&](ZQ_StringSetIter& i) { return Node(At(Y, i.v())); };
-  auto rig = [&](int key) { return Rigorous(m, key); };
-
-  // Without polymer options every mixture takes the conventional procedures.
-  bool plain = true;
-  if constexpr (kPolymer<M>) plain = TextIs(w.read(m.POLYMERPROP), "No");
-  auto vaporization = [&] { return IsVaporization(w, Linked(m.EFFTYPE)); };
-
-  w.eq(1, "Phase_fractions", 1.0 - (vf + lf1 + lf2));
-  w.eq(2, "Required_VF", m.VFR - ((vf - m.VFACTOR) + 1000 * (m.L1FACTOR * m.L2FACTOR)));
-  if constexpr (kEntropy<M>) w.eq(3, "Entr_constraint", m.S - (vf * m.SV + lf1 * m.SL1 + lf2 * m.SL2));
-
-  auto enthalpyBalance = [&] { w.eq(b, "Enth_constraint", m.H - (vf * hv + lf1 * hl1 + lf2 * hl2)); };
-  // The fit of the local coefficients and the stability locks, from the whole three-phase state.
-  auto fit = [&](int key, int damping) {
-    w.call<ZQProc_PFLASH3KC_PAR>(b, "Loc_flash3_par", Fit(m, key, 25), T, P, each(X1, comps), each(X2, comps),
-                                 each(Y, comps), LF1, LF2, each(m.K1, comps), each(m.K2, comps), HL1, HL2, HV,
-                                 m.RHOML1, m.RHOML2, m.RHOL1, m.RHOL2, RHOV, m.MWL1, m.MWL2, MWV, damping,
-                                 m.LIQIDMETHOD, each(m.KEYCOMPSA, keys), m.DSID, m.LOCK1, m.LOCK2);
-  };
-  auto fitBy = [&](int undamped, int damped) {
-    if (TextIs(w.read(m.PROPDAMPING), "Off"))
-      fit(undamped, 0);
+  void Run() {
+    const auto vf = Node(VF), lf1 = Node(LF1), lf2 = Node(LF2);
+    w.eq(1, "Phase_fractions", 1.0 - (vf + lf1 + lf2));
+    w.eq(2, "Required_VF", m.VFR - ((vf - m.VFACTOR) + 1000 * (m.L1FACTOR * m.L2FACTOR)));
+    if constexpr (kEntropy<M>) w.eq(3, "Entr_constraint", m.S - (vf * m.SV + lf1 * m.SL1 + lf2 * m.SL2));
+    const bool equation = TextIs(w.read(m.FLASHBASIS), "Equation");
+    if (equation || TextIs(w.read(m.FLASHBASIS), "SmoothEquation"))
+      EquationBasis(equation);
     else
-      fit(damped, 1);
-  };
+      ProcedureBases();
+  }
 
-  const bool equation = TextIs(w.read(m.FLASHBASIS), "Equation");
-  if (equation || TextIs(w.read(m.FLASHBASIS), "SmoothEquation")) {
-    enthalpyBalance();
+ private:
+  enum class Branch { Rigorous, Procedure };
+  using Step = Flash3Step;
+
+  auto x1(ZQ_StringSetIter& i) { return Node(At(X1, i.v())); }
+  auto x2(ZQ_StringSetIter& i) { return Node(At(X2, i.v())); }
+  auto y(ZQ_StringSetIter& i) { return Node(At(Y, i.v())); }
+  auto comp(auto* array) { return each(array, comps); }
+  auto comp(auto& array) { return each(array, comps); }
+  auto seg() {
+    if constexpr (kPolymer<M>)
+      return each(m.SFLOWC, w.read(m.SEGMENTS));
+    else
+      return 0;
+  }
+  ProcedureSite rig(int key) { return Rigorous(m, key); }
+  bool Vaporization() { return IsVaporization(w, Linked(m.EFFTYPE)); }
+
+  void EnthalpyBalance() {
+    w.eq(b, "Enth_constraint", m.H - (Node(VF) * Node(HV) + Node(LF1) * Node(HL1) + Node(LF2) * Node(HL2)));
+  }
+
+  void PhaseFactors(int key5, int key6, int key7) {
+    w.call<ZQProc_PPHASEFAC>(b, "Equilibrium5", PhaseFactor(key5), LF1, m.L1FACTOR, m.ZFACTOR);
+    w.call<ZQProc_PPHASEFAC>(b, "Equilibrium6", PhaseFactor(key6), LF2, m.L2FACTOR, m.ZFACTOR);
+    w.call<ZQProc_PPHASEFAC>(b, "Equilibrium7", PhaseFactor(key7), VF, m.VFACTOR, m.ZFACTOR);
+    w.eq(b, "Equilibrium8", -1.0 + m.ZFACTOR);
+  }
+
+  void SmoothPhaseFactors() {
+    const auto vf = Node(VF), lf1 = Node(LF1), lf2 = Node(LF2);
+    w.eq(b, "Equilibrium5", SmoothMin(m.L1FACTOR, lf1, m.FLASHSMOOTHTOL));
+    w.eq(b, "Equilibrium6", SmoothMin(m.L2FACTOR, lf2, m.FLASHSMOOTHTOL));
+    w.eq(b, "Equilibrium7", SmoothMin(m.VFACTOR, vf, m.FLASHSMOOTHTOL));
+  }
+
+  // The balances, the summations and the phase factors, then the properties by PROPMODE.
+  void EquationBasis(bool equation) {
+    const auto vf = Node(VF), lf1 = Node(LF1), lf2 = Node(LF2);
+    EnthalpyBalance();
     w.forEachText(comps, [&](ZQ_StringSetIter& i) {
       w.eq(b, "Comp_constraint", Node(m.Z.find(i.v())) - (vf * y(i) + lf1 * x1(i) + lf2 * x2(i)));
     });
-    w.eq(b, "Equilibrium3", (m.VFACTOR + SigmaText(comps, y)) - (m.L1FACTOR + SigmaText(comps, x1)));
-    w.eq(b, "Equilibrium4", (m.VFACTOR + SigmaText(comps, y)) - (m.L2FACTOR + SigmaText(comps, x2)));
-    if (equation) {
-      w.call<ZQProc_PPHASEFAC>(b, "Equilibrium5", PhaseFactor(site.Equilibrium5), LF1, m.L1FACTOR, m.ZFACTOR);
-      w.call<ZQProc_PPHASEFAC>(b, "Equilibrium6", PhaseFactor(site.Equilibrium6), LF2, m.L2FACTOR, m.ZFACTOR);
-      w.call<ZQProc_PPHASEFAC>(b, "Equilibrium7", PhaseFactor(site.Equilibrium7), VF, m.VFACTOR, m.ZFACTOR);
-      w.eq(b, "Equilibrium8", -1.0 + m.ZFACTOR);
-    } else {
-      w.eq(b, "Equilibrium5",
-           m.L1FACTOR - 0.5 * ((m.L1FACTOR - lf1) + Sqrt(Square(m.L1FACTOR - lf1) + m.FLASHSMOOTHTOL)));
-      w.eq(b, "Equilibrium6",
-           m.L2FACTOR - 0.5 * ((m.L2FACTOR - lf2) + Sqrt(Square(m.L2FACTOR - lf2) + m.FLASHSMOOTHTOL)));
-      w.eq(b, "Equilibrium7",
-           m.VFACTOR - 0.5 * ((m.VFACTOR - vf) + Sqrt(Square(m.VFACTOR - vf) + m.FLASHSMOOTHTOL)));
-    }
-    if (IsRigorous(w, m.PROPMODE)) {
-      // The locks are fitted when the stability check is on (and, with polymer options, only for a
-      // conventional mixture); else they are held at zero.
-      if (plain && TextIs(w.read(m.LLSTABILITYCHECK), "On")) {
-        fitBy(site.Rig_flash3_par, site.Rig_flash3_par_damped);
-      } else {
-        w.eq(b, names.lock1, EqualsZero(m.LOCK1));
-        w.eq(b, names.lock2, EqualsZero(m.LOCK2));
-      }
-      auto enthVap = [&] {
-        w.call<ZQProc_PENTH_MOL_VAP>(b, "Rig_enth_mol_vap", rig(site.Rig_enth_mol_vap), T, P, each(Y, comps),
-                                     HV);
-        if constexpr (kEntropy<M>)
-          w.call<ZQProc_PENTR_MOL_VAP>(b, "Rig_entr_mol_vap", rig(site.Rig_entr_mol_vap), T, P,
-                                       each(Y, comps), m.SV);
-      };
-      auto densVap = [&] {
-        w.call<ZQProc_PDENS_MOL_VAP>(b, "Rig_dens_mol_vap", rig(site.Rig_dens_mol_vap), T, P, each(Y, comps),
-                                     RHOV);
-      };
-      auto enthLiq1 = [&] {
-        w.call<ZQProc_PENTH_MOL_LIQ>(b, "Rig_enth_mol_liq1", rig(site.Rig_enth_mol_liq1), T, P,
-                                     each(X1, comps), HL1);
-        if constexpr (kEntropy<M>)
-          w.call<ZQProc_PENTR_MOL_LIQ>(b, "Rig_entr_mol_liq1", rig(site.Rig_entr_mol_liq1), T, P,
-                                       each(X1, comps), m.SL1);
-      };
-      auto densLiq1 = [&] {
-        w.call<ZQProc_PDENS_MOL_LIQ>(b, "Rig_dens_mol_liq1", rig(site.Rig_dens_mol_liq1), T, P,
-                                     each(X1, comps), m.RHOL1);
-      };
-      auto enthLiq2 = [&] {
-        w.call<ZQProc_PENTH_MOL_LIQ>(b, "Rig_enth_mol_liq2", rig(site.Rig_enth_mol_liq2), T, P,
-                                     each(X2, comps), HL2);
-        if constexpr (kEntropy<M>)
-          w.call<ZQProc_PENTR_MOL_LIQ>(b, "Rig_entr_mol_liq2", rig(site.Rig_entr_mol_liq2), T, P,
-                                       each(X2, comps), m.SL2);
-      };
-      auto densLiq2 = [&] {
-        w.call<ZQProc_PDENS_MOL_LIQ>(b, "Rig_dens_mol_liq2", rig(site.Rig_dens_mol_liq2), T, P,
-                                     each(X2, comps), m.RHOL2);
-      };
-      auto moleDens1 = [&] { w.eq(b, "Rig_mole_dens_liq1", (0.05 * m.RHOML1) / m.MWL1 - 0.05 * m.RHOL1); };
-      auto moleDens2 = [&] { w.eq(b, "Rig_mole_dens_liq2", (0.05 * m.RHOML2) / m.MWL2 - 0.05 * m.RHOL2); };
-      auto kvalues = [&] {
-        w.call<ZQProc_PKVALUES>(b, "Rig_kvalues1", rig(site.Rig_kvalues1), T, P, each(X1, comps),
-                                each(Y, comps), each(m.K1, comps));
-        w.call<ZQProc_PKVALUES>(b, "Rig_kvalues2", rig(site.Rig_kvalues2), T, P, each(X2, comps),
-                                each(Y, comps), each(m.K2, comps));
-      };
-      auto molWeights = [&] {
-        w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_liq1", rig(site.Rig_MW_liq1), each(X1, comps), m.MWL1);
-        w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_liq2", rig(site.Rig_MW_liq2), each(X2, comps), m.MWL2);
-        w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_vap", rig(site.Rig_MW_vap), each(Y, comps), MWV);
-      };
-      // Each liquid's equilibrium with the vapour takes that liquid's lock, by reference.
-      auto equilibria = [&] {
-        if (vaporization()) {
-          w.call<ZQProc_PYKX>(b, "Rig_Equilibrium1a", rig(site.Rig_Equilibrium1a), each(Y, comps),
-                              each(X1, comps), each(m.EFF1, comps), m.LOCK1, T, P, m.VALIDPHASES,
-                              each(m.RESID, comps));
-          w.call<ZQProc_PYKX>(b, "Rig_Equilibrium2a", rig(site.Rig_Equilibrium2a), each(Y, comps),
-                              each(X2, comps), each(m.EFF2, comps), m.LOCK2, T, P, m.VALIDPHASES,
-                              each(m.RESID, comps));
-        } else {
-          w.call<ZQProc_PYKX_MURPHREE>(b, "Rig_Equilibrium1b", rig(site.Rig_Equilibrium1b), each(Y, comps),
-                                       each(X1, comps), each(m.EFF1, comps), m.LOCK1, each(m.YIN, comps), T,
-                                       P, m.VALIDPHASES, each(m.RESID, comps));
-          w.call<ZQProc_PYKX_MURPHREE>(b, "Rig_Equilibrium2b", rig(site.Rig_Equilibrium2b), each(Y, comps),
-                                       each(X2, comps), each(m.EFF2, comps), m.LOCK2, each(m.YIN, comps), T,
-                                       P, m.VALIDPHASES, each(m.RESID, comps));
-        }
-      };
-      if constexpr (external) {
-        // The external flash states its equilibria first and then each phase's properties in turn.
-        equilibria();
-        enthVap();
-        densVap();
-        enthLiq1();
-        densLiq1();
-        moleDens1();
-        enthLiq2();
-        densLiq2();
-        moleDens2();
-        kvalues();
-        molWeights();
-      } else {
-        enthVap();
-        densVap();
-        moleDens1();
-        moleDens2();
-        molWeights();
-        if (plain) {
-          enthLiq1();
-          densLiq1();
-          enthLiq2();
-          densLiq2();
-          kvalues();
-          equilibria();
-        } else if constexpr (kPolymer<M>) {
-          const ZQ_SetValue& segments = w.read(m.SEGMENTS);
-          auto sflowc = each(m.SFLOWC, segments);
-          w.call<ZQProc_PENTH_MOL_LIQP>(b, names.enthLiq1Pol, rig(site.Rig_enth_mol_liq1_pol), T, P,
-                                        each(X1, comps), m.ZMOMC, sflowc, m.SMOMC, HL1);
-          if constexpr (kEntropy<M>)
-            w.call<ZQProc_PENTR_MOL_LIQP>(b, names.entrLiq1Pol, rig(site.Rig_entr_mol_liq1_pol), T, P,
-                                          each(X1, comps), m.ZMOMC, sflowc, m.SMOMC, m.SL1);
-          w.call<ZQProc_PDENS_MOL_LIQP>(b, names.densLiq1Pol, rig(site.Rig_dens_mol_liq1_pol), T, P,
-                                        each(X1, comps), m.ZMOMC, sflowc, m.SMOMC, m.RHOL1);
-          w.call<ZQProc_PENTH_MOL_LIQP>(b, names.enthLiq2Pol, rig(site.Rig_enth_mol_liq2_pol), T, P,
-                                        each(X2, comps), m.ZMOMC, sflowc, m.SMOMC, HL2);
-          if constexpr (kEntropy<M>)
-            w.call<ZQProc_PENTR_MOL_LIQP>(b, names.entrLiq2Pol, rig(site.Rig_entr_mol_liq2_pol), T, P,
-                                          each(X2, comps), m.ZMOMC, sflowc, m.SMOMC, m.SL2);
-          w.call<ZQProc_PDENS_MOL_LIQP>(b, names.densLiq2Pol, rig(site.Rig_dens_mol_liq2_pol), T, P,
-                                        each(X2, comps), m.ZMOMC, sflowc, m.SMOMC, m.RHOL2);
-          w.call<ZQProc_PKVALUESP_MOL>(b, names.kvalues1Pol, rig(site.Rig_kvalues1_pol), T, P,
-                                       each(X1, comps), m.ZMOMC, sflowc, m.SMOMC, each(Y, comps),
-                                       each(m.K1, comps));
-          w.call<ZQProc_PKVALUESP_MOL>(b, names.kvalues2Pol, rig(site.Rig_kvalues2_pol), T, P,
-                                       each(X2, comps), m.ZMOMC, sflowc, m.SMOMC, each(Y, comps),
-                                       each(m.K2, comps));
-          if (vaporization()) {
-            w.call<ZQProc_PYKXP>(b, "Rig_Equilibrium1a", rig(site.Rig_Equilibrium1a_pol), each(Y, comps),
-                                 each(X1, comps), each(m.EFF1, comps), m.LOCK1, T, P, m.ZMOMC, sflowc,
-                                 m.SMOMC, m.VALIDPHASES, each(m.RESID, comps));
-            w.call<ZQProc_PYKXP>(b, "Rig_Equilibrium2a", rig(site.Rig_Equilibrium2a_pol), each(Y, comps),
-                                 each(X2, comps), each(m.EFF2, comps), m.LOCK2, T, P, m.ZMOMC, sflowc,
-                                 m.SMOMC, m.VALIDPHASES, each(m.RESID, comps));
-          } else {
-            // Written out: the lock scales the K value; all of liquid 1, then all of liquid 2.
-            w.forEachText(comps, [&](ZQ_StringSetIter& i) {
-              const auto yin = Node(m.YIN.find(i.v()));
-              w.eq(b, names.murphree1Pol,
-                   y(i) - (yin + Node(m.EFF1.find(i.v())) *
-                                     ((1 + m.LOCK1) * Node(m.K1.find(i.v())) * x1(i) - yin)));
-            });
-            w.forEachText(comps, [&](ZQ_StringSetIter& i) {
-              const auto yin = Node(m.YIN.find(i.v()));
-              w.eq(b, names.murphree2Pol,
-                   y(i) - (yin + Node(m.EFF2.find(i.v())) *
-                                     ((1 + m.LOCK2) * Node(m.K2.find(i.v())) * x2(i) - yin)));
-            });
-          }
-        }
-      }
-      return;
-    }
+    auto sumY = [&](ZQ_StringSetIter& i) { return y(i); };
+    auto sumX1 = [&](ZQ_StringSetIter& i) { return x1(i); };
+    auto sumX2 = [&](ZQ_StringSetIter& i) { return x2(i); };
+    w.eq(b, "Equilibrium3", (m.VFACTOR + SigmaText(comps, sumY)) - (m.L1FACTOR + SigmaText(comps, sumX1)));
+    w.eq(b, "Equilibrium4", (m.VFACTOR + SigmaText(comps, sumY)) - (m.L2FACTOR + SigmaText(comps, sumX2)));
+    if (equation)
+      PhaseFactors(site.Equilibrium5, site.Equilibrium6, site.Equilibrium7);
+    else
+      SmoothPhaseFactors();
+    if (IsRigorous(w, m.PROPMODE))
+      RigorousBranch();
+    else
+      LocalBranch();
+  }
 
-    // The local property models: the locks always come from the fit.
-    fitBy(site.Loc_flash3_par, site.Loc_flash3_par_damped);
-    // One procedure object per component and liquid, each given the component's name and the liquid's
-    // number; the liquids alternate component by component.
-    if (vaporization()) {
+  // The fit of the local coefficients and the stability locks, from the whole three-phase state.
+  void LockFit(int undamped, int damped) {
+    const bool off = TextIs(w.read(m.PROPDAMPING), "Off");
+    w.call<ZQProc_PFLASH3KC_PAR>(b, "Loc_flash3_par", Fit(m, off ? undamped : damped, 25), T, P, comp(X1),
+                                 comp(X2), comp(Y), LF1, LF2, comp(m.K1), comp(m.K2), HL1, HL2, HV, m.RHOML1,
+                                 m.RHOML2, m.RHOL1, m.RHOL2, RHOV, m.MWL1, m.MWL2, MWV, off ? 0 : 1,
+                                 m.LIQIDMETHOD, each(m.KEYCOMPSA, keys), m.DSID, m.LOCK1, m.LOCK2);
+  }
+
+  void RigorousBranch() {
+    // The locks are fitted when the stability check is on (and, with polymer options, only for a
+    // conventional mixture); else they are held at zero.
+    if (plain && TextIs(w.read(m.LLSTABILITYCHECK), "On")) {
+      LockFit(site.Rig_flash3_par, site.Rig_flash3_par_damped);
+    } else {
+      w.eq(b, v.names.lock1, EqualsZero(m.LOCK1));
+      w.eq(b, v.names.lock2, EqualsZero(m.LOCK2));
+    }
+    Steps(Branch::Rigorous, v.rigorous);
+  }
+
+  // The statements of an order, the POLYMERPROP test dividing them.
+  void Steps(Branch branch, const Flash3Order& order) {
+    for (Step step : order.steps) {
+      if (step != Step::Split) {
+        Run(branch, step, false);
+        continue;
+      }
+      for (Step inner : order.split) Run(branch, inner, !plain);
+    }
+  }
+
+  // One statement of the rigorous branch or of the procedure bases' tail.
+  void Run(Branch branch, Step step, bool polymer) {
+    const bool r = branch == Branch::Rigorous;
+    const Flash3Names& n = v.names;
+    switch (step) {
+      case Step::EnthVap:
+        if (!r) break;
+        w.call<ZQProc_PENTH_MOL_VAP>(b, "Rig_enth_mol_vap", rig(site.Rig_enth_mol_vap), T, P, comp(Y), HV);
+        return;
+      case Step::EntrVap:
+        if constexpr (kEntropy<M>) {
+          w.call<ZQProc_PENTR_MOL_VAP>(b, r ? "Rig_entr_mol_vap" : "Proc_entr_mol_vap",
+                                       rig(r ? site.Rig_entr_mol_vap : site.Proc_entr_mol_vap), T, P, comp(Y),
+                                       m.SV);
+          return;
+        }
+        break;
+      case Step::DensVap:
+        w.call<ZQProc_PDENS_MOL_VAP>(b, r ? "Rig_dens_mol_vap" : "Proc_dens_mol_vap",
+                                     rig(r ? site.Rig_dens_mol_vap : site.Proc_dens_mol_vap), T, P, comp(Y),
+                                     RHOV);
+        return;
+      case Step::EnthLiq1:
+        if (!r) break;
+        if (!polymer)
+          w.call<ZQProc_PENTH_MOL_LIQ>(b, "Rig_enth_mol_liq1", rig(site.Rig_enth_mol_liq1), T, P, comp(X1),
+                                       HL1);
+        else if constexpr (kPolymer<M>)
+          w.call<ZQProc_PENTH_MOL_LIQP>(b, n.enthLiq1Pol, rig(site.Rig_enth_mol_liq1_pol), T, P, comp(X1),
+                                        m.ZMOMC, seg(), m.SMOMC, HL1);
+        return;
+      case Step::EnthLiq2:
+        if (!r) break;
+        if (!polymer)
+          w.call<ZQProc_PENTH_MOL_LIQ>(b, "Rig_enth_mol_liq2", rig(site.Rig_enth_mol_liq2), T, P, comp(X2),
+                                       HL2);
+        else if constexpr (kPolymer<M>)
+          w.call<ZQProc_PENTH_MOL_LIQP>(b, n.enthLiq2Pol, rig(site.Rig_enth_mol_liq2_pol), T, P, comp(X2),
+                                        m.ZMOMC, seg(), m.SMOMC, HL2);
+        return;
+      case Step::EntrLiq1:
+        if constexpr (kEntropy<M>) {
+          if (polymer)
+            w.call<ZQProc_PENTR_MOL_LIQP>(b, r ? n.entrLiq1Pol : n.procEntrLiq1Pol,
+                                          rig(r ? site.Rig_entr_mol_liq1_pol : site.Proc_entr_mol_liq1_pol),
+                                          T, P, comp(X1), m.ZMOMC, seg(), m.SMOMC, m.SL1);
+          else
+            w.call<ZQProc_PENTR_MOL_LIQ>(b, r ? "Rig_entr_mol_liq1" : "Proc_entr_mol_liq1",
+                                         rig(r ? site.Rig_entr_mol_liq1 : site.Proc_entr_mol_liq1), T, P,
+                                         comp(X1), m.SL1);
+          return;
+        }
+        break;
+      case Step::EntrLiq2:
+        if constexpr (kEntropy<M>) {
+          if (polymer)
+            w.call<ZQProc_PENTR_MOL_LIQP>(b, r ? n.entrLiq2Pol : n.procEntrLiq2Pol,
+                                          rig(r ? site.Rig_entr_mol_liq2_pol : site.Proc_entr_mol_liq2_pol),
+                                          T, P, comp(X2), m.ZMOMC, seg(), m.SMOMC, m.SL2);
+          else
+            w.call<ZQProc_PENTR_MOL_LIQ>(b, r ? "Rig_entr_mol_liq2" : "Proc_entr_mol_liq2",
+                                         rig(r ? site.Rig_entr_mol_liq2 : site.Proc_entr_mol_liq2), T, P,
+                                         comp(X2), m.SL2);
+          return;
+        }
+        break;
+      case Step::DensLiq1:
+        if (!polymer)
+          w.call<ZQProc_PDENS_MOL_LIQ>(b, r ? "Rig_dens_mol_liq1" : "Proc_dens_mol_liq1",
+                                       rig(r ? site.Rig_dens_mol_liq1 : site.Proc_dens_mol_liq1), T, P,
+                                       comp(X1), m.RHOL1);
+        else if constexpr (kPolymer<M>)
+          w.call<ZQProc_PDENS_MOL_LIQP>(b, r ? n.densLiq1Pol : n.procDensLiq1Pol,
+                                        rig(r ? site.Rig_dens_mol_liq1_pol : site.Proc_dens_mol_liq1_pol), T,
+                                        P, comp(X1), m.ZMOMC, seg(), m.SMOMC, m.RHOL1);
+        return;
+      case Step::DensLiq2:
+        if (!polymer)
+          w.call<ZQProc_PDENS_MOL_LIQ>(b, r ? "Rig_dens_mol_liq2" : "Proc_dens_mol_liq2",
+                                       rig(r ? site.Rig_dens_mol_liq2 : site.Proc_dens_mol_liq2), T, P,
+                                       comp(X2), m.RHOL2);
+        else if constexpr (kPolymer<M>)
+          w.call<ZQProc_PDENS_MOL_LIQP>(b, r ? n.densLiq2Pol : n.procDensLiq2Pol,
+                                        rig(r ? site.Rig_dens_mol_liq2_pol : site.Proc_dens_mol_liq2_pol), T,
+                                        P, comp(X2), m.ZMOMC, seg(), m.SMOMC, m.RHOL2);
+        return;
+      case Step::MoleDensLiq1:
+        w.eq(b, r ? "Rig_mole_dens_liq1" : "Proc_mole_dens_liq1",
+             MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
+        return;
+      case Step::MoleDensLiq2:
+        w.eq(b, r ? "Rig_mole_dens_liq2" : "Proc_mole_dens_liq2",
+             MolarDensityOfMass(m.RHOML2, m.MWL2, m.RHOL2));
+        return;
+      case Step::MwLiq1:
+        w.call<ZQProc_PMOLWEIGHT>(b, r ? "Rig_MW_liq1" : "Proc_MW_liq1",
+                                  rig(r ? site.Rig_MW_liq1 : site.Proc_MW_liq1), comp(X1), m.MWL1);
+        return;
+      case Step::MwLiq2:
+        w.call<ZQProc_PMOLWEIGHT>(b, r ? "Rig_MW_liq2" : "Proc_MW_liq2",
+                                  rig(r ? site.Rig_MW_liq2 : site.Proc_MW_liq2), comp(X2), m.MWL2);
+        return;
+      case Step::MwVap:
+        w.call<ZQProc_PMOLWEIGHT>(b, r ? "Rig_MW_vap" : "Proc_MW_vap",
+                                  rig(r ? site.Rig_MW_vap : site.Proc_MW_vap), comp(Y), MWV);
+        return;
+      case Step::Kvalues1:
+        if (!polymer)
+          w.call<ZQProc_PKVALUES>(b, r ? "Rig_kvalues1" : "Proc_kvalues1",
+                                  rig(r ? site.Rig_kvalues1 : site.Proc_kvalues1), T, P, comp(X1), comp(Y),
+                                  comp(m.K1));
+        else if constexpr (kPolymer<M>)
+          w.call<ZQProc_PKVALUESP_MOL>(b, r ? n.kvalues1Pol : n.procKvalues1Pol,
+                                       rig(r ? site.Rig_kvalues1_pol : site.Proc_kvalues1_pol), T, P,
+                                       comp(X1), m.ZMOMC, seg(), m.SMOMC, comp(Y), comp(m.K1));
+        return;
+      case Step::Kvalues2:
+        if (!polymer)
+          w.call<ZQProc_PKVALUES>(b, r ? "Rig_kvalues2" : "Proc_kvalues2",
+                                  rig(r ? site.Rig_kvalues2 : site.Proc_kvalues2), T, P, comp(X2), comp(Y),
+                                  comp(m.K2));
+        else if constexpr (kPolymer<M>)
+          w.call<ZQProc_PKVALUESP_MOL>(b, r ? n.kvalues2Pol : n.procKvalues2Pol,
+                                       rig(r ? site.Rig_kvalues2_pol : site.Proc_kvalues2_pol), T, P,
+                                       comp(X2), m.ZMOMC, seg(), m.SMOMC, comp(Y), comp(m.K2));
+        return;
+      case Step::Equilibrium:
+        if (!r) break;
+        if (polymer)
+          PolymerEquilibrium();
+        else
+          RigorousEquilibrium();
+        return;
+      case Step::Split:
+        break;
+    }
+    // A statement an order names where the variant has none.
+    w.fail();
+  }
+
+  // Each liquid's equilibrium with the vapour takes that liquid's lock, by reference.
+  void RigorousEquilibrium() {
+    if (Vaporization()) {
+      w.call<ZQProc_PYKX>(b, "Rig_Equilibrium1a", rig(site.Rig_Equilibrium1a), comp(Y), comp(X1),
+                          comp(m.EFF1), m.LOCK1, T, P, m.VALIDPHASES, comp(m.RESID));
+      w.call<ZQProc_PYKX>(b, "Rig_Equilibrium2a", rig(site.Rig_Equilibrium2a), comp(Y), comp(X2),
+                          comp(m.EFF2), m.LOCK2, T, P, m.VALIDPHASES, comp(m.RESID));
+    } else {
+      w.call<ZQProc_PYKX_MURPHREE>(b, "Rig_Equilibrium1b", rig(site.Rig_Equilibrium1b), comp(Y), comp(X1),
+                                   comp(m.EFF1), m.LOCK1, comp(m.YIN), T, P, m.VALIDPHASES, comp(m.RESID));
+      w.call<ZQProc_PYKX_MURPHREE>(b, "Rig_Equilibrium2b", rig(site.Rig_Equilibrium2b), comp(Y), comp(X2),
+                                   comp(m.EFF2), m.LOCK2, comp(m.YIN), T, P, m.VALIDPHASES, comp(m.RESID));
+    }
+  }
+
+  // Under polymer properties the vaporization equilibria take the polymer procedures and the Murphree
+  // ones are written out: the lock scales the K value; all of liquid 1, then all of liquid 2.
+  void PolymerEquilibrium() {
+    if constexpr (kPolymer<M>) {
+      const Flash3Names& n = v.names;
+      if (Vaporization()) {
+        w.call<ZQProc_PYKXP>(b, "Rig_Equilibrium1a", rig(site.Rig_Equilibrium1a_pol), comp(Y), comp(X1),
+                             comp(m.EFF1), m.LOCK1, T, P, m.ZMOMC, seg(), m.SMOMC, m.VALIDPHASES,
+                             comp(m.RESID));
+        w.call<ZQProc_PYKXP>(b, "Rig_Equilibrium2a", rig(site.Rig_Equilibrium2a_pol), comp(Y), comp(X2),
+                             comp(m.EFF2), m.LOCK2, T, P, m.ZMOMC, seg(), m.SMOMC, m.VALIDPHASES,
+                             comp(m.RESID));
+        return;
+      }
+      w.forEachText(comps, [&](ZQ_StringSetIter& i) {
+        const auto yin = Node(m.YIN.find(i.v()));
+        w.eq(
+            b, n.murphree1Pol,
+            y(i) - (yin + Node(m.EFF1.find(i.v())) * ((1 + m.LOCK1) * Node(m.K1.find(i.v())) * x1(i) - yin)));
+      });
+      w.forEachText(comps, [&](ZQ_StringSetIter& i) {
+        const auto yin = Node(m.YIN.find(i.v()));
+        w.eq(
+            b, n.murphree2Pol,
+            y(i) - (yin + Node(m.EFF2.find(i.v())) * ((1 + m.LOCK2) * Node(m.K2.find(i.v())) * x2(i) - yin)));
+      });
+    }
+  }
+
+  // The local property models: the locks always come from the fit. One procedure object per component
+  // and liquid, each given the component's name and the liquid's number; the liquids alternate component
+  // by component.
+  void LocalBranch() {
+    LockFit(site.Loc_flash3_par, site.Loc_flash3_par_damped);
+    if (Vaporization()) {
       w.forEachText(comps, [&](ZQ_StringSetIter& i) {
         w.call<ZQProc_PYKXL>(b, "Loc_Equilibrium1a", rig(site.Loc_Equilibrium1a), At(Y, i.v()), At(X1, i.v()),
                              m.EFF1.find(i.v()), m.LOCK1, T, P, i, m.DSID, 1, m.RESID.find(i.v()));
@@ -447,178 +533,169 @@ void Flash3Equations(M& m, EqnWalk& w) {
                                       m.DSID, 2, m.RESID.find(i.v()));
       });
     }
+    LocalEntropyFits();
+    LocalProperties();
+  }
+
+  // The entropy variant fits its own coefficient sets, one per phase.
+  void LocalEntropyFits() {
     if constexpr (kEntropy<M>) {
-      w.call<ZQProc_PLIQ_ENTR_PAR>(b, "Loc_entr_liq1_par", Fit(m, site.Loc_entr_liq1_par, 5), T, P,
-                                   each(X1, comps), m.DSID_ENTR_LIQ1);
-      w.call<ZQProc_PLIQ_ENTR_PAR>(b, "Loc_entr_liq2_par", Fit(m, site.Loc_entr_liq2_par, 5), T, P,
-                                   each(X2, comps), m.DSID_ENTR_LIQ2);
-      w.call<ZQProc_PVAP_ENTR_PAR>(b, "Loc_entr_vap_par", Fit(m, site.Loc_entr_vap_par, 5), T, P,
-                                   each(Y, comps), m.DSID_ENTR_VAP);
+      w.call<ZQProc_PLIQ_ENTR_PAR>(b, "Loc_entr_liq1_par", Fit(m, site.Loc_entr_liq1_par, 5), T, P, comp(X1),
+                                   m.DSID_ENTR_LIQ1);
+      w.call<ZQProc_PLIQ_ENTR_PAR>(b, "Loc_entr_liq2_par", Fit(m, site.Loc_entr_liq2_par, 5), T, P, comp(X2),
+                                   m.DSID_ENTR_LIQ2);
+      w.call<ZQProc_PVAP_ENTR_PAR>(b, "Loc_entr_vap_par", Fit(m, site.Loc_entr_vap_par, 5), T, P, comp(Y),
+                                   m.DSID_ENTR_VAP);
     }
-    w.call<ZQProc_PENTH_MOL_VAPL>(b, "Loc_enth_mol_vap", Local(site.Loc_enth_mol_vap), T, P, each(Y, comps),
-                                  m.DSID, HV);
+  }
+
+  // Every property from the coefficient set DSID (the entropies from their own sets).
+  void LocalProperties() {
+    w.call<ZQProc_PENTH_MOL_VAPL>(b, "Loc_enth_mol_vap", Local(site.Loc_enth_mol_vap), T, P, comp(Y), m.DSID,
+                                  HV);
     if constexpr (kEntropy<M>)
-      w.call<ZQProc_PENTR_MOL_VAPL>(b, "Loc_entr_mol_vap", Local(site.Loc_entr_mol_vap), T, P, each(Y, comps),
+      w.call<ZQProc_PENTR_MOL_VAPL>(b, "Loc_entr_mol_vap", Local(site.Loc_entr_mol_vap), T, P, comp(Y),
                                     m.DSID_ENTR_VAP, m.SV);
     w.call<ZQProc_PDENS_MOL_VAPL>(b, "Loc_dens_mol_vap", Local(site.Loc_dens_mol_vap), T, P, m.DSID, RHOV);
-    w.call<ZQProc_PENTH_MOL_LIQL>(b, "Loc_enth_mol_liq1", Local(site.Loc_enth_mol_liq1), T, each(X1, comps),
-                                  m.DSID, 1, HL1);
+    w.call<ZQProc_PENTH_MOL_LIQL>(b, "Loc_enth_mol_liq1", Local(site.Loc_enth_mol_liq1), T, comp(X1), m.DSID,
+                                  1, HL1);
     if constexpr (kEntropy<M>)
-      w.call<ZQProc_PENTR_MOL_LIQL>(b, "Loc_entr_mol_liq1", Local(site.Loc_entr_mol_liq1), T, each(X1, comps),
+      w.call<ZQProc_PENTR_MOL_LIQL>(b, "Loc_entr_mol_liq1", Local(site.Loc_entr_mol_liq1), T, comp(X1),
                                     m.DSID_ENTR_LIQ1, m.SL1);
     w.call<ZQProc_PDENS_MASS_LIQL>(b, "Loc_dens_mass_liq1", Local(site.Loc_dens_mass_liq1), T, m.DSID, 1,
                                    m.RHOML1);
-    w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_liq1", Local(site.Loc_MW_liq1), each(X1, comps), m.DSID, m.MWL1);
-    w.eq(b, "Loc_mole_dens_liq1", (0.05 * m.RHOML1) / m.MWL1 - 0.05 * m.RHOL1);
-    w.call<ZQProc_PENTH_MOL_LIQL>(b, "Loc_enth_mol_liq2", Local(site.Loc_enth_mol_liq2), T, each(X2, comps),
-                                  m.DSID, 2, HL2);
+    w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_liq1", Local(site.Loc_MW_liq1), comp(X1), m.DSID, m.MWL1);
+    w.eq(b, "Loc_mole_dens_liq1", MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
+    w.call<ZQProc_PENTH_MOL_LIQL>(b, "Loc_enth_mol_liq2", Local(site.Loc_enth_mol_liq2), T, comp(X2), m.DSID,
+                                  2, HL2);
     if constexpr (kEntropy<M>)
-      w.call<ZQProc_PENTR_MOL_LIQL>(b, "Loc_entr_mol_liq2", Local(site.Loc_entr_mol_liq2), T, each(X2, comps),
+      w.call<ZQProc_PENTR_MOL_LIQL>(b, "Loc_entr_mol_liq2", Local(site.Loc_entr_mol_liq2), T, comp(X2),
                                     m.DSID_ENTR_LIQ2, m.SL2);
     w.call<ZQProc_PDENS_MASS_LIQL>(b, "Loc_dens_mass_liq2", Local(site.Loc_dens_mass_liq2), T, m.DSID, 2,
                                    m.RHOML2);
-    w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_liq2", Local(site.Loc_MW_liq2), each(X2, comps), m.DSID, m.MWL2);
-    w.eq(b, "Loc_mole_dens_liq2", (0.05 * m.RHOML2) / m.MWL2 - 0.05 * m.RHOL2);
-    w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_vap", Local(site.Loc_MW_vap), each(Y, comps), m.DSID, MWV);
-    w.call<ZQProc_PKVALUESL>(b, "Loc_kvalues1", Local(site.Loc_kvalues1), T, P, m.DSID, 1, each(m.K1, comps));
-    w.call<ZQProc_PKVALUESL>(b, "Loc_kvalues2", Local(site.Loc_kvalues2), T, P, m.DSID, 2, each(m.K2, comps));
-    return;
+    w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_liq2", Local(site.Loc_MW_liq2), comp(X2), m.DSID, m.MWL2);
+    w.eq(b, "Loc_mole_dens_liq2", MolarDensityOfMass(m.RHOML2, m.MWL2, m.RHOL2));
+    w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_vap", Local(site.Loc_MW_vap), comp(Y), m.DSID, MWV);
+    w.call<ZQProc_PKVALUESL>(b, "Loc_kvalues1", Local(site.Loc_kvalues1), T, P, m.DSID, 1, comp(m.K1));
+    w.call<ZQProc_PKVALUESL>(b, "Loc_kvalues2", Local(site.Loc_kvalues2), T, P, m.DSID, 2, comp(m.K2));
   }
 
   // The procedure bases: the phase factors as in the "Equation" basis, one key-component flash on the
   // pair of specified quantities the basis names, and the remaining properties from rigorous procedures.
-  w.call<ZQProc_PPHASEFAC>(b, "Equilibrium5", PhaseFactor(site.Proc_Equilibrium5), LF1, m.L1FACTOR,
-                           m.ZFACTOR);
-  w.call<ZQProc_PPHASEFAC>(b, "Equilibrium6", PhaseFactor(site.Proc_Equilibrium6), LF2, m.L2FACTOR,
-                           m.ZFACTOR);
-  w.call<ZQProc_PPHASEFAC>(b, "Equilibrium7", PhaseFactor(site.Proc_Equilibrium7), VF, m.VFACTOR, m.ZFACTOR);
-  w.eq(b, "Equilibrium8", -1.0 + m.ZFACTOR);
-  auto z = each(m.Z, comps);
-  auto keyComponents = each(m.KEYCOMPSA, keys);
-  auto flash = [&](int key) { return FlashSite(m, key); };
-  // A polymer flash takes the polymer attributes where the key-component flash takes the liquid
-  // identification; the outputs are the same.
-  auto polymerFlash = [&](auto tag, const char* name, int key, auto* first, auto* second, auto&&... outputs) {
-    if constexpr (kPolymer<M>) {
-      using Proc = typename decltype(tag)::type;
-      w.call<Proc>(b, name, flash(key), first, second, z, m.ZMOMC, each(m.SFLOWC, w.read(m.SEGMENTS)),
-                   m.SMOMC, outputs...);
+  void ProcedureBases() {
+    PhaseFactors(site.Proc_Equilibrium5, site.Proc_Equilibrium6, site.Proc_Equilibrium7);
+    const Flash3Names& n = v.names;
+    auto z = comp(m.Z);
+    auto keyComponents = each(m.KEYCOMPSA, keys);
+    auto flash = [&](int key) { return FlashSite(m, key); };
+    // A polymer flash takes the polymer attributes where the key-component flash takes the liquid
+    // identification; the outputs are the same.
+    auto polymerFlash = [&](auto tag, const char* name, int key, auto* first, auto* second,
+                            auto&&... outputs) {
+      if constexpr (kPolymer<M>) {
+        using Proc = typename decltype(tag)::type;
+        w.call<Proc>(b, name, flash(key), first, second, z, m.ZMOMC, seg(), m.SMOMC, outputs...);
+      }
+    };
+    // "ProcedurePH" is tested before "Procedure", as the names are matched whole.
+    if (TextIs(w.read(m.FLASHBASIS), "ProcedurePH")) {
+      if (plain)
+        w.call<ZQProc_PFLASH3PHKC>(b, n.flashPH, flash(site.Proc_flashPH), P, &m.H, z, m.RIGOR, m.LIQIDMETHOD,
+                                   keyComponents, T, VF, comp(Y), comp(X1), comp(X2), LF2, HV, HL1, HL2);
+      else
+        polymerFlash(std::type_identity<ZQProc_PFLASH3PHP>{}, "Proc_flashPHPol", site.Proc_flashPHPol, P,
+                     &m.H, T, VF, comp(Y), comp(X1), comp(X2), LF2, HV, HL1, HL2);
+    } else if (TextIs(w.read(m.FLASHBASIS), "ProcedurePV")) {
+      EnthalpyBalance();
+      if (plain)
+        w.call<ZQProc_PFLASH3PVKC>(b, n.flashPV, flash(site.Proc_flashPV), P, VF, z, m.RIGOR, m.LIQIDMETHOD,
+                                   keyComponents, T, comp(Y), comp(X1), comp(X2), LF2, HV, HL1, HL2);
+      else
+        polymerFlash(std::type_identity<ZQProc_PFLASH3PVP>{}, "Proc_flashPVPol", site.Proc_flashPVPol, P, VF,
+                     T, comp(Y), comp(X1), comp(X2), LF2, HV, HL1, HL2);
+    } else if (TextIs(w.read(m.FLASHBASIS), "ProcedureTV")) {
+      EnthalpyBalance();
+      if (plain)
+        w.call<ZQProc_PFLASH3TVKC>(b, n.flashTV, flash(site.Proc_flashTV), T, VF, z, m.RIGOR, m.LIQIDMETHOD,
+                                   keyComponents, P, comp(Y), comp(X1), comp(X2), LF2, HV, HL1, HL2);
+      else
+        polymerFlash(std::type_identity<ZQProc_PFLASH3TVP>{}, "Proc_flashTVPol", site.Proc_flashTVPol, T, VF,
+                     P, comp(Y), comp(X1), comp(X2), LF2, HV, HL1, HL2);
+    } else if (TextIs(w.read(m.FLASHBASIS), "Procedure")) {
+      EnthalpyBalance();
+      if (plain)
+        w.call<ZQProc_PFLASH3KC>(b, n.flash, flash(site.Proc_flash), T, P, z, m.RIGOR, m.LIQIDMETHOD,
+                                 keyComponents, comp(Y), comp(X1), comp(X2), VF, LF2, HV, HL1, HL2);
+      else
+        polymerFlash(std::type_identity<ZQProc_PFLASH3P_MOL>{}, "Proc_flashPol", site.Proc_flashPol, T, P,
+                     comp(Y), comp(X1), comp(X2), VF, LF2, HV, HL1, HL2);
     }
-  };
-  // "ProcedurePH" is tested before "Procedure", as the names are matched whole.
-  if (TextIs(w.read(m.FLASHBASIS), "ProcedurePH")) {
-    if (plain)
-      w.call<ZQProc_PFLASH3PHKC>(b, names.flashPH, flash(site.Proc_flashPH), P, &m.H, z, m.RIGOR,
-                                 m.LIQIDMETHOD, keyComponents, T, VF, each(Y, comps), each(X1, comps),
-                                 each(X2, comps), LF2, HV, HL1, HL2);
-    else
-      polymerFlash(std::type_identity<ZQProc_PFLASH3PHP>{}, "Proc_flashPHPol", site.Proc_flashPHPol, P, &m.H,
-                   T, VF, each(Y, comps), each(X1, comps), each(X2, comps), LF2, HV, HL1, HL2);
-  } else if (TextIs(w.read(m.FLASHBASIS), "ProcedurePV")) {
-    enthalpyBalance();
-    if (plain)
-      w.call<ZQProc_PFLASH3PVKC>(b, names.flashPV, flash(site.Proc_flashPV), P, VF, z, m.RIGOR, m.LIQIDMETHOD,
-                                 keyComponents, T, each(Y, comps), each(X1, comps), each(X2, comps), LF2, HV,
-                                 HL1, HL2);
-    else
-      polymerFlash(std::type_identity<ZQProc_PFLASH3PVP>{}, "Proc_flashPVPol", site.Proc_flashPVPol, P, VF, T,
-                   each(Y, comps), each(X1, comps), each(X2, comps), LF2, HV, HL1, HL2);
-  } else if (TextIs(w.read(m.FLASHBASIS), "ProcedureTV")) {
-    enthalpyBalance();
-    if (plain)
-      w.call<ZQProc_PFLASH3TVKC>(b, names.flashTV, flash(site.Proc_flashTV), T, VF, z, m.RIGOR, m.LIQIDMETHOD,
-                                 keyComponents, P, each(Y, comps), each(X1, comps), each(X2, comps), LF2, HV,
-                                 HL1, HL2);
-    else
-      polymerFlash(std::type_identity<ZQProc_PFLASH3TVP>{}, "Proc_flashTVPol", site.Proc_flashTVPol, T, VF, P,
-                   each(Y, comps), each(X1, comps), each(X2, comps), LF2, HV, HL1, HL2);
-  } else if (TextIs(w.read(m.FLASHBASIS), "Procedure")) {
-    enthalpyBalance();
-    if (plain)
-      w.call<ZQProc_PFLASH3KC>(b, names.flash, flash(site.Proc_flash), T, P, z, m.RIGOR, m.LIQIDMETHOD,
-                               keyComponents, each(Y, comps), each(X1, comps), each(X2, comps), VF, LF2, HV,
-                               HL1, HL2);
-    else
-      polymerFlash(std::type_identity<ZQProc_PFLASH3P_MOL>{}, "Proc_flashPol", site.Proc_flashPol, T, P,
-                   each(Y, comps), each(X1, comps), each(X2, comps), VF, LF2, HV, HL1, HL2);
+    Steps(Branch::Procedure, v.procedureTail);
   }
 
-  auto densVap = [&] {
-    w.call<ZQProc_PDENS_MOL_VAP>(b, "Proc_dens_mol_vap", rig(site.Proc_dens_mol_vap), T, P, each(Y, comps),
-                                 RHOV);
-  };
-  auto densLiq1 = [&] {
-    w.call<ZQProc_PDENS_MOL_LIQ>(b, "Proc_dens_mol_liq1", rig(site.Proc_dens_mol_liq1), T, P, each(X1, comps),
-                                 m.RHOL1);
-  };
-  auto densLiq2 = [&] {
-    w.call<ZQProc_PDENS_MOL_LIQ>(b, "Proc_dens_mol_liq2", rig(site.Proc_dens_mol_liq2), T, P, each(X2, comps),
-                                 m.RHOL2);
-  };
-  auto kvalues1 = [&] {
-    w.call<ZQProc_PKVALUES>(b, "Proc_kvalues1", rig(site.Proc_kvalues1), T, P, each(X1, comps),
-                            each(Y, comps), each(m.K1, comps));
-  };
-  auto kvalues2 = [&] {
-    w.call<ZQProc_PKVALUES>(b, "Proc_kvalues2", rig(site.Proc_kvalues2), T, P, each(X2, comps),
-                            each(Y, comps), each(m.K2, comps));
-  };
-  auto moleDens1 = [&] { w.eq(b, "Proc_mole_dens_liq1", (0.05 * m.RHOML1) / m.MWL1 - 0.05 * m.RHOL1); };
-  auto moleDens2 = [&] { w.eq(b, "Proc_mole_dens_liq2", (0.05 * m.RHOML2) / m.MWL2 - 0.05 * m.RHOL2); };
-  auto molWeights = [&] {
-    w.call<ZQProc_PMOLWEIGHT>(b, "Proc_MW_liq1", rig(site.Proc_MW_liq1), each(X1, comps), m.MWL1);
-    w.call<ZQProc_PMOLWEIGHT>(b, "Proc_MW_liq2", rig(site.Proc_MW_liq2), each(X2, comps), m.MWL2);
-    w.call<ZQProc_PMOLWEIGHT>(b, "Proc_MW_vap", rig(site.Proc_MW_vap), each(Y, comps), MWV);
-  };
-  if constexpr (external) {
-    densVap();
-    densLiq1();
-    moleDens1();
-    densLiq2();
-    moleDens2();
-    molWeights();
-    kvalues1();
-    kvalues2();
-  } else {
-    if (plain) {
-      densLiq1();
-      kvalues1();
-      if constexpr (kEntropy<M>)
-        w.call<ZQProc_PENTR_MOL_LIQ>(b, "Proc_entr_mol_liq1", rig(site.Proc_entr_mol_liq1), T, P,
-                                     each(X1, comps), m.SL1);
-      densLiq2();
-      kvalues2();
-      if constexpr (kEntropy<M>)
-        w.call<ZQProc_PENTR_MOL_LIQ>(b, "Proc_entr_mol_liq2", rig(site.Proc_entr_mol_liq2), T, P,
-                                     each(X2, comps), m.SL2);
-    } else if constexpr (kPolymer<M>) {
-      auto sflowc = each(m.SFLOWC, w.read(m.SEGMENTS));
-      w.call<ZQProc_PDENS_MOL_LIQP>(b, names.procDensLiq1Pol, rig(site.Proc_dens_mol_liq1_pol), T, P,
-                                    each(X1, comps), m.ZMOMC, sflowc, m.SMOMC, m.RHOL1);
-      w.call<ZQProc_PKVALUESP_MOL>(b, names.procKvalues1Pol, rig(site.Proc_kvalues1_pol), T, P,
-                                   each(X1, comps), m.ZMOMC, sflowc, m.SMOMC, each(Y, comps),
-                                   each(m.K1, comps));
-      if constexpr (kEntropy<M>)
-        w.call<ZQProc_PENTR_MOL_LIQP>(b, names.procEntrLiq1Pol, rig(site.Proc_entr_mol_liq1_pol), T, P,
-                                      each(X1, comps), m.ZMOMC, sflowc, m.SMOMC, m.SL1);
-      w.call<ZQProc_PDENS_MOL_LIQP>(b, names.procDensLiq2Pol, rig(site.Proc_dens_mol_liq2_pol), T, P,
-                                    each(X2, comps), m.ZMOMC, sflowc, m.SMOMC, m.RHOL2);
-      w.call<ZQProc_PKVALUESP_MOL>(b, names.procKvalues2Pol, rig(site.Proc_kvalues2_pol), T, P,
-                                   each(X2, comps), m.ZMOMC, sflowc, m.SMOMC, each(Y, comps),
-                                   each(m.K2, comps));
-      if constexpr (kEntropy<M>)
-        w.call<ZQProc_PENTR_MOL_LIQP>(b, names.procEntrLiq2Pol, rig(site.Proc_entr_mol_liq2_pol), T, P,
-                                      each(X2, comps), m.ZMOMC, sflowc, m.SMOMC, m.SL2);
-    }
-    densVap();
-    moleDens1();
-    moleDens2();
-    if constexpr (kEntropy<M>)
-      w.call<ZQProc_PENTR_MOL_VAP>(b, "Proc_entr_mol_vap", rig(site.Proc_entr_mol_vap), T, P, each(Y, comps),
-                                   m.SV);
-    molWeights();
-  }
+  M& m;
+  EqnWalk& w;
+  const Flash3Variant& v;
+  const Flash3Sites& site;
+  const int b;
+  const ZQ_SetValue& comps;
+  const ZQ_SetValue keys;
+  bool plain = true;
+  // The properties that may be the enclosing model's: null while a link is missing.
+  decltype(Linked(m.T)) T;
+  decltype(Linked(m.P)) P;
+  decltype(Linked(m.X1)) X1;
+  decltype(Linked(m.X2)) X2;
+  decltype(Linked(m.Y)) Y;
+  decltype(Linked(m.LF1)) LF1;
+  decltype(Linked(m.LF2)) LF2;
+  decltype(Linked(m.VF)) VF;
+  decltype(Linked(m.HL1)) HL1;
+  decltype(Linked(m.HL2)) HL2;
+  decltype(Linked(m.HV)) HV;
+  decltype(Linked(m.RHOV)) RHOV;
+  decltype(Linked(m.MWV)) MWV;
+};
+
+template <class M>
+void Flash3Equations(M& m, EqnWalk& w) {
+  Flash3Program<M>(m, w).Run();
 }
+
+using Step = Flash3Step;
+
+// The orders of the statements of the rigorous branch and of the procedure bases' tail: in the rigorous
+// branch the vapour's properties and the tie of each liquid's densities come before the polymer test, in
+// the tail after it.
+constexpr Step kRigorous[] = {Step::EnthVap, Step::DensVap, Step::MoleDensLiq1, Step::MoleDensLiq2,
+                              Step::MwLiq1,  Step::MwLiq2,  Step::MwVap,        Step::Split};
+constexpr Step kRigorousSplit[] = {Step::EnthLiq1, Step::DensLiq1, Step::EnthLiq2,   Step::DensLiq2,
+                                   Step::Kvalues1, Step::Kvalues2, Step::Equilibrium};
+constexpr Step kTail[] = {Step::Split,  Step::DensVap, Step::MoleDensLiq1, Step::MoleDensLiq2,
+                          Step::MwLiq1, Step::MwLiq2,  Step::MwVap};
+constexpr Step kTailSplit[] = {Step::DensLiq1, Step::Kvalues1, Step::DensLiq2, Step::Kvalues2};
+
+// The entropy variant: each phase's entropy after its enthalpy in the rigorous branch, after its K values
+// (the vapour's after the density ties) in the tail.
+constexpr Step kRigorousEntr[] = {Step::EnthVap,      Step::EntrVap,      Step::DensVap,
+                                  Step::MoleDensLiq1, Step::MoleDensLiq2, Step::MwLiq1,
+                                  Step::MwLiq2,       Step::MwVap,        Step::Split};
+constexpr Step kRigorousSplitEntr[] = {Step::EnthLiq1, Step::EntrLiq1, Step::DensLiq1,
+                                       Step::EnthLiq2, Step::EntrLiq2, Step::DensLiq2,
+                                       Step::Kvalues1, Step::Kvalues2, Step::Equilibrium};
+constexpr Step kTailEntr[] = {Step::Split,   Step::DensVap, Step::MoleDensLiq1, Step::MoleDensLiq2,
+                              Step::EntrVap, Step::MwLiq1,  Step::MwLiq2,       Step::MwVap};
+constexpr Step kTailSplitEntr[] = {Step::DensLiq1, Step::Kvalues1, Step::EntrLiq1,
+                                   Step::DensLiq2, Step::Kvalues2, Step::EntrLiq2};
+
+// The external variant: the equilibria first, then each phase's properties in turn; no polymer test.
+constexpr Step kRigorousExt[] = {Step::Equilibrium,  Step::EnthVap,      Step::DensVap,  Step::EnthLiq1,
+                                 Step::DensLiq1,     Step::MoleDensLiq1, Step::EnthLiq2, Step::DensLiq2,
+                                 Step::MoleDensLiq2, Step::Kvalues1,     Step::Kvalues2, Step::MwLiq1,
+                                 Step::MwLiq2,       Step::MwVap};
+constexpr Step kTailExt[] = {Step::DensVap,      Step::DensLiq1, Step::MoleDensLiq1, Step::DensLiq2,
+                             Step::MoleDensLiq2, Step::MwLiq1,   Step::MwLiq2,       Step::MwVap,
+                             Step::Kvalues1,     Step::Kvalues2};
 
 }  // namespace
 }  // namespace zq::props
@@ -666,7 +743,9 @@ const Flash3Variant ZQ_PROPS_FLASH3::kVariant{.numbers = {.keySet = 10,
                                                         .procDensLiq2Pol = "ZQ_Eqn85",
                                                         .procKvalues2Pol = "ZQ_Eqn86",
                                                         .procEntrLiq2Pol = nullptr},
-                                              .flashBlock = 3};
+                                              .flashBlock = 3,
+                                              .rigorous = {kRigorous, kRigorousSplit},
+                                              .procedureTail = {kTail, kTailSplit}};
 
 const Flash3Sites ZQ_PROPS_FLASH3::kSites{ZQ_FLASH3_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH3)
                                               ZQ_FLASH3_POLYMER_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH3)};
@@ -710,7 +789,9 @@ const Flash3Variant ZQ_PROPS_FLASH3_ENTR::kVariant{.numbers = ZQ_PROPS_FLASH3::k
                                                              .procDensLiq2Pol = "ZQ_Eqn100",
                                                              .procKvalues2Pol = "ZQ_Eqn101",
                                                              .procEntrLiq2Pol = "ZQ_Eqn102"},
-                                                   .flashBlock = 4};
+                                                   .flashBlock = 4,
+                                                   .rigorous = {kRigorousEntr, kRigorousSplitEntr},
+                                                   .procedureTail = {kTailEntr, kTailSplitEntr}};
 
 const Flash3Sites ZQ_PROPS_FLASH3_ENTR::kSites{
     ZQ_FLASH3_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH3_ENTR) ZQ_FLASH3_POLYMER_SITES(
@@ -770,7 +851,9 @@ const Flash3Variant ZQ_PROPS_FLASH3_EXT::kVariant{.numbers = {.keySet = 10,
                                                             .procDensLiq2Pol = nullptr,
                                                             .procKvalues2Pol = nullptr,
                                                             .procEntrLiq2Pol = nullptr},
-                                                  .flashBlock = 3};
+                                                  .flashBlock = 3,
+                                                  .rigorous = {kRigorousExt, {}},
+                                                  .procedureTail = {kTailExt, {}}};
 
 const Flash3Sites ZQ_PROPS_FLASH3_EXT::kSites{ZQ_FLASH3_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH3_EXT)};
 

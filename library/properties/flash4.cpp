@@ -242,7 +242,7 @@ void ZQ_PROPS_FLASH4::Equations(zq::EqnWalk& w) {
                                  Local(zq::site::ZQ_PROPS_FLASH4_Loc_dens_mass_liq2), t, DSID, 2, RHOML2);
   w.call<ZQProc_PMOLWEIGHTL>(20, "Loc_MW_liq2", Local(zq::site::ZQ_PROPS_FLASH4_Loc_MW_liq2), each(x2, comps),
                              DSID, MWL2.get());
-  w.eq(21, "Loc_mole_dens_liq2", (0.05 * RHOML2) / node(MWL2.get()) - 0.05 * node(RHOL2.get()));
+  w.eq(21, "Loc_mole_dens_liq2", MolarDensityOfMass(RHOML2, node(MWL2.get()), node(RHOL2.get())));
   w.call<ZQProc_PMOLWEIGHTL>(22, "Loc_MW_vap", Local(zq::site::ZQ_PROPS_FLASH4_Loc_MW_vap), each(y, comps),
                              DSID, MWV);
   w.call<ZQProc_PKVALUESL>(23, "Loc_kvalues1", Local(zq::site::ZQ_PROPS_FLASH4_Loc_kvalues1), t, p, DSID, 1,

@@ -190,10 +190,8 @@ void LleEquations(M& m, EqnWalk& w) {
   w.eq(5, "Equilibrium2", (m.L1FACTOR + SigmaText(comps, x1)) - (m.L2FACTOR + SigmaText(comps, x2)));
 
   if (TextIs(w.read(m.FLASHBASIS), "SmoothEquation")) {
-    w.eq(6, "Equilibrium3",
-         m.L1FACTOR - 0.5 * ((m.L1FACTOR - lf1) + Sqrt(Square(m.L1FACTOR - lf1) + m.FLASHSMOOTHTOL)));
-    w.eq(6, "Equilibrium4",
-         m.L2FACTOR - 0.5 * ((m.L2FACTOR - lf2) + Sqrt(Square(m.L2FACTOR - lf2) + m.FLASHSMOOTHTOL)));
+    w.eq(6, "Equilibrium3", SmoothMin(m.L1FACTOR, lf1, m.FLASHSMOOTHTOL));
+    w.eq(6, "Equilibrium4", SmoothMin(m.L2FACTOR, lf2, m.FLASHSMOOTHTOL));
   } else {
     w.call<ZQProc_PPHASEFAC>(6, "Equilibrium3", PhaseFactor(site.Equilibrium3), LF1, m.L1FACTOR, m.ZFACTOR);
     w.call<ZQProc_PPHASEFAC>(6, "Equilibrium4", PhaseFactor(site.Equilibrium4), LF2, m.L2FACTOR, m.ZFACTOR);
@@ -224,8 +222,8 @@ void LleEquations(M& m, EqnWalk& w) {
       w.eq(7, "ZQ_Eqn14", EqualsZero(m.LOCK1));
       w.eq(7, "ZQ_Eqn15", EqualsZero(m.LOCK2));
     }
-    w.eq(7, "Rig_mole_dens_liq1", (0.05 * m.RHOML1) / m.MWL1 - 0.05 * m.RHOL1);
-    w.eq(7, "Rig_mole_dens_liq2", (0.05 * m.RHOML2) / m.MWL2 - 0.05 * m.RHOL2);
+    w.eq(7, "Rig_mole_dens_liq1", MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
+    w.eq(7, "Rig_mole_dens_liq2", MolarDensityOfMass(m.RHOML2, m.MWL2, m.RHOL2));
     w.call<ZQProc_PMOLWEIGHT>(7, "Rig_molweight1", rig(site.Rig_molweight1), each(X1, comps), m.MWL1);
     w.call<ZQProc_PMOLWEIGHT>(7, "Rig_molweight2", rig(site.Rig_molweight2), each(X2, comps), m.MWL2);
     if (TextIs(w.read(m.POLYMERPROP), "No")) {
@@ -267,14 +265,14 @@ void LleEquations(M& m, EqnWalk& w) {
                                  m.RHOML1);
   w.call<ZQProc_PMOLWEIGHTL>(7, "Loc_molewt_liq1", Local(site.Loc_molewt_liq1), each(X1, comps), m.DSID,
                              m.MWL1);
-  w.eq(7, "Loc_mole_dens_liq1", (0.05 * m.RHOML1) / m.MWL1 - 0.05 * m.RHOL1);
+  w.eq(7, "Loc_mole_dens_liq1", MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
   w.call<ZQProc_PENTH_MOL_LIQL>(7, "Loc_enth_mol_liq2", Local(site.Loc_enth_mol_liq2), T, each(X2, comps),
                                 m.DSID, 2, HL2);
   w.call<ZQProc_PDENS_MASS_LIQL>(7, "Loc_dens_mass_liq2", Local(site.Loc_dens_mass_liq2), T, m.DSID, 2,
                                  m.RHOML2);
   w.call<ZQProc_PMOLWEIGHTL>(7, "Loc_molewt_liq2", Local(site.Loc_molewt_liq2), each(X2, comps), m.DSID,
                              m.MWL2);
-  w.eq(7, "Loc_mole_dens_liq2", (0.05 * m.RHOML2) / m.MWL2 - 0.05 * m.RHOL2);
+  w.eq(7, "Loc_mole_dens_liq2", MolarDensityOfMass(m.RHOML2, m.MWL2, m.RHOL2));
   if (TextIs(w.read(m.KLLSPEC), "Property method"))
     w.call<ZQProc_PKLLVALUESL>(7, "Loc_kllvalues", Local(site.Loc_kllvalues), T, m.DSID, each(m.K, comps));
   else if (TextIs(w.read(m.KLLSPEC), "Property method, rigorous"))

@@ -138,10 +138,8 @@ void LweEquations(M& m, EqnWalk& w) {
   w.eq(6, "Equilibrium2", (m.L1FACTOR + SigmaText(comps, x1)) - (m.L2FACTOR + SigmaText(comps, x2)));
 
   if (TextIs(w.read(m.FLASHBASIS), "SmoothEquation")) {
-    w.eq(7, "Equilibrium3",
-         m.L1FACTOR - 0.5 * ((m.L1FACTOR - lf1) + Sqrt(Square(m.L1FACTOR - lf1) + m.FLASHSMOOTHTOL)));
-    w.eq(7, "Equilibrium4",
-         m.L2FACTOR - 0.5 * ((m.L2FACTOR - lf2) + Sqrt(Square(m.L2FACTOR - lf2) + m.FLASHSMOOTHTOL)));
+    w.eq(7, "Equilibrium3", SmoothMin(m.L1FACTOR, lf1, m.FLASHSMOOTHTOL));
+    w.eq(7, "Equilibrium4", SmoothMin(m.L2FACTOR, lf2, m.FLASHSMOOTHTOL));
   } else {
     w.call<ZQProc_PPHASEFAC>(7, "Equilibrium3", PhaseFactor(site.Equilibrium3), LF1, m.L1FACTOR, m.ZFACTOR);
     w.call<ZQProc_PPHASEFAC>(7, "Equilibrium4", PhaseFactor(site.Equilibrium4), LF2, m.L2FACTOR, m.ZFACTOR);
@@ -155,8 +153,8 @@ void LweEquations(M& m, EqnWalk& w) {
     w.call<ZQProc_PENTH_MOL_WAT>(9, "Rig_enth_mol_liq2", rig(site.Rig_enth_mol_liq2), T, P, HL2);
     w.call<ZQProc_PDENS_MOL_WAT>(9, "Rig_dens_mol_liq2", rig(site.Rig_dens_mol_liq2), T, P, m.RHOL2);
     w.call<ZQProc_PMOLWEIGHT>(9, "Rig_molweight1", rig(site.Rig_molweight1), each(X1, comps), m.MWL1);
-    w.eq(9, "Rig_mole_dens_liq1", (0.05 * m.RHOML1) / m.MWL1 - 0.05 * m.RHOL1);
-    w.eq(9, "Rig_mole_dens_liq2", (0.05 * m.RHOML2) / Node(MWW) - 0.05 * m.RHOL2);
+    w.eq(9, "Rig_mole_dens_liq1", MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
+    w.eq(9, "Rig_mole_dens_liq2", MolarDensityOfMass(m.RHOML2, Node(MWW), m.RHOL2));
     if (TextIs(w.read(m.POLYMERPROP), "No")) {
       w.call<ZQProc_PENTH_MOL_LIQ>(9, "Rig_enth_mol_liq1", rig(site.Rig_enth_mol_liq1), T, P, each(X1, comps),
                                    HL1);
@@ -184,11 +182,11 @@ void LweEquations(M& m, EqnWalk& w) {
                                  m.RHOML1);
   w.call<ZQProc_PMOLWEIGHTL>(9, "Loc_molewt_liq1", Local(site.Loc_molewt_liq1), each(X1, comps), m.DSID,
                              m.MWL1);
-  w.eq(9, "Loc_mole_dens_liq1", (0.05 * m.RHOML1) / m.MWL1 - 0.05 * m.RHOL1);
+  w.eq(9, "Loc_mole_dens_liq1", MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
   w.call<ZQProc_PENTH_MOL_WATL>(9, "Loc_enth_mol_liq2", Local(site.Loc_enth_mol_liq2), T, m.DSID, HL2);
   w.call<ZQProc_PDENS_MASS_WATL>(9, "Loc_dens_mass_liq2", Local(site.Loc_dens_mass_liq2), T, m.DSID,
                                  m.RHOML2);
-  w.eq(9, "Loc_mole_dens_liq2", (0.05 * m.RHOML2) / Node(MWW) - 0.05 * m.RHOL2);
+  w.eq(9, "Loc_mole_dens_liq2", MolarDensityOfMass(m.RHOML2, Node(MWW), m.RHOL2));
   w.call<ZQProc_PKLWVALUEL>(9, "Loc_klwvalues", Local(site.Loc_klwvalues), T, m.DSID, m.KLW);
 }
 

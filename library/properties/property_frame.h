@@ -160,4 +160,25 @@ double CompositionSum(ZQ_ModelType& model, Array* x) {
   return setfn::Sigma(Components(model), [&](ZQ_StringSetIter& c, Get& get) { return get(At(x, c.v())); });
 }
 
+// The equation that a phase is absent or its factor is zero, min(factor, fraction) = 0, smoothed so that
+// its derivative is continuous: factor - ((factor - fraction) + |factor - fraction|) / 2 with the absolute
+// value as Sqrt(Square(·) + tol).
+template <class F, class X, class Tol>
+auto SmoothMin(F&& factor, X&& fraction, Tol&& tol) {
+  return factor - 0.5 * ((factor - fraction) + Sqrt(Square(factor - fraction) + tol));
+}
+
+// A liquid's molar density is its mass density over its molar weight, rhoMass / mw = rho, written with
+// both sides scaled by 0.05.
+template <class Mass, class Mw, class Molar>
+auto MolarDensityOfMass(Mass&& rhoMass, Mw&& mw, Molar&& rho) {
+  return (0.05 * rhoMass) / mw - 0.05 * rho;
+}
+
+// The same tie unscaled, as the streams state it: rhoMass = rho · mw.
+template <class Mass, class Molar, class Mw>
+auto MassDensityOfMolar(Mass&& rhoMass, Molar&& rho, Mw&& mw) {
+  return rhoMass - rho * mw;
+}
+
 }  // namespace zq::props
