@@ -393,7 +393,7 @@ void EflashEquations(M& m, EqnWalk& w) {
                                                       return Node(m.SF.find(s.v())) /
                                                              Node(m.RHOS.find(s.v()));
                                                     })));
-  w.eq(b, "Rig_dens_mas_liq_salt", (0.05 * m.RHOMLS) / m.MWLS - 0.05 * m.RHOLS);
+  w.eq(b, "Rig_dens_mas_liq_salt", MolarDensityOfMass(m.RHOMLS, m.MWLS, m.RHOLS));
   w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_liq_salt", rig(site.Rig_MW_liq_salt), each(XS, comps), m.MWLS);
   auto* escale = In(chem, &ZQ_CHEMISTRY::ESCALE);
   w.forEachText(comps, [&](ZQ_StringSetIter& c) {
@@ -410,7 +410,7 @@ void EflashEquations(M& m, EqnWalk& w) {
                                  m.SL);
   w.call<ZQProc_PDENS_MOL_LIQ>(b, "Rig_dens_mol_liq", rig(site.Rig_dens_mol_liq), T, P, each(m.X, comps),
                                m.RHOL);
-  w.eq(b, "Rig_dens_mas_liq", (0.05 * m.RHOML) / m.MWL - 0.05 * m.RHOL);
+  w.eq(b, "Rig_dens_mas_liq", MolarDensityOfMass(m.RHOML, m.MWL, m.RHOL));
   w.call<ZQProc_PMOLWEIGHT>(b, "Rig_MW_liq", rig(site.Rig_MW_liq), each(m.X, comps), m.MWL);
   if (vaporLiquid) {
     w.call<ZQProc_PENTH_MOL_VAP>(b, "Rig_enth_mol_vap", rig(site.Rig_enth_mol_vap), T, P, each(Y, comps), HV);
@@ -435,8 +435,7 @@ void EflashEquations(M& m, EqnWalk& w) {
     w.forEach(salts, [&](ZQ_IntegerSetIter& s) {
       const auto factor = Node(m.SFACTOR.find(s.v()));
       const auto phase = Node(m.SF.find(s.v()));
-      w.eq(b, "Salt_Factor",
-           factor - 0.5 * ((factor - phase) + Sqrt(Square(factor - phase) + Square(Node(stol)))));
+      w.eq(b, "Salt_Factor", SmoothMin(factor, phase, Square(Node(stol))));
     });
   }
   w.forEach(salts, [&](ZQ_IntegerSetIter& s) {
@@ -478,10 +477,8 @@ void EflashEquations(M& m, EqnWalk& w) {
       w.call<ZQProc_PPHASEFAC>(b, "LFactorEq", phaseFactor(site.LFactorEq), m.LF1, m.LFACTOR, m.ZFACTOR);
       w.call<ZQProc_PPHASEFAC>(b, "VFactorEq", phaseFactor(site.VFactorEq), m.VF1, m.VFACTOR, m.ZFACTOR);
     } else {
-      w.eq(b, "Vapor_Factor",
-           m.VFACTOR - 0.5 * ((m.VFACTOR - m.VF1) + Sqrt(Square(m.VFACTOR - m.VF1) + m.FLASHSMOOTHTOL)));
-      w.eq(b, "Liquid_Factor",
-           m.LFACTOR - 0.5 * ((m.LFACTOR - m.LF1) + Sqrt(Square(m.LFACTOR - m.LF1) + m.FLASHSMOOTHTOL)));
+      w.eq(b, "Vapor_Factor", SmoothMin(m.VFACTOR, m.VF1, m.FLASHSMOOTHTOL));
+      w.eq(b, "Liquid_Factor", SmoothMin(m.LFACTOR, m.LF1, m.FLASHSMOOTHTOL));
     }
     w.eq(b, "Flash", (SigmaText(comps, y) + m.VFACTOR) - (SigmaText(comps, x) + m.LFACTOR));
     ZQ_STRINGPARAMETER* effType = Linked(m.EFFTYPE);

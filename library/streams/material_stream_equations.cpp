@@ -868,7 +868,7 @@ void Body(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
                              zq::each(s.MWC, CS));
   w.call<ZQProc_PMOLWEIGHT>(144, "ZQ_Eqn201", Weights(s, site::ZQ_MATERIALSTREAM_ZQ_Eqn201, 0),
                             zq::each(s.ZN, CS), s.MW);
-  w.eq(144, "ZQ_Eqn202", s.RHOM - s.RHO * s.MW);
+  w.eq(144, "ZQ_Eqn202", zq::props::MassDensityOfMolar(s.RHOM, s.RHO, s.MW));
 
   // A feed (inlet open) or a cut stream: the specified totals and compositions decide the flows.
   if (r.Open(IN) || TextIs(r.Text(s.PASSTHROUGH), "Cut")) {

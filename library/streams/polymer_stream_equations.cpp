@@ -8,6 +8,7 @@
 // catalyst attributes and moments.
 #include "library/model/call_sites.h"
 #include "library/procedures/physical/physical_procedures.h"
+#include "library/properties/property_frame.h"
 #include "library/streams/polymer_stream.h"
 #include "library/streams/stream_equations.h"
 
@@ -161,7 +162,7 @@ void OutletTies(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
                              zq::each(s.MWC, CS));
   w.call<ZQProc_PMOLWEIGHT>(77, "ZQ_Eqn100", Weights(s, site::ZQ_POLYMERSTREAM_ZQ_Eqn100, 0),
                             zq::each(s.ZN, CS), s.MW);
-  w.eq(78, "ZQ_Eqn101", s.RHOM - s.RHO * s.MW);
+  w.eq(78, "ZQ_Eqn101", zq::props::MassDensityOfMolar(s.RHOM, s.RHO, s.MW));
 }
 
 // Group 79, first part: the total flow of the flow basis (a fixed or connected

@@ -420,22 +420,22 @@ void ZQ_STRMSENSOR::Equations(zq::EqnWalk& w) {
     if (TextIs(w.read(VALIDPHASES), "Liquid-FreeWater")) {
       molarWeight("ZQ_Eqn87");
       w.eq(81, "ZQ_Eqn88", 1 - RHO * (LF1 / RHOL1 + (1 - LF1) / RHOL2));
-      w.eq(81, "ZQ_Eqn89", RHOML1 - RHOL1 * MWL1);
-      w.eq(81, "ZQ_Eqn90", RHOML2 - RHOL2 * MWL2);
+      w.eq(81, "ZQ_Eqn89", zq::props::MassDensityOfMolar(RHOML1, RHOL1, MWL1));
+      w.eq(81, "ZQ_Eqn90", zq::props::MassDensityOfMolar(RHOML2, RHOL2, MWL2));
     } else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid")) {
       molarWeight("ZQ_Eqn91");
       w.eq(81, "ZQ_Eqn92", 1 - RHO * (VF / RHOV + (1 - VF) / RHOL));
-      w.eq(81, "ZQ_Eqn93", RHOML - RHOL * MWL);
-      w.eq(81, "ZQ_Eqn94", RHOMV - RHOV * MWV);
+      w.eq(81, "ZQ_Eqn93", zq::props::MassDensityOfMolar(RHOML, RHOL, MWL));
+      w.eq(81, "ZQ_Eqn94", zq::props::MassDensityOfMolar(RHOMV, RHOV, MWV));
     } else if (TextIs(w.read(VALIDPHASES), "Vapor-Liquid-Liquid") ||
                TextIs(w.read(VALIDPHASES), "Vapor-Liquid-FreeWater")) {
       molarWeight("ZQ_Eqn95");
       w.eq(81, "ZQ_Eqn96", 1 - RHO * ((VF / RHOV + LF1 / RHOL1) + ((1 - VF) - LF1) / RHOL2));
-      w.eq(81, "ZQ_Eqn97", RHOML1 - RHOL1 * MWL1);
-      w.eq(81, "ZQ_Eqn98", RHOML2 - RHOL2 * MWL2);
-      w.eq(81, "ZQ_Eqn99", RHOMV - RHOV * MWV);
+      w.eq(81, "ZQ_Eqn97", zq::props::MassDensityOfMolar(RHOML1, RHOL1, MWL1));
+      w.eq(81, "ZQ_Eqn98", zq::props::MassDensityOfMolar(RHOML2, RHOL2, MWL2));
+      w.eq(81, "ZQ_Eqn99", zq::props::MassDensityOfMolar(RHOMV, RHOV, MWV));
     }
-    w.eq(81, "ZQ_Eqn100", RHOM - RHO * MW);
+    w.eq(81, "ZQ_Eqn100", zq::props::MassDensityOfMolar(RHOM, RHO, MW));
   }
 
   // True components.
