@@ -1,5 +1,7 @@
 #include "host/framework/variable.h"
 
+#include <iterator>
+
 namespace {
 double g_time = 0.0;
 }
@@ -110,6 +112,8 @@ double ZQ_Variable::Bound(SubProperty which) const {
 }
 
 ZQ_VarParamProp* ZQ_Variable::NamedSubProperty(const char* name) {
+  // A sub-property added to the enum without its name in the table would be read past the table's end.
+  static_assert(std::size(kSubPropertyNames) == kSubProperties);
   for (int i = 0; i < kDerivative; ++i)
     if (WJValue::CompareCI(kSubPropertyNames[i], name) == 0) return &Made(static_cast<SubProperty>(i));
   return nullptr;
