@@ -197,6 +197,14 @@ void MeasureHeapWith(std::size_t (*bytesInUse)()) { g_heapMeasure = bytesInUse; 
 
 std::size_t HeldBytes() { return g_held.Now(); }
 
+bool SanitizerHeap() {
+#if defined(ZQ_HEAP_OF_SANITIZER)
+  return true;
+#else
+  return false;
+#endif
+}
+
 void NoteRefusedStore(std::size_t asked) {
   ++g_storeRefusals.count;
   g_storeRefusals.last = asked;

@@ -26,6 +26,9 @@ void FailAllocationsAfter(long n);
 // allocator; counted from what it held when the budget was last set. A program that counts its heap
 // (zqhost does) gives the host its count; a sanitizer build counts it without one.
 std::size_t HeldBytes();
+// Whether this is a sanitizer build, whose heap HeldBytes counts whole (the test's own blocks too) and
+// whose resident memory holds the sanitizer's shadow: figures stated for the host alone do not hold there.
+bool SanitizerHeap();
 void MeasureHeapWith(std::size_t (*bytesInUse)());
 
 // The most the host holds at once: the environment's ZQ_MEMORY_LIMIT (bytes, or with a K, M or G suffix)

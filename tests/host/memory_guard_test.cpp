@@ -121,6 +121,7 @@ TEST(WordLines, LinesAreReadInBlocksAsWholeLines) {
 }
 
 TEST(WordLines, WhatTheHostCannotHoldEndsTheReadingNamingTheLine) {
+  if (zq::host::SanitizerHeap()) GTEST_SKIP() << "the budget would count this test's own text";
   const Budget budget(std::size_t{1} << 20);
   std::string error;
   // A line longer than the budget, one that is no text, and words that take more than their line.
