@@ -23,7 +23,7 @@ namespace {
 using zq::test::RunZqhost;
 using zq::test::ZqhostRun;
 
-std::string Names(const char* prefix, int count) {
+[[maybe_unused]] std::string Names(const char* prefix, int count) {  // unused where long lines are not run
   std::string names;
   for (int i = 0; i < count; ++i) names += (i == 0 ? "" : ",") + (prefix + std::to_string(i));
   return names;
