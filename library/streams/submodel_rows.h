@@ -117,11 +117,16 @@ auto* RegisterSubmodel(Registrar& r, ZQ_INTEGERSET& set, const char* setName, Ar
 // What a row of a polymer-carrying table hands the element it holds about the polymer: the statements of
 // its polymer switch and of its segments, and the names of the equations that tie its moments (ZMOMC,
 // SFLOWC, SMOMC) to the holder's. A row without them has a zero statement and null names.
+// Constructors rather than aggregates: rows build them with parentheses, which not every compiler takes
+// for an aggregate.
 struct PolymerMode {
+  constexpr PolymerMode(int mode, int segments) : mode(mode), segments(segments) {}
   int mode;
   int segments;
 };
 struct MomentLinks {
+  constexpr MomentLinks(const char* zeroth, const char* segment, const char* second)
+      : zeroth(zeroth), segment(segment), second(second) {}
   const char* zeroth;
   const char* segment;
   const char* second;
