@@ -63,7 +63,7 @@ void Flash2Dims(M& m, Dimensions& d) {
   d.over(m.YIN, comps);
   d.over(m.RESID, comps);
   d.over(m.K, comps);
-  d.over(m.SFLOWC, m.SEGMENTS);
+  DimensionPolymerMembers(m, d);
 }
 
 template <class M>
@@ -392,11 +392,7 @@ void ZQ_PROPS_FLASH2::Members(zq::Registrar& r) {
   r.add(LFACTOR, "LFACTOR");
   r.add(ZFACTOR, "ZFACTOR");
   r.add(DSID, "DSID");
-  r.add(POLYMERPROP, "POLYMERPROP");
-  r.add(SEGMENTS, "SEGMENTS");
-  r.add(ZMOMC, "ZMOMC");
-  r.add(SFLOWC, "SFLOWC");
-  r.add(SMOMC, "SMOMC");
+  RegisterPolymerMembers(*this, r);
   r.add(VALIDPHASES, "VALIDPHASES");
 }
 
@@ -474,11 +470,7 @@ void ZQ_PROPS_FLASH2_EXT::Members(zq::Registrar& r) {
   r.add(LFACTOR, "LFACTOR");
   r.add(ZFACTOR, "ZFACTOR");
   r.add(DSID, "DSID");
-  r.add(POLYMERPROP, "POLYMERPROP");
-  r.add(SEGMENTS, "SEGMENTS");
-  r.add(ZMOMC, "ZMOMC");
-  r.add(SFLOWC, "SFLOWC");
-  r.add(SMOMC, "SMOMC");
+  RegisterPolymerMembers(*this, r);
 }
 
 void ZQ_PROPS_FLASH2_EXT::Dims(zq::Dimensions& d) { Flash2Dims(*this, d); }
@@ -561,11 +553,7 @@ void ZQ_PROPS_FLASH2_ENTR::Members(zq::Registrar& r) {
   r.add(DSID, "DSID");
   r.add(DSID_ENTR_VAP, "DSID_ENTR_VAP");
   r.add(DSID_ENTR_LIQ, "DSID_ENTR_LIQ");
-  r.add(POLYMERPROP, "POLYMERPROP");
-  r.add(SEGMENTS, "SEGMENTS");
-  r.add(ZMOMC, "ZMOMC");
-  r.add(SFLOWC, "SFLOWC");
-  r.add(SMOMC, "SMOMC");
+  RegisterPolymerMembers(*this, r);
 }
 
 void ZQ_PROPS_FLASH2_ENTR::Dims(zq::Dimensions& d) { Flash2Dims(*this, d); }

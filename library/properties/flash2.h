@@ -9,6 +9,7 @@
 // statement numbers, a few equation names, the block that holds the flash, the call-site keys, and
 // whether the entropy sites are walked.
 #pragma once
+#include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
 #include "library/properties/site_keys.h"
 
@@ -138,11 +139,9 @@ class ZQ_PROPS_FLASH2 : public zq::Generated<ZQ_PROPS_FLASH2, ZQ_GENERICMODEL>,
   ZQ_PHASEFACTOR LFACTOR{true};
   ZQ_NOTYPE ZFACTOR{true};
   ZQ_NOTYPE DSID{true};
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
   ZQ_STRINGPARAMETER VALIDPHASES{true};
 };
 
@@ -195,11 +194,9 @@ class ZQ_PROPS_FLASH2_EXT : public zq::Generated<ZQ_PROPS_FLASH2_EXT, ZQ_GENERIC
   ZQ_PHASEFACTOR LFACTOR{true};
   ZQ_NOTYPE ZFACTOR{true};
   ZQ_NOTYPE DSID{true};
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
 };
 
 class ZQ_PROPS_FLASH2_ENTR : public zq::Generated<ZQ_PROPS_FLASH2_ENTR, ZQ_GENERICMODEL>,
@@ -256,9 +253,7 @@ class ZQ_PROPS_FLASH2_ENTR : public zq::Generated<ZQ_PROPS_FLASH2_ENTR, ZQ_GENER
   ZQ_NOTYPE DSID{true};
   ZQ_NOTYPE DSID_ENTR_VAP{true};
   ZQ_NOTYPE DSID_ENTR_LIQ{true};
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
 };

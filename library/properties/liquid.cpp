@@ -130,16 +130,12 @@ void ZQ_PROPS_LIQUID::Members(zq::Registrar& r) {
   r.add(MW, "MW");
   r.add(RHOM, "RHOM");
   r.add(DSID, "DSID");
-  r.add(POLYMERPROP, "POLYMERPROP");
-  r.add(SEGMENTS, "SEGMENTS");
-  r.add(ZMOMC, "ZMOMC");
-  r.add(SFLOWC, "SFLOWC");
-  r.add(SMOMC, "SMOMC");
+  RegisterPolymerMembers(*this, r);
 }
 
 void ZQ_PROPS_LIQUID::Dims(zq::Dimensions& d) {
   d.over(X, *ComponentList());
-  d.over(SFLOWC, SEGMENTS);
+  DimensionPolymerMembers(*this, d);
 }
 
 void ZQ_PROPS_LIQUID::GlobalDefaults(zq::Statements& s) { LimitDefaults(s, 1); }
@@ -159,15 +155,11 @@ void ZQ_PROPS_LIQUID_EXT::Members(zq::Registrar& r) {
   r.add(MW, "MW");
   r.add(RHOM, "RHOM");
   r.add(DSID, "DSID");
-  r.add(POLYMERPROP, "POLYMERPROP");
-  r.add(SEGMENTS, "SEGMENTS");
-  r.add(ZMOMC, "ZMOMC");
-  r.add(SFLOWC, "SFLOWC");
-  r.add(SMOMC, "SMOMC");
+  RegisterPolymerMembers(*this, r);
 }
 
 // X belongs to the enclosing model, which dimensions it.
-void ZQ_PROPS_LIQUID_EXT::Dims(zq::Dimensions& d) { d.over(SFLOWC, SEGMENTS); }
+void ZQ_PROPS_LIQUID_EXT::Dims(zq::Dimensions& d) { DimensionPolymerMembers(*this, d); }
 
 void ZQ_PROPS_LIQUID_EXT::GlobalDefaults(zq::Statements& s) { LimitDefaults(s, 1); }
 void ZQ_PROPS_LIQUID_EXT::Statements(zq::Statements& s) { LiquidStatements(*this, s); }
@@ -188,16 +180,12 @@ void ZQ_PROPS_LIQ_ENTR::Members(zq::Registrar& r) {
   r.add(RHOM, "RHOM");
   r.add(DSID, "DSID");
   r.add(DSID_ENTR, "DSID_ENTR");
-  r.add(POLYMERPROP, "POLYMERPROP");
-  r.add(SEGMENTS, "SEGMENTS");
-  r.add(ZMOMC, "ZMOMC");
-  r.add(SFLOWC, "SFLOWC");
-  r.add(SMOMC, "SMOMC");
+  RegisterPolymerMembers(*this, r);
 }
 
 void ZQ_PROPS_LIQ_ENTR::Dims(zq::Dimensions& d) {
   d.over(X, *ComponentList());
-  d.over(SFLOWC, SEGMENTS);
+  DimensionPolymerMembers(*this, d);
 }
 
 void ZQ_PROPS_LIQ_ENTR::GlobalDefaults(zq::Statements& s) { LimitDefaults(s, 1); }

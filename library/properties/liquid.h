@@ -5,6 +5,7 @@
 // The three share one program; what differs is data (links or own members, the entropy sites, names and
 // call-site keys).
 #pragma once
+#include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
 
 class ZQ_PROPS_LIQUID : public zq::Generated<ZQ_PROPS_LIQUID, ZQ_GENERICMODEL>, public zq::props::Limits {
@@ -29,11 +30,9 @@ class ZQ_PROPS_LIQUID : public zq::Generated<ZQ_PROPS_LIQUID, ZQ_GENERICMODEL>, 
   ZQ_MOLWEIGHT MW{true};
   ZQ_DENS_MASS_LIQ RHOM{true};
   ZQ_NOTYPE DSID{true};
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
 };
 
 class ZQ_PROPS_LIQUID_EXT : public zq::Generated<ZQ_PROPS_LIQUID_EXT, ZQ_GENERICMODEL>,
@@ -59,11 +58,9 @@ class ZQ_PROPS_LIQUID_EXT : public zq::Generated<ZQ_PROPS_LIQUID_EXT, ZQ_GENERIC
   ZQ_MOLWEIGHT MW{true};
   ZQ_DENS_MASS_LIQ RHOM{true};
   ZQ_NOTYPE DSID{true};
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
 };
 
 class ZQ_PROPS_LIQ_ENTR : public zq::Generated<ZQ_PROPS_LIQ_ENTR, ZQ_GENERICMODEL>, public zq::props::Limits {
@@ -90,9 +87,7 @@ class ZQ_PROPS_LIQ_ENTR : public zq::Generated<ZQ_PROPS_LIQ_ENTR, ZQ_GENERICMODE
   ZQ_DENS_MASS_LIQ RHOM{true};
   ZQ_NOTYPE DSID{true};
   ZQ_NOTYPE DSID_ENTR{true};
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
 };

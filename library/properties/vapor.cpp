@@ -21,16 +21,12 @@ void ZQ_PROPS_VAPOR::Members(zq::Registrar& r) {
   r.add(RHO, "RHO");
   r.add(MW, "MW");
   r.add(DSID, "DSID");
-  r.add(POLYMERPROP, "POLYMERPROP");
-  r.add(SEGMENTS, "SEGMENTS");
-  r.add(ZMOMC, "ZMOMC");
-  r.add(SFLOWC, "SFLOWC");
-  r.add(SMOMC, "SMOMC");
+  RegisterPolymerMembers(*this, r);
 }
 
 void ZQ_PROPS_VAPOR::Dims(zq::Dimensions& d) {
   d.over(Y, *ComponentList());
-  d.over(SFLOWC, SEGMENTS);
+  DimensionPolymerMembers(*this, d);
 }
 
 void ZQ_PROPS_VAPOR::GlobalDefaults(zq::Statements& s) { LimitDefaults(s, 1); }

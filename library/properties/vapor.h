@@ -2,6 +2,7 @@
 // temperature T, pressure P and mole fractions Y its enclosing model sets; the entropy variant adds the
 // molar entropy S with its own local coefficient set DSID_ENTR.
 #pragma once
+#include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
 
 class ZQ_PROPS_VAPOR : public zq::Generated<ZQ_PROPS_VAPOR, ZQ_GENERICMODEL>, public zq::props::Limits {
@@ -25,11 +26,9 @@ class ZQ_PROPS_VAPOR : public zq::Generated<ZQ_PROPS_VAPOR, ZQ_GENERICMODEL>, pu
   ZQ_DENS_MOL_VAP RHO{true};
   ZQ_MOLWEIGHT MW{true};
   ZQ_NOTYPE DSID{true};
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
 };
 
 class ZQ_PROPS_VAP_ENTR : public zq::Generated<ZQ_PROPS_VAP_ENTR, ZQ_PROPS_VAPOR> {

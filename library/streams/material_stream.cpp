@@ -22,38 +22,14 @@ bool ZQ_MATERIALSTREAM::Holds(SubmodelSet set) {
 void ZQ_MATERIALSTREAM::Members(zq::Registrar& r) {
 #define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_REGISTRATION
 #include "library/ports/solid_globals.def"
-  r.add(GLOBALFLASHBASIS, "GLOBALFLASHBASIS", "Global flash calculation method");
-  r.add(GLOBALPDRIVEN, "GLOBALPDRIVEN", "Simulation is pressure driven");
-  r.add(GLOBALRFLOW, "GLOBALRFLOW", "Simulation supports reverse flow");
-  r.add(GLOBALSTREAMCLASS, "GLOBALSTREAMCLASS", "Global Stream Class");
-  r.add(NINTERVALSCI, "NINTERVALSCI", "Number of intervals for CI substreams");
-  r.add(NINTERVALSNC, "NINTERVALSNC", "Number of intervals for NC substreams");
-  r.add(PROXANALATTS, "PROXANALATTS");
-  r.add(PROXANALCOMPS, "PROXANALCOMPS", "Components with PROXANAL attribute");
-  r.add(STREAMCLASSSET, "STREAMCLASSSET");
-  r.add(SULFANALATTS, "SULFANALATTS");
-  r.add(SULFANALCOMPS, "SULFANALCOMPS", "Components with SULFANAL attribute");
-  r.add(T_MAX, "T_MAX", "Temperature upper limit (C)");
-  r.add(T_MIN, "T_MIN", "Temperature lower limit (C)");
-  r.add(ULTANALATTS, "ULTANALATTS");
-  r.add(ULTANALCOMPS, "ULTANALCOMPS", "Components with ULTANAL attribute");
-  r.add(UPDATEVERSION, "UPDATEVERSION");
+#define ZQ_MATERIAL_GLOBAL ZQ_STREAM_REGISTRATION
+#include "library/streams/material_globals.def"
 
   RegisterStreamMembers(*this, r);
 
-  r.add(CHEMID, "CHEMID");
-  r.add(F_T, "F_T", "True total mole flow");
-  r.add(GEN, "GEN", "Electrolyte Chemistry Component Generation");
-  r.add(GLOBALCHEM, "GLOBALCHEM");
-  r.add(MW_A, "MW_A", "Molar weight of specified feed");
-  r.add(RHO_A, "RHO_A", "Liquid molar density");
-  r.add(SIMAPP, "SIMAPP", "Simulation approach");
-  r.add(SSIMAPP, "SSIMAPP");
-  r.add(TRUECOMPS, "TRUECOMPS", "Flash uses True Components");
-  r.add(EFLASH, "EFLASH", "Flash uses True Components");
-  r.add(ZR_N, "ZR_N");
-  r.add(CHEMISTRYNAME, "CHEMISTRYNAME", "Name of the Global Structure of Electrolyte Chemistry Information");
-  r.add(MIXEDSUBSTREAM, "MIXEDSUBSTREAM", "Mixed substream is present");
+#define ZQ_MATERIAL_OPTION ZQ_STREAM_REGISTRATION
+#define ZQ_MATERIAL_OPTION_ARRAY ZQ_STREAM_REGISTRATION
+#include "library/streams/material_members.def"
 
 #define ZQ_PROPERTY_SUBMODEL(Array, ...) ZQ_SUBMODEL_REGISTRATION(Array);
 #include "library/streams/material_submodels.def"
@@ -64,23 +40,15 @@ void ZQ_MATERIALSTREAM::Members(zq::Registrar& r) {
 #define ZQ_SENSOR_SUBMODEL(Array, ...) ZQ_SUBMODEL_REGISTRATION(Array)->ExternalsMap("TSTREAM\0T\0Z\0ZN\0");
 #include "library/streams/material_submodels.def"
 
-  r.add(STREAMCLASS, "STREAMCLASS", "Local stream class");
-  r.add(SOLIDSPRESENT, "SOLIDSPRESENT", "NC or CI solids present?");
-  r.add(NCSOLID, "NCSOLID");
-  r.add(CISOLID, "CISOLID");
-  r.add(PSDCI, "PSDCI");
-  r.add(PSDNC, "PSDNC");
-  r.add(NCSOLIDS, "NCSOLIDS", "Componentlist name of NC substream");
-  r.add(CISOLIDS, "CISOLIDS", "Componentlist name of CI substream");
-  r.add(RHOM_NC, "RHOM_NC");
-  r.add(RHO_CI, "RHO_CI");
+#define ZQ_MATERIAL_SUBSTREAM ZQ_STREAM_REGISTRATION
+#include "library/streams/material_members.def"
 }
 
 void ZQ_MATERIALSTREAM::Dims(zq::Dimensions& d) {
   DimensionStreamMembers(*this, d);
   ZQ_STRINGSET& comps = *ComponentList();
-  d.over(GEN, comps);
-  d.over(ZR_N, comps);
+#define ZQ_MATERIAL_OPTION_ARRAY(Type, Name, Description) d.over(Name, comps);
+#include "library/streams/material_members.def"
 #define ZQ_PROPERTY_SUBMODEL(Array, ...) d.over(Array, ZQ_##Array##_SET1);
 #include "library/streams/material_submodels.def"
   d.over(ASSAYS, ASSAYNAMES);
@@ -92,23 +60,8 @@ void ZQ_MATERIALSTREAM::Dims(zq::Dimensions& d) {
 void ZQ_MATERIALSTREAM::GlobalDefaults(zq::Statements& s) {
 #define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_DEFAULT
 #include "library/ports/solid_globals.def"
-  s.value(14, GLOBALFLASHBASIS.get(), "Equation");
-  s.value(15, GLOBALPDRIVEN.get(), false);
-  s.value(16, GLOBALRFLOW.get(), false);
-  s.value(17, GLOBALSTREAMCLASS.get(), "CONVEN");
-  s.value(18, NINTERVALSCI.get(), 10);
-  s.value(19, NINTERVALSNC.get(), 10);
-  s.value(20, PROXANALATTS.get(), ZQ_StrSetValue(zq::solids::kProximateAnalysis));
-  s.value(21, PROXANALCOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(22, STREAMCLASSSET.get(),
-          ZQ_StrSetValue(R"(CONVEN"MCINCPSD"MIXCINC"MIXCIPSD"MIXCISLD"MIXNC"MIXNCPSD")"));
-  s.value(23, SULFANALATTS.get(), ZQ_StrSetValue(zq::solids::kSulfurAnalysis));
-  s.value(24, SULFANALCOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(25, T_MAX.get(), 9726.85);
-  s.value(26, T_MIN.get(), -253.15);
-  s.value(27, ULTANALATTS.get(), ZQ_StrSetValue(zq::solids::kUltimateAnalysis));
-  s.value(28, ULTANALCOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(29, UPDATEVERSION.get(), 13.2);
+#define ZQ_MATERIAL_GLOBAL ZQ_STREAM_GLOBAL_DEFAULT
+#include "library/streams/material_globals.def"
 }
 
 void ZQ_MATERIALSTREAM::InternalSets(zq::InternalSets& s) {

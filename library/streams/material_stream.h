@@ -164,22 +164,8 @@ class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTRE
   // Flowsheet globals.
 #define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_MEMBER
 #include "library/ports/solid_globals.def"
-  ZQ_Global<ZQ_FLASHMODE> GLOBALFLASHBASIS;
-  ZQ_Global<ZQ_LOGICALPARAMETER> GLOBALPDRIVEN;
-  ZQ_Global<ZQ_LOGICALPARAMETER> GLOBALRFLOW;
-  ZQ_Global<ZQ_COMPONENTS> GLOBALSTREAMCLASS;
-  ZQ_Global<ZQ_INTEGERPARAMETER> NINTERVALSCI;
-  ZQ_Global<ZQ_INTEGERPARAMETER> NINTERVALSNC;
-  ZQ_Global<ZQ_STRINGSET> PROXANALATTS;
-  ZQ_Global<ZQ_STRINGSET> PROXANALCOMPS;
-  ZQ_Global<ZQ_STRINGSET> STREAMCLASSSET;
-  ZQ_Global<ZQ_STRINGSET> SULFANALATTS;
-  ZQ_Global<ZQ_STRINGSET> SULFANALCOMPS;
-  ZQ_Global<ZQ_REALPARAMETER> T_MAX;
-  ZQ_Global<ZQ_REALPARAMETER> T_MIN;
-  ZQ_Global<ZQ_STRINGSET> ULTANALATTS;
-  ZQ_Global<ZQ_STRINGSET> ULTANALCOMPS;
-  ZQ_Global<ZQ_REALPARAMETER> UPDATEVERSION;
+#define ZQ_MATERIAL_GLOBAL ZQ_STREAM_DECLARE_GLOBAL
+#include "library/streams/material_globals.def"
 
   // The members shared with the polymer stream: ports, options and composition sets, flows, compositions,
   // state and phase variables, with the solid components and the tear switch among them.
@@ -193,19 +179,9 @@ class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTRE
 #include "library/streams/stream_members.def"
 
   // Electrolyte, feed and substream options.
-  ZQ_STRINGPARAMETER CHEMID{true};
-  ZQ_FLOW_MOL_REV F_T{true};
-  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> GEN;
-  ZQ_STRINGSET GLOBALCHEM{true};
-  ZQ_MOLWEIGHT MW_A{true};
-  ZQ_DENS_MOL_LIQ RHO_A{true};
-  ZQ_STRINGSET SIMAPP{true};
-  ZQ_STRINGPARAMETER SSIMAPP{true};
-  ZQ_YESNO TRUECOMPS{true};
-  ZQ_YESNO EFLASH{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION_WIDE, ZQ_MOLEFRACTION_WIDE> ZR_N;
-  ZQ_GLOBALSTRUCTUREREFNAME<ZQ_CHEMISTRY> CHEMISTRYNAME;
-  ZQ_YESNO MIXEDSUBSTREAM{true};
+#define ZQ_MATERIAL_OPTION ZQ_STREAM_DECLARE_VALUE
+#define ZQ_MATERIAL_OPTION_ARRAY ZQ_STREAM_DECLARE_ARRAY
+#include "library/streams/material_members.def"
 
   // Property submodels, forward and reverse, each array followed by the internal set that sizes it.
 #define ZQ_PROPERTY_SUBMODEL(Array, Element, ...) ZQ_SUBMODEL_MEMBERS(Array, Element)
@@ -216,16 +192,8 @@ class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTRE
 #include "library/streams/material_submodels.def"
 
   // Assays, blends, the stream sensor and the solid substreams.
-  ZQ_COMPONENTS STREAMCLASS{true};
-  ZQ_YESNO SOLIDSPRESENT{true};
-  ZQ_INTEGERSET NCSOLID;
-  ZQ_INTEGERSET CISOLID;
-  ZQ_INTEGERPARAMETER PSDCI{true};
-  ZQ_INTEGERPARAMETER PSDNC{true};
-  ZQ_COMPONENTLISTNAME NCSOLIDS;
-  ZQ_COMPONENTLISTNAME CISOLIDS;
-  ZQ_POS_SMALL RHOM_NC{true};
-  ZQ_DENS_MOL RHO_CI{true};
+#define ZQ_MATERIAL_SUBSTREAM ZQ_STREAM_DECLARE_VALUE
+#include "library/streams/material_members.def"
 };
 
 namespace zq::streams {

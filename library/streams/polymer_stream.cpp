@@ -19,53 +19,9 @@ bool ZQ_POLYMERSTREAM::Holds(PolymerSubmodelSet set) {
 }
 
 void ZQ_POLYMERSTREAM::Members(zq::Registrar& r) {
-  r.add(ASEFLOW_SCALE, "ASEFLOW_SCALE");
-  r.add(ASSFLOW_SCALE, "ASSFLOW_SCALE");
-  r.add(ASSMOM_SCALE, "ASSMOM_SCALE");
-  r.add(ASTMOM_SCALE, "ASTMOM_SCALE");
-  r.add(ATTSET, "ATTSET");
-  r.add(CATATTSET, "CATATTSET");
-  r.add(CATSITEATTSET, "CATSITEATTSET");
-  r.add(CDSFLOW_SCALE, "CDSFLOW_SCALE");
-  r.add(CIONFLOW_SCALE, "CIONFLOW_SCALE");
-  r.add(CIS_FLOW_SCALE, "CIS_FLOW_SCALE");
-  r.add(CISFLOW_SCALE, "CISFLOW_SCALE");
-  r.add(CPSFLOW_SCALE, "CPSFLOW_SCALE");
-  r.add(CVSFLOW_SCALE, "CVSFLOW_SCALE");
-  r.add(DISTRIBUTION, "DISTRIBUTION", "Switch for Polymer MWD");
-  r.add(DISTTYPE, "DISTTYPE", "Distribution plot style: MWD or CLD");
-  r.add(DSEFLOW_SCALE, "DSEFLOW_SCALE");
-  r.add(DSSFLOW_SCALE, "DSSFLOW_SCALE");
-  r.add(DSSMOM_SCALE, "DSSMOM_SCALE");
-  r.add(DSTMOM_SCALE, "DSTMOM_SCALE");
-  r.add(FRAGFLOW_SCALE, "FRAGFLOW_SCALE");
-  r.add(GLOBALFLASHBASIS, "GLOBALFLASHBASIS", "Global flash calculation method");
-  r.add(GLOBALMAX_SITES, "GLOBALMAX_SITES");
-  r.add(GLOBALPDRIVEN, "GLOBALPDRIVEN", "Simulation is pressure driven");
-  r.add(HTHFLOW_SCALE, "HTHFLOW_SCALE");
-  r.add(LCB_SCALE, "LCB_SCALE");
-  r.add(LEFLOW_SCALE, "LEFLOW_SCALE");
-  r.add(LSFLOW_SCALE, "LSFLOW_SCALE");
-  r.add(LSMOM_SCALE, "LSMOM_SCALE");
-  r.add(LSTMOM_SCALE, "LSTMOM_SCALE");
-  r.add(NPTSMWD, "NPTSMWD", "Number of points sampled in calculation of MWD");
-  r.add(P0FLOW_SCALE, "P0FLOW_SCALE");
-  r.add(POLYMERSTREAMATTS, "POLYMERSTREAMATTS");
-  r.add(PT0FLOW_SCALE, "PT0FLOW_SCALE");
-  r.add(SATFLOW_SCALE, "SATFLOW_SCALE");
-  r.add(SCB_SCALE, "SCB_SCALE");
-  r.add(SEGATTSET, "SEGATTSET");
-  r.add(SFLOW_SCALE, "SFLOW_SCALE");
-  r.add(SITEATTSET, "SITEATTSET");
-  r.add(SITESEGATTSET, "SITESEGATTSET");
-  r.add(SMOM_SCALE, "SMOM_SCALE");
-  r.add(TDBFLOW_SCALE, "TDBFLOW_SCALE");
-  r.add(TMOM_SCALE, "TMOM_SCALE");
-  r.add(TRANSFLO_SCALE, "TRANSFLO_SCALE");
-  r.add(UPDATEVERSION, "UPDATEVERSION");
-  r.add(UPPER, "UPPER", "Upper limit on distribution");
-  r.add(XFLOW_SCALE, "XFLOW_SCALE");
-  r.add(ZMOM_SCALE, "ZMOM_SCALE");
+#define ZQ_POLYMER_GLOBAL ZQ_STREAM_REGISTRATION
+#define ZQ_POLYMER_FREE_GLOBAL ZQ_STREAM_REGISTRATION
+#include "library/streams/polymer_globals.def"
   RegisterStreamMembers(*this, r);
 #define ZQ_PROPERTY_SUBMODEL(Array, ...) ZQ_SUBMODEL_REGISTRATION(Array);
 #include "library/streams/polymer_submodels.def"
@@ -98,57 +54,9 @@ void ZQ_POLYMERSTREAM::Dims(zq::Dimensions& d) {
 }
 
 void ZQ_POLYMERSTREAM::GlobalDefaults(zq::Statements& s) {
-  s.value(1, ASEFLOW_SCALE.get(), 1e-9);
-  s.value(2, ASSFLOW_SCALE.get(), 1e-6);
-  s.value(3, ASSMOM_SCALE.get(), 0.001);
-  s.value(4, ASTMOM_SCALE.get(), 1000.0);
-  s.value(5, ATTSET.get(), ZQ_StrSetValue(R"(FRAGFLOW"HTHFLOW"LCB"LSMOM"SCB"SMOM"TMOM"ZMOM")"));
-  s.value(6, CATATTSET.get(), ZQ_StrSetValue(R"(CDSFLOW"CPSFLOW")"));
-  s.value(7, CATSITEATTSET.get(), ZQ_StrSetValue(R"(CIONFLOW"CISFLOW"CVSFLOW"P0FLOW"PT0FLOW")"));
-  s.value(8, CDSFLOW_SCALE.get(), 1e-6);
-  s.value(9, CIONFLOW_SCALE.get(), 1e-9);
-  s.value(10, CIS_FLOW_SCALE.get(), 0.001);
-  s.value(11, CISFLOW_SCALE.get(), 1e-6);
-  s.value(12, CPSFLOW_SCALE.get(), 1e-6);
-  s.value(13, CVSFLOW_SCALE.get(), 1e-6);
-  s.value(14, DISTRIBUTION.get(), "Off");
-  s.value(15, DISTTYPE.get(), "MWD");
-  s.value(16, DSEFLOW_SCALE.get(), 1e-9);
-  s.value(17, DSSFLOW_SCALE.get(), 1e-6);
-  s.value(18, DSSMOM_SCALE.get(), 0.001);
-  s.value(19, DSTMOM_SCALE.get(), 1000.0);
-  s.value(20, FRAGFLOW_SCALE.get(), 1e-6);
-  s.value(21, GLOBALFLASHBASIS.get(), "Equation");
-  s.value(22, GLOBALMAX_SITES.get(), 1.0);
-  s.spec(23, GLOBALMAX_SITES.get(), SpecFree);
-  s.value(24, GLOBALPDRIVEN.get(), false);
-  s.value(25, HTHFLOW_SCALE.get(), 0.001);
-  s.value(26, LCB_SCALE.get(), 0.001);
-  s.value(27, LEFLOW_SCALE.get(), 1e-6);
-  s.value(28, LSFLOW_SCALE.get(), 1e-6);
-  s.value(29, LSMOM_SCALE.get(), 0.001);
-  s.value(30, LSTMOM_SCALE.get(), 1000.0);
-  s.value(31, NPTSMWD.get(), 100);
-  s.value(32, P0FLOW_SCALE.get(), 1e-9);
-  s.value(33, POLYMERSTREAMATTS.get(), "No");
-  s.value(34, PT0FLOW_SCALE.get(), 1e-9);
-  s.value(35, SATFLOW_SCALE.get(), 0.001);
-  s.value(36, SCB_SCALE.get(), 0.001);
-  s.value(37, SEGATTSET.get(), ZQ_StrSetValue(R"(CIS-FLOW"LEFLOW"LSFLOW"SFLOW"TDBFLOW"TRANSFLO"XFLOW")"));
-  s.value(38, SFLOW_SCALE.get(), 0.001);
-  s.value(
-      39, SITEATTSET.get(),
-      ZQ_StrSetValue(R"(ASSMOM"ASTMOM"DSSMOM"DSTMOM"LSSMOM"LSTMOM"SATFLOW"SLCB"SSCB"SSMOM"STMOM"SZMOM")"));
-  s.value(40, SITESEGATTSET.get(),
-          ZQ_StrSetValue(R"(ASEFLOW"ASSFLOW"DSEFLOW"DSSFLOW"LSEFLOW"LSSFLOW"SSFLOW")"));
-  s.value(41, SMOM_SCALE.get(), 1.0);
-  s.value(42, TDBFLOW_SCALE.get(), 0.001);
-  s.value(43, TMOM_SCALE.get(), 1000.0);
-  s.value(44, TRANSFLO_SCALE.get(), 0.001);
-  s.value(45, UPDATEVERSION.get(), 13.2);
-  s.value(46, UPPER.get(), 100000);
-  s.value(47, XFLOW_SCALE.get(), 0.001);
-  s.value(48, ZMOM_SCALE.get(), 0.001);
+#define ZQ_POLYMER_GLOBAL ZQ_STREAM_GLOBAL_DEFAULT
+#define ZQ_POLYMER_FREE_GLOBAL ZQ_STREAM_FREE_GLOBAL_DEFAULT
+#include "library/streams/polymer_globals.def"
 }
 
 void ZQ_POLYMERSTREAM::InternalSets(zq::InternalSets& s) {

@@ -1,5 +1,6 @@
 // The members the material and the polymer stream share (stream_members.def): declared in each stream's
-// class by ZQ_STREAM_MEMBERS, registered by both in the rows' order.
+// class by ZQ_STREAM_MEMBERS, registered by both in the rows' order; and what the rows of a stream's own
+// lists become.
 #pragma once
 #include "host/framework/model.h"
 #include "library/model/statements.h"
@@ -20,6 +21,19 @@
 // its own members too.
 #define ZQ_STREAM_DECLARE_MEMBER(Type, Name, ...) Type Name{true};
 #define ZQ_STREAM_DECLARE_ARRAY(Type, Name, ...) ZQ_ARRAY_S<Type, Type> Name;
+
+// What a row of a stream's or the sensor's own lists (polymer_globals.def, material_globals.def,
+// material_members.def, sensor_members.def) becomes: a global's declaration, a member's declaration
+// value-initialised, the registration of either under its name, and a global's default (for a free
+// variable, then its specification).
+#define ZQ_STREAM_DECLARE_GLOBAL(Type, Name, ...) ZQ_Global<Type> Name;
+#define ZQ_STREAM_DECLARE_VALUE(Type, Name, ...) Type Name{};
+#define ZQ_STREAM_REGISTRATION(Type, Name, Description, ...) r.add(Name, #Name, Description);
+#define ZQ_STREAM_GLOBAL_DEFAULT(Type, Name, Description, Statement, Default) \
+  s.value(Statement, Name.get(), Default);
+#define ZQ_STREAM_FREE_GLOBAL_DEFAULT(Type, Name, Description, Statement, Default) \
+  s.value(Statement, Name.get(), Default);                                         \
+  s.spec(Statement + 1, Name.get(), SpecFree);
 
 namespace zq::streams {
 

@@ -60,111 +60,32 @@ double MolarWeightSum(ZQ_STRMSENSOR& m) {
 }  // namespace
 
 void ZQ_STRMSENSOR::Members(zq::Registrar& r) {
-  r.add(GLOBALTIMESCALER, "GLOBALTIMESCALER", "Seconds per model time unit");
-  r.add(F, "F");
-  r.add(FV, "FV");
-  r.add(H, "H");
-  r.add(MWC, "MWC");
-  r.add(P, "P");
-  r.add(TSTREAM, "TSTREAM");
-  r.add(Z, "Z");
-  r.add(TIMESCALER, "TIMESCALER");
-  r.add(VALIDPROPERTIES, "VALIDPROPERTIES");
-  r.add(VALIDPHASES, "VALIDPHASES", "Valid phases");
-  r.add(CALCPHASEPROPS, "CALCPHASEPROPS", "Calculate phase properties");
-  r.add(PROPERTYLIST, "PROPERTYLIST", "Required properties");
-  r.add(PROPPHASE, "PROPPHASE", "Calculate properties for phase");
-  r.add(PROPPRESSURE, "PROPPRESSURE", "Property pressure");
-  r.add(PROPLVOLPCDIST, "PROPLVOLPCDIST", "Property liquid volume % distilled");
-  r.add(SG, "SG", "Specific Gravity (60/60F)");
-  r.add(WAT, "WAT", "Watson UOP K-factor");
-  r.add(CETANENO, "CETANENO", "Cetane Number");
-  r.add(REIDVP, "REIDVP", "Reid Vapor Pressure");
-  r.add(D86T, "D86T", "ASTM D86 Temperature");
-  r.add(D1160T, "D1160T", "ASTM D1160 Temperature");
-  r.add(QVALGRS, "QVALGRS", "Gross heating value");
-  r.add(QVALNET, "QVALNET", "Net heating value");
-  r.add(PH, "PH", "pH");
-  r.add(FCCUM, "FCCUM", "Cumulative component mole flow");
-  r.add(FMCCUM, "FMCCUM", "Cumulative component mass flow");
-  r.add(FCUM, "FCUM", "Cumulative total mole flow");
-  r.add(FMCUM, "FMCUM", "Cumulative total mass flow");
-  r.add(FVCUM, "FVCUM", "Cumulative total volume flow");
-  r.add(TRUE_Y, "TRUE_Y", "True vapor phase molefraction");
-  r.add(TRUE_X, "TRUE_X", "True liquid phase molefraction");
-  r.add(TRUE_S, "TRUE_S", "True solid phase molefraction");
-  r.add(TRUE_VF, "TRUE_VF", "True molar vapor fraction");
-  r.add(TRUE_SF, "TRUE_SF", "True molar solid fraction");
-  r.add(TRUEAPPRATIO, "TRUEAPPRATIO", "True to apparent mole ratio");
-  r.add(TRUETOTALFLOW, "TRUETOTALFLOW", "True total mole flow");
-  r.add(TRUETOTALLIQUIDFLOW, "TRUETOTALLIQUIDFLOW", "True liquid mole flow");
-  r.add(TRUETOTALSOLIDFLOW, "TRUETOTALSOLIDFLOW", "True solid mole flow");
-  r.add(TRUETOTALVAPORFLOW, "TRUETOTALVAPORFLOW", "True vapor mole flow");
-  r.add(TRUESOLIDFLOW, "TRUESOLIDFLOW", "True solid component mole flow");
-  r.add(TRUELIQUIDFLOW, "TRUELIQUIDFLOW", "True liquid component mole flow");
-  r.add(TRUEVAPORFLOW, "TRUEVAPORFLOW", "True vapor component mole flow");
-  r.add(TRUEFLOW, "TRUEFLOW", "True total component mole flow");
-  r.add(T, "T", "Temperature");
-  r.add(TFLASH, "TFLASH");
-  r.add(ZPROPS, "ZPROPS");
-  r.add(Y, "Y", "Vapor mole fraction");
-  r.add(X, "X", "Liquid mole fraction");
-  r.add(X1, "X1", "Liquid 1 mole fraction");
-  r.add(X2, "X2", "Liquid 2 mole fraction");
-  r.add(VF, "VF", "Molar vapor fraction");
-  r.add(LF, "LF", "Molar liquid fraction");
-  r.add(LF1, "LF1", "Molar liquid 1 fraction");
-  r.add(LF2, "LF2", "Molar liquid 2 fraction");
-  r.add(MW, "MW", "Molar weight");
-  r.add(RHO, "RHO", "Molar density");
-  r.add(RHOM, "RHOM", "Mass density");
-  r.add(RHOMV, "RHOMV", "Vapor mass density");
-  r.add(RHOML, "RHOML", "Liquid mass density");
-  r.add(RHOML1, "RHOML1", "Liquid1 mass density");
-  r.add(RHOML2, "RHOML2", "Liquid2 mass density");
-  r.add(HV, "HV", "Vapor molar enthalpy");
-  r.add(HL, "HL", "Liquid molar enthalpy");
-  r.add(HL1, "HL1", "Liquid 1 molar enthalpy");
-  r.add(HL2, "HL2", "Liquid 2 molar enthalpy");
-  r.add(RHOV, "RHOV", "Vapor molar density");
-  r.add(RHOL, "RHOL", "Liquid molar density");
-  r.add(RHOL1, "RHOL1", "Liquid 1 molar density");
-  r.add(RHOL2, "RHOL2", "Liquid 2 molar density");
-  r.add(MWV, "MWV", "Vapor molar weight ");
-  r.add(MWL, "MWL", "Liquid molar weight");
-  r.add(MWL1, "MWL1", "Liquid 1 molar weight");
-  r.add(MWL2, "MWL2", "Liquid 2 molar weight");
-  r.add(SOLMODE, "SOLMODE");
+#define ZQ_SENSOR_GLOBAL ZQ_STREAM_REGISTRATION
+#define ZQ_SENSOR_LINK(Type, Name) r.add(Name, #Name);
+#define ZQ_SENSOR_ARRAY_LINK(Type, Name) r.add(Name, #Name);
+#define ZQ_SENSOR_MEMBER ZQ_STREAM_REGISTRATION
+#define ZQ_SENSOR_ARRAY ZQ_STREAM_REGISTRATION
+#include "library/streams/sensor_members.def"
 #define ZQ_SENSOR_PROPERTY(Array, ...) ZQ_SUBMODEL_REGISTRATION(Array);
 #include "library/streams/sensor_submodels.def"
-  r.add(POLYMER_IN_STREAM, "POLYMER_IN_STREAM", "Yes if stream contains any polymer");
-  r.add(SEGMENTS, "SEGMENTS");
-  r.add(ZMOMC, "ZMOMC");
-  r.add(SFLOWC, "SFLOWC");
-  r.add(SMOMC, "SMOMC");
+#define ZQ_SENSOR_POLYMER ZQ_STREAM_REGISTRATION
+#define ZQ_SENSOR_POLYMER_ARRAY ZQ_STREAM_REGISTRATION
+#include "library/streams/sensor_members.def"
 }
 
 void ZQ_STRMSENSOR::Dims(zq::Dimensions& d) {
-  d.over(FCCUM, *ComponentList());
-  d.over(FMCCUM, *ComponentList());
-  d.over(TRUE_Y, *ComponentList());
-  d.over(TRUE_X, *ComponentList());
-  d.over(TRUE_S, *ComponentList());
-  d.over(TRUESOLIDFLOW, *ComponentList());
-  d.over(TRUELIQUIDFLOW, *ComponentList());
-  d.over(TRUEVAPORFLOW, *ComponentList());
-  d.over(TRUEFLOW, *ComponentList());
-  d.over(ZPROPS, *ComponentList());
-  d.over(Y, *ComponentList());
-  d.over(X, *ComponentList());
-  d.over(X1, *ComponentList());
-  d.over(X2, *ComponentList());
+#define ZQ_SENSOR_ARRAY(Type, Name, Description) d.over(Name, *ComponentList());
+#include "library/streams/sensor_members.def"
 #define ZQ_SENSOR_PROPERTY(Array, ...) d.over(Array, ZQ_##Array##_SET1);
 #include "library/streams/sensor_submodels.def"
-  d.over(SFLOWC, SEGMENTS);
+#define ZQ_SENSOR_POLYMER_ARRAY(Type, Name, Description, Set) d.over(Name, Set);
+#include "library/streams/sensor_members.def"
 }
 
-void ZQ_STRMSENSOR::GlobalDefaults(zq::Statements& s) { s.value(1, GLOBALTIMESCALER.get(), 3600.0); }
+void ZQ_STRMSENSOR::GlobalDefaults(zq::Statements& s) {
+#define ZQ_SENSOR_GLOBAL ZQ_STREAM_GLOBAL_DEFAULT
+#include "library/streams/sensor_members.def"
+}
 
 void ZQ_STRMSENSOR::InternalSets(zq::InternalSets& s) {
 #define ZQ_SENSOR_PROPERTY(Array, Element, Statement, Phases, ...) \
