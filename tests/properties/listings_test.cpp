@@ -376,7 +376,7 @@ std::vector<Case> ElectrolyteCases(const std::string& stem, const std::string& t
     options.push_back({"CHEMISTRYNAME", "Brine"});
     return options;
   };
-  return {
+  std::vector<Case> cases = {
       {stem, type, make,
        with(all, {{"VALIDPHASES", "Vapor-Liquid"},
                   {"FLASHBASIS", "Equation"},
@@ -397,25 +397,23 @@ std::vector<Case> ElectrolyteCases(const std::string& stem, const std::string& t
                  {"EFFTYPE", "Murphree"},
                  {"TCRXNS", "Yes"}}),
        kSpecies, holder, &kBrineOff},
-      // A salt at the trace limit (1e-5 counts as not above it), with an ion product at its limit 1e-10
-      // (which counts as reached) and just below it.
-      {stem + "_subset_ionprod_1e10",
-       type,
-       make,
-       with({}, {}),
-       kBrineSalt,
-       holder,
-       &kBrineExample,
-       {{"XS(NaCl)", WJValue(1e-5)}, {"X(Na+)", WJValue(1e-10)}, {"X(Cl-)", WJValue(1.0)}}},
-      {stem + "_subset_ionprod_low",
-       type,
-       make,
-       with({}, {}),
-       kBrineSalt,
-       holder,
-       &kBrineExample,
-       {{"XS(NaCl)", WJValue(1e-5)}, {"X(Na+)", WJValue(1e-10)}, {"X(Cl-)", WJValue(0.5)}}},
   };
+  // The example chemistry over part of its list, with a salt at the trace limit (1e-5 counts as not above
+  // it) and an ion product X(Na+) * X(Cl-) at its limit 1e-10 (which counts as reached) and below it.
+  auto trace = [&](const char* suffix, double chloride) {
+    cases.push_back(
+        {stem + suffix,
+         type,
+         make,
+         with({}, {}),
+         kBrineSalt,
+         holder,
+         &kBrineExample,
+         {{"XS(NaCl)", WJValue(1e-5)}, {"X(Na+)", WJValue(1e-10)}, {"X(Cl-)", WJValue(chloride)}}});
+  };
+  trace("_subset_ionprod_1e10", 1.0);
+  trace("_subset_ionprod_low", 0.5);
+  return cases;
 }
 
 std::vector<Case> AllCases() {
