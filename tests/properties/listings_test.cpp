@@ -72,16 +72,39 @@ using Names = std::vector<std::string>;
 
 using zq::test::UseComponents;
 
-// The listing of a type created by its factory with `options` given by the user; an external-state type
-// sits inside `holder` (its base type), whose properties of the same names its links reach, and an option
-// it links is given to the holder.
-std::string ListingOf(Factory make, const Options& options, Factory holder = nullptr) {
+// Values a user gives by path, as zqhost's --set does: a set, or an element given once it exists.
+using Given = std::vector<std::pair<std::string, WJValue>>;
+
+// The property a path names below `root`, a link standing for what it links to; null when there is none.
+ZQ_VarParamProp* Settable(ZQ_ModelType& root, const std::string& path) {
+  ZQ_Containable* found = zq::host::FindPath(root, path);
+  if (auto* external = dynamic_cast<ZQ_ExternalBase*>(found)) found = external->ExternalLink();
+  return dynamic_cast<ZQ_VarParamProp*>(found);
+}
+
+// The listing of a type created by its factory with `options` and `given` from the user; an external-state
+// type sits inside `holder` (its base type), whose properties of the same names its links reach, and an
+// option or value it links is given to the holder.
+std::string ListingOf(Factory make, const Options& options, Factory holder = nullptr,
+                      const Given& given = {}) {
   Instance<ZQ_ModelType> enclosing(holder != nullptr ? holder() : nullptr);
   if (holder != nullptr) enclosing->SetDims();
   Instance<ZQ_ModelType> model(make());
   if (holder != nullptr) model->AddProperty(enclosing.object, "PROPS", nullptr, ZQ_DirectionNone, false);
   zq::test::flash::SetOptions(*model, options, enclosing.object);
-  return DriveListing(*model);
+  if (given.empty()) return DriveListing(*model);
+  std::set<std::string> done;
+  auto give = [&](ZQ_ModelType& root) {
+    for (const auto& [path, value] : given) {
+      ZQ_VarParamProp* property = Settable(root, path);
+      if (property == nullptr && holder != nullptr) property = Settable(*enclosing, path);
+      if (property != nullptr && done.insert(path).second) property->SetUserValue(value);
+    }
+  };
+  zq::host::Driver driver;
+  const zq::host::DriveResult result = driver.Run(*model, give);
+  for (const auto& [path, value] : given) EXPECT_TRUE(done.count(path) != 0) << "no property " << path;
+  return zq::test::Listing(*model, result);
 }
 
 struct Case {
@@ -92,6 +115,7 @@ struct Case {
   Names components = {"A", "B"};
   Factory holder = nullptr;
   const zq::test::ChemistrySpec* chemistry = nullptr;  // created as "Brine" on `components`
+  Given given = {};
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.listing; }
@@ -102,7 +126,7 @@ TEST_P(PropertyListings, MatchTheKeptListing) {
   const Case& c = GetParam();
   if (c.chemistry != nullptr) zq::test::MakeChemistry("Brine", *c.chemistry);
   UseComponents(c.components);
-  ExpectListing(ListingOf(c.make, c.options, c.holder), std::string("properties/") + c.listing);
+  ExpectListing(ListingOf(c.make, c.options, c.holder, c.given), std::string("properties/") + c.listing);
 }
 
 const Options kLocal = {{"PROPMODE", "Local"}};
@@ -310,6 +334,22 @@ zq::test::ChemistrySpec Brine(const char* status) {
 const zq::test::ChemistrySpec kBrine = Brine("On");
 const zq::test::ChemistrySpec kBrineOff = Brine("Off");
 const Names kSpecies = {"H2O", "NaCl", "HAc", "Na+", "Cl-", "H+"};
+// The example chemistry (examples/brine.chem) on a list of its own, which the flash's list `kBrineSalt`
+// only partly covers: the water dissociation and the calcium salt have species outside it, the sodium salt
+// lies wholly inside.
+const zq::test::ChemistrySpec kBrineExample = {{{"H2O", "VLE"},
+                                                {"NaCl", "Salt"},
+                                                {"Na+", "Ion"},
+                                                {"Cl-", "Ion"},
+                                                {"H+", "Ion"},
+                                                {"OH-", "Ion"},
+                                                {"CaCl2", "Salt"},
+                                                {"Ca++", "Ion"}},
+                                               {{1, "Salt", {{"NaCl", -1}, {"Na+", 1}, {"Cl-", 1}}},
+                                                {2, "Equil", {{"H2O", -1}, {"H+", 1}, {"OH-", 1}}},
+                                                {3, "Salt", {{"CaCl2", -1}, {"Ca++", 1}, {"Cl-", 2}}, "Off"}},
+                                               "Brine"};
+const Names kBrineSalt = {"H2O", "NaCl", "Na+", "Cl-"};
 
 // The chemistry structure: as its factory makes it over two components, and filled as a user fills the
 // brine. It declares no equation; its listing is its statements.
@@ -336,7 +376,7 @@ std::vector<Case> ElectrolyteCases(const std::string& stem, const std::string& t
     options.push_back({"CHEMISTRYNAME", "Brine"});
     return options;
   };
-  return {
+  std::vector<Case> cases = {
       {stem, type, make,
        with(all, {{"VALIDPHASES", "Vapor-Liquid"},
                   {"FLASHBASIS", "Equation"},
@@ -358,6 +398,22 @@ std::vector<Case> ElectrolyteCases(const std::string& stem, const std::string& t
                  {"TCRXNS", "Yes"}}),
        kSpecies, holder, &kBrineOff},
   };
+  // The example chemistry over part of its list, with a salt at the trace limit (1e-5 counts as not above
+  // it) and an ion product X(Na+) * X(Cl-) at its limit 1e-10 (which counts as reached) and below it.
+  auto trace = [&](const char* suffix, double chloride) {
+    cases.push_back(
+        {stem + suffix,
+         type,
+         make,
+         with({}, {}),
+         kBrineSalt,
+         holder,
+         &kBrineExample,
+         {{"XS(NaCl)", WJValue(1e-5)}, {"X(Na+)", WJValue(1e-10)}, {"X(Cl-)", WJValue(chloride)}}});
+  };
+  trace("_subset_ionprod_1e10", 1.0);
+  trace("_subset_ionprod_low", 0.5);
+  return cases;
 }
 
 std::vector<Case> AllCases() {
@@ -380,6 +436,21 @@ std::vector<Case> AllCases() {
                  ZQ_MAKE(PROPS_FLASH3)});
   add(SplitCases("lle", ZQ_TYPE(PROPS_LLE), nullptr));
   add(SplitCases("lle_ext", ZQ_TYPE(PROPS_LLE_EXT), ZQ_MAKE(PROPS_LLE)));
+  // The second liquid identified by a key component the user gives: it reaches the key-component flash or
+  // the local fit as KEYCOMPSA("B") after KEYCOMPSA("0").
+  const Options keyFlash = {{"FLASHBASIS", "Procedure"}, {"LIQIDMETHOD", "Key components"}};
+  const Options keyFit = {{"PROPMODE", "Local"},
+                          {"FLASHBASIS", "Equation"},
+                          {"KLLSPEC", "Property method"},
+                          {"KLLBASIS", "Volume"},
+                          {"LIQIDMETHOD", "Key components"}};
+  const Given keyB = {{"KEYCOMPS", ZQ_StrSetValue("B\"")}};
+  all.push_back({"flash3_keys", ZQ_TYPE(PROPS_FLASH3), keyFlash, two, nullptr, nullptr, keyB});
+  all.push_back({"flash3_entr_keys", ZQ_TYPE(PROPS_FLASH3_ENTR), keyFlash, two, nullptr, nullptr, keyB});
+  all.push_back(
+      {"flash3_ext_keys", ZQ_TYPE(PROPS_FLASH3_EXT), keyFlash, two, ZQ_MAKE(PROPS_FLASH3), nullptr, keyB});
+  all.push_back({"lle_keys", ZQ_TYPE(PROPS_LLE), keyFit, two, nullptr, nullptr, keyB});
+  all.push_back({"lle_ext_keys", ZQ_TYPE(PROPS_LLE_EXT), keyFit, two, ZQ_MAKE(PROPS_LLE), nullptr, keyB});
   add(std::vector<Case>(std::begin(kFreeWaterSplits), std::end(kFreeWaterSplits)));
   add(ElectrolyteCases("eflash", ZQ_TYPE(PROPS_EFLASH), nullptr));
   add(ElectrolyteCases("eflash_ext", ZQ_TYPE(PROPS_EFLASH_EXT), ZQ_MAKE(PROPS_EFLASH)));
@@ -388,10 +459,19 @@ std::vector<Case> AllCases() {
 INSTANTIATE_TEST_SUITE_P(Types, PropertyListings, ::testing::ValuesIn(AllCases()),
                          [](const auto& info) { return info.param.listing; });
 
-// The four-phase split on its holder's state, with C a polymer and B a monomer, undamped and damped.
-class Flash4Listings : public zq::test::HostTest, public ::testing::WithParamInterface<const char*> {};
+// The four-phase split on its holder's state, with C a polymer and B a monomer: undamped and damped, and
+// undamped with A a key component the user gives, which reaches the fit as KEYCOMPSA("A").
+struct Flash4Case {
+  const char* listing;  // tests/properties/listings/flash4_<listing>.txt
+  const char* damping;
+  const char* keys;  // KEYCOMPS as a set literal; null: not given
+};
+void PrintTo(const Flash4Case& c, std::ostream* out) { *out << c.listing; }
+
+class Flash4Listings : public zq::test::HostTest, public ::testing::WithParamInterface<Flash4Case> {};
 
 TEST_P(Flash4Listings, MatchTheKeptListing) {
+  const Flash4Case& c = GetParam();
   UseComponents({"A", "B", "C"});
   zq::host::Flowsheet::Current().DefaultList().OptionArray()("POLYMER").Set(ZQ_StrSetValue("C\""));
   zq::test::flash::Flash4Holder holder;
@@ -399,11 +479,16 @@ TEST_P(Flash4Listings, MatchTheKeptListing) {
   driver.SetDims(holder);
   holder.ExecuteAssignments(100, 0);  // creates the globals
   holder.FLASH.MONSET.get()->SetUserValue(ZQ_StrSetValue("B\""));
-  zq::test::flash::SetOptions(holder.FLASH, {{"PROPDAMPING", GetParam()}});
-  ExpectListing(DriveListing(holder), std::string("properties/flash4_") + GetParam());
+  zq::test::flash::SetOptions(holder.FLASH, {{"PROPDAMPING", c.damping}});
+  if (c.keys != nullptr) {
+    zq::test::flash::SetOptions(holder.FLASH, {{"LIQIDMETHOD", "Key components"}});
+    holder.FLASH.KEYCOMPS.SetUserValue(ZQ_StrSetValue(c.keys));
+  }
+  ExpectListing(DriveListing(holder), std::string("properties/flash4_") + c.listing);
 }
-INSTANTIATE_TEST_SUITE_P(Damping, Flash4Listings, ::testing::Values("Off", "On"),
-                         [](const auto& info) { return std::string(info.param); });
+const Flash4Case kFlash4Cases[] = {{"Off", "Off", nullptr}, {"On", "On", nullptr}, {"keys", "Off", "A\""}};
+INSTANTIATE_TEST_SUITE_P(Configurations, Flash4Listings, ::testing::ValuesIn(kFlash4Cases),
+                         [](const auto& info) { return std::string(info.param.listing); });
 
 // Every equation name and every procedure site ("name: class") of a type, as its tables give them.
 struct Coverage {
@@ -417,8 +502,9 @@ void PrintTo(const Coverage& c, std::ostream* out) { *out << c.type; }
 
 class ListingCoverage : public ::testing::TestWithParam<Coverage> {};
 
-// The assignment statements of each type as its assignment table numbers them; those no kept listing
-// reaches yet with the configuration that would.
+// The assignment statements of each type as its assignment table numbers them, every one reached by a
+// kept listing.
+// clang-format off
 const std::map<std::string, zq::test::StatementTable> kStatements{
     {"PROPS_VAPOR", {1, 14}},
     {"PROPS_VAP_ENTR", {1, 0}},  // the vapour's statements, as its base's
@@ -435,31 +521,18 @@ const std::map<std::string, zq::test::StatementTable> kStatements{
     {"PROPS_FLASH2W", {1, 35}},
     {"PROPS_FLASH2W_EXT", {1, 28}},
     {"PROPS_FLASH2W_ENTR", {1, 35}},
-    {"PROPS_FLASH3", {1, 38, {}, {{19, "KEYCOMPSA(k) for a key component k the user gives"}}}},
-    {"PROPS_FLASH3_ENTR", {1, 38, {}, {{19, "KEYCOMPSA(k) for a key component k the user gives"}}}},
-    {"PROPS_FLASH3_EXT", {1, 31, {}, {{18, "KEYCOMPSA(k) for a key component k the user gives"}}}},
-    {"PROPS_LLE", {1, 33, {}, {{16, "KEYCOMPSA(k) for a key component k the user gives"}}}},
-    {"PROPS_LLE_EXT", {1, 33, {}, {{16, "KEYCOMPSA(k) for a key component k the user gives"}}}},
+    {"PROPS_FLASH3", {1, 38}},
+    {"PROPS_FLASH3_ENTR", {1, 38}},
+    {"PROPS_FLASH3_EXT", {1, 31}},
+    {"PROPS_LLE", {1, 33}},
+    {"PROPS_LLE_EXT", {1, 33}},
     {"PROPS_LWE", {1, 24}},
     {"PROPS_LWE_EXT", {1, 24}},
-    {"PROPS_FLASH4", {1, 38, {}, {{20, "KEYCOMPSA(k) for a key component k the user gives"}}}},
-    {"PROPS_EFLASH",
-     {1,
-      84,
-      {},
-      {{72, "a chemistry reaction with a species outside the component list"},
-       {74, "a salt reaction with a species outside the component list"},
-       {81, "a salt at most 1e-5 with an ion product below 1e-10"},
-       {82, "a salt at most 1e-5 with an ion product of 1e-10 or more"}}}},
-    {"PROPS_EFLASH_EXT",
-     {1,
-      85,
-      {},
-      {{74, "a chemistry reaction with a species outside the component list"},
-       {76, "a salt reaction with a species outside the component list"},
-       {83, "a salt at most 1e-5 with an ion product below 1e-10"},
-       {84, "a salt at most 1e-5 with an ion product of 1e-10 or more"}}}},
+    {"PROPS_FLASH4", {1, 38}},
+    {"PROPS_EFLASH", {1, 84}},
+    {"PROPS_EFLASH_EXT", {1, 85}},
 };
+// clang-format on
 // The variants that run a base's statements before their own, and the base.
 const std::map<std::string, std::string> kBases{{"PROPS_VAP_ENTR", "PROPS_VAPOR"}};
 
@@ -479,7 +552,9 @@ TEST_P(ListingCoverage, TheListingsReachEveryEquationAndSite) {
     std::vector<std::string> listings;
     for (const Case& k : AllCases())
       if (k.type == type) listings.push_back("properties/" + k.listing);
-    if (type == "PROPS_FLASH4") listings = {"properties/flash4_Off", "properties/flash4_On"};
+    if (type == "PROPS_FLASH4")
+      for (const Flash4Case& k : kFlash4Cases)
+        listings.push_back(std::string("properties/flash4_") + k.listing);
     const zq::test::Reach reach = zq::test::ListingsReach(listings);
     EXPECT_EQ(reach.equations, std::set<std::string>(c.equations.begin(), c.equations.end()));
     EXPECT_EQ(zq::test::StatementDifferences(StatementsOf(type), reach.statements), "");
