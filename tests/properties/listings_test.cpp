@@ -26,6 +26,7 @@
 #include "tests/properties/flash2_support.h"
 #include "tests/properties/flash4_holder.h"
 #include "tests/properties/property_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 #include "tests/support/listing.h"
 
@@ -386,7 +387,7 @@ std::vector<Case> AllCases() {
   return all;
 }
 INSTANTIATE_TEST_SUITE_P(Types, PropertyListings, ::testing::ValuesIn(AllCases()),
-                         [](const auto& info) { return info.param.listing; });
+                         zq::test::NameBy(&Case::listing));
 
 // The four-phase split on its holder's state, with C a polymer and B a monomer, undamped and damped.
 class Flash4Listings : public zq::test::HostTest, public ::testing::WithParamInterface<const char*> {};
@@ -403,7 +404,7 @@ TEST_P(Flash4Listings, MatchTheKeptListing) {
   ExpectListing(DriveListing(holder), std::string("properties/flash4_") + GetParam());
 }
 INSTANTIATE_TEST_SUITE_P(Damping, Flash4Listings, ::testing::Values("Off", "On"),
-                         [](const auto& info) { return std::string(info.param); });
+                         zq::test::NameBy(std::identity()));
 
 // Every equation name and every procedure site ("name: class") of a type, as its tables give them.
 struct Coverage {
@@ -1186,6 +1187,6 @@ const Coverage kCoverage[] = {
      Vary(kEflashSites, {"ZQ_Eqn36: ZQProc_PPHASEFAC"}, {"ZQ_Eqn35: ZQProc_PPHASEFAC"})},
 };
 INSTANTIATE_TEST_SUITE_P(Types, ListingCoverage, ::testing::ValuesIn(kCoverage),
-                         [](const auto& info) { return info.param.type; });
+                         zq::test::NameBy(&Coverage::type));
 
 }  // namespace
