@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/control/control_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/listing.h"
 
 namespace {
@@ -83,9 +84,7 @@ TEST_P(ControlListings, AreKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, ControlListings, ::testing::ValuesIn(Configurations()),
-                         [](const ::testing::TestParamInfo<Configuration>& info) {
-                           return std::string(info.param.listing);
-                         });
+                         zq::test::NameBy(&Configuration::listing));
 
 // "ZQ_Eqn1" to "ZQ_Eqn<n>".
 std::set<std::string> Numbered(const char* prefix, std::initializer_list<int> numbers) {

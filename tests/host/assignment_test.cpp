@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/framework/variable.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -16,6 +17,12 @@ struct RankCase {
   std::vector<Step> steps;
   double expected;
 };
+void PrintTo(const Step& s, std::ostream* os) {
+  zq::test::PrintFields(os, "b", s.b, "a", s.a, "value", s.value);
+}
+void PrintTo(const RankCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "what", c.what, "steps", c.steps, "expected", c.expected);
+}
 
 class Ranking : public zq::test::HostTest, public ::testing::WithParamInterface<RankCase> {};
 
@@ -36,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"the base runs first, the derived level after", {{0, 99, 2.0}, {0, 100, 1.0}}, 1.0},
         RankCase{"the holder's statement beats the element's own", {{0, 100, 1.0}, {1, 100, 2.0}}, 1.0},
         RankCase{"whatever the order", {{1, 100, 2.0}, {0, 100, 1.0}}, 1.0}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    zq::test::NameBy(&RankCase::what));
 
 using Assignment = zq::test::HostTest;
 

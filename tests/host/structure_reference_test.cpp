@@ -9,6 +9,7 @@
 #include "library/frame/allocation.h"
 #include "library/frame/links_impl.h"
 #include "library/model/generated.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -104,7 +105,8 @@ TEST_P(ReferenceNames, YieldTheNamedStructureOrADummy) {
 INSTANTIATE_TEST_SUITE_P(Names, ReferenceNames,
                          ::testing::Values(Naming{"Brine", "brine"}, Naming{"BRINE", "brine"},
                                            Naming{"", "dummy"}, Naming{"Nowhere", "dummy"},
-                                           Naming{"Other", "dummy"}));  // not a pool
+                                           Naming{"Other", "dummy"}),  // not a pool
+                         zq::test::NameBy(&Naming::name));
 
 TEST_F(StructureReferences, ANameHandedToAReachedStructureRebindsTheReferenceThatReachedItLast) {
   Pool* first = Create("First");

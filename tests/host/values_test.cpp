@@ -9,6 +9,7 @@
 #include "host/framework/allocator.h"
 #include "host/framework/set.h"
 #include "host/framework/value.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ struct LiteralCase {
   const char* literal;
   std::vector<std::string> members;
 };
+void PrintTo(const LiteralCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "literal", c.literal, "members", c.members);
+}
 
 class TextLiterals : public ::testing::TestWithParam<LiteralCase> {};
 
@@ -37,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, TextLiterals,
                                            LiteralCase{R"(Property method, rigorous"Pressure & enthalpy")",
                                                        {"Property method, rigorous", "Pressure & enthalpy"}},
                                            LiteralCase{nullptr, {}}),
-                         [](const auto& info) { return "literal" + std::to_string(info.index); });
+                         zq::test::NameBy(&LiteralCase::literal));
 
 TEST(IntegerLiterals, RangesAndSingleMembers) {
   EXPECT_EQ(Members(ZQ_IntSetValue(R"(1":4")")), (std::vector<std::string>{"1", "2", "3", "4"}));

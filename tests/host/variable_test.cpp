@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/framework/flowsheet.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -98,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         SubCase{"ISCONNECTEDASOUTPUT",
                 [](ZQ_Variable& v) -> ZQ_VarParamProp& { return v.ISCONNECTEDASOUTPUT(); }, 0.0, 1.0, true},
         SubCase{"$", [](ZQ_Variable& v) -> ZQ_VarParamProp& { return v.DERIVATIVE(); }, 0.0, 2.5, false}),
-    [](const auto& info) {
-      return std::string(info.param.name) == "$" ? std::string("DERIVATIVE") : std::string(info.param.name);
-    });
+    zq::test::NameBy([](const SubCase& c) {
+      return std::string(c.name) == "$" ? std::string("DERIVATIVE") : std::string(c.name);
+    }));
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "host/framework/allocator.h"
 #include "host/platform/dynamic_library.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 #include "tests/support/sample.h"
 #include "tools/input/library.h"
@@ -104,8 +105,6 @@ TEST_P(AllocationSweep, ARefusalIsReportedAndTheNextHealthyDriveRecovers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, AllocationSweep, ::testing::ValuesIn(kTypes),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
-                         });
+                         zq::test::NameBy(std::identity()));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "library/frame/links.h"
 #include "library/model/generated.h"
 #include "library/ports/work_heat_streams.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 extern "C" ZQ_WORKSTREAM* WORKSTREAMFactory();
@@ -85,6 +86,9 @@ struct AssignmentCase {
   std::vector<int> statements;
   ZQ_SpecType spec;
 };
+void PrintTo(const AssignmentCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "connected", c.connected, "statements", c.statements, "spec", c.spec);
+}
 
 class WorkStreamAssignments : public Skeleton, public ::testing::WithParamInterface<AssignmentCase> {};
 
@@ -112,9 +116,10 @@ TEST_P(WorkStreamAssignments, FollowTheInputPortsConnection) {
   EXPECT_EQ(stream->SPEED.SPEC().v(), c.spec);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ports, WorkStreamAssignments,
-                         ::testing::Values(AssignmentCase{false, {1, 2, 3}, SpecFixed},
-                                           AssignmentCase{true, {1, 4, 5}, SpecFree}));
+INSTANTIATE_TEST_SUITE_P(
+    Ports, WorkStreamAssignments,
+    ::testing::Values(AssignmentCase{false, {1, 2, 3}, SpecFixed}, AssignmentCase{true, {1, 4, 5}, SpecFree}),
+    zq::test::NameBy([](const AssignmentCase& c) { return c.connected ? "InletConnected" : "InletFree"; }));
 
 TEST_F(Skeleton, OnlyTheInputPortsFlagMatters) {
   Instance stream(HEATSTREAMFactory());
@@ -165,6 +170,9 @@ struct IdCase {
   const char* id;
   bool derives;
 };
+void PrintTo(const IdCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "id", c.id, "derives", c.derives);
+}
 
 class WorkStreamIds : public Skeleton, public ::testing::WithParamInterface<IdCase> {};
 
@@ -178,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Ids, WorkStreamIds,
                                            IdCase{"model workstream\tv8.8", true},
                                            IdCase{"WORKSTREAM", false}, IdCase{"Model WORKSTREAM", false},
                                            IdCase{"Model GENERICSTREAM\tV8.8", true},
-                                           IdCase{"Port WORKPORT\tV8.8", false}));
+                                           IdCase{"Port WORKPORT\tV8.8", false}),
+                         zq::test::NameBy(&IdCase::id));
 
 TEST_F(Skeleton, PortsDeclareNothingAndPassTheirBasesResultsOn) {
   ZQ_WORKPORT port;

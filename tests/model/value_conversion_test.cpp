@@ -6,6 +6,8 @@
 #include <climits>
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 WJValue TextSet(std::initializer_list<const char*> members) {
@@ -22,7 +24,9 @@ struct Case {
   std::string text;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const Case& c, std::ostream* out) {
+  zq::test::PrintFields(out, "what", c.what, "integer", c.integer, "real", c.real, "text", c.text);
+}
 
 class Conversion : public ::testing::TestWithParam<Case> {};
 
@@ -44,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "99999999999"},
                       Case{"negative digits beyond the int range", WJValue("-99999999999"), INT_MIN,
                            -99999999999.0, "-99999999999"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    zq::test::NameBy(&Case::what));
 
 TEST(IntegerToText, WritesIntoOneStaticBuffer) {
   const char* first = IntegerToText(7);

@@ -30,6 +30,7 @@
 #include "library/frame/allocation.h"
 #include "library/model/procedure_call.h"
 #include "tests/procedures/probe.h"
+#include "tests/support/case_name.h"
 
 namespace zq::test {
 
@@ -338,15 +339,5 @@ struct ClassCase {
   void (*run)(const char* name);
 };
 void PrintTo(const ClassCase& c, std::ostream* os);
-
-// Test names from the rows' names, blanks as underscores.
-struct CaseName {
-  template <class T>
-  std::string operator()(const testing::TestParamInfo<T>& info) const {
-    std::string name = info.param.name;
-    std::replace(name.begin(), name.end(), ' ', '_');
-    return name;
-  }
-};
 
 }  // namespace zq::test

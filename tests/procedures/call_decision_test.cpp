@@ -9,6 +9,7 @@
 #include "library/frame/allocation.h"
 #include "tests/procedures/probe.h"
 #include "tests/procedures/test_procedures.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -25,6 +26,12 @@ struct Step {
   double x = 1.0;  // the first input
   Fault fault = Fault::None;
 };
+void PrintTo(const Step& s, std::ostream* os) {
+  static const char* const kOps[] = {"Residuals", "Jacobian", "Pre", "Post", "Derivatives"};
+  static const char* const kFaults[] = {"None", "Load", "Status"};
+  *os << kOps[static_cast<int>(s.op)] << '(' << s.x << (s.fault == Fault::None ? "" : ", fault ")
+      << (s.fault == Fault::None ? "" : kFaults[static_cast<int>(s.fault)]) << ')';
+}
 
 struct DecisionCase {
   const char* name;
@@ -32,6 +39,9 @@ struct DecisionCase {
   std::vector<Step> steps;
   std::vector<int> kinds;  // of the routine calls made, in order
 };
+void PrintTo(const DecisionCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "name", c.name, "procedure", c.procedure, "steps", c.steps, "kinds", c.kinds);
+}
 
 struct Subject {
   ZQ_ProcedureType* host;
@@ -154,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "TSUMDERIV",
                      {{Op::Residuals, 1.0, Fault::Status}, {Op::Jacobian, 1.0}},
                      {4, 4}}),
-    [](const testing::TestParamInfo<DecisionCase>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 // A real array input: the routine runs again when any one element's value changed (a NaN always counts as
 // a change, +0 against -0 does not), wherever the element stands in the array, and then sees every value.
@@ -164,6 +174,9 @@ struct ArrayCase {
   double from, to;
   bool called;
 };
+void PrintTo(const ArrayCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "name", c.name, "at", c.at, "from", c.from, "to", c.to, "called", c.called);
+}
 
 class ArrayDecision : public zq::test::HostTest, public testing::WithParamInterface<ArrayCase> {};
 
@@ -203,15 +216,16 @@ TEST_P(ArrayDecision, RoutineRunsWhenAnElementChanged) {
   p->Release();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Procedures, ArrayDecision,
-    testing::Values(ArrayCase{"Unchanged", 0, 1.0, 1.0, false}, ArrayCase{"FirstChanged", 0, 1.0, 1.5, true},
-                    ArrayCase{"FourthChanged", 3, 4.0, 4.5, true},
-                    ArrayCase{"FifthChanged", 4, 5.0, 5.5, true}, ArrayCase{"LastChanged", 6, 7.0, 7.5, true},
-                    ArrayCase{"NaNStays", 2, kNaN, kNaN, true},
-                    ArrayCase{"NaNInTheLastStays", 6, kNaN, kNaN, true},
-                    ArrayCase{"PlusZeroThenMinusZero", 1, 0.0, -0.0, false},
-                    ArrayCase{"MinusZeroThenPlusZero", 5, -0.0, 0.0, false}),
-    [](const testing::TestParamInfo<ArrayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Procedures, ArrayDecision,
+                         testing::Values(ArrayCase{"Unchanged", 0, 1.0, 1.0, false},
+                                         ArrayCase{"FirstChanged", 0, 1.0, 1.5, true},
+                                         ArrayCase{"FourthChanged", 3, 4.0, 4.5, true},
+                                         ArrayCase{"FifthChanged", 4, 5.0, 5.5, true},
+                                         ArrayCase{"LastChanged", 6, 7.0, 7.5, true},
+                                         ArrayCase{"NaNStays", 2, kNaN, kNaN, true},
+                                         ArrayCase{"NaNInTheLastStays", 6, kNaN, kNaN, true},
+                                         ArrayCase{"PlusZeroThenMinusZero", 1, 0.0, -0.0, false},
+                                         ArrayCase{"MinusZeroThenPlusZero", 5, -0.0, 0.0, false}),
+                         zq::test::CaseName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "library/procedures/thermal/thermal_procedures.h"
 #include "tests/procedures/probe.h"
 #include "tests/procedures/test_procedures.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -90,6 +91,10 @@ struct StepCase {
   double x, lower, upper;
   double perturbed;  // what the routine sees; NaN: it is not called
 };
+void PrintTo(const StepCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "name", c.name, "x", c.x, "lower", c.lower, "upper", c.upper, "perturbed",
+                        c.perturbed);
+}
 
 class ForwardStep : public Evaluation, public testing::WithParamInterface<StepCase> {};
 
@@ -129,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"BothBoundsCloseTakesTheFartherOne", 0.0, -4e-7, 3e-7, -4e-7},
                     StepCase{"BothBoundsEquallyCloseTakesTheUpperOne", 0.0, -3e-7, 3e-7, 3e-7},
                     StepCase{"EqualBoundsLeaveNoRoom", 2.0, 2.0, 2.0, std::nan("")}),
-    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 // A change far too large for its step is cut to the limit with the sign of the quotient; with a step
 // beyond 1 the quotient stands.

@@ -7,6 +7,7 @@
 #include "library/procedures/flash/flash_procedures.h"
 #include "tests/procedures/probe.h"
 #include "tests/procedures/test_procedures.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -97,6 +98,9 @@ struct LayoutCase {
   std::vector<int> cells;  // first cell of each argument, 0-based
   int bufferCells;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "base", c.base, "n", c.n, "cells", c.cells, "bufferCells", c.bufferCells);
+}
 
 class ArgumentLayout : public zq::test::HostTest, public testing::WithParamInterface<LayoutCase> {};
 
@@ -139,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(Procedures, ArgumentLayout,
                                          LayoutCase{"C", 0, {0, 1, 2, 7, 7, 7, 7, 8}, 8},
                                          LayoutCase{"C", 3, {0, 1, 2, 7, 9, 12, 30, 31}, 34},
                                          LayoutCase{"C", 5, {0, 1, 2, 7, 10, 15, 45, 46}, 51}),
-                         [](const testing::TestParamInfo<LayoutCase>& info) {
-                           return std::string(info.param.base) + "_" + std::to_string(info.param.n);
-                         });
+                         zq::test::NameBy([](const LayoutCase& c) {
+                           return std::string(c.base) + "_" + std::to_string(c.n);
+                         }));
 
 class FlashLayout : public zq::test::HostTest {};
 

@@ -6,6 +6,7 @@
 
 #include "library/procedures/electrolyte/electrolyte_procedures.h"
 #include "tests/procedures/call_bench.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -43,6 +44,10 @@ struct Tables {
   std::string (*read)(char table);
   int (*count)(char which);
 };
+void PrintTo(const Tables& t, std::ostream* os) {
+  zq::test::PrintFields(os, "name", t.name, "types", t.types, "dimensions", t.dimensions, "variable",
+                        t.variable, "inputs", t.inputs, "outputs", t.outputs, "sizes", t.sizes);
+}
 
 template <class P>
 std::string Read(char table) {

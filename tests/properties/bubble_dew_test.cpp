@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/properties/flash2_support.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_PROPS_BUB2* PROPS_BUB2Factory();
 extern "C" ZQ_PROPS_DEW2* PROPS_DEW2Factory();
@@ -57,6 +58,9 @@ struct MethodCase {
   const char* mode;
   std::vector<std::string> block3;
 };
+void PrintTo(const MethodCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "mode", c.mode, "block3", c.block3);
+}
 
 class BubbleDewMethods : public BubbleDew, public ::testing::WithParamInterface<MethodCase> {};
 
@@ -89,7 +93,8 @@ const std::vector<std::string> kLocal{"Local_flash2_par",    "Local_enth_mol_vap
 INSTANTIATE_TEST_SUITE_P(Modes, BubbleDewMethods,
                          ::testing::Values(MethodCase{"Rigorous", kRigorous},
                                            MethodCase{"rigorous", kRigorous}, MethodCase{"Local", kLocal},
-                                           MethodCase{"Anything", kLocal}));
+                                           MethodCase{"Anything", kLocal}),
+                         zq::test::NameBy(&MethodCase::mode));
 
 // Each procedure site of both methods with its class, mode, component list and flag, and what it passes by
 // value: the fit takes HALF in place of a liquid fraction and the damping integer 0, the local liquid

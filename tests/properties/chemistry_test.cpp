@@ -9,6 +9,7 @@
 #include "library/frame/links.h"
 #include "tests/properties/chemistry_support.h"
 #include "tests/properties/property_fixture.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_CHEMISTRY* CHEMISTRYFactory();
 
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {{{"A", "VLE"}, {"B", "VLE"}},
                                {{1, "Equil", {{"A", -1}, {"B", 1}}}, {2, "Equil", {{"B", -1}, {"A", 1}}}}},
                               {{"RXNSET(A)", "{1, 2}"}, {"GENARRAY(2,A)", "2"}}}),
-    [](const ::testing::TestParamInfo<Derived>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 TEST_F(Chemistry, AComponentThatIsReactantAndProductOfOneReactionCountsItOnce) {
   ZQ_CHEMISTRY* chem =

@@ -7,6 +7,7 @@
 
 #include "tests/properties/chemistry_support.h"
 #include "tests/properties/flash2_support.h"
+#include "tests/support/case_name.h"
 #include "tests/support/sample.h"
 
 extern "C" ZQ_PROPS_EFLASH* PROPS_EFLASHFactory();
@@ -182,9 +183,10 @@ TEST_P(SaltSlack, StartsFromTheSaltFractionAndTheIonProduct) {
   EXPECT_EQ(statement, GetParam().statement);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fractions, SaltSlack,
-                         ::testing::Values(Slack{0.5, 0.25, 0.0, 80}, Slack{1e-5, 0.25, 0.1, 82},
-                                           Slack{1e-6, 1e-6, 1.0, 81}));
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, SaltSlack,
+    ::testing::Values(Slack{0.5, 0.25, 0.0, 80}, Slack{1e-5, 0.25, 0.1, 82}, Slack{1e-6, 1e-6, 1.0, 81}),
+    zq::test::NameBy([](const Slack& c) { return zq::test::NameOf("XS", c.xsSalt, "X", c.xIon); }));
 
 TEST_F(Eflash, DeclaresItsEquationSystemOnTheChemistry) {
   Instance flash(Flash());

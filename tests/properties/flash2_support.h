@@ -13,6 +13,7 @@
 #include "library/model/generated.h"
 #include "library/properties/flash2.h"
 #include "tests/properties/property_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 namespace zq::test::flash {
@@ -69,6 +70,9 @@ struct BlockCase {
   Options options;
   std::vector<std::string> flashBlock;
 };
+inline void PrintTo(const BlockCase& c, std::ostream* os) {
+  PrintFields(os, "what", c.what, "options", c.options, "flashBlock", c.flashBlock);
+}
 // The blocks ahead of the flash block: the phase fractions and the required vapour fraction, and an
 // entropy variant's entropy balance.
 inline const std::vector<std::string> kPlainHead{"Phase_fractions", "Required_VF"};

@@ -10,6 +10,7 @@
 #include "library/frame/links.h"
 #include "library/procedures/frame/procedure_frame.h"
 #include "tests/properties/flash2_support.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_PROPS_FLASH2* PROPS_FLASH2Factory();
 extern "C" ZQ_PROPS_FLASH2_ENTR* PROPS_FLASH2_ENTRFactory();
@@ -336,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                   With(With(kPhaseFactors, {"Enth_constraint", "Proc_flashPol*7"}), kProcedurePolymerTail)},
         // A basis outside the valid set declares no flash procedure and no enthalpy balance.
         BlockCase{"UnknownBasis", {{"FLASHBASIS", "Sequential"}}, With(kPhaseFactors, kProcedureTail)}),
-    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.what); });
+    zq::test::NameBy(&BlockCase::what));
 
 class Flash2EntropyEquations : public Flash2, public ::testing::WithParamInterface<BlockCase> {};
 
@@ -381,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Equilibrium3", "Equilibrium4", "Equilibrium5", "Proc_dens_mol_liq", "Proc_kvalues*2",
                    "Proc_entr_mol_liq", "Proc_dens_mol_vap", "Proc_mole_dens_liq", "Proc_MW_liq",
                    "Proc_MW_vap", "Proc_entr_mol_vap"}}),
-    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.what); });
+    zq::test::NameBy(&BlockCase::what));
 
 // Every site hands its objects the mode, the component list (or none) and the equation flag of its row.
 TEST_F(Flash2, SitesCarryTheirModeListAndFlag) {

@@ -8,6 +8,7 @@
 #include "library/frame/links.h"
 #include "tests/properties/flash2w_support.h"
 #include "tests/properties/two_liquid_holder.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_PROPS_FLASH2W* PROPS_FLASH2WFactory();
 extern "C" ZQ_PROPS_FLASH2W_EXT* PROPS_FLASH2W_EXTFactory();
@@ -210,6 +211,10 @@ struct EquationCase {
   std::vector<std::string> names;  // every equation handed over, in order ("Name*n": n of them)
   std::vector<int> groups;         // the group of each name above, relative to the group base
 };
+void PrintTo(const EquationCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "what", c.what, "type", c.type, "options", c.options, "names", c.names, "groups",
+                        c.groups);
+}
 
 class Flash2WEquations : public Flash2W, public ::testing::WithParamInterface<EquationCase> {};
 
@@ -466,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Proc_mole_dens_liq2", "Proc_MW_liq1", "Proc_MW_vap", "Proc_kvalues1*3",
                      "Proc_kvalues2*2"}),
                4}})),
-    [](const ::testing::TestParamInfo<EquationCase>& info) { return std::string(info.param.what); });
+    zq::test::NameBy(&EquationCase::what));
 
 // Wherever the water stands in the list, the free water is kept to it: one "FW_Constraint" per other
 // component, in the list's order, and the water's own equilibrium declared once, on the water's elements.

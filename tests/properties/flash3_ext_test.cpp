@@ -11,6 +11,7 @@
 #include "library/properties/flash3.h"
 #include "tests/properties/flash2_support.h"
 #include "tests/properties/two_liquid_holder.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -130,6 +131,10 @@ struct EquationCase {
   const char* efficiency;
   std::vector<std::string> flashBlock;  // names after "Phase_fractions" and "Required_VF", for A, B, C
 };
+void PrintTo(const EquationCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "what", c.what, "options", c.options, "efficiency", c.efficiency, "flashBlock",
+                        c.flashBlock);
+}
 
 class Flash3ExtEquations : public Flash3Ext, public ::testing::WithParamInterface<EquationCase> {};
 
@@ -211,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"FLASHBASIS", "Sequential"}},
                      "Vaporization",
                      Join({kPhaseFactors, kProcedureTail})}),
-    [](const ::testing::TestParamInfo<EquationCase>& info) { return std::string(info.param.what); });
+    zq::test::NameBy(&EquationCase::what));
 
 // n + 9 for the top level and the "Equation" basis, n + 8 for "SmoothEquation", 4n + 14 for either
 // property block with the fit, 5n + 18 for a procedure basis; two and three components.

@@ -9,6 +9,7 @@
 #include "library/procedures/frame/procedure_frame.h"
 #include "tests/properties/flash2_support.h"
 #include "tests/properties/two_liquid_holder.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_PROPS_FLASH3* PROPS_FLASH3Factory();
 extern "C" ZQ_PROPS_FLASH3_ENTR* PROPS_FLASH3_ENTRFactory();
@@ -331,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"UnknownBasis",
                   {{"FLASHBASIS", "Sequential"}},
                   Join({kPhaseFactors, kProcedureLiquids, kProcedureTail})}),
-    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.what); });
+    zq::test::NameBy(&BlockCase::what));
 
 class Flash3EntropyEquations : public Flash3, public ::testing::WithParamInterface<BlockCase> {};
 
@@ -389,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "ZQ_Eqn100", "ZQ_Eqn101*2", "ZQ_Eqn102", "Proc_dens_mol_vap", "Proc_mole_dens_liq1",
                          "Proc_mole_dens_liq2", "Proc_entr_mol_vap", "Proc_MW_liq1", "Proc_MW_liq2",
                          "Proc_MW_vap"}})}),
-    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.what); });
+    zq::test::NameBy(&BlockCase::what));
 
 // The counts stated in closed form, for two and three components: the top level and the equation basis
 // add n + 9 ("Equation") or n + 8 ("SmoothEquation"), the rigorous block 4n + 14 with the fit and 4n + 13

@@ -12,6 +12,7 @@
 #include "host/framework/component_list.h"
 #include "tests/properties/flash2_support.h"
 #include "tests/properties/flash4_holder.h"
+#include "tests/support/case_name.h"
 #include "tests/support/zqhost.h"
 
 extern "C" ZQ_PROPS_FLASH4* PROPS_FLASH4Factory();
@@ -27,6 +28,9 @@ struct Lists {
   const char* polymers = nullptr;  // a set literal, null for none
   const char* monset = nullptr;
 };
+void PrintTo(const Lists& s, std::ostream* os) {
+  zq::test::PrintFields(os, "components", s.components, "polymers", s.polymers, "monset", s.monset);
+}
 
 void UseComponents(const Lists& s) {
   zq::test::UseComponents(s.components);
@@ -271,6 +275,10 @@ struct EquationCase {
   Names groups;  // the group offset of each name's run, as "k*n"
   int ownCount;  // 23 + 5N
 };
+void PrintTo(const EquationCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "what", c.what, "setup", c.setup, "names", c.names, "groups", c.groups,
+                        "ownCount", c.ownCount);
+}
 
 class Flash4Equations : public Flash4, public ::testing::WithParamInterface<EquationCase> {};
 
@@ -353,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                      34},
         EquationCase{
             "NoComponents", {{}}, Join({Head(), Locals(0)}), Join({kHeadGroups, LocalGroups(0)}), 23}),
-    [](const ::testing::TestParamInfo<EquationCase>& info) { return std::string(info.param.what); });
+    zq::test::NameBy(&EquationCase::what));
 
 // The trees as handed over: double and integer terms kept apart, every parenthesis of the table kept.
 TEST_F(Flash4, TreesOfTheExplicitEquations) {

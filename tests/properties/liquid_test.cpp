@@ -6,6 +6,7 @@
 
 #include "library/frame/allocation.h"
 #include "tests/properties/property_fixture.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_PROPS_LIQUID* PROPS_LIQUIDFactory();
 extern "C" ZQ_PROPS_LIQUID_EXT* PROPS_LIQUID_EXTFactory();
@@ -110,6 +111,10 @@ struct OptionCase {
   const std::vector<std::string>* liquid;
   const std::vector<std::string>* entropy;
 };
+void PrintTo(const OptionCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "globalMode", c.globalMode, "polymer", c.polymer, "liquid", *c.liquid, "entropy",
+                        *c.entropy);
+}
 
 class LiquidOptions : public Liquid, public ::testing::WithParamInterface<OptionCase> {};
 
@@ -149,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(Table, LiquidOptions,
                                            OptionCase{"", nullptr, &kLocal, &kLocalEntropy},
                                            OptionCase{"Local", "yes", &kPolymer, &kPolymerEntropy},
                                            OptionCase{"Rigorous", "Perhaps", &kPolymer, &kPolymerEntropy},
-                                           OptionCase{"Local", "Perhaps", &kLocal, &kLocalEntropy}));
+                                           OptionCase{"Local", "Perhaps", &kLocal, &kLocalEntropy}),
+                         zq::test::NameBy([](const OptionCase& c) {
+                           return zq::test::NameOf(c.globalMode, "Polymer", c.polymer);
+                         }));
 
 TEST_F(Liquid, LocalEntropyReadsOnlyItsOwnCoefficientSet) {
   Instance m(PROPS_LIQ_ENTRFactory());

@@ -26,6 +26,7 @@
 #include "tests/properties/flash2_support.h"
 #include "tests/properties/flash4_holder.h"
 #include "tests/properties/property_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 #include "tests/support/listing.h"
 
@@ -457,7 +458,7 @@ std::vector<Case> AllCases() {
   return all;
 }
 INSTANTIATE_TEST_SUITE_P(Types, PropertyListings, ::testing::ValuesIn(AllCases()),
-                         [](const auto& info) { return info.param.listing; });
+                         zq::test::NameBy(&Case::listing));
 
 // The four-phase split on its holder's state, with C a polymer and B a monomer: undamped and damped, and
 // undamped with A a key component the user gives, which reaches the fit as KEYCOMPSA("A").
@@ -488,7 +489,7 @@ TEST_P(Flash4Listings, MatchTheKeptListing) {
 }
 const Flash4Case kFlash4Cases[] = {{"Off", "Off", nullptr}, {"On", "On", nullptr}, {"keys", "Off", "A\""}};
 INSTANTIATE_TEST_SUITE_P(Configurations, Flash4Listings, ::testing::ValuesIn(kFlash4Cases),
-                         [](const auto& info) { return std::string(info.param.listing); });
+                         zq::test::NameBy(&Flash4Case::listing));
 
 // Every equation name and every procedure site ("name: class") of a type, as its tables give them.
 struct Coverage {
@@ -1261,6 +1262,6 @@ const Coverage kCoverage[] = {
      Vary(kEflashSites, {"ZQ_Eqn36: ZQProc_PPHASEFAC"}, {"ZQ_Eqn35: ZQProc_PPHASEFAC"})},
 };
 INSTANTIATE_TEST_SUITE_P(Types, ListingCoverage, ::testing::ValuesIn(kCoverage),
-                         [](const auto& info) { return info.param.type; });
+                         zq::test::NameBy(&Coverage::type));
 
 }  // namespace

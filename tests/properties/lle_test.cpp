@@ -11,6 +11,7 @@
 #include "library/frame/links.h"
 #include "tests/properties/flash2_support.h"
 #include "tests/properties/lle_support.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_PROPS_LLE* PROPS_LLEFactory();
 extern "C" ZQ_PROPS_LLE_EXT* PROPS_LLE_EXTFactory();
@@ -277,6 +278,9 @@ struct EquationCase {
   int extra;                                           // the count is 3c + extra (2c + extra without a basis)
   bool basis = true;
 };
+void PrintTo(const EquationCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "what", c.what, "options", c.options, "extra", c.extra, "basis", c.basis);
+}
 
 using zq::test::Join;
 
@@ -414,9 +418,7 @@ TEST_P(LleEquations, DeclareTheRowsOfTheirBranch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, LleEquations, ::testing::ValuesIn(kEquationCases),
-                         [](const ::testing::TestParamInfo<EquationCase>& info) {
-                           return std::string(info.param.what);
-                         });
+                         zq::test::NameBy(&EquationCase::what));
 
 TEST_F(Lle, EachBlockHasItsGroup) {
   Instance split(PROPS_LLEFactory());

@@ -11,6 +11,7 @@
 #include "library/frame/links.h"
 #include "tests/properties/flash2_support.h"
 #include "tests/properties/lle_support.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_PROPS_LWE* PROPS_LWEFactory();
 extern "C" ZQ_PROPS_LWE_EXT* PROPS_LWE_EXTFactory();
@@ -223,6 +224,10 @@ struct EquationCase {
   std::vector<std::string> block9;  // the property block
   int extra;                        // the count is 2n + extra
 };
+void PrintTo(const EquationCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "what", c.what, "options", c.options, "block7", c.block7, "block9", c.block9,
+                        "extra", c.extra);
+}
 
 const std::vector<std::string> kProcedureFactors{"Equilibrium3", "Equilibrium4", "Equilibrium5"};
 const std::vector<std::string> kSmoothFactors{"Equilibrium3", "Equilibrium4"};
@@ -284,9 +289,7 @@ TEST_P(LweEquations, DeclareTheRowsOfTheirBranch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, LweEquations, ::testing::ValuesIn(kEquationCases),
-                         [](const ::testing::TestParamInfo<EquationCase>& info) {
-                           return std::string(info.param.what);
-                         });
+                         zq::test::NameBy(&EquationCase::what));
 
 TEST_F(Lwe, EachStatementHasItsGroup) {
   UseComponents({"A", "B", "W"});

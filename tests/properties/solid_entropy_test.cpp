@@ -7,6 +7,7 @@
 #include "library/properties/mixture_entropy.h"
 #include "library/properties/solid.h"
 #include "tests/properties/property_fixture.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_PROPS_SOLID* PROPS_SOLIDFactory();
 extern "C" ZQ_PROPS_ENTR* PROPS_ENTRFactory();
@@ -53,6 +54,13 @@ struct PhaseCase {
   const char* mode;
   std::vector<std::string> equations;
 };
+void PrintTo(const PhaseCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "validPhases", c.validPhases, "mode", c.mode, "equations", c.equations);
+}
+// A blank and a hyphen between the phases would give the same name.
+std::string PhasesAndMode(const char* validPhases, const char* mode) {
+  return zq::test::NameOf(zq::test::Spell(validPhases, ' ', "Blank"), mode);
+}
 
 const char* kVapor = "Rig_entr_mol_vap@1 WJ55IF_gpidvsx mode 0 list flag 0";
 const char* kLiquid = "Rig_entr_mol_liq@1 WJ55IF_gpidlsx mode 0 list flag 0";
@@ -119,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Local_Entropy_l2@1 WJ55IF_wvqlsx mode 0 nolist flag 0",
                    "Molar_Entropy@1: S - (VF * SV + LF1 * SL1 + LF2 * SL2)"}},
         // A text matching none of the five states declares nothing, as the type is meant to.
-        PhaseCase{"", "Rigorous", {}}, PhaseCase{"Vapor Liquid", "Local", {}}));
+        PhaseCase{"", "Rigorous", {}}, PhaseCase{"Vapor Liquid", "Local", {}}),
+    zq::test::NameBy([](const PhaseCase& c) { return PhasesAndMode(c.validPhases, c.mode); }));
 
 // The properties each phase state leaves out of every equation and argument.
 struct UnusedCase {
@@ -127,6 +136,9 @@ struct UnusedCase {
   const char* mode;
   std::vector<std::string> unused;
 };
+void PrintTo(const UnusedCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "validPhases", c.validPhases, "mode", c.mode, "unused", c.unused);
+}
 
 class EntropyUnused : public SolidAndEntropy, public ::testing::WithParamInterface<UnusedCase> {};
 
@@ -150,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusedCase{"Vapor-Liquid", "Local", {"X1", "X2", "LF1", "LF2", "SL1", "SL2", "DSIDL2"}},
                       UnusedCase{"Vapor-Liquid-FreeWater", "Rigorous", {"X", "LF", "X2", "SL"}},
                       UnusedCase{"Vapor-Liquid-FreeWater", "Local", {"X", "LF", "X2", "SL"}},
-                      UnusedCase{"Vapor-Liquid-Liquid", "Local", {"X", "LF", "SL"}}));
+                      UnusedCase{"Vapor-Liquid-Liquid", "Local", {"X", "LF", "SL"}}),
+    zq::test::NameBy([](const UnusedCase& c) { return PhasesAndMode(c.validPhases, c.mode); }));
 
 TEST_F(SolidAndEntropy, EntropyAssignsItsFourCompositionsAndNothingElse) {
   Components({"A", "B"});

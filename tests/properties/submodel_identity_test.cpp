@@ -20,6 +20,7 @@
 #include "library/properties/vapor.h"
 #include "tests/properties/chemistry_support.h"
 #include "tests/properties/flash2_support.h"
+#include "tests/support/case_name.h"
 
 extern "C" {
 ZQ_PROPS_VAP_ENTR* PROPS_VAP_ENTRFactory();
@@ -190,6 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
         BaseCase{"PROPS_LLE", {"A", "B"}, []() -> ZQ_ModelType* { return PROPS_LLEFactory(); }},
         BaseCase{"PROPS_LWE", {"A", "Water"}, []() -> ZQ_ModelType* { return PROPS_LWEFactory(); }},
         BaseCase{"PROPS_EFLASH", {}, ElectrolyteFlash}),
-    [](const ::testing::TestParamInfo<BaseCase>& info) { return std::string(info.param.type); });
+    zq::test::NameBy(&BaseCase::type));
 
 }  // namespace

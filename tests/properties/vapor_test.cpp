@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/properties/property_fixture.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_PROPS_VAPOR* PROPS_VAPORFactory();
 extern "C" ZQ_PROPS_VAP_ENTR* PROPS_VAP_ENTRFactory();
@@ -60,6 +61,10 @@ struct OptionCase {
   std::vector<std::string> vapor;
   std::vector<std::string> entropy;  // the entropy level's own, after the base's
 };
+void PrintTo(const OptionCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "globalMode", c.globalMode, "polymer", c.polymer, "vapor", c.vapor, "entropy",
+                        c.entropy);
+}
 
 const std::vector<std::string> kRigorous = {"Rig_enth_mol_vap@1 WJ55IF_gpidvhx mode 0 list flag 0",
                                             "Rig_dens_mol_vap@1 WJ55IF_gpidvmx mode 0 list flag 0",
@@ -104,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"rIGOROUS", "no", kRigorous, {}}, OptionCase{"Local", nullptr, kLocal, {}},
                       OptionCase{"", nullptr, kLocal, {}}, OptionCase{"Local", "yes", kPolymer, {}},
                       OptionCase{"Local", "Yes", kPolymer, {}}, OptionCase{"Rigorous", "Maybe", kPolymer, {}},
-                      OptionCase{"Local", "Maybe", kLocal, {}}));
+                      OptionCase{"Local", "Maybe", kLocal, {}}),
+    zq::test::NameBy([](const OptionCase& c) {
+      return zq::test::NameOf(c.globalMode, "Polymer", c.polymer);
+    }));
 
 // The polymer procedures take the segment flows over the component list's segments.
 TEST_F(Vapor, PolymerProceduresTakeEverySegmentFlow) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 using zq::props::NonWaterSet;
@@ -30,6 +32,10 @@ struct Case {
   std::vector<std::string> water;
   std::vector<std::string> others;
 };
+void PrintTo(const Case& c, std::ostream* os) {
+  zq::test::PrintFields(os, "what", c.what, "components", c.components, "waterId", c.waterId, "water",
+                        c.water, "others", c.others);
+}
 
 class WaterSets : public ::testing::TestWithParam<Case> {};
 
@@ -53,6 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"WaterNotAComponent", {"A", "B", "C"}, "Water", {}, {"A", "B", "C"}},
                       Case{"NoComponents", {}, "Water", {}, {}},
                       Case{"UnresolvedWaterId", {"A", "Water"}, nullptr, {}, {"A", "Water"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    zq::test::NameBy(&Case::what));
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "library/properties/solid.h"
 #include "library/properties/vapor.h"
 #include "tests/properties/property_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ struct WrapperCase {
   std::string expectedKind;  // empty: the host's array identifier
   bool array;
 };
+void PrintTo(const WrapperCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "what", c.what, "expectedKind", c.expectedKind, "array", c.array);
+}
 
 template <class T>
 WrapperCase Row(const char* what, const char* kind) {
@@ -80,12 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Row<ZQ_PROPS_DEW2>("dew point", "Model PROPS_DEW2\tV8.8"),
                       Row<ZQ_PROPS_FLASH3_EXT>("three-phase flash on external variables",
                                                "Model PROPS_FLASH3_EXT\tV8.8")),
-    [](const ::testing::TestParamInfo<WrapperCase>& info) {
-      std::string name;
-      for (const char* p = info.param.what; *p != '\0'; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-      return name;
-    });
+    zq::test::NameBy(&WrapperCase::what));
 
 TEST_F(Wrappers, ContainerIdsAreCheckedWithoutRegardToCase) {
   ZQ_PROPS_VAP_ENTR entropy;

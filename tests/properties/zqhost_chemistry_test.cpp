@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/case_name.h"
 #include "tests/support/zqhost.h"
 
 namespace {
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "'-1e-400' is not a coefficient"},
         BadFile{"NamedLikeTheDefaultList", "components A B\nreaction 1 Equil A -1 B 1\n",
                 "its component list 'default', which is the flowsheet's default list", "default.chem"}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 TEST(ChemistryFiles, OnlyAChemistryOrAModelThatNamesOneCanBeGivenOne) {
   ZqhostRun run = RunZqhost("show WORKSTREAM --chemistry " + kBrine);

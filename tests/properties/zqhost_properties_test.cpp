@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/case_name.h"
 #include "tests/support/zqhost.h"
 
 namespace {
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "  X -> X of Model PROPS_LIQUID V8.8",
                   "X(D) := 0.25", "SetUpEquations 4, JacPattern 4"}},
         ShowCase{"show PROPS_LIQUID_EXT --inside PROPS_LIQ_ENTR --components A --eval",
-                 {"T -> T of Model PROPS_LIQ_ENTR V8.8", "SetUpEquations 4"}}));
+                 {"T -> T of Model PROPS_LIQ_ENTR V8.8", "SetUpEquations 4"}}),
+    zq::test::NameBy(&ShowCase::arguments));
 
 TEST(ZqhostPropertiesInside, RefusesAHolderTheLibraryDoesNotExport) {
   ZqhostRun run = RunZqhost("show PROPS_LIQUID_EXT --inside NO_SUCH_TYPE");

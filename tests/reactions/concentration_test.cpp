@@ -9,6 +9,7 @@
 
 #include "tests/reactions/reaction_point.h"
 #include "tests/reactions/statement_rows.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ struct BasisCase {
   bool water;
   Lines names;  // for the components A and Water (or A and B without water)
 };
+void PrintTo(const BasisCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "basis", c.basis, "phase", c.phase, "water", c.water, "names", c.names);
+}
 
 class ConverterBases : public Converter, public ::testing::WithParamInterface<BasisCase> {};
 
@@ -91,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         BasisCase{"Fugacity", "Liquid1", true, Join(Times({"ZQ_Eqn15"}, 3), Times({"ZQ_Eqn16"}, 3))},
         BasisCase{"Activity", "Vapor", true, Join(Times({"ZQ_Eqn17"}, 3), Times({"ZQ_Eqn18"}, 3))},
         BasisCase{"Activity", "Liquid2", true, Join(Times({"ZQ_Eqn19"}, 3), Times({"ZQ_Eqn20"}, 3))},
-        BasisCase{"Bogus", "Vapor", true, {}}));
+        BasisCase{"Bogus", "Vapor", true, {}}),
+    zq::test::NameBy([](const BasisCase& c) {
+      return zq::test::NameOf(c.basis, c.phase, c.water ? "Water" : "NoWater");
+    }));
 
 TEST_F(Converter, WritesEachBasisAsItsTree) {
   struct Tree {

@@ -10,6 +10,7 @@
 #include "library/frame/links.h"
 #include "library/reactions/reaction_configuration.h"
 #include "tests/reactions/statement_rows.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_KVXRXNCFG* KVXRXNCFGFactory();
 extern "C" ZQ_KVXRXNBASECFG* KVXRXNBASECFGFactory();
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "A\"B\"C\"D\"",
                 {{"A", -0.5}, {"B", 1}, {"C", 1}, {"D", 1}},
                 {9, 10, 10, 11}}),
-    [](const ::testing::TestParamInfo<Reverse>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 struct Untouched {
   const char* name;
@@ -310,9 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Reactions, ReverseExponentsLeftAlone,
                          ::testing::Values(Untouched{"UserSpecified", "PowerLaw", "Yes", "User-Specified"},
                                            Untouched{"Irreversible", "PowerLaw", "No", "Automatic"},
                                            Untouched{"Equilibrium", "Equil", "Yes", "Automatic"}),
-                         [](const ::testing::TestParamInfo<Untouched>& info) {
-                           return std::string(info.param.name);
-                         });
+                         zq::test::CaseName());
 
 // What the configuration reads but cannot find is left alone: a listed name without parameters, a class
 // number without a class, a component outside the list.

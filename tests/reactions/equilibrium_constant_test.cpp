@@ -10,6 +10,7 @@
 
 #include "tests/reactions/reaction_point.h"
 #include "tests/reactions/statement_rows.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ struct FormCase {
   const char* ions;
   Lines names;
 };
+void PrintTo(const FormCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "method", c.method, "option", c.option, "ions", c.ions, "names", c.names);
+}
 
 class Forms : public EquilibriumConstant, public ::testing::WithParamInterface<FormCase> {};
 
@@ -77,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "Rigorous",
                                "Yes",
                                {"ZQ_Eqn1", "ZQ_Eqn7", "ZQ_Eqn7", "ZQ_Eqn7", "ZQ_Eqn8", "LnKeqTermRigElec",
-                                "ZQ_Eqn10"}}));
+                                "ZQ_Eqn10"}}),
+    zq::test::NameBy([](const FormCase& c) { return zq::test::NameOf(c.method, c.option, "Ions", c.ions); }));
 
 TEST_F(EquilibriumConstant, CorrelationCapsLnKAndK) {
   Reaction("Correlation", "Rigorous", "No");

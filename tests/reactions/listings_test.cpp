@@ -29,6 +29,7 @@
 #include "library/reactions/stoichiometry_adsorption.h"
 #include "tests/reactions/front_bench.h"
 #include "tests/reactions/reaction_point.h"
+#include "tests/support/case_name.h"
 #include "tests/support/listing.h"
 
 namespace {
@@ -244,7 +245,6 @@ struct Branch {
   std::vector<Option> settings;
 };
 void PrintTo(const Branch& c, std::ostream* out) { *out << c.name; }
-std::string BranchName(const ::testing::TestParamInfo<Branch>& info) { return info.param.name; }
 
 // A rate constant method that is neither of the two the equations know.
 const Option kOtherMethod{"RXNPARAM(R1).KMETHOD", WJValue("Arrhenius")};
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         Branch{"standard_partial_pressure", One("PowerLaw", kStandardPartialPressure)},
         Branch{"reference", One("PowerLaw", kReference)},
         Branch{"no_rate_constant_bar_catalyst", One("PowerLaw", kNoneBarCatalyst), {kOtherMethod}}),
-    BranchName);
+    zq::test::CaseName());
 
 const std::string kOneTerm = "  adsorption 1 A 1 C 1\n";
 
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {kOtherMethod}},
                       Branch{"reversible_rigorous",
                              One("LHHW", "  reversible Yes\n  set KEQMETHOD Rigorous\n" + kOneTerm)}),
-    BranchName);
+    zq::test::CaseName());
 
 class GlhhwListings : public ReactionListings, public ::testing::WithParamInterface<Branch> {};
 TEST_P(GlhhwListings, Branch) {
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Branch{"no_rate_constant_bar_catalyst_no_adsorption",
                              One("GLHHW", kNoneBarCatalyst),
                              {kOtherMethod}}),
-    BranchName);
+    zq::test::CaseName());
 
 const std::string kNoProduct = "set CLSPARAM(1).EQUIL(1).USECONCPRODUCT false\n";
 const std::string kRigorous = "  set KEQMETHOD Rigorous\n";
@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "components A B C D\nset POWMETHOD Procedure\nreaction R1 Equil\n  phase Liquid1\n"
                           "  stoich A -1 B -1 C 1\n  exponent A 1 B 1\n  set KEQMETHOD Rigorous\n"
                           "  set HASIONS Yes\n"}),
-    BranchName);
+    zq::test::CaseName());
 
 }  // namespace
 
@@ -363,17 +363,20 @@ TEST_P(ConverterListings, Basis) {
   ExpectListing(OwnRounds(zq::test::Listing(point->SUB, result)), std::string("reactions/mf2conc_") + c.name);
   point->Release();
 }
-INSTANTIATE_TEST_SUITE_P(
-    Bases, ConverterListings,
-    ::testing::Values(
-        Basis{"mole_fraction", "Mole fraction", "Vapor"}, Basis{"mass_fraction", "Mass fraction", "Vapor"},
-        Basis{"molarity", "Molarity", "Vapor"}, Basis{"molality", "Molality", "Liquid1"},
-        Basis{"partial_pressure", "Partial pressure", "Vapor"},
-        Basis{"mass_concentration", "Mass concentration", "Vapor"},
-        Basis{"mole_gamma", "Mole gamma", "Liquid1"}, Basis{"molal_gamma", "Molal gamma", "Liquid1"},
-        Basis{"fugacity_vapour", "Fugacity", "Vapor"}, Basis{"fugacity_liquid", "Fugacity", "Liquid1"},
-        Basis{"activity_vapour", "Activity", "Vapor"}, Basis{"activity_liquid", "Activity", "Liquid1"}),
-    [](const ::testing::TestParamInfo<Basis>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bases, ConverterListings,
+                         ::testing::Values(Basis{"mole_fraction", "Mole fraction", "Vapor"},
+                                           Basis{"mass_fraction", "Mass fraction", "Vapor"},
+                                           Basis{"molarity", "Molarity", "Vapor"},
+                                           Basis{"molality", "Molality", "Liquid1"},
+                                           Basis{"partial_pressure", "Partial pressure", "Vapor"},
+                                           Basis{"mass_concentration", "Mass concentration", "Vapor"},
+                                           Basis{"mole_gamma", "Mole gamma", "Liquid1"},
+                                           Basis{"molal_gamma", "Molal gamma", "Liquid1"},
+                                           Basis{"fugacity_vapour", "Fugacity", "Vapor"},
+                                           Basis{"fugacity_liquid", "Fugacity", "Liquid1"},
+                                           Basis{"activity_vapour", "Activity", "Vapor"},
+                                           Basis{"activity_liquid", "Activity", "Liquid1"}),
+                         zq::test::CaseName());
 
 }  // namespace
 
@@ -425,10 +428,7 @@ TEST_P(AloneListings, FromItsFactory) {
 #define ZQ_ALONE(X) Alone{#X, [] { return static_cast<ZQ_ModelType*>(X##Factory()); }},
 const std::vector<Alone> kAlone{ZQ_REACTION_TYPES_ALONE(ZQ_ALONE)};
 #undef ZQ_ALONE
-INSTANTIATE_TEST_SUITE_P(Types, AloneListings, ::testing::ValuesIn(kAlone),
-                         [](const ::testing::TestParamInfo<Alone>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Types, AloneListings, ::testing::ValuesIn(kAlone), zq::test::CaseName());
 
 // Structures alone in the options their defaults leave out, one listing per structure holding a drive per
 // setting: every rate unit and pressure unit the unit conversions know, and the units of a custom variable.
@@ -500,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     [] { return static_cast<ZQ_ModelType*>(CUSTOMVARSTRUCTFactory()); },
                                     {{"Pressure", {{"VARTYPE", WJValue("Pressure")}}},
                                      {"Temperature", {{"VARTYPE", WJValue("Temperature")}}}}}),
-    [](const ::testing::TestParamInfo<AloneSettings>& info) { return std::string(info.param.listing); });
+    zq::test::NameBy(&AloneSettings::listing));
 
 // The configurations of the examples, as the host fills them from the files.
 class ConfigurationListings : public zq::test::HostTest, public ::testing::WithParamInterface<const char*> {};
@@ -515,9 +515,7 @@ TEST_P(ConfigurationListings, OfTheExample) {
 }
 INSTANTIATE_TEST_SUITE_P(Examples, ConfigurationListings,
                          ::testing::Values("powerlaw_pair", "lhhw_adsorption", "glhhw_equil_custom"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
-                         });
+                         zq::test::NameBy(std::identity()));
 
 // The branches of the configuration's statements that the examples do not take: activity classes, a
 // reversible liquid reaction whose reverse driving force holds a component of the forward one that is no
@@ -870,6 +868,6 @@ INSTANTIATE_TEST_SUITE_P(
         Complete{"EQUILRXNPARAM", {}, {}, {}, {1, 0}}, Complete{"EQUILCLSPARAM", {}, {}, {}, {1, 6}},
         Complete{"CUSTOMRXNPARAM", {}, {}, {}, {1, 0}}, Complete{"CUSTOMVARSTRUCT", {}, {}, {}, {1, 5}},
         Complete{"ADSPARAM", {}, {}, {}, {1, 4}}, Complete{"CSTOICHPARAM", {}, {}, {}, {1, 1}}),
-    [](const ::testing::TestParamInfo<Complete>& info) { return std::string(info.param.type); });
+    zq::test::NameBy(&Complete::type));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "library/reactions/kinetic_parameters.h"
 #include "library/reactions/stoichiometry_adsorption.h"
 #include "tests/reactions/statement_rows.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_CSTOICHPARAM* CSTOICHPARAMFactory();
 extern "C" ZQ_ADSPARAM* ADSPARAMFactory();
@@ -216,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VariableKind{"Temperature", {3, "VARUNITS", "\"C\"", "text"}},
                       VariableKind{"PRESSURE", {4, "VARUNITS", "\"bar\"", "text"}},
                       VariableKind{"Concentration", {5, "VARUNITS", "\"\"", "text"}},
-                      VariableKind{"Intermediate Variable", {5, "VARUNITS", "\"\"", "text"}}));
+                      VariableKind{"Intermediate Variable", {5, "VARUNITS", "\"\"", "text"}}),
+    zq::test::NameBy(&VariableKind::type));
 
 TEST_F(ParameterDefaults, AnEmptyComponentListLeavesNoValidComponent) {
   zq::host::Flowsheet::Current().SetComponents("Default", {});

@@ -8,6 +8,7 @@
 #include "library/reactions/parameter_unions.h"
 #include "tests/reactions/statement_rows.h"
 #include "tests/reactions/union_holder.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_KVXRXNPARAMUNION* KVXRXNPARAMUNIONFactory();
 extern "C" ZQ_KVXCLSPARAMUNION* KVXCLSPARAMUNIONFactory();
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Alternatives{"PowerLaw", {1, 0, 0, 0, 0}}, Alternatives{"powerlaw", {1, 0, 0, 0, 0}},
                       Alternatives{"LHHW", {0, 1, 0, 0, 0}}, Alternatives{"GLHHW", {0, 0, 1, 0, 0}},
                       Alternatives{"Equil", {0, 0, 0, 1, 0}}, Alternatives{"CUSTOM", {0, 0, 0, 0, 1}},
-                      Alternatives{"Elementary", {0, 0, 0, 0, 0}}));
+                      Alternatives{"Elementary", {0, 0, 0, 0, 0}}),
+    zq::test::NameBy(&Alternatives::rxnclass));
 
 TEST_F(Unions, TheElementOfAnAlternativeCarriesItsOwnDefaults) {
   Instance reaction(KVXRXNPARAMUNIONFactory());
@@ -190,7 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Equilibrium{"PowerLaw", "No", "Automatic", "Correlation", "Simple", 0, 0, false},
                       Equilibrium{"Equil", "No", "Automatic", "Rigorous", "Rigorous", 1, 0, false},
                       Equilibrium{"Equil", "Yes", "User-Specified", "Correlation", "Rigorous", 1, 4, false},
-                      Equilibrium{"Equil", "No", "User-Specified", "Rigorous", "Simple", 1, 4, false}));
+                      Equilibrium{"Equil", "No", "User-Specified", "Rigorous", "Simple", 1, 4, false}),
+    zq::test::NameBy([](const Equilibrium& c) {
+      return zq::test::NameOf(c.rxnclass, c.reversible, c.revparamcalc, c.keqmethod, c.propoption);
+    }));
 
 // Created alone, a reaction cannot read the property option: while it needs it, the coefficient range is
 // left as it stands and the statements over it are not carried out.
@@ -233,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(Phases, ReferencePhases,
                          ::testing::Values(ReferencePhase{"Liquid2", {41, 42}, "Liquid"},
                                            ReferencePhase{"Liquid", {41, 42}, "Liquid"},
                                            ReferencePhase{"liquid1", {41, 42}, "Liquid"},
-                                           ReferencePhase{"Vapor", {41, 43}, "Vapor"}));
+                                           ReferencePhase{"Vapor", {41, 43}, "Vapor"}),
+                         zq::test::NameBy(&ReferencePhase::phase));
 
 // Statements over elements that the host has not made (the arrays were never dimensioned) are not carried
 // out; nothing else changes.
@@ -274,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Classes, ClassAlternatives,
                          ::testing::Values(ClassCase{"PowerLaw", 0, 0}, ClassCase{"LHHW", 0, 0},
                                            ClassCase{"Custom", 0, 0}, ClassCase{"GLHHW", 1, 0},
                                            ClassCase{"glhhw", 1, 0}, ClassCase{"Equil", 0, 1},
-                                           ClassCase{"Nothing", 0, 0}));
+                                           ClassCase{"Nothing", 0, 0}),
+                         zq::test::NameBy(&ClassCase::rxnclass));
 
 TEST_F(Unions, PassZeroSizesTheSubclassesFromTheCountOnEntry) {
   Instance cls(KVXCLSPARAMUNIONFactory());

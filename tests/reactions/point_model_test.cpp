@@ -10,6 +10,7 @@
 
 #include "tests/reactions/front_bench.h"
 #include "tests/reactions/reaction_point.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "On",
                     {"ZQ_Eqn1@1"}},
         Alternative{"AComponentOutsideTheList", "PowerLaw", "", {}, {0, 0, 0, 0, 0}, "Off", {"ZQ_Eqn1@1"}}),
-    [](const ::testing::TestParamInfo<Alternative>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 // A reaction list that names a reaction outside RXNSET reaches no dispatcher: that position is passed
 // over, the other reactions are numbered, and the dispatcher nobody numbered keeps an empty IRXN, copies

@@ -13,6 +13,7 @@
 #include "library/frame/allocation.h"
 #include "tests/reactions/rate_law_bench.h"
 #include "tests/reactions/statement_rows.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "",
              {"RateConstant@1", "DFTerm@4", "ZQ_Eqn20@5", "ZQ_Eqn21@5", "ZQ_Eqn22@5", "ReactionRate@6"}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 }  // namespace
 
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "/RATE(R1) * /HOLDUP(Vapor) - HR_TO_S * /RXNPARAM(R1).RATEUNITCONV * (DRVSCALE * (1.0 - "
                  "/IRXNCFGMODEL(1).BEDVOIDAGE) * (/IRXNCFGMODEL(1).CATDENSITY * /CATEFF(Vapor) * (/K(R1) * "
                  "/DRVFORCETERM(R1) - /KREV(R1) * /DRVFORCETERMREV(R1))))"}),
-    [](const ::testing::TestParamInfo<TreeCase>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 // The start values follow the statements term by term: the concentration powers add 1e-35 to the
 // concentration (a zero concentration gives 1e-35 raised to the exponent, not 0), the scale on partial

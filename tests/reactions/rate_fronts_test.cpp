@@ -12,6 +12,7 @@
 #include "host/framework/flowsheet.h"
 #include "tests/reactions/front_bench.h"
 #include "tests/reactions/reaction_point.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {"ZQ_Eqn9@7"},
                            kOnePointTail,
                            {"ZQ_Eqn13@11", "ZQ_Eqn14@12"}})}),
-    [](const ::testing::TestParamInfo<OnePointCase>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 // The heat terms of the two one-point fronts come in opposite order under the same names.
 TEST_F(Fronts, TheReplaceableOnePointFrontNamesTheHeatCorrectionFirst) {
@@ -197,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PointsCase{"ThreePointsNoHeatOfReaction", false, 3, "No", "No", 3 + 3 + 24 + 9 + 3},
                       PointsCase{"ReplaceableOnePoint", true, 1, "Yes", "Yes", 3 + 3 + 8 + 3 + 1 + 1},
                       PointsCase{"ReplaceableThreePoints", true, 3, "Yes", "Yes", 3 + 3 + 24 + 9 + 1 + 3}),
-    [](const ::testing::TestParamInfo<PointsCase>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 // Three points: every per-point set holds 1 to 3, the configuration-level set only 1, every point model
 // names the configuration, and the block of each point comes in ascending order in group B+4.
@@ -320,10 +321,10 @@ TEST_P(Container, HoldsImaxcfgsModelsAndDeclaresNothing) {
 INSTANTIATE_TEST_SUITE_P(Sizes, Container,
                          ::testing::Values(std::make_tuple(0, "{}"), std::make_tuple(-2, "{}"),
                                            std::make_tuple(3, "{1, 2, 3}")),
-                         [](const ::testing::TestParamInfo<std::tuple<int, const char*>>& info) {
-                           const int count = std::get<0>(info.param);
+                         zq::test::NameBy([](const std::tuple<int, const char*>& sizes) {
+                           const int count = std::get<0>(sizes);
                            return (count < 0 ? "CountMinus" : "Count") +
                                   std::to_string(count < 0 ? -count : count);
-                         });
+                         }));
 
 }  // namespace

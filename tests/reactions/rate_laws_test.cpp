@@ -14,6 +14,7 @@
 #include "library/reactions/lhhw_rate.h"
 #include "library/reactions/power_law_rate.h"
 #include "tests/reactions/rate_law_bench.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
              "AdsExpressTerm@4", "RateConstantP@5", "ZQ_Eqn13@6", "ZQ_Eqn13@6", "DFTerm@7", "ZQ_Eqn19@8",
              "ZQ_Eqn20@8", "ZQ_Eqn21@8", "ZQ_Eqn22@8", "ZQ_Eqn22@8", "ZQ_Eqn22@8", "DFTermrev@8",
              "ReactionRate@9"}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 class CustomDeclarations : public zq::test::HostTest, public ::testing::WithParamInterface<Case> {};
 TEST_P(CustomDeclarations, ConvertsTheConcentrationsAndDeclaresNoRate) {
@@ -93,9 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Configurations, CustomDeclarations,
                                                 Reaction("Custom", "  reverse-exponent B 1 C 1\n"),
                                                 {"ZQ_Eqn1@1", "ZQ_Eqn1@1", "ZQ_Eqn1@1"}},
                                            Case{"NoComponents", Reaction("Custom", "", ""), {}}),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.name);
-                         });
+                         zq::test::CaseName());
 
 class EquilibriumDeclarations : public zq::test::HostTest, public ::testing::WithParamInterface<Case> {};
 TEST_P(EquilibriumDeclarations, DeclaresItsQuotientAndOneRateEquation) {
@@ -123,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"ZQ_Eqn1@1", "ZQ_Eqn6@2", "ZQ_Eqn6@2", "ZQ_Eqn6@2", "ZQ_Eqn6@2", "ActCoeff@2", "ActCoeff@2",
               "ActCoeff@2", "ActCoeff@2", "ElecAct@2", "ElecAct@2", "ElecAct@2", "ZQ_Eqn18@3",
               "EquilRateRig@3"}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 }  // namespace
 
@@ -145,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {"RateConstant@1", "ConcU@2", "ConcU@2", "ConcU@2", "ZQ_Eqn8@3", "ZQ_Eqn8@3",
                             "DFTerm@4", "ZQ_Eqn13@5", "ZQ_Eqn14@5", "ZQ_Eqn15@5", "ZQ_Eqn17@5", "ZQ_Eqn17@5",
                             "ZQ_Eqn17@5", "DFTermrev@5", "ReactionRate@6"}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 // A reaction file's classes take the concentration type of their reactions: the second class's reaction
 // is on partial pressures, the second type.

@@ -3,6 +3,7 @@
 // reach it: by-name references, replaceable members and externals.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "library/frame/links.h"
 #include "library/reactions/attribute_base.h"
 #include "tests/reactions/statement_rows.h"
+#include "tests/support/case_name.h"
 #include "tests/support/harness.h"
 
 extern "C" ZQ_KVXRXNATTRDEF* KVXRXNATTRDEFFactory();
@@ -88,7 +90,10 @@ TEST_P(StructureEquations, NoLevelDeclaresAnythingOfItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Base, StructureEquations,
-                         ::testing::Values(BaseAnswer{0, 0}, BaseAnswer{5, 5}, BaseAnswer{-2, -2}));
+                         ::testing::Values(BaseAnswer{0, 0}, BaseAnswer{5, 5}, BaseAnswer{-2, -2}),
+                         zq::test::NameBy([](const BaseAnswer& c) {
+                           return (c.base < 0 ? "AnswerMinus" : "Answer") + std::to_string(std::abs(c.base));
+                         }));
 
 struct Derivation {
   bool definition;  // asked of the class definition, else of the root
@@ -121,7 +126,12 @@ INSTANTIATE_TEST_SUITE_P(Family, Identifiers,
                                            Derivation{true, "structure kvxrxnattrdef\tv8.8", true},
                                            Derivation{true, "Structure RXNCLSDEFSTRUCT\tV8.8", true},
                                            Derivation{true, "STRUCTURE RXNCLSDEFSTRUCT\tV8.8", true},
-                                           Derivation{true, "Structure RXNCLSDEFSTRUCT V8.8", false}));
+                                           Derivation{true, "Structure RXNCLSDEFSTRUCT V8.8", false}),
+                         zq::test::NameBy([](const Derivation& c) {
+                           // A tab and a blank would give the same name.
+                           return zq::test::NameOf(c.definition ? "Definition" : "Root",
+                                                   zq::test::Spell(c.id, '\t', "Tab"));
+                         }));
 
 TEST_F(StructureType, IdentifiersOfTheTypesAndTheirWrappers) {
   Instance definition(RXNCLSDEFSTRUCTFactory());
@@ -193,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Reference{"root", true, "root"},           // names ignore case
                       Reference{"Root", false, "dummy"},         // a base type will not
                       Reference{"CLASSES", false, "definition"}, Reference{"", false, "dummy"},
-                      Reference{"Nowhere", true, "dummy"}));
+                      Reference{"Nowhere", true, "dummy"}),
+    zq::test::NameBy([](const Reference& c) {
+      return zq::test::NameOf(c.wantRoot ? "ToRoot" : "ToDefinition", *c.name != '\0' ? c.name : "Unnamed");
+    }));
 
 TEST_F(StructureType, AReferenceIsNullWhenNothingCanBeReached) {
   ZQ_GLOBALSTRUCTUREREFNAME<ZQ_RXNCLSDEFSTRUCT> reference;

@@ -10,6 +10,7 @@
 #include "library/reactions/kinetic_parameters.h"
 #include "library/reactions/parameter_unions.h"
 #include "tests/reactions/statement_rows.h"
+#include "tests/support/case_name.h"
 
 extern "C" ZQ_KVXRXNPARAMUNION* KVXRXNPARAMUNIONFactory();
 extern "C" ZQ_GLHHWCLSPARAM* GLHHWCLSPARAMFactory();
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PressureUnits,
                                            PressureCase{"psig", 26, "real", 6894.7573, true},
                                            PressureCase{"atmg", 28, "real", 101325.0, true},
                                            PressureCase{"barg", 30, "real", 100000.0, true},
-                                           PressureCase{"kg/sqcmg", 32, "real", 98066.5, true}));
+                                           PressureCase{"kg/sqcmg", 32, "real", 98066.5, true}),
+                         zq::test::NameBy(&PressureCase::unit));
 
 struct RateCase {
   const char* basis;
@@ -149,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RateCase{"Cat-Wt", false, "kmol/kg-s", 53, "int", 1.0},
                       RateCase{"Cat-Wt", false, "lbmol/lb-hr", 54, "real", 0.00027777778},
                       RateCase{"cat-wt", false, "kmol/kg-hr", 55, "real", 0.00027777778},
-                      RateCase{"Cat-Wt", false, "mol/gm-s", 56, "real", 1.0}));
+                      RateCase{"Cat-Wt", false, "mol/gm-s", 56, "real", 1.0}),
+    zq::test::NameBy([](const RateCase& c) { return zq::test::NameOf(c.basis, c.unit); }));
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/zqhost.h"
 
 namespace {
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"AHugeSubclass", "reaction R1 GLHHW 99999999999\n", "the subclass is a positive integer"},
         BadFile{"BinaryContent", std::string("reaction R1 PowerLaw\n\0\x01\x02\n", 25),
                 "bad.rxn:2: not a text line"}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 // A GLHHW class's concentration type is that of its own phase and basis, which its class-distribution model
 // looks up among the configuration's types: the class's type and the model's agree, and the type exists

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tests/streams/material_stream_support.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -95,6 +96,9 @@ struct SetCase {
   Setup setup;
   std::set<std::string> holding;
 };
+void PrintTo(const SetCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "name", c.name, "holding", c.holding);
+}
 
 class SubmodelSets : public MaterialStreamAssignments, public ::testing::WithParamInterface<SetCase> {};
 
@@ -179,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Flag(s, "IN_F", true);
                 },
                 {"PFLASH2_REV"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 // What the stream hands down (statements 121 to 140) to the submodels its phases select, under reverse flow
 // with both ports open: the flash basis to the free-water, two- and three-phase submodels in each direction,
@@ -227,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, HandOffs,
                                                        "Vapor-Liquid-Liquid",
                                                        {"130 PFLASH3(1).FLASHBASIS := \"Equation\"",
                                                         "140 PFLASH3_REV(1).FLASHBASIS := \"Equation\""}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         zq::test::CaseName());
 
 // The statements that run for a grid of options, with their values.
 struct StatementCase {
@@ -238,6 +242,10 @@ struct StatementCase {
   std::vector<int> notRun;
   std::vector<std::string> lines;  // "n target := value" that must appear
 };
+void PrintTo(const StatementCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "name", c.name, "components", c.components, "run", c.run, "notRun", c.notRun,
+                        "lines", c.lines);
+}
 
 class Statements : public MaterialStreamAssignments, public ::testing::WithParamInterface<StatementCase> {};
 
@@ -428,6 +436,6 @@ INSTANTIATE_TEST_SUITE_P(
                       {205, 209},
                       Range(210, 251),
                       {"207 SOLIDSPRESENT.VALUE := \"No\""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "host/framework/journal.h"
 #include "host/host.h"
 #include "tests/streams/material_stream_equations_support.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -112,6 +113,10 @@ struct BasisCase {
   Lines present;
   Lines absent;
 };
+void PrintTo(const BasisCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "flowBasis", c.flowBasis, "compBasis", c.compBasis, "trueComps", c.trueComps,
+                        "present", c.present, "absent", c.absent);
+}
 
 class MaterialStreamBases : public MaterialStreamEquations,
                             public ::testing::WithParamInterface<BasisCase> {};
@@ -162,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Mass-Conc",
                   "Yes",
                   {"ZQ_Eqn297@144 x3", "ZQ_Eqn298@144 x3"},
-                  {"ZQ_Eqn296", "ZQ_Eqn299"}}));
+                  {"ZQ_Eqn296", "ZQ_Eqn299"}}),
+    zq::test::NameBy([](const BasisCase& c) { return zq::test::NameOf(c.flowBasis, c.compBasis); }));
 
 // Assays and blends: each feed component's specified value mixed with the assays' and blends' fractions.
 TEST_F(MaterialStreamEquations, AssaysAndBlendsMixTheSpecifiedFractions) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/streams/material_stream_equations_support.h"
+#include "tests/support/case_name.h"
 #include "tests/support/listing.h"
 
 namespace {
@@ -322,9 +323,7 @@ TEST_P(MaterialStreamListing, MatchesItsFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, MaterialStreamListing, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.listing);
-                         });
+                         zq::test::NameBy(&Case::listing));
 
 // Together the listings hold each of the stream's own equations "ZQ_Eqn1" to "ZQ_Eqn373", its nine
 // run-time conditions, its sixteen procedure sites, each with its class, call-site key, component list

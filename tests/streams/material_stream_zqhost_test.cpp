@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/case_name.h"
 #include "tests/support/zqhost.h"
 
 namespace {
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"127  PEFLASH2(1).CHEMISTRYNAME := \"brine\"",
                   "128  PEFLASH2(1).VALIDPHASES := \"Vapor-Liquid\"",
                   "137  PEFLASH2_REV(1).CHEMISTRYNAME := \"brine\"",
-                  "138  PEFLASH2_REV(1).VALIDPHASES := \"Vapor-Liquid\""}}));
+                  "138  PEFLASH2_REV(1).VALIDPHASES := \"Vapor-Liquid\""}}),
+    zq::test::NameBy(&ShowCase::arguments));
 
 TEST(ZqhostMaterialStreamScript, HandsOutTheReconcileScript) {
   ZqhostRun run = RunZqhost("script MATERIALSTREAM --name Reconcile");

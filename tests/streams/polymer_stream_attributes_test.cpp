@@ -10,6 +10,7 @@
 
 #include "library/streams/polymer_stream.h"
 #include "tests/streams/material_stream_support.h"
+#include "tests/support/case_name.h"
 #include "tests/support/zqhost.h"
 
 extern "C" ZQ_POLYMERSTREAM* POLYMERSTREAMFactory();
@@ -30,6 +31,10 @@ struct Description {
   const char* polymerAttributes = "";
   const char* catalystAttributes = "";
 };
+void PrintTo(const Description& d, std::ostream* os) {
+  zq::test::PrintFields(os, "segments", d.segments, "sites", d.sites, "polymerAttributes",
+                        d.polymerAttributes, "catalystAttributes", d.catalystAttributes);
+}
 void Describe(const Description& d) {
   ZQ_ComponentListOptionArray& options = zq::host::Flowsheet::Current().DefaultList().OptionArray();
   options("Polymer").Set(ZQ_StrSetValue(R"(POLY")"));
@@ -238,6 +243,10 @@ struct PointsCase {
   int written;   // statements 231
   int distinct;  // members of RSET
 };
+void PrintTo(const PointsCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "name", c.name, "distribution", c.distribution, "polymer", c.polymer, "points",
+                        c.points, "upper", c.upper, "written", c.written, "distinct", c.distinct);
+}
 class DistributionPoints : public PolymerStreamAttributes,
                            public ::testing::WithParamInterface<PointsCase> {};
 
@@ -270,9 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistributionPoints,
                                            PointsCase{"NoPoints", "On", "Yes", 0, 100000, 0, 0},
                                            PointsCase{"UpperZero", "On", "Yes", 100, 0, 0, 0},
                                            PointsCase{"UpperNegative", "On", "Yes", 100, -5, 0, 0}),
-                         [](const ::testing::TestParamInfo<PointsCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         zq::test::CaseName());
 
 TEST_F(PolymerStreamAttributes, PointsRiseByAFactorOfTenEveryTwentyForAHundredThousand) {
   Instance stream(POLYMERSTREAMFactory());
@@ -298,6 +305,9 @@ struct SpecCase {
   std::function<void(Polymer&)> setup;
   std::vector<int> expected;
 };
+void PrintTo(const SpecCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "name", c.name, "description", c.description, "expected", c.expected);
+}
 class Specifications : public PolymerStreamAttributes, public ::testing::WithParamInterface<SpecCase> {};
 
 TEST_P(Specifications, RunForTheirCase) {
@@ -375,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Text(s, "VALIDPHASES", "Solid-Only");
                  },
                  Join({Range(246, 263), {266}})}),
-    [](const ::testing::TestParamInfo<SpecCase>& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 // The submodel and the sensor the stream holds work on the stream's segments in polymer mode.
 TEST_F(PolymerStreamAttributes, HeldSubmodelAndSensorTakeThePolymer) {

@@ -16,6 +16,7 @@
 #include "library/streams/polymer_stream.h"
 #include "tests/streams/material_stream_equations_support.h"
 #include "tests/streams/polymer_stream_support.h"
+#include "tests/support/case_name.h"
 #include "tests/support/sample.h"
 #include "tests/support/zqhost.h"
 
@@ -228,6 +229,10 @@ struct BasisCase {
   int totalFlowSpec;
   Lines feed;
 };
+void PrintTo(const BasisCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "flowBasis", c.flowBasis, "compBasis", c.compBasis, "assays", c.assays,
+                        "totalFlowSpec", c.totalFlowSpec, "feed", c.feed);
+}
 
 class PolymerStreamBases : public PolymerStreamEquations, public ::testing::WithParamInterface<BasisCase> {};
 
@@ -299,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   {"ZQ_Eqn104@79", "ZQ_Eqn111@79", "ZQ_Eqn113@79", "ZQ_Eqn114@79", "ZQ_Eqn115@79",
                    "ZQ_Eqn117@79", "ZQ_Eqn118@79 x3", "ZQ_Eqn121@79 x3", "ZQ_Eqn123@79 x3", "ZQ_Eqn157@79 x3",
-                   "ZQ_Eqn160@79", "ZQ_Eqn163@79"}}));
+                   "ZQ_Eqn160@79", "ZQ_Eqn163@79"}}),
+    zq::test::NameBy([](const BasisCase& c) { return zq::test::NameOf(c.flowBasis, c.compBasis); }));
 
 // Trees as the host receives them, operand order and constants included: the mixture density of three phases,
 // the inlet's fractions from the specified mass flows (guarded by 1e-05), the assay mix of a component

@@ -11,6 +11,7 @@
 #include "library/streams/polymer_stream.h"
 #include "tests/streams/material_stream_equations_support.h"
 #include "tests/streams/polymer_stream_support.h"
+#include "tests/support/case_name.h"
 #include "tests/support/listing.h"
 
 extern "C" ZQ_POLYMERSTREAM* POLYMERSTREAMFactory();
@@ -217,9 +218,7 @@ TEST_P(PolymerStreamListings, MatchTheirListing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, PolymerStreamListings, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(info.param.name);
-                         });
+                         zq::test::CaseName());
 
 // The listings together reach every equation the stream has, "ZQ_Eqn1" to "ZQ_Eqn433", each of its
 // twelve procedure sites with their inputs (the copies of a torn connection, the molecular weights of the

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/streams/material_stream_support.h"
+#include "tests/support/case_name.h"
 #include "tests/support/zqhost.h"
 
 extern "C" ZQ_POLYMERSTREAM* POLYMERSTREAMFactory();
@@ -235,6 +236,9 @@ struct SetCase {
   PolymerSetup setup;
   std::map<std::string, int> holding;
 };
+void PrintTo(const SetCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "name", c.name, "holding", c.holding);
+}
 
 class PolymerSubmodelSets : public PolymerStream, public ::testing::WithParamInterface<SetCase> {};
 
@@ -296,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"PolymerWithoutDistribution",
                 [](auto& s) { Text(s, "POLYMER_IN_STREAM", "Yes"); },
                 {{"PFLASH2", 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 // The statements that run for a grid of options, with their values.
 struct StatementCase {
@@ -308,6 +312,10 @@ struct StatementCase {
   std::vector<std::string> lines;   // "n target := value" that must appear
   std::vector<std::string> absent;  // texts that must not appear
 };
+void PrintTo(const StatementCase& c, std::ostream* os) {
+  zq::test::PrintFields(os, "name", c.name, "components", c.components, "run", c.run, "notRun", c.notRun,
+                        "lines", c.lines, "absent", c.absent);
+}
 
 class PolymerStatements : public PolymerStream, public ::testing::WithParamInterface<StatementCase> {};
 
@@ -549,7 +557,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       {"74 FLASHBASIS := \"Residual\"", "103 PFLASH2(1).FLASHBASIS := \"Residual\""},
                       {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zq::test::CaseName());
 
 // The command-line host shows the stream for its options, with a polymer and its segments.
 using zq::test::ShowCase;
@@ -583,7 +591,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"show POLYMERSTREAM --connect IN_F --set IN_F.SLIP.ISMATCHED=true",
                  {"ZQ_Eqn174  g+80  OUT_P.SLIP - IN_F.SLIP"}},
         ShowCase{"show POLYMERSTREAM --connect IN_F --set PASSTHROUGH=Cut --set IN_F.SLIP.ISMATCHED=true",
-                 {"ZQ_Eqn161  g+79  OUT_P.SLIP - IN_F.SLIP"}}));
+                 {"ZQ_Eqn161  g+79  OUT_P.SLIP - IN_F.SLIP"}}),
+    zq::test::NameBy(&ShowCase::arguments));
 
 TEST(ZqhostPolymerStreamScript, HandsOutTheReconcileScript) {
   zq::test::ZqhostRun run = zq::test::RunZqhost("script POLYMERSTREAM --name Reconcile");

@@ -16,6 +16,7 @@
 #include "library/streams/stream_sensor.h"
 #include "tests/properties/property_fixture.h"
 #include "tests/streams/stream_holder.h"
+#include "tests/support/case_name.h"
 #include "tests/support/listing.h"
 
 extern "C" ZQ_VERTOFEED* VERTOFEEDFactory();
@@ -99,9 +100,7 @@ TEST_P(SensorListing, MatchesItsFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, SensorListing, ::testing::ValuesIn(kSensorCases),
-                         [](const ::testing::TestParamInfo<SensorCase>& info) {
-                           return std::string(info.param.listing);
-                         });
+                         zq::test::NameBy(&SensorCase::listing));
 
 // The assay and the blend on a standard-volume flow basis, a standard-volume composition basis and neither.
 struct BasisCase {
@@ -123,9 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Bases, AssayBlendListing,
                          ::testing::Values(BasisCase{"assay_blend_stdvol_flow", "StdVol", "Mole-Frac"},
                                            BasisCase{"assay_blend_stdvol_frac", "Mass", "StdVol-Frac"},
                                            BasisCase{"assay_blend_mole", "Mole", "Mole-Flow"}),
-                         [](const ::testing::TestParamInfo<BasisCase>& info) {
-                           return std::string(info.param.listing);
-                         });
+                         zq::test::NameBy(&BasisCase::listing));
 
 TEST_F(StreamSideListings, Feed) {
   Instance<ZQ_VERTOFEED> feed(VERTOFEEDFactory());

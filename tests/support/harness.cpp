@@ -1,7 +1,8 @@
 #include "tests/support/harness.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "tests/support/case_name.h"
 
 namespace zq::test {
 
@@ -61,11 +62,7 @@ void ExpectWalksAgree(ZQ_ModelType& model) {
   });
 }
 
-std::string GridName::Cell(const char* text) {
-  std::string cell;
-  for (const char* c = text; *c != '\0'; ++c) cell += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-  return cell.empty() ? "empty" : cell;
-}
+std::string GridName::Cell(const char* text) { return TestName(text); }
 
 std::vector<std::string> PropertyNames(const ZQ_Container& owner) {
   std::vector<std::string> names;

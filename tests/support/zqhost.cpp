@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -170,6 +172,10 @@ void ExpectShownWithFiniteResiduals(const std::string& arguments, const std::vec
   std::vector<std::string> evaluated = shown;
   evaluated.insert(evaluated.end(), {"Procedure equations on the current values", "Residuals 0, Jacobian 0"});
   ExpectShown(arguments, evaluated);
+}
+
+void PrintTo(const ShowCase& c, std::ostream* os) {
+  PrintFields(os, "arguments", c.arguments, "shown", c.shown);
 }
 
 }  // namespace zq::test

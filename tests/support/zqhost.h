@@ -32,5 +32,6 @@ struct ShowCase {
   std::string arguments;
   std::vector<std::string> shown;
 };
+void PrintTo(const ShowCase& c, std::ostream* os);
 
 }  // namespace zq::test
