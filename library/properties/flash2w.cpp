@@ -40,22 +40,32 @@ void FreeWaterGlobals::FreeWaterGlobalDefaults(Statements& s) {
 
 namespace {
 
-using Step = Flash2WStep;
+using Step = FlashStep;
 
 template <class M>
-constexpr bool kPolymer = requires(M& m) {
-  m.POLYMERPROP;
-};
-template <class M>
-constexpr bool kEntropy = requires(M& m) {
-  m.SV;
-};
+void Flash2WMembers(M& m, Registrar& r) {
+  m.RegisterFreeWaterGlobals(r);
+  RegisterFlashLinks(m, r);
+  RegisterFlashModes(m, r);
+  RegisterFlashState(m, r);
+  r.add(m.K1W, "K1W");
+  r.add(m.K2W, "K2W");
+  r.add(m.RHOML1, "RHOML1");
+  r.add(m.RHOML2, "RHOML2");
+  RegisterFlashFactors(m, r);
+  if constexpr (kFlashEntropy<M>) {
+    r.add(m.DSID_ENTR_VAP, "DSID_ENTR_VAP");
+    r.add(m.DSID_ENTR_LIQ1, "DSID_ENTR_LIQ1");
+    r.add(m.DSID_ENTR_WAT, "DSID_ENTR_WAT");
+  }
+  RegisterFlashPolymer(m, r);
+}
 
 template <class M>
 void Flash2WDims(M& m, Dimensions& d) {
   auto& comps = *m.ComponentList();
   // The enclosing model sizes the linked compositions.
-  if constexpr (!std::is_base_of_v<ZQ_ExternalBase, decltype(m.X1)>) {
+  if constexpr (!kFlashExternal<M>) {
     d.over(m.X1, comps);
     d.over(m.X2, comps);
     d.over(m.Y, comps);
@@ -65,7 +75,7 @@ void Flash2WDims(M& m, Dimensions& d) {
   d.over(m.YIN, comps);
   d.over(m.RESID, comps);
   d.over(m.K1, comps);
-  if constexpr (kPolymer<M>) d.over(m.SFLOWC, m.SEGMENTS);
+  if constexpr (kFlashPolymer<M>) d.over(m.SFLOWC, m.SEGMENTS);
 }
 
 template <class M>
@@ -92,7 +102,7 @@ void Flash2WStatements(M& m, Statements& s) {
   s.value(n.eff2, m.EFF2, 1.0);
   for (auto& e : Elements(m.RESID, comps)) s.spec(n.residSpec, e, SpecFixed);
   for (auto& e : Elements(m.RESID, comps)) s.value(n.resid, e, 0.0);
-  if constexpr (kPolymer<M>) {
+  if constexpr (kFlashPolymer<M>) {
     s.value(n.polymer, m.POLYMERPROP, "No");
     RigorousForPolymer(s, n.rigorous, m.PROPMODE, m.POLYMERPROP);
   }
@@ -103,30 +113,13 @@ void Flash2WStatements(M& m, Statements& s) {
 // weight to water's, and the last is the decision on the flash basis, whose every equation and site lies
 // in that one group.
 template <class M>
-class Flash2WProgram {
+class Flash2WProgram : public FlashSteps<Flash2WProgram<M>, M> {
+  using Base = FlashSteps<Flash2WProgram<M>, M>;
+  friend Base;
+  ZQ_FLASH_STEPS_MEMBERS(Base);
+
  public:
-  Flash2WProgram(M& m, EqnWalk& w)
-      : m(m),
-        w(w),
-        v(M::kVariant),
-        site(M::kSites),
-        b(v.flashBlock),
-        comps(Components(w, m)),
-        water(WaterId(w, m.WATERID)),
-        T(Linked(m.T)),
-        P(Linked(m.P)),
-        X1(Linked(m.X1)),
-        X2(Linked(m.X2)),
-        Y(Linked(m.Y)),
-        LF1(Linked(m.LF1)),
-        LF2(Linked(m.LF2)),
-        VF(Linked(m.VF)),
-        HL1(Linked(m.HL1)),
-        HL2(Linked(m.HL2)),
-        HV(Linked(m.HV)),
-        RHOV(Linked(m.RHOV)),
-        MWV(Linked(m.MWV)),
-        MWW(m.MWW.get()) {}
+  Flash2WProgram(M& m, EqnWalk& w) : Base(m, w), water(WaterId(w, m.WATERID)), MWW(m.MWW.get()) {}
 
   void Run() {
     const bool equation = TextIs(w.read(m.FLASHBASIS), "Equation");
@@ -138,11 +131,7 @@ class Flash2WProgram {
       w.fail();
       return;
     }
-    const auto vf = Node(VF), lf1 = Node(LF1), lf2 = Node(LF2);
-    w.eq(1, "Phase_fractions", 1.0 - ((vf + lf1) + lf2));
-    w.eq(2, "Required_VF", m.VFR - ((vf - m.VFACTOR) + 1000 * (m.L1FACTOR * m.L2FACTOR)));
-    if constexpr (kEntropy<M>)
-      w.eq(3, "Entr_constraint", m.S - (((vf * m.SV) + (lf1 * m.SL1)) + (lf2 * m.SL2)));
+    FractionBlocks();
     w.eq(v.mwwBlock, v.names.mww, Node(MWW) - m.MWL2);
     if (equationBasis)
       EquationBasis(equation);
@@ -151,203 +140,79 @@ class Flash2WProgram {
   }
 
  private:
-  enum class Branch { Rigorous, Procedure };
-
-  auto x1(ZQ_StringSetIter& i) { return Node(At(X1, i.v())); }
-  auto x2(ZQ_StringSetIter& i) { return Node(At(X2, i.v())); }
-  auto y(ZQ_StringSetIter& i) { return Node(At(Y, i.v())); }
   auto yin(ZQ_StringSetIter& i) { return Node(m.YIN.find(i.v())); }
-  auto comp(auto* array) { return each(array, comps); }
-  auto comp(auto& array) { return each(array, comps); }
-  auto seg() {
-    if constexpr (kPolymer<M>)
-      return each(m.SFLOWC, w.read(m.SEGMENTS));
-    else
-      return 0;
-  }
-  ProcedureSite rig(int key) { return Rigorous(m, key); }
-
-  void EnthalpyBalance() {
-    w.eq(b, "Enth_constraint",
-         m.H - (((Node(VF) * Node(HV)) + (Node(LF1) * Node(HL1))) + (Node(LF2) * Node(HL2))));
-  }
-
-  void PhaseFactors(int key5, int key6, int key7) {
-    w.call<ZQProc_PPHASEFAC>(b, "Equilibrium5", PhaseFactor(key5), LF1, m.L1FACTOR, m.ZFACTOR);
-    w.call<ZQProc_PPHASEFAC>(b, "Equilibrium6", PhaseFactor(key6), LF2, m.L2FACTOR, m.ZFACTOR);
-    w.call<ZQProc_PPHASEFAC>(b, "Equilibrium7", PhaseFactor(key7), VF, m.VFACTOR, m.ZFACTOR);
-    w.eq(b, "Equilibrium8", -1.0 + m.ZFACTOR);
+  // The POLYMERPROP test, made where an order places it.
+  auto Polymer() {
+    return [this] {
+      bool polymer = false;
+      if constexpr (kFlashPolymer<M>) polymer = !TextIs(w.read(m.POLYMERPROP), "No");
+      return polymer;
+    };
   }
 
   void EquationBasis(bool equation) {
-    const auto vf = Node(VF), lf1 = Node(LF1), lf2 = Node(LF2);
     EnthalpyBalance();
-    w.forEachText(comps, [&](ZQ_StringSetIter& i) {
-      w.eq(b, "Mole_fractions", Node(m.Z.find(i.v())) - (((vf * y(i)) + (lf1 * x1(i))) + (lf2 * x2(i))));
-    });
-    auto sumY = [&](ZQ_StringSetIter& i) { return y(i); };
-    auto sumX1 = [&](ZQ_StringSetIter& i) { return x1(i); };
-    auto sumX2 = [&](ZQ_StringSetIter& i) { return x2(i); };
-    w.eq(b, "Equilibrium3", (m.VFACTOR + SigmaText(comps, sumY)) - (m.L1FACTOR + SigmaText(comps, sumX1)));
-    w.eq(b, "Equilibrium4", (m.VFACTOR + SigmaText(comps, sumY)) - (m.L2FACTOR + SigmaText(comps, sumX2)));
-    if (equation) {
+    Summations("Mole_fractions");
+    if (equation)
       PhaseFactors(site.Equilibrium5, site.Equilibrium6, site.Equilibrium7);
-    } else {
-      const auto tol = Node(m.FLASHSMOOTHTOL);
-      w.eq(b, "Equilibrium5", SmoothMin(m.L1FACTOR, lf1, tol));
-      w.eq(b, "Equilibrium6", SmoothMin(m.L2FACTOR, lf2, tol));
-      w.eq(b, "Equilibrium7", SmoothMin(m.VFACTOR, vf, tol));
-    }
+    else
+      SmoothPhaseFactors();
     // Every component but the water stays out of the free water.
     w.forEachText(NonWaterSet(comps, water),
                   [&](ZQ_StringSetIter& i) { w.eq(b, "FW_Constraint", EqualsZero(x2(i))); });
     if (IsRigorous(w, m.PROPMODE))
-      Steps(Branch::Rigorous, v.rigorous);
+      Steps(Branch::Rigorous, v.rigorous, Polymer());
     else
       LocalBranch();
   }
 
-  // The statements of an order, the POLYMERPROP test dividing them.
-  void Steps(Branch branch, const Flash2WOrder& order) {
-    for (Step step : order.steps) {
-      if (step != Step::Split) {
-        Run(branch, step, false);
-        continue;
-      }
-      bool polymer = false;
-      if constexpr (kPolymer<M>) polymer = !TextIs(w.read(m.POLYMERPROP), "No");
-      for (Step inner : order.split) Run(branch, inner, polymer);
-    }
-  }
-
-  // One statement of the rigorous branch or of the procedure bases' tail.
-  void Run(Branch branch, Step step, bool polymer) {
-    const bool r = branch == Branch::Rigorous;
-    const Flash2WNames& n = v.names;
+  // Liquid 2 is the free water: its properties are water's, its molar weight the flowsheet's MWW, and it
+  // has K values against both the vapour and the organic liquid.
+  bool Liquid2(FlashStep step, bool r, bool polymer) {
     switch (step) {
-      case Step::DensVap:
-        w.call<ZQProc_PDENS_MOL_VAP>(b, r ? "Rig_dens_mol_vap" : "Proc_dens_mol_vap",
-                                     rig(r ? site.Rig_dens_mol_vap : site.Proc_dens_mol_vap), T, P, comp(Y),
-                                     RHOV);
-        return;
-      case Step::DensLiq2:
+      case FlashStep::DensLiq2:
         w.call<ZQProc_PDENS_MOL_WAT>(b, r ? "Rig_dens_mol_liq2" : "Proc_dens_mol_liq2",
                                      rig(r ? site.Rig_dens_mol_liq2 : site.Proc_dens_mol_liq2), T, P,
                                      m.RHOL2);
-        return;
-      case Step::MoleDensLiq1:
-        w.eq(b, r ? "Rig_mole_dens_liq1" : "Proc_mole_dens_liq1",
-             MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
-        return;
-      case Step::MoleDensLiq2:
-        // Liquid 2 is water: its molar weight is the flowsheet's MWW.
+        return true;
+      case FlashStep::MoleDensLiq2:
         w.eq(b, r ? "Rig_mole_dens_liq2" : "Proc_mole_dens_liq2",
              MolarDensityOfMass(m.RHOML2, Node(MWW), m.RHOL2));
-        return;
-      case Step::MwLiq1:
-        w.call<ZQProc_PMOLWEIGHT>(b, r ? "Rig_MW_liq1" : "Proc_MW_liq1",
-                                  rig(r ? site.Rig_MW_liq1 : site.Proc_MW_liq1), comp(X1), m.MWL1);
-        return;
-      case Step::MwVap:
-        w.call<ZQProc_PMOLWEIGHT>(b, r ? "Rig_MW_vap" : "Proc_MW_vap",
-                                  rig(r ? site.Rig_MW_vap : site.Proc_MW_vap), comp(Y), MWV);
-        return;
-      case Step::EnthVap:
-        if (!r) break;
-        w.call<ZQProc_PENTH_MOL_VAP>(b, "Rig_enth_mol_vap", rig(site.Rig_enth_mol_vap), T, P, comp(Y), HV);
-        return;
-      case Step::EnthLiq2:
-        if (!r) break;
+        return true;
+      case FlashStep::EnthLiq2:
+        if (!r) return false;
         w.call<ZQProc_PENTH_MOL_WAT>(b, "Rig_enth_mol_liq2", rig(site.Rig_enth_mol_liq2), T, P, HL2);
-        return;
-      case Step::EntrVap:
-        if constexpr (kEntropy<M>) {
-          w.call<ZQProc_PENTR_MOL_VAP>(b, r ? "Rig_entr_mol_vap" : "Proc_entr_mol_vap",
-                                       rig(r ? site.Rig_entr_mol_vap : site.Proc_entr_mol_vap), T, P, comp(Y),
-                                       m.SV);
-          return;
-        }
-        break;
-      case Step::EntrLiq2:
-        if constexpr (kEntropy<M>) {
+        return true;
+      case FlashStep::EntrLiq2:
+        if constexpr (kFlashEntropy<M>) {
           w.call<ZQProc_PENTR_MOL_WAT>(b, r ? "Rig_entr_mol_liq2" : "Proc_entr_mol_liq2",
                                        rig(r ? site.Rig_entr_mol_liq2 : site.Proc_entr_mol_liq2), T, P,
                                        m.SL2);
-          return;
+          return true;
         }
-        break;
-      case Step::DensLiq1:
-        if (polymer) {
-          if constexpr (kPolymer<M>)
-            w.call<ZQProc_PDENS_MOL_LIQP>(b, r ? n.densLiq1Pol : n.procDensLiq1Pol,
-                                          rig(r ? site.Rig_dens_mol_liq1_pol : site.Proc_dens_mol_liq1_pol),
-                                          T, P, comp(X1), m.ZMOMC, seg(), m.SMOMC, m.RHOL1);
-        } else {
-          w.call<ZQProc_PDENS_MOL_LIQ>(b, r ? "Rig_dens_mol_liq1" : "Proc_dens_mol_liq1",
-                                       rig(r ? site.Rig_dens_mol_liq1 : site.Proc_dens_mol_liq1), T, P,
-                                       comp(X1), m.RHOL1);
-        }
-        return;
-      case Step::EnthLiq1:
-        if (!r) break;
-        if (polymer) {
-          if constexpr (kPolymer<M>)
-            w.call<ZQProc_PENTH_MOL_LIQP>(b, n.enthLiq1Pol, rig(site.Rig_enth_mol_liq1_pol), T, P, comp(X1),
-                                          m.ZMOMC, seg(), m.SMOMC, HL1);
-        } else {
-          w.call<ZQProc_PENTH_MOL_LIQ>(b, "Rig_enth_mol_liq1", rig(site.Rig_enth_mol_liq1), T, P, comp(X1),
-                                       HL1);
-        }
-        return;
-      case Step::Kvalues1:
-        if (polymer) {
-          if constexpr (kPolymer<M>)
-            w.call<ZQProc_PKVALUESP_MOL>(b, r ? n.kvalues1Pol : n.procKvalues1Pol,
-                                         rig(r ? site.Rig_kvalues1_pol : site.Proc_kvalues1_pol), T, P,
-                                         comp(X1), m.ZMOMC, seg(), m.SMOMC, comp(Y), comp(m.K1));
-        } else {
-          w.call<ZQProc_PKVALUES>(b, r ? "Rig_kvalues1" : "Proc_kvalues1",
-                                  rig(r ? site.Rig_kvalues1 : site.Proc_kvalues1), T, P, comp(X1), comp(Y),
-                                  comp(m.K1));
-        }
-        return;
-      case Step::Kvalues2:
-        if (polymer) {
-          if constexpr (kPolymer<M>)
-            w.call<ZQProc_PKVALUESP_WAT>(b, r ? n.kvalues2Pol : n.procKvalues2Pol,
-                                         rig(r ? site.Rig_kvalues2_pol : site.Proc_kvalues2_pol), T, P,
-                                         comp(X1), m.ZMOMC, seg(), m.SMOMC, comp(Y), m.K1W, m.K2W);
-        } else {
+        return false;
+      case FlashStep::Kvalues2: {
+        const Flash2WNames& n = v.names;
+        if (!polymer)
           w.call<ZQProc_PKVALUES_WAT>(b, r ? "Rig_kvalues2" : "Proc_kvalues2",
                                       rig(r ? site.Rig_kvalues2 : site.Proc_kvalues2), T, P, comp(X1),
                                       comp(Y), m.K1W, m.K2W);
-        }
-        return;
-      case Step::EntrLiq1:
-        if constexpr (kEntropy<M>) {
-          if (polymer)
-            w.call<ZQProc_PENTR_MOL_LIQP>(b, r ? n.entrLiq1Pol : n.procEntrLiq1Pol,
-                                          rig(r ? site.Rig_entr_mol_liq1_pol : site.Proc_entr_mol_liq1_pol),
-                                          T, P, comp(X1), m.ZMOMC, seg(), m.SMOMC, m.SL1);
-          else
-            w.call<ZQProc_PENTR_MOL_LIQ>(b, r ? "Rig_entr_mol_liq1" : "Proc_entr_mol_liq1",
-                                         rig(r ? site.Rig_entr_mol_liq1 : site.Proc_entr_mol_liq1), T, P,
-                                         comp(X1), m.SL1);
-          return;
-        }
-        break;
-      case Step::Equilibrium:
-        if (!r) break;
-        if (polymer)
-          PolymerEquilibrium();
-        else
-          RigorousEquilibrium();
-        return;
-      case Step::Split:
-        break;
+        else if constexpr (kFlashPolymer<M>)
+          w.call<ZQProc_PKVALUESP_WAT>(b, r ? n.kvalues2Pol : n.procKvalues2Pol,
+                                       rig(r ? site.Rig_kvalues2_pol : site.Proc_kvalues2_pol), T, P,
+                                       comp(X1), m.ZMOMC, seg(), m.SMOMC, comp(Y), m.K1W, m.K2W);
+        return true;
+      }
+      default:
+        return false;
     }
-    // A statement an order names where the variant has none.
-    w.fail();
+  }
+
+  void Equilibria(bool polymer) {
+    if (polymer)
+      PolymerEquilibrium();
+    else
+      RigorousEquilibrium();
   }
 
   // The organic liquid's equilibrium through the residual procedures, the free water's written out.
@@ -441,7 +306,7 @@ class Flash2WProgram {
   void ProcedureBases() {
     PhaseFactors(site.Proc_Equilibrium5, site.Proc_Equilibrium6, site.Proc_Equilibrium7);
     bool plain = true;
-    if constexpr (kPolymer<M>) plain = TextIs(w.read(m.POLYMERPROP), "No");
+    if constexpr (kFlashPolymer<M>) plain = TextIs(w.read(m.POLYMERPROP), "No");
     const Flash2WNames& n = v.names;
     auto z = comp(m.Z);
     auto flash = [&](int key) { return FlashSite(m, key); };
@@ -449,7 +314,7 @@ class Flash2WProgram {
       if (plain) {
         w.call<ZQProc_PFLASH3PH>(b, n.flashPH, flash(site.Proc_flashPH), P, m.H, z, m.RIGOR, T, VF, comp(Y),
                                  comp(X1), comp(X2), LF2, HV, HL1, HL2);
-      } else if constexpr (kPolymer<M>) {
+      } else if constexpr (kFlashPolymer<M>) {
         w.call<ZQProc_PFLASH3PHP>(b, "Proc_flashPHPol", flash(site.Proc_flashPHPol), P, m.H, z, m.ZMOMC,
                                   seg(), m.SMOMC, T, VF, comp(Y), comp(X1), comp(X2), LF2, HV, HL1, HL2);
       }
@@ -458,7 +323,7 @@ class Flash2WProgram {
       if (plain) {
         w.call<ZQProc_PFLASH3PV>(b, "Proc_flashPV", flash(site.Proc_flashPV), P, VF, z, m.RIGOR, T, comp(Y),
                                  comp(X1), comp(X2), LF2, HV, HL1, HL2);
-      } else if constexpr (kPolymer<M>) {
+      } else if constexpr (kFlashPolymer<M>) {
         w.call<ZQProc_PFLASH3PVP>(b, "Proc_flashPVPol", flash(site.Proc_flashPVPol), P, VF, z, m.ZMOMC, seg(),
                                   m.SMOMC, T, comp(Y), comp(X1), comp(X2), LF2, HV, HL1, HL2);
       }
@@ -467,7 +332,7 @@ class Flash2WProgram {
       if (plain) {
         w.call<ZQProc_PFLASH3TV>(b, "Proc_flashTV", flash(site.Proc_flashTV), T, VF, z, m.RIGOR, P, comp(Y),
                                  comp(X1), comp(X2), LF2, HV, HL1, HL2);
-      } else if constexpr (kPolymer<M>) {
+      } else if constexpr (kFlashPolymer<M>) {
         w.call<ZQProc_PFLASH3TVP>(b, "Proc_flashTVPol", flash(site.Proc_flashTVPol), T, VF, z, m.ZMOMC, seg(),
                                   m.SMOMC, P, comp(Y), comp(X1), comp(X2), LF2, HV, HL1, HL2);
       }
@@ -476,35 +341,15 @@ class Flash2WProgram {
       if (plain) {
         w.call<ZQProc_PFLASH3>(b, n.flash, flash(site.Proc_flash), T, P, z, m.RIGOR, comp(Y), comp(X1),
                                comp(X2), VF, LF2, HV, HL1, HL2);
-      } else if constexpr (kPolymer<M>) {
+      } else if constexpr (kFlashPolymer<M>) {
         w.call<ZQProc_PFLASH3P_MOL>(b, "Proc_flashPol", flash(site.Proc_flashPol), T, P, z, m.ZMOMC, seg(),
                                     m.SMOMC, comp(Y), comp(X1), comp(X2), VF, LF2, HV, HL1, HL2);
       }
     }
-    Steps(Branch::Procedure, v.procedureTail);
+    Steps(Branch::Procedure, v.procedureTail, Polymer());
   }
 
-  M& m;
-  EqnWalk& w;
-  const Flash2WVariant& v;
-  const Flash2WSites& site;
-  const int b;
-  const ZQ_SetValue& comps;
   const char* water;
-  // The properties that may be the enclosing model's: null while a link is missing.
-  decltype(Linked(m.T)) T;
-  decltype(Linked(m.P)) P;
-  decltype(Linked(m.X1)) X1;
-  decltype(Linked(m.X2)) X2;
-  decltype(Linked(m.Y)) Y;
-  decltype(Linked(m.LF1)) LF1;
-  decltype(Linked(m.LF2)) LF2;
-  decltype(Linked(m.VF)) VF;
-  decltype(Linked(m.HL1)) HL1;
-  decltype(Linked(m.HL2)) HL2;
-  decltype(Linked(m.HV)) HV;
-  decltype(Linked(m.RHOV)) RHOV;
-  decltype(Linked(m.MWV)) MWV;
   ZQ_REALPARAMETER* MWW;
 };
 
@@ -601,54 +446,7 @@ const Flash2WVariant ZQ_PROPS_FLASH2W::kVariant{.numbers = kNumbers,
 const Flash2WSites ZQ_PROPS_FLASH2W::kSites{ZQ_FLASH2W_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2W)
                                                 ZQ_FLASH2W_POLYMER_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2W)};
 
-void ZQ_PROPS_FLASH2W::Members(zq::Registrar& r) {
-  RegisterFreeWaterGlobals(r);
-  r.add(PROPMODE, "PROPMODE", "Property calculation method");
-  r.add(EFFTYPE, "EFFTYPE", "Efficiency type");
-  r.add(FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(RIGOR, "RIGOR");
-  r.add(PROPDAMPING, "PROPDAMPING", "Local property damping flag");
-  r.add(FLASHSMOOTHTOL, "FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash");
-  r.add(T, "T");
-  r.add(P, "P");
-  r.add(X1, "X1");
-  r.add(X2, "X2");
-  r.add(Y, "Y");
-  r.add(Z, "Z");
-  r.add(LF1, "LF1");
-  r.add(LF2, "LF2");
-  r.add(VF, "VF");
-  r.add(VFR, "VFR");
-  r.add(H, "H");
-  r.add(HL1, "HL1");
-  r.add(HL2, "HL2");
-  r.add(HV, "HV");
-  r.add(RHOL1, "RHOL1");
-  r.add(RHOL2, "RHOL2");
-  r.add(RHOV, "RHOV");
-  r.add(MWL1, "MWL1");
-  r.add(MWL2, "MWL2");
-  r.add(MWV, "MWV");
-  r.add(EFF1, "EFF1", "Liquid 1 component efficiency");
-  r.add(EFF2, "EFF2", "Liquid 2 component efficiency");
-  r.add(YIN, "YIN");
-  r.add(RESID, "RESID");
-  r.add(K1, "K1");
-  r.add(K1W, "K1W");
-  r.add(K2W, "K2W");
-  r.add(RHOML1, "RHOML1");
-  r.add(RHOML2, "RHOML2");
-  r.add(VFACTOR, "VFACTOR");
-  r.add(L1FACTOR, "L1FACTOR");
-  r.add(L2FACTOR, "L2FACTOR");
-  r.add(ZFACTOR, "ZFACTOR");
-  r.add(DSID, "DSID");
-  r.add(POLYMERPROP, "POLYMERPROP");
-  r.add(SEGMENTS, "SEGMENTS");
-  r.add(ZMOMC, "ZMOMC");
-  r.add(SFLOWC, "SFLOWC");
-  r.add(SMOMC, "SMOMC");
-}
+void ZQ_PROPS_FLASH2W::Members(zq::Registrar& r) { Flash2WMembers(*this, r); }
 
 void ZQ_PROPS_FLASH2W::Dims(zq::Dimensions& d) { Flash2WDims(*this, d); }
 void ZQ_PROPS_FLASH2W::GlobalDefaults(zq::Statements& s) { FreeWaterGlobalDefaults(s); }
@@ -709,49 +507,7 @@ const Flash2WVariant ZQ_PROPS_FLASH2W_EXT::kVariant{.numbers = {.propmode = 11,
 
 const Flash2WSites ZQ_PROPS_FLASH2W_EXT::kSites{ZQ_FLASH2W_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2W_EXT)};
 
-void ZQ_PROPS_FLASH2W_EXT::Members(zq::Registrar& r) {
-  RegisterFreeWaterGlobals(r);
-  r.add(EFFTYPE, "EFFTYPE");
-  r.add(HL1, "HL1");
-  r.add(HL2, "HL2");
-  r.add(HV, "HV");
-  r.add(LF1, "LF1");
-  r.add(LF2, "LF2");
-  r.add(MWV, "MWV");
-  r.add(P, "P");
-  r.add(RHOV, "RHOV");
-  r.add(T, "T");
-  r.add(VF, "VF");
-  r.add(X1, "X1");
-  r.add(X2, "X2");
-  r.add(Y, "Y");
-  r.add(PROPMODE, "PROPMODE", "Property calculation method");
-  r.add(FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(RIGOR, "RIGOR");
-  r.add(PROPDAMPING, "PROPDAMPING", "Local property damping flag");
-  r.add(FLASHSMOOTHTOL, "FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash");
-  r.add(Z, "Z");
-  r.add(VFR, "VFR");
-  r.add(H, "H");
-  r.add(RHOL1, "RHOL1");
-  r.add(RHOL2, "RHOL2");
-  r.add(MWL1, "MWL1");
-  r.add(MWL2, "MWL2");
-  r.add(EFF1, "EFF1", "Liquid 1 component efficiency");
-  r.add(EFF2, "EFF2", "Liquid 2 component efficiency");
-  r.add(YIN, "YIN");
-  r.add(RESID, "RESID");
-  r.add(K1, "K1");
-  r.add(K1W, "K1W");
-  r.add(K2W, "K2W");
-  r.add(RHOML1, "RHOML1");
-  r.add(RHOML2, "RHOML2");
-  r.add(VFACTOR, "VFACTOR");
-  r.add(L1FACTOR, "L1FACTOR");
-  r.add(L2FACTOR, "L2FACTOR");
-  r.add(ZFACTOR, "ZFACTOR");
-  r.add(DSID, "DSID");
-}
+void ZQ_PROPS_FLASH2W_EXT::Members(zq::Registrar& r) { Flash2WMembers(*this, r); }
 
 void ZQ_PROPS_FLASH2W_EXT::Dims(zq::Dimensions& d) { Flash2WDims(*this, d); }
 void ZQ_PROPS_FLASH2W_EXT::GlobalDefaults(zq::Statements& s) { FreeWaterGlobalDefaults(s); }
@@ -793,61 +549,7 @@ const Flash2WSites ZQ_PROPS_FLASH2W_ENTR::kSites{
     ZQ_FLASH2W_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2W_ENTR) ZQ_FLASH2W_POLYMER_SITES(
         ZQ_SITE_KEY, ZQ_PROPS_FLASH2W_ENTR) ZQ_FLASH2W_ENTROPY_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2W_ENTR)};
 
-void ZQ_PROPS_FLASH2W_ENTR::Members(zq::Registrar& r) {
-  RegisterFreeWaterGlobals(r);
-  r.add(PROPMODE, "PROPMODE", "Property calculation method");
-  r.add(EFFTYPE, "EFFTYPE", "Efficiency type");
-  r.add(FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(RIGOR, "RIGOR");
-  r.add(PROPDAMPING, "PROPDAMPING", "Local property damping flag");
-  r.add(FLASHSMOOTHTOL, "FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash");
-  r.add(T, "T");
-  r.add(P, "P");
-  r.add(X1, "X1");
-  r.add(X2, "X2");
-  r.add(Y, "Y");
-  r.add(Z, "Z");
-  r.add(LF1, "LF1");
-  r.add(LF2, "LF2");
-  r.add(VF, "VF");
-  r.add(VFR, "VFR");
-  r.add(S, "S");
-  r.add(SL1, "SL1");
-  r.add(SL2, "SL2");
-  r.add(SV, "SV");
-  r.add(H, "H");
-  r.add(HL1, "HL1");
-  r.add(HL2, "HL2");
-  r.add(HV, "HV");
-  r.add(RHOL1, "RHOL1");
-  r.add(RHOL2, "RHOL2");
-  r.add(RHOV, "RHOV");
-  r.add(MWL1, "MWL1");
-  r.add(MWL2, "MWL2");
-  r.add(MWV, "MWV");
-  r.add(EFF1, "EFF1", "Liquid 1 component efficiency");
-  r.add(EFF2, "EFF2", "Liquid 2 component efficiency");
-  r.add(YIN, "YIN");
-  r.add(RESID, "RESID");
-  r.add(K1, "K1");
-  r.add(K1W, "K1W");
-  r.add(K2W, "K2W");
-  r.add(RHOML1, "RHOML1");
-  r.add(RHOML2, "RHOML2");
-  r.add(VFACTOR, "VFACTOR");
-  r.add(L1FACTOR, "L1FACTOR");
-  r.add(L2FACTOR, "L2FACTOR");
-  r.add(ZFACTOR, "ZFACTOR");
-  r.add(DSID, "DSID");
-  r.add(DSID_ENTR_VAP, "DSID_ENTR_VAP");
-  r.add(DSID_ENTR_LIQ1, "DSID_ENTR_LIQ1");
-  r.add(DSID_ENTR_WAT, "DSID_ENTR_WAT");
-  r.add(POLYMERPROP, "POLYMERPROP");
-  r.add(SEGMENTS, "SEGMENTS");
-  r.add(ZMOMC, "ZMOMC");
-  r.add(SFLOWC, "SFLOWC");
-  r.add(SMOMC, "SMOMC");
-}
+void ZQ_PROPS_FLASH2W_ENTR::Members(zq::Registrar& r) { Flash2WMembers(*this, r); }
 
 void ZQ_PROPS_FLASH2W_ENTR::Dims(zq::Dimensions& d) { Flash2WDims(*this, d); }
 void ZQ_PROPS_FLASH2W_ENTR::GlobalDefaults(zq::Statements& s) { FreeWaterGlobalDefaults(s); }

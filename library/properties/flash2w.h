@@ -11,9 +11,8 @@
 // the order of the statements of the property branches, the names of the unnamed statements, the blocks,
 // and the call-site keys.
 #pragma once
-#include <span>
-
 #include "library/properties/flash2.h"
+#include "library/properties/flash_steps.h"
 #include "library/properties/property_frame.h"
 #include "library/properties/site_keys.h"
 
@@ -39,35 +38,6 @@ struct Flash2WNumbers {
   int vfrLower, vfrUpper, mwl2;
   int eff1Spec, eff1, eff2Spec, eff2, residSpec, resid;
   int polymer, rigorous;
-};
-
-// The statements of the rigorous branch and of the common tail of the procedure bases, each named for
-// what it determines. `Split` is the test on POLYMERPROP: the variant's `split` list follows it, with the
-// ordinary procedures or, when POLYMERPROP is not "No", their polymer forms.
-enum class Flash2WStep {
-  DensVap,       // RHOV
-  DensLiq1,      // RHOL1
-  DensLiq2,      // RHOL2
-  MoleDensLiq1,  // RHOML1 to RHOL1 through MWL1
-  MoleDensLiq2,  // RHOML2 to RHOL2 through MWW
-  MwLiq1,        // MWL1
-  MwVap,         // MWV
-  EnthVap,       // HV
-  EnthLiq1,      // HL1
-  EnthLiq2,      // HL2
-  EntrVap,       // SV
-  EntrLiq1,      // SL1
-  EntrLiq2,      // SL2
-  Kvalues1,      // K1
-  Kvalues2,      // K1W, K2W
-  Equilibrium,   // the organic-liquid and free-water equilibria, by EFFTYPE
-  Split,
-};
-
-// An order of statements: those before the POLYMERPROP test, and those after it.
-struct Flash2WOrder {
-  std::span<const Flash2WStep> steps;
-  std::span<const Flash2WStep> split;
 };
 
 // The names that depend on the variant: the unnamed statements take their position among all the
@@ -119,8 +89,8 @@ struct Flash2WVariant {
   Flash2WNames names;
   int mwwBlock;    // the block of MWW = MWL2
   int flashBlock;  // the block that holds the flash basis decision
-  Flash2WOrder rigorous;
-  Flash2WOrder procedureTail;
+  FlashOrder rigorous;
+  FlashOrder procedureTail;
 };
 
 }  // namespace zq::props

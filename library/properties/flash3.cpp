@@ -23,108 +23,30 @@ namespace zq::props {
 
 namespace {
 
-// The external variant works on its enclosing model's state and has no polymer options.
-template <class M>
-constexpr bool kExternal = std::is_base_of_v<ZQ_ExternalBase, decltype(M::T)>;
-template <class M>
-constexpr bool kPolymer = requires(M& m) {
-  m.POLYMERPROP;
-};
-template <class M>
-constexpr bool kEntropy = requires(M& m) {
-  m.S;
-};
-
 template <class M>
 void Flash3Members(M& m, Registrar& r) {
   m.RegisterFlashGlobals(r, &m.GLOBALLLSTABILITYCHECK);
-  if constexpr (kExternal<M>) {
-    r.add(m.EFFTYPE, "EFFTYPE");
-    r.add(m.HL1, "HL1");
-    r.add(m.HL2, "HL2");
-    r.add(m.HV, "HV");
-    r.add(m.LF1, "LF1");
-    r.add(m.LF2, "LF2");
-    r.add(m.MWV, "MWV");
-    r.add(m.P, "P");
-    r.add(m.RHOV, "RHOV");
-    r.add(m.T, "T");
-    r.add(m.VF, "VF");
-    r.add(m.X1, "X1");
-    r.add(m.X2, "X2");
-    r.add(m.Y, "Y");
-  }
-  r.add(m.PROPMODE, "PROPMODE", "Property calculation method");
-  if constexpr (!kExternal<M>) r.add(m.EFFTYPE, "EFFTYPE", "Efficiency type");
-  r.add(m.FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(m.RIGOR, "RIGOR");
-  r.add(m.PROPDAMPING, "PROPDAMPING", "Local property damping flag");
-  r.add(m.FLASHSMOOTHTOL, "FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash");
+  RegisterFlashLinks(m, r);
+  RegisterFlashModes(m, r);
   r.add(m.LLSTABILITYCHECK, "LLSTABILITYCHECK", "Check for liquid-liquid stability");
   r.add(m.KEYCOMPS, "KEYCOMPS", "Key components");
   r.internalSet(m.ZQ_KEYCOMPSA_SET1, "ZQ_KEYCOMPSA_SET1");
   r.add(m.KEYCOMPSA, "KEYCOMPSA");
   r.add(m.LIQIDMETHOD, "LIQIDMETHOD", "Liquid phase identification method");
   r.add(m.VALIDPHASES, "VALIDPHASES");
-  if constexpr (!kExternal<M>) {
-    r.add(m.T, "T");
-    r.add(m.P, "P");
-    r.add(m.X1, "X1");
-    r.add(m.X2, "X2");
-    r.add(m.Y, "Y");
-  }
-  r.add(m.Z, "Z");
-  if constexpr (!kExternal<M>) {
-    r.add(m.LF1, "LF1");
-    r.add(m.LF2, "LF2");
-    r.add(m.VF, "VF");
-  }
-  r.add(m.VFR, "VFR");
-  if constexpr (kEntropy<M>) {
-    r.add(m.S, "S");
-    r.add(m.SL1, "SL1");
-    r.add(m.SL2, "SL2");
-    r.add(m.SV, "SV");
-  }
-  r.add(m.H, "H");
-  if constexpr (!kExternal<M>) {
-    r.add(m.HL1, "HL1");
-    r.add(m.HL2, "HL2");
-    r.add(m.HV, "HV");
-  }
-  r.add(m.RHOL1, "RHOL1");
-  r.add(m.RHOL2, "RHOL2");
-  if constexpr (!kExternal<M>) r.add(m.RHOV, "RHOV");
-  r.add(m.MWL1, "MWL1");
-  r.add(m.MWL2, "MWL2");
-  if constexpr (!kExternal<M>) r.add(m.MWV, "MWV");
-  r.add(m.EFF1, "EFF1", "Liquid 1 component efficiency");
-  r.add(m.EFF2, "EFF2", "Liquid 2 component efficiency");
-  r.add(m.YIN, "YIN");
-  r.add(m.RESID, "RESID");
-  r.add(m.K1, "K1");
+  RegisterFlashState(m, r);
   r.add(m.K2, "K2");
   r.add(m.RHOML1, "RHOML1");
   r.add(m.RHOML2, "RHOML2");
   r.add(m.LOCK1, "LOCK1");
   r.add(m.LOCK2, "LOCK2");
-  r.add(m.VFACTOR, "VFACTOR");
-  r.add(m.L1FACTOR, "L1FACTOR");
-  r.add(m.L2FACTOR, "L2FACTOR");
-  r.add(m.ZFACTOR, "ZFACTOR");
-  r.add(m.DSID, "DSID");
-  if constexpr (kEntropy<M>) {
+  RegisterFlashFactors(m, r);
+  if constexpr (kFlashEntropy<M>) {
     r.add(m.DSID_ENTR_VAP, "DSID_ENTR_VAP");
     r.add(m.DSID_ENTR_LIQ1, "DSID_ENTR_LIQ1");
     r.add(m.DSID_ENTR_LIQ2, "DSID_ENTR_LIQ2");
   }
-  if constexpr (kPolymer<M>) {
-    r.add(m.POLYMERPROP, "POLYMERPROP");
-    r.add(m.SEGMENTS, "SEGMENTS");
-    r.add(m.ZMOMC, "ZMOMC");
-    r.add(m.SFLOWC, "SFLOWC");
-    r.add(m.SMOMC, "SMOMC");
-  }
+  RegisterFlashPolymer(m, r);
 }
 
 template <class M>
@@ -132,7 +54,7 @@ void Flash3Dims(M& m, Dimensions& d) {
   auto& comps = *m.ComponentList();
   d.over(m.KEYCOMPSA, m.ZQ_KEYCOMPSA_SET1);
   // The enclosing model sizes the linked compositions.
-  if constexpr (!kExternal<M>) {
+  if constexpr (!kFlashExternal<M>) {
     d.over(m.X1, comps);
     d.over(m.X2, comps);
     d.over(m.Y, comps);
@@ -144,7 +66,7 @@ void Flash3Dims(M& m, Dimensions& d) {
   d.over(m.RESID, comps);
   d.over(m.K1, comps);
   d.over(m.K2, comps);
-  if constexpr (kPolymer<M>) d.over(m.SFLOWC, m.SEGMENTS);
+  if constexpr (kFlashPolymer<M>) d.over(m.SFLOWC, m.SEGMENTS);
 }
 
 template <class M>
@@ -163,7 +85,7 @@ template <class M>
 void Flash3Statements(M& m, Statements& s) {
   const Flash3Numbers& n = M::kVariant.numbers;
   m.ModeFromGlobal(s, n.propmode, m.PROPMODE);
-  if constexpr (!kExternal<M>) s.value(n.efftype, m.EFFTYPE, "Vaporization");
+  if constexpr (!kFlashExternal<M>) s.value(n.efftype, m.EFFTYPE, "Vaporization");
   if (auto* g = m.GLOBALFLASHBASIS.get()) s.value(n.flashbasis, m.FLASHBASIS, g->v());
   s.value(n.rigor, m.RIGOR, "FULL");
   if (auto* g = m.GLOBALPROPDAMPING.get()) s.value(n.propdamping, m.PROPDAMPING, g->v());
@@ -173,7 +95,7 @@ void Flash3Statements(M& m, Statements& s) {
   KeyComponentDefaults(s, n.keycomps, m.KEYCOMPS, m.KEYCOMPSA);
   s.value(n.validphases, m.VALIDPHASES, "Vapor-Liquid-Liquid");
   m.StateBounds(s, n.bounds, Linked(m.T), Linked(m.P));
-  if constexpr (!kExternal<M>) {
+  if constexpr (!kFlashExternal<M>) {
     EvenComposition(s, n.compositions, &m.X1, m);
     EvenComposition(s, n.compositions + 1, &m.X2, m);
     EvenComposition(s, n.compositions + 2, &m.Y, m);
@@ -188,7 +110,7 @@ void Flash3Statements(M& m, Statements& s) {
   for (auto& e : Elements(m.EFF2, comps)) s.value(n.eff + 3, e, 1.0);
   for (auto& e : Elements(m.RESID, comps)) s.spec(n.eff + 4, e, SpecFixed);
   for (auto& e : Elements(m.RESID, comps)) s.value(n.eff + 5, e, 0.0);
-  if constexpr (kPolymer<M>) {
+  if constexpr (kFlashPolymer<M>) {
     s.value(n.polymer, m.POLYMERPROP, "No");
     RigorousForPolymer(s, n.rigorous, m.PROPMODE, m.POLYMERPROP);
   }
@@ -198,38 +120,19 @@ void Flash3Statements(M& m, Statements& s) {
 // fraction; the entropy variant adds its entropy balance as block 3; the next block is the decision on
 // the flash basis, whose every equation and site lies in that one group.
 template <class M>
-class Flash3Program {
+class Flash3Program : public FlashSteps<Flash3Program<M>, M> {
+  using Base = FlashSteps<Flash3Program<M>, M>;
+  friend Base;
+  ZQ_FLASH_STEPS_MEMBERS(Base);
+
  public:
-  Flash3Program(M& m, EqnWalk& w)
-      : m(m),
-        w(w),
-        v(M::kVariant),
-        site(M::kSites),
-        b(v.flashBlock),
-        comps(Components(w, m)),
-        keys(KeyComponentSet(w.read(m.KEYCOMPS))),
-        T(Linked(m.T)),
-        P(Linked(m.P)),
-        X1(Linked(m.X1)),
-        X2(Linked(m.X2)),
-        Y(Linked(m.Y)),
-        LF1(Linked(m.LF1)),
-        LF2(Linked(m.LF2)),
-        VF(Linked(m.VF)),
-        HL1(Linked(m.HL1)),
-        HL2(Linked(m.HL2)),
-        HV(Linked(m.HV)),
-        RHOV(Linked(m.RHOV)),
-        MWV(Linked(m.MWV)) {
+  Flash3Program(M& m, EqnWalk& w) : Base(m, w), keys(KeyComponentSet(w.read(m.KEYCOMPS))) {
     // Without polymer options every mixture takes the conventional procedures.
-    if constexpr (kPolymer<M>) plain = TextIs(w.read(m.POLYMERPROP), "No");
+    if constexpr (kFlashPolymer<M>) plain = TextIs(w.read(m.POLYMERPROP), "No");
   }
 
   void Run() {
-    const auto vf = Node(VF), lf1 = Node(LF1), lf2 = Node(LF2);
-    w.eq(1, "Phase_fractions", 1.0 - (vf + lf1 + lf2));
-    w.eq(2, "Required_VF", m.VFR - ((vf - m.VFACTOR) + 1000 * (m.L1FACTOR * m.L2FACTOR)));
-    if constexpr (kEntropy<M>) w.eq(3, "Entr_constraint", m.S - (vf * m.SV + lf1 * m.SL1 + lf2 * m.SL2));
+    FractionBlocks();
     const bool equation = TextIs(w.read(m.FLASHBASIS), "Equation");
     if (equation || TextIs(w.read(m.FLASHBASIS), "SmoothEquation"))
       EquationBasis(equation);
@@ -238,53 +141,15 @@ class Flash3Program {
   }
 
  private:
-  enum class Branch { Rigorous, Procedure };
-  using Step = Flash3Step;
-
-  auto x1(ZQ_StringSetIter& i) { return Node(At(X1, i.v())); }
-  auto x2(ZQ_StringSetIter& i) { return Node(At(X2, i.v())); }
-  auto y(ZQ_StringSetIter& i) { return Node(At(Y, i.v())); }
-  auto comp(auto* array) { return each(array, comps); }
-  auto comp(auto& array) { return each(array, comps); }
-  auto seg() {
-    if constexpr (kPolymer<M>)
-      return each(m.SFLOWC, w.read(m.SEGMENTS));
-    else
-      return 0;
+  auto Polymer() {
+    return [this] { return !plain; };
   }
-  ProcedureSite rig(int key) { return Rigorous(m, key); }
   bool Vaporization() { return IsVaporization(w, Linked(m.EFFTYPE)); }
-
-  void EnthalpyBalance() {
-    w.eq(b, "Enth_constraint", m.H - (Node(VF) * Node(HV) + Node(LF1) * Node(HL1) + Node(LF2) * Node(HL2)));
-  }
-
-  void PhaseFactors(int key5, int key6, int key7) {
-    w.call<ZQProc_PPHASEFAC>(b, "Equilibrium5", PhaseFactor(key5), LF1, m.L1FACTOR, m.ZFACTOR);
-    w.call<ZQProc_PPHASEFAC>(b, "Equilibrium6", PhaseFactor(key6), LF2, m.L2FACTOR, m.ZFACTOR);
-    w.call<ZQProc_PPHASEFAC>(b, "Equilibrium7", PhaseFactor(key7), VF, m.VFACTOR, m.ZFACTOR);
-    w.eq(b, "Equilibrium8", -1.0 + m.ZFACTOR);
-  }
-
-  void SmoothPhaseFactors() {
-    const auto vf = Node(VF), lf1 = Node(LF1), lf2 = Node(LF2);
-    w.eq(b, "Equilibrium5", SmoothMin(m.L1FACTOR, lf1, m.FLASHSMOOTHTOL));
-    w.eq(b, "Equilibrium6", SmoothMin(m.L2FACTOR, lf2, m.FLASHSMOOTHTOL));
-    w.eq(b, "Equilibrium7", SmoothMin(m.VFACTOR, vf, m.FLASHSMOOTHTOL));
-  }
 
   // The balances, the summations and the phase factors, then the properties by PROPMODE.
   void EquationBasis(bool equation) {
-    const auto vf = Node(VF), lf1 = Node(LF1), lf2 = Node(LF2);
     EnthalpyBalance();
-    w.forEachText(comps, [&](ZQ_StringSetIter& i) {
-      w.eq(b, "Comp_constraint", Node(m.Z.find(i.v())) - (vf * y(i) + lf1 * x1(i) + lf2 * x2(i)));
-    });
-    auto sumY = [&](ZQ_StringSetIter& i) { return y(i); };
-    auto sumX1 = [&](ZQ_StringSetIter& i) { return x1(i); };
-    auto sumX2 = [&](ZQ_StringSetIter& i) { return x2(i); };
-    w.eq(b, "Equilibrium3", (m.VFACTOR + SigmaText(comps, sumY)) - (m.L1FACTOR + SigmaText(comps, sumX1)));
-    w.eq(b, "Equilibrium4", (m.VFACTOR + SigmaText(comps, sumY)) - (m.L2FACTOR + SigmaText(comps, sumX2)));
+    Summations("Comp_constraint");
     if (equation)
       PhaseFactors(site.Equilibrium5, site.Equilibrium6, site.Equilibrium7);
     else
@@ -313,201 +178,64 @@ class Flash3Program {
       w.eq(b, v.names.lock1, EqualsZero(m.LOCK1));
       w.eq(b, v.names.lock2, EqualsZero(m.LOCK2));
     }
-    Steps(Branch::Rigorous, v.rigorous);
+    Steps(Branch::Rigorous, v.rigorous, Polymer());
   }
 
-  // The statements of an order, the POLYMERPROP test dividing them.
-  void Steps(Branch branch, const Flash3Order& order) {
-    for (Step step : order.steps) {
-      if (step != Step::Split) {
-        Run(branch, step, false);
-        continue;
-      }
-      for (Step inner : order.split) Run(branch, inner, !plain);
-    }
+  // Liquid 2's statements are liquid 1's with the other phase.
+  bool Liquid2(FlashStep step, bool r, bool polymer) {
+    return LiquidStep(this->template LiquidOn<2>(r), step, r, polymer);
   }
 
-  // One statement of the rigorous branch or of the procedure bases' tail.
-  void Run(Branch branch, Step step, bool polymer) {
-    const bool r = branch == Branch::Rigorous;
-    const Flash3Names& n = v.names;
-    switch (step) {
-      case Step::EnthVap:
-        if (!r) break;
-        w.call<ZQProc_PENTH_MOL_VAP>(b, "Rig_enth_mol_vap", rig(site.Rig_enth_mol_vap), T, P, comp(Y), HV);
-        return;
-      case Step::EntrVap:
-        if constexpr (kEntropy<M>) {
-          w.call<ZQProc_PENTR_MOL_VAP>(b, r ? "Rig_entr_mol_vap" : "Proc_entr_mol_vap",
-                                       rig(r ? site.Rig_entr_mol_vap : site.Proc_entr_mol_vap), T, P, comp(Y),
-                                       m.SV);
-          return;
-        }
-        break;
-      case Step::DensVap:
-        w.call<ZQProc_PDENS_MOL_VAP>(b, r ? "Rig_dens_mol_vap" : "Proc_dens_mol_vap",
-                                     rig(r ? site.Rig_dens_mol_vap : site.Proc_dens_mol_vap), T, P, comp(Y),
-                                     RHOV);
-        return;
-      case Step::EnthLiq1:
-        if (!r) break;
-        if (!polymer)
-          w.call<ZQProc_PENTH_MOL_LIQ>(b, "Rig_enth_mol_liq1", rig(site.Rig_enth_mol_liq1), T, P, comp(X1),
-                                       HL1);
-        else if constexpr (kPolymer<M>)
-          w.call<ZQProc_PENTH_MOL_LIQP>(b, n.enthLiq1Pol, rig(site.Rig_enth_mol_liq1_pol), T, P, comp(X1),
-                                        m.ZMOMC, seg(), m.SMOMC, HL1);
-        return;
-      case Step::EnthLiq2:
-        if (!r) break;
-        if (!polymer)
-          w.call<ZQProc_PENTH_MOL_LIQ>(b, "Rig_enth_mol_liq2", rig(site.Rig_enth_mol_liq2), T, P, comp(X2),
-                                       HL2);
-        else if constexpr (kPolymer<M>)
-          w.call<ZQProc_PENTH_MOL_LIQP>(b, n.enthLiq2Pol, rig(site.Rig_enth_mol_liq2_pol), T, P, comp(X2),
-                                        m.ZMOMC, seg(), m.SMOMC, HL2);
-        return;
-      case Step::EntrLiq1:
-        if constexpr (kEntropy<M>) {
-          if (polymer)
-            w.call<ZQProc_PENTR_MOL_LIQP>(b, r ? n.entrLiq1Pol : n.procEntrLiq1Pol,
-                                          rig(r ? site.Rig_entr_mol_liq1_pol : site.Proc_entr_mol_liq1_pol),
-                                          T, P, comp(X1), m.ZMOMC, seg(), m.SMOMC, m.SL1);
-          else
-            w.call<ZQProc_PENTR_MOL_LIQ>(b, r ? "Rig_entr_mol_liq1" : "Proc_entr_mol_liq1",
-                                         rig(r ? site.Rig_entr_mol_liq1 : site.Proc_entr_mol_liq1), T, P,
-                                         comp(X1), m.SL1);
-          return;
-        }
-        break;
-      case Step::EntrLiq2:
-        if constexpr (kEntropy<M>) {
-          if (polymer)
-            w.call<ZQProc_PENTR_MOL_LIQP>(b, r ? n.entrLiq2Pol : n.procEntrLiq2Pol,
-                                          rig(r ? site.Rig_entr_mol_liq2_pol : site.Proc_entr_mol_liq2_pol),
-                                          T, P, comp(X2), m.ZMOMC, seg(), m.SMOMC, m.SL2);
-          else
-            w.call<ZQProc_PENTR_MOL_LIQ>(b, r ? "Rig_entr_mol_liq2" : "Proc_entr_mol_liq2",
-                                         rig(r ? site.Rig_entr_mol_liq2 : site.Proc_entr_mol_liq2), T, P,
-                                         comp(X2), m.SL2);
-          return;
-        }
-        break;
-      case Step::DensLiq1:
-        if (!polymer)
-          w.call<ZQProc_PDENS_MOL_LIQ>(b, r ? "Rig_dens_mol_liq1" : "Proc_dens_mol_liq1",
-                                       rig(r ? site.Rig_dens_mol_liq1 : site.Proc_dens_mol_liq1), T, P,
-                                       comp(X1), m.RHOL1);
-        else if constexpr (kPolymer<M>)
-          w.call<ZQProc_PDENS_MOL_LIQP>(b, r ? n.densLiq1Pol : n.procDensLiq1Pol,
-                                        rig(r ? site.Rig_dens_mol_liq1_pol : site.Proc_dens_mol_liq1_pol), T,
-                                        P, comp(X1), m.ZMOMC, seg(), m.SMOMC, m.RHOL1);
-        return;
-      case Step::DensLiq2:
-        if (!polymer)
-          w.call<ZQProc_PDENS_MOL_LIQ>(b, r ? "Rig_dens_mol_liq2" : "Proc_dens_mol_liq2",
-                                       rig(r ? site.Rig_dens_mol_liq2 : site.Proc_dens_mol_liq2), T, P,
-                                       comp(X2), m.RHOL2);
-        else if constexpr (kPolymer<M>)
-          w.call<ZQProc_PDENS_MOL_LIQP>(b, r ? n.densLiq2Pol : n.procDensLiq2Pol,
-                                        rig(r ? site.Rig_dens_mol_liq2_pol : site.Proc_dens_mol_liq2_pol), T,
-                                        P, comp(X2), m.ZMOMC, seg(), m.SMOMC, m.RHOL2);
-        return;
-      case Step::MoleDensLiq1:
-        w.eq(b, r ? "Rig_mole_dens_liq1" : "Proc_mole_dens_liq1",
-             MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
-        return;
-      case Step::MoleDensLiq2:
-        w.eq(b, r ? "Rig_mole_dens_liq2" : "Proc_mole_dens_liq2",
-             MolarDensityOfMass(m.RHOML2, m.MWL2, m.RHOL2));
-        return;
-      case Step::MwLiq1:
-        w.call<ZQProc_PMOLWEIGHT>(b, r ? "Rig_MW_liq1" : "Proc_MW_liq1",
-                                  rig(r ? site.Rig_MW_liq1 : site.Proc_MW_liq1), comp(X1), m.MWL1);
-        return;
-      case Step::MwLiq2:
-        w.call<ZQProc_PMOLWEIGHT>(b, r ? "Rig_MW_liq2" : "Proc_MW_liq2",
-                                  rig(r ? site.Rig_MW_liq2 : site.Proc_MW_liq2), comp(X2), m.MWL2);
-        return;
-      case Step::MwVap:
-        w.call<ZQProc_PMOLWEIGHT>(b, r ? "Rig_MW_vap" : "Proc_MW_vap",
-                                  rig(r ? site.Rig_MW_vap : site.Proc_MW_vap), comp(Y), MWV);
-        return;
-      case Step::Kvalues1:
-        if (!polymer)
-          w.call<ZQProc_PKVALUES>(b, r ? "Rig_kvalues1" : "Proc_kvalues1",
-                                  rig(r ? site.Rig_kvalues1 : site.Proc_kvalues1), T, P, comp(X1), comp(Y),
-                                  comp(m.K1));
-        else if constexpr (kPolymer<M>)
-          w.call<ZQProc_PKVALUESP_MOL>(b, r ? n.kvalues1Pol : n.procKvalues1Pol,
-                                       rig(r ? site.Rig_kvalues1_pol : site.Proc_kvalues1_pol), T, P,
-                                       comp(X1), m.ZMOMC, seg(), m.SMOMC, comp(Y), comp(m.K1));
-        return;
-      case Step::Kvalues2:
-        if (!polymer)
-          w.call<ZQProc_PKVALUES>(b, r ? "Rig_kvalues2" : "Proc_kvalues2",
-                                  rig(r ? site.Rig_kvalues2 : site.Proc_kvalues2), T, P, comp(X2), comp(Y),
-                                  comp(m.K2));
-        else if constexpr (kPolymer<M>)
-          w.call<ZQProc_PKVALUESP_MOL>(b, r ? n.kvalues2Pol : n.procKvalues2Pol,
-                                       rig(r ? site.Rig_kvalues2_pol : site.Proc_kvalues2_pol), T, P,
-                                       comp(X2), m.ZMOMC, seg(), m.SMOMC, comp(Y), comp(m.K2));
-        return;
-      case Step::Equilibrium:
-        if (!r) break;
-        if (polymer)
-          PolymerEquilibrium();
-        else
-          RigorousEquilibrium();
-        return;
-      case Step::Split:
-        break;
-    }
-    // A statement an order names where the variant has none.
-    w.fail();
+  void Equilibria(bool polymer) {
+    if (polymer)
+      PolymerEquilibrium();
+    else
+      RigorousEquilibrium();
   }
 
   // Each liquid's equilibrium with the vapour takes that liquid's lock, by reference.
   void RigorousEquilibrium() {
     if (Vaporization()) {
-      w.call<ZQProc_PYKX>(b, "Rig_Equilibrium1a", rig(site.Rig_Equilibrium1a), comp(Y), comp(X1),
-                          comp(m.EFF1), m.LOCK1, T, P, m.VALIDPHASES, comp(m.RESID));
-      w.call<ZQProc_PYKX>(b, "Rig_Equilibrium2a", rig(site.Rig_Equilibrium2a), comp(Y), comp(X2),
-                          comp(m.EFF2), m.LOCK2, T, P, m.VALIDPHASES, comp(m.RESID));
+      auto liquid = [&](const char* name, int key, auto* x, auto& eff, ZQ_NOTYPE& lock) {
+        w.call<ZQProc_PYKX>(b, name, rig(key), comp(Y), comp(x), comp(eff), lock, T, P, m.VALIDPHASES,
+                            comp(m.RESID));
+      };
+      liquid("Rig_Equilibrium1a", site.Rig_Equilibrium1a, X1, m.EFF1, m.LOCK1);
+      liquid("Rig_Equilibrium2a", site.Rig_Equilibrium2a, X2, m.EFF2, m.LOCK2);
     } else {
-      w.call<ZQProc_PYKX_MURPHREE>(b, "Rig_Equilibrium1b", rig(site.Rig_Equilibrium1b), comp(Y), comp(X1),
-                                   comp(m.EFF1), m.LOCK1, comp(m.YIN), T, P, m.VALIDPHASES, comp(m.RESID));
-      w.call<ZQProc_PYKX_MURPHREE>(b, "Rig_Equilibrium2b", rig(site.Rig_Equilibrium2b), comp(Y), comp(X2),
-                                   comp(m.EFF2), m.LOCK2, comp(m.YIN), T, P, m.VALIDPHASES, comp(m.RESID));
+      auto liquid = [&](const char* name, int key, auto* x, auto& eff, ZQ_NOTYPE& lock) {
+        w.call<ZQProc_PYKX_MURPHREE>(b, name, rig(key), comp(Y), comp(x), comp(eff), lock, comp(m.YIN), T, P,
+                                     m.VALIDPHASES, comp(m.RESID));
+      };
+      liquid("Rig_Equilibrium1b", site.Rig_Equilibrium1b, X1, m.EFF1, m.LOCK1);
+      liquid("Rig_Equilibrium2b", site.Rig_Equilibrium2b, X2, m.EFF2, m.LOCK2);
     }
   }
 
   // Under polymer properties the vaporization equilibria take the polymer procedures and the Murphree
   // ones are written out: the lock scales the K value; all of liquid 1, then all of liquid 2.
   void PolymerEquilibrium() {
-    if constexpr (kPolymer<M>) {
+    if constexpr (kFlashPolymer<M>) {
       const Flash3Names& n = v.names;
       if (Vaporization()) {
-        w.call<ZQProc_PYKXP>(b, "Rig_Equilibrium1a", rig(site.Rig_Equilibrium1a_pol), comp(Y), comp(X1),
-                             comp(m.EFF1), m.LOCK1, T, P, m.ZMOMC, seg(), m.SMOMC, m.VALIDPHASES,
-                             comp(m.RESID));
-        w.call<ZQProc_PYKXP>(b, "Rig_Equilibrium2a", rig(site.Rig_Equilibrium2a_pol), comp(Y), comp(X2),
-                             comp(m.EFF2), m.LOCK2, T, P, m.ZMOMC, seg(), m.SMOMC, m.VALIDPHASES,
-                             comp(m.RESID));
+        auto liquid = [&](const char* name, int key, auto* x, auto& eff, ZQ_NOTYPE& lock) {
+          w.call<ZQProc_PYKXP>(b, name, rig(key), comp(Y), comp(x), comp(eff), lock, T, P, m.ZMOMC, seg(),
+                               m.SMOMC, m.VALIDPHASES, comp(m.RESID));
+        };
+        liquid("Rig_Equilibrium1a", site.Rig_Equilibrium1a_pol, X1, m.EFF1, m.LOCK1);
+        liquid("Rig_Equilibrium2a", site.Rig_Equilibrium2a_pol, X2, m.EFF2, m.LOCK2);
         return;
       }
-      w.forEachText(comps, [&](ZQ_StringSetIter& i) {
-        const auto yin = Node(m.YIN.find(i.v()));
-        w.eq(
-            b, n.murphree1Pol,
-            y(i) - (yin + Node(m.EFF1.find(i.v())) * ((1 + m.LOCK1) * Node(m.K1.find(i.v())) * x1(i) - yin)));
-      });
-      w.forEachText(comps, [&](ZQ_StringSetIter& i) {
-        const auto yin = Node(m.YIN.find(i.v()));
-        w.eq(
-            b, n.murphree2Pol,
-            y(i) - (yin + Node(m.EFF2.find(i.v())) * ((1 + m.LOCK2) * Node(m.K2.find(i.v())) * x2(i) - yin)));
-      });
+      auto murphree = [&](const char* name, auto* x, auto& eff, ZQ_NOTYPE& lock, auto& k) {
+        w.forEachText(comps, [&](ZQ_StringSetIter& i) {
+          const auto yin = Node(m.YIN.find(i.v()));
+          w.eq(b, name,
+               y(i) - (yin + Node(eff.find(i.v())) *
+                                 ((1 + lock) * Node(k.find(i.v())) * Node(At(x, i.v())) - yin)));
+        });
+      };
+      murphree(n.murphree1Pol, X1, m.EFF1, m.LOCK1, m.K1);
+      murphree(n.murphree2Pol, X2, m.EFF2, m.LOCK2, m.K2);
     }
   }
 
@@ -518,19 +246,21 @@ class Flash3Program {
     LockFit(site.Loc_flash3_par, site.Loc_flash3_par_damped);
     if (Vaporization()) {
       w.forEachText(comps, [&](ZQ_StringSetIter& i) {
-        w.call<ZQProc_PYKXL>(b, "Loc_Equilibrium1a", rig(site.Loc_Equilibrium1a), At(Y, i.v()), At(X1, i.v()),
-                             m.EFF1.find(i.v()), m.LOCK1, T, P, i, m.DSID, 1, m.RESID.find(i.v()));
-        w.call<ZQProc_PYKXL>(b, "Loc_Equilibrium2a", rig(site.Loc_Equilibrium2a), At(Y, i.v()), At(X2, i.v()),
-                             m.EFF2.find(i.v()), m.LOCK2, T, P, i, m.DSID, 2, m.RESID.find(i.v()));
+        auto liquid = [&](const char* name, int key, auto* x, auto& eff, ZQ_NOTYPE& lock, int phase) {
+          w.call<ZQProc_PYKXL>(b, name, rig(key), At(Y, i.v()), At(x, i.v()), eff.find(i.v()), lock, T, P, i,
+                               m.DSID, phase, m.RESID.find(i.v()));
+        };
+        liquid("Loc_Equilibrium1a", site.Loc_Equilibrium1a, X1, m.EFF1, m.LOCK1, 1);
+        liquid("Loc_Equilibrium2a", site.Loc_Equilibrium2a, X2, m.EFF2, m.LOCK2, 2);
       });
     } else {
       w.forEachText(comps, [&](ZQ_StringSetIter& i) {
-        w.call<ZQProc_PYKX_MURPHREEL>(b, "Loc_Equilibrium1b", rig(site.Loc_Equilibrium1b), At(Y, i.v()),
-                                      At(X1, i.v()), m.EFF1.find(i.v()), m.LOCK1, m.YIN.find(i.v()), T, P, i,
-                                      m.DSID, 1, m.RESID.find(i.v()));
-        w.call<ZQProc_PYKX_MURPHREEL>(b, "Loc_Equilibrium2b", rig(site.Loc_Equilibrium2b), At(Y, i.v()),
-                                      At(X2, i.v()), m.EFF2.find(i.v()), m.LOCK2, m.YIN.find(i.v()), T, P, i,
-                                      m.DSID, 2, m.RESID.find(i.v()));
+        auto liquid = [&](const char* name, int key, auto* x, auto& eff, ZQ_NOTYPE& lock, int phase) {
+          w.call<ZQProc_PYKX_MURPHREEL>(b, name, rig(key), At(Y, i.v()), At(x, i.v()), eff.find(i.v()), lock,
+                                        m.YIN.find(i.v()), T, P, i, m.DSID, phase, m.RESID.find(i.v()));
+        };
+        liquid("Loc_Equilibrium1b", site.Loc_Equilibrium1b, X1, m.EFF1, m.LOCK1, 1);
+        liquid("Loc_Equilibrium2b", site.Loc_Equilibrium2b, X2, m.EFF2, m.LOCK2, 2);
       });
     }
     LocalEntropyFits();
@@ -539,7 +269,7 @@ class Flash3Program {
 
   // The entropy variant fits its own coefficient sets, one per phase.
   void LocalEntropyFits() {
-    if constexpr (kEntropy<M>) {
+    if constexpr (kFlashEntropy<M>) {
       w.call<ZQProc_PLIQ_ENTR_PAR>(b, "Loc_entr_liq1_par", Fit(m, site.Loc_entr_liq1_par, 5), T, P, comp(X1),
                                    m.DSID_ENTR_LIQ1);
       w.call<ZQProc_PLIQ_ENTR_PAR>(b, "Loc_entr_liq2_par", Fit(m, site.Loc_entr_liq2_par, 5), T, P, comp(X2),
@@ -549,32 +279,44 @@ class Flash3Program {
     }
   }
 
+  // One liquid's properties from the coefficient set DSID (its entropy from its own set).
+  struct LocalLiquid {
+    const char *enth, *entr, *dens, *mw, *moleDens;
+    int enthKey, entrKey, densKey, mwKey;
+    int phase;
+  };
+  void LocalLiquidProperties(const LocalLiquid& l, auto* x, auto* h, ZQ_DENS_MASS_LIQ& rhoMass,
+                             ZQ_MOLWEIGHT& mw, ZQ_DENS_MOL_LIQ& rho, [[maybe_unused]] auto entropy) {
+    w.call<ZQProc_PENTH_MOL_LIQL>(b, l.enth, Local(l.enthKey), T, comp(x), m.DSID, l.phase, h);
+    if constexpr (kFlashEntropy<M>)
+      w.call<ZQProc_PENTR_MOL_LIQL>(b, l.entr, Local(l.entrKey), T, comp(x), entropy.first, entropy.second);
+    w.call<ZQProc_PDENS_MASS_LIQL>(b, l.dens, Local(l.densKey), T, m.DSID, l.phase, rhoMass);
+    w.call<ZQProc_PMOLWEIGHTL>(b, l.mw, Local(l.mwKey), comp(x), m.DSID, mw);
+    w.eq(b, l.moleDens, MolarDensityOfMass(rhoMass, mw, rho));
+  }
+  auto LocalEntropy(int phase) {
+    if constexpr (kFlashEntropy<M>)
+      return phase == 1 ? std::pair{&m.DSID_ENTR_LIQ1, &m.SL1} : std::pair{&m.DSID_ENTR_LIQ2, &m.SL2};
+    else
+      return 0;
+  }
+
   // Every property from the coefficient set DSID (the entropies from their own sets).
   void LocalProperties() {
     w.call<ZQProc_PENTH_MOL_VAPL>(b, "Loc_enth_mol_vap", Local(site.Loc_enth_mol_vap), T, P, comp(Y), m.DSID,
                                   HV);
-    if constexpr (kEntropy<M>)
+    if constexpr (kFlashEntropy<M>)
       w.call<ZQProc_PENTR_MOL_VAPL>(b, "Loc_entr_mol_vap", Local(site.Loc_entr_mol_vap), T, P, comp(Y),
                                     m.DSID_ENTR_VAP, m.SV);
     w.call<ZQProc_PDENS_MOL_VAPL>(b, "Loc_dens_mol_vap", Local(site.Loc_dens_mol_vap), T, P, m.DSID, RHOV);
-    w.call<ZQProc_PENTH_MOL_LIQL>(b, "Loc_enth_mol_liq1", Local(site.Loc_enth_mol_liq1), T, comp(X1), m.DSID,
-                                  1, HL1);
-    if constexpr (kEntropy<M>)
-      w.call<ZQProc_PENTR_MOL_LIQL>(b, "Loc_entr_mol_liq1", Local(site.Loc_entr_mol_liq1), T, comp(X1),
-                                    m.DSID_ENTR_LIQ1, m.SL1);
-    w.call<ZQProc_PDENS_MASS_LIQL>(b, "Loc_dens_mass_liq1", Local(site.Loc_dens_mass_liq1), T, m.DSID, 1,
-                                   m.RHOML1);
-    w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_liq1", Local(site.Loc_MW_liq1), comp(X1), m.DSID, m.MWL1);
-    w.eq(b, "Loc_mole_dens_liq1", MolarDensityOfMass(m.RHOML1, m.MWL1, m.RHOL1));
-    w.call<ZQProc_PENTH_MOL_LIQL>(b, "Loc_enth_mol_liq2", Local(site.Loc_enth_mol_liq2), T, comp(X2), m.DSID,
-                                  2, HL2);
-    if constexpr (kEntropy<M>)
-      w.call<ZQProc_PENTR_MOL_LIQL>(b, "Loc_entr_mol_liq2", Local(site.Loc_entr_mol_liq2), T, comp(X2),
-                                    m.DSID_ENTR_LIQ2, m.SL2);
-    w.call<ZQProc_PDENS_MASS_LIQL>(b, "Loc_dens_mass_liq2", Local(site.Loc_dens_mass_liq2), T, m.DSID, 2,
-                                   m.RHOML2);
-    w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_liq2", Local(site.Loc_MW_liq2), comp(X2), m.DSID, m.MWL2);
-    w.eq(b, "Loc_mole_dens_liq2", MolarDensityOfMass(m.RHOML2, m.MWL2, m.RHOL2));
+    LocalLiquidProperties(
+        {"Loc_enth_mol_liq1", "Loc_entr_mol_liq1", "Loc_dens_mass_liq1", "Loc_MW_liq1", "Loc_mole_dens_liq1",
+         site.Loc_enth_mol_liq1, site.Loc_entr_mol_liq1, site.Loc_dens_mass_liq1, site.Loc_MW_liq1, 1},
+        X1, HL1, m.RHOML1, m.MWL1, m.RHOL1, LocalEntropy(1));
+    LocalLiquidProperties(
+        {"Loc_enth_mol_liq2", "Loc_entr_mol_liq2", "Loc_dens_mass_liq2", "Loc_MW_liq2", "Loc_mole_dens_liq2",
+         site.Loc_enth_mol_liq2, site.Loc_entr_mol_liq2, site.Loc_dens_mass_liq2, site.Loc_MW_liq2, 2},
+        X2, HL2, m.RHOML2, m.MWL2, m.RHOL2, LocalEntropy(2));
     w.call<ZQProc_PMOLWEIGHTL>(b, "Loc_MW_vap", Local(site.Loc_MW_vap), comp(Y), m.DSID, MWV);
     w.call<ZQProc_PKVALUESL>(b, "Loc_kvalues1", Local(site.Loc_kvalues1), T, P, m.DSID, 1, comp(m.K1));
     w.call<ZQProc_PKVALUESL>(b, "Loc_kvalues2", Local(site.Loc_kvalues2), T, P, m.DSID, 2, comp(m.K2));
@@ -592,7 +334,7 @@ class Flash3Program {
     // identification; the outputs are the same.
     auto polymerFlash = [&](auto tag, const char* name, int key, auto* first, auto* second,
                             auto&&... outputs) {
-      if constexpr (kPolymer<M>) {
+      if constexpr (kFlashPolymer<M>) {
         using Proc = typename decltype(tag)::type;
         w.call<Proc>(b, name, flash(key), first, second, z, m.ZMOMC, seg(), m.SMOMC, outputs...);
       }
@@ -630,31 +372,11 @@ class Flash3Program {
         polymerFlash(std::type_identity<ZQProc_PFLASH3P_MOL>{}, "Proc_flashPol", site.Proc_flashPol, T, P,
                      comp(Y), comp(X1), comp(X2), VF, LF2, HV, HL1, HL2);
     }
-    Steps(Branch::Procedure, v.procedureTail);
+    Steps(Branch::Procedure, v.procedureTail, Polymer());
   }
 
-  M& m;
-  EqnWalk& w;
-  const Flash3Variant& v;
-  const Flash3Sites& site;
-  const int b;
-  const ZQ_SetValue& comps;
   const ZQ_SetValue keys;
   bool plain = true;
-  // The properties that may be the enclosing model's: null while a link is missing.
-  decltype(Linked(m.T)) T;
-  decltype(Linked(m.P)) P;
-  decltype(Linked(m.X1)) X1;
-  decltype(Linked(m.X2)) X2;
-  decltype(Linked(m.Y)) Y;
-  decltype(Linked(m.LF1)) LF1;
-  decltype(Linked(m.LF2)) LF2;
-  decltype(Linked(m.VF)) VF;
-  decltype(Linked(m.HL1)) HL1;
-  decltype(Linked(m.HL2)) HL2;
-  decltype(Linked(m.HV)) HV;
-  decltype(Linked(m.RHOV)) RHOV;
-  decltype(Linked(m.MWV)) MWV;
 };
 
 template <class M>
@@ -662,7 +384,7 @@ void Flash3Equations(M& m, EqnWalk& w) {
   Flash3Program<M>(m, w).Run();
 }
 
-using Step = Flash3Step;
+using Step = FlashStep;
 
 // The orders of the statements of the rigorous branch and of the procedure bases' tail: in the rigorous
 // branch the vapour's properties and the tie of each liquid's densities come before the polymer test, in

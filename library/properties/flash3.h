@@ -12,9 +12,8 @@
 // equation names, the block that holds the flash, the call-site keys, whether the entropy and polymer
 // sites are walked, and the order of the statements of the rigorous branch and of the procedure bases.
 #pragma once
-#include <span>
-
 #include "library/properties/flash2.h"
+#include "library/properties/flash_steps.h"
 #include "library/properties/property_frame.h"
 #include "library/properties/site_keys.h"
 
@@ -99,43 +98,13 @@ struct Flash3Sites {
   ZQ_FLASH3_ENTROPY_SITES(ZQ_SITE_FIELD, _)
 };
 
-// The statements of the rigorous branch and of the common tail of the procedure bases, each named for
-// what it determines. `Split` is the test on POLYMERPROP: the variant's `split` list follows it, with the
-// ordinary procedures or, when POLYMERPROP is not "No", their polymer forms.
-enum class Flash3Step {
-  EnthVap,       // HV
-  EntrVap,       // SV
-  DensVap,       // RHOV
-  EnthLiq1,      // HL1
-  EntrLiq1,      // SL1
-  DensLiq1,      // RHOL1
-  EnthLiq2,      // HL2
-  EntrLiq2,      // SL2
-  DensLiq2,      // RHOL2
-  MoleDensLiq1,  // RHOML1 to RHOL1 through MWL1
-  MoleDensLiq2,  // RHOML2 to RHOL2 through MWL2
-  MwLiq1,        // MWL1
-  MwLiq2,        // MWL2
-  MwVap,         // MWV
-  Kvalues1,      // K1
-  Kvalues2,      // K2
-  Equilibrium,   // both liquids' equilibria with the vapour, by EFFTYPE
-  Split,
-};
-
-// An order of statements: those before the POLYMERPROP test, and those after it.
-struct Flash3Order {
-  std::span<const Flash3Step> steps;
-  std::span<const Flash3Step> split;
-};
-
 // Everything a variant's equations and statements take from the variant.
 struct Flash3Variant {
   Flash3Numbers numbers;
   Flash3Names names;
   int flashBlock;  // the block that holds the flash basis decision
-  Flash3Order rigorous;
-  Flash3Order procedureTail;
+  FlashOrder rigorous;
+  FlashOrder procedureTail;
 };
 
 }  // namespace zq::props

@@ -4,6 +4,7 @@
 
 #include "library/frame/exports.h"
 #include "library/frame/wrapper_instances.h"
+#include "library/model/correlation.h"
 #include "library/model/elements.h"
 #include "library/model/set_functions.h"
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
@@ -15,7 +16,7 @@
 using zq::each;
 using zq::EqualsZero;
 using zq::Exp;
-using zq::Ln;
+using zq::FourCoefficient;
 using zq::Sqrt;
 using zq::Square;
 using namespace zq::props;
@@ -210,8 +211,8 @@ void LleEquations(M& m, EqnWalk& w) {
     w.forEachText(comps, [&](ZQ_StringSetIter& c) {
       const auto absolute = Node(T) + Node(m.C_TO_K.get());
       w.eq(7, "Poly_kllvalues",
-           at(m.K, c) - Exp((at(m.KLL_A, c) + at(m.KLL_B, c) / absolute) +
-                            (at(m.KLL_C, c) * Ln(absolute) + at(m.KLL_D, c) * absolute)));
+           at(m.K, c) - Exp(FourCoefficient(at(m.KLL_A, c), at(m.KLL_B, c), at(m.KLL_C, c), at(m.KLL_D, c),
+                                            absolute)));
     });
   };
 

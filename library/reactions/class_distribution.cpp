@@ -5,11 +5,15 @@
 #include "library/frame/exports.h"
 #include "library/frame/wrapper_instances.h"
 #include "library/model/call_sites.h"
+#include "library/model/correlation.h"
+#include "library/model/expression_value.h"
 #include "library/model/procedure_call.h"
 #include "library/model/set_functions.h"
 #include "library/procedures/utility/utility_procedures.h"
 #include "library/reactions/reaction_access.h"
 
+using zq::CurrentValue;
+using zq::FourCoefficient;
 using zq::Node;
 using zq::ProductListText;
 using zq::Sigma;
@@ -115,9 +119,9 @@ void ZQ_GLHHWCLSDIST::Statements(zq::Statements& s) {
     ZQ_REALVARIABLE* target = KADTERMSCALE.find(k.v());
     if (PascalPartialPressures(*cp)) {
       s.value(14, target, [&](zq::Get& get) {
-        const double tk = get(C_TO_K.get()) + 25;
-        auto coef = [&](int j) { return get(cp->KADSCOEF.find(k.v(), j)); };
-        return std::exp((coef(1) + coef(2) / tk) + (coef(3) * std::log(tk) + coef(4) * tk));
+        auto coef = [&](int j) { return cp->KADSCOEF.find(k.v(), j); };
+        return CurrentValue(Exp(FourCoefficient(coef(1), coef(2), coef(3), coef(4), Node(C_TO_K.get()) + 25)),
+                            get);
       });
     } else {
       s.value(15, target, 1);
@@ -149,7 +153,7 @@ void ZQ_GLHHWCLSDIST::Equations(zq::EqnWalk& w) {
   w.forEach(terms, [&](ZQ_IntegerSetIter& k) {
     auto coef = [&](int j) { return Node(cp->KADSCOEF.find(k.v(), j)); };
     const auto lnkads = Node(LNKADS.find(k.v()));
-    w.eq(1, "LnKadsTerm", lnkads - ((coef(1) + coef(2) / tk) + (coef(3) * Ln(tk) + coef(4) * tk)));
+    w.eq(1, "LnKadsTerm", lnkads - FourCoefficient(coef(1), coef(2), coef(3), coef(4), tk));
     w.eq(1, "KadsTerm", Node(KADS.find(k.v())) - Exp(lnkads));
   });
 

@@ -4,6 +4,7 @@
 #include "library/frame/helpers.h"
 #include "library/frame/wrapper_instances.h"
 #include "library/model/call_sites.h"
+#include "library/model/correlation.h"
 #include "library/model/procedure_call.h"
 #include "library/model/set_functions.h"
 #include "library/procedures/electrolyte/electrolyte_procedures.h"
@@ -11,6 +12,7 @@
 #include "library/reactions/reaction_access.h"
 
 using zq::each;
+using zq::FourCoefficient;
 using zq::Node;
 using zq::SigmaText;
 using zq::reactions::Coefficient;
@@ -105,7 +107,7 @@ void ZQ_CALCKEQ::Equations(zq::EqnWalk& w) {
   switch (Chosen([&](auto& property) { return w.read(property); })) {
     case Form::Correlation: {
       auto coef = [&](int j) { return Node(p->KEQCOEF.find(1, j)); };
-      w.eq(2, "LnKeqTermCorr", lnkeq - Min((coef(1) + coef(2) / tk) + (coef(3) * Ln(tk) + coef(4) * tk), 35));
+      w.eq(2, "LnKeqTermCorr", lnkeq - Min(FourCoefficient(coef(1), coef(2), coef(3), coef(4), tk), 35));
       w.eq(2, "KeqTermCorr", capped());
       break;
     }

@@ -148,15 +148,14 @@ void ZQ_LHHWRXNRATE::Statements(zq::Statements& s) {
   if (lhhw != nullptr) {
     for (ZQ_IntegerSetIter i(ADSTERMSET.v()); i.Next();) {
       auto a = [&](int k) { return lhhw->KADSCOEF.find(i.v(), k); };
+      auto adsorption = [&](auto ta) {
+        return zq::FourCoefficient<zq::CorrelationSum::Running>(a(1), a(2), a(3), a(4), ta);
+      };
       if (scaled)
-        s.value(24, KADTERMSCALE.find(i.v()), [&](zq::Get& get) {
-          const double t25 = get(r.C2K) + 25;
-          return std::exp(get(a(1)) + get(a(2)) / t25 + get(a(3)) * std::log(t25) + get(a(4)) * t25);
-        });
-      s.value(25, LNKADS.find(i.v()), [&](zq::Get& get) {
-        const double ta = get(r.T) + get(r.C2K);
-        return get(a(1)) + get(a(2)) / ta + get(a(3)) * std::log(ta) + get(a(4)) * ta;
-      });
+        s.value(24, KADTERMSCALE.find(i.v()),
+                [&](zq::Get& get) { return CurrentValue(Exp(adsorption(zq::Node(r.C2K) + 25)), get); });
+      s.value(25, LNKADS.find(i.v()),
+              [&](zq::Get& get) { return CurrentValue(adsorption(zq::Node(r.T) + r.C2K), get); });
       s.value(26, KADS.find(i.v()), [&](zq::Get& get) { return std::exp(get(LNKADS.find(i.v()))); });
     }
     for (ZQ_IntegerSetIter i(ADSTERMSET.v()); i.Next();) {
@@ -207,7 +206,7 @@ void ZQ_LHHWRXNRATE::Equations(zq::EqnWalk& w) {
   w.forEach(terms, [&](ZQ_IntegerSetIter& i) {
     auto a = [&](int k) { return zq::Node(lhhw->KADSCOEF.find(i.v(), k)); };
     ZQ_REALVARIABLE* lnKads = LNKADS.find(i.v());
-    w.eq(2, "LnKadsTerm", zq::Node(lnKads) - ((a(1) + a(2) / ta()) + (a(3) * Ln(ta()) + a(4) * ta())));
+    w.eq(2, "LnKadsTerm", zq::Node(lnKads) - zq::FourCoefficient(a(1), a(2), a(3), a(4), ta()));
     w.eq(2, "KadsTerm", zq::Node(KADS.find(i.v())) - Exp(zq::Node(lnKads)));
   });
   static const ZQ_SetValue none = EmptySet();

@@ -8,6 +8,7 @@
 #pragma once
 #include <cmath>
 
+#include "library/model/correlation.h"
 #include "library/model/eqn_walk.h"
 #include "library/model/expression_value.h"
 #include "library/model/procedure_call.h"
@@ -190,8 +191,7 @@ void DrivingConstantStatement(zq::Statements& s, int n, Reach<Law>& r, ZQ_REALVA
                               ZQ_REALVARIABLE& a, ZQ_REALVARIABLE& b, ZQ_REALVARIABLE& c,
                               ZQ_REALVARIABLE& d) {
   s.value(n, target, [&](Get& get) {
-    const double ta = get(r.T) + get(r.C2K);
-    return std::exp(a.v() + b.v() / ta + c.v() * std::log(ta) + d.v() * ta);
+    return CurrentValue(Exp(FourCoefficient<CorrelationSum::Running>(a, b, c, d, Node(r.T) + r.C2K)), get);
   });
 }
 
@@ -324,8 +324,8 @@ void ReverseEquations(EqnWalk& w, int k, Law& m, Reach<Law>& r, Coefficients* co
       if (coefficients == nullptr) return w.fail();
       Coefficients& c = *coefficients;
       auto ta = [&] { return Node(r.T) + r.C2K; };
-      w.eq(k, "DFConst", m.DFC - Exp((c.AF + c.BF / ta()) + (c.CF * Ln(ta()) + c.DF * ta())));
-      w.eq(k, "DFConstRev", m.DFCREV - Exp((c.AR + c.BR / ta()) + (c.CR * Ln(ta()) + c.DR * ta())));
+      w.eq(k, "DFConst", m.DFC - Exp(FourCoefficient(c.AF, c.BF, c.CF, c.DF, ta())));
+      w.eq(k, "DFConstRev", m.DFCREV - Exp(FourCoefficient(c.AR, c.BR, c.CR, c.DR, ta())));
       w.eq(k, "RateConstantRev", Node(r.KREV) - Node(r.K));
     } else {
       w.eq(k, names.dfcOne, -1.0 + m.DFC);
