@@ -291,8 +291,10 @@ TEST(Zqhost, AFailedWalkSaysWhereItStopped) {
              ", where the element IN_F.POLSCALAR(ZMOM) was missing), JacPattern in the root instance (-1, "
              "after "
              "equation ZQ_Eqn"}},
+           // Both liquids' Water is missing; which the equation reaches first is the compiler's order.
            {"show MATERIALSTREAM --set VALIDPHASES=Liquid-FreeWater",
-            {"where the element PLIQW(1).X1(Water) was missing), JacPattern in PLIQW(1) (-1, after equation "
+            {"where the element PLIQW(1).X",
+             "(Water) was missing), JacPattern in PLIQW(1) (-1, after equation "
              "Phase_fractions (group "}},
        }) {
     ZqhostRun run = RunZqhost(c.arguments);
