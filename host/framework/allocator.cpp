@@ -242,4 +242,17 @@ bool Affordable(std::size_t bytes) {
   return held <= Budget() && bytes <= Budget() - held;
 }
 
+bool WithinMargin(std::size_t bytes) {
+  const std::size_t held = g_held.Now(), most = Budget() + kHeldMargin;
+  return held <= most && bytes <= most - held;
+}
+
+std::string RefusedPastMargin(std::size_t asked) {
+  const std::string refused = RefusedSince({.stores = 0, .allocations = 0, .records = 0});
+  return (refused.empty() ? "" : refused + "; ") + "the host could not hold a further block of " +
+         std::to_string(asked) + " bytes: it would hold more than its limit of " +
+         std::to_string(Budget() >> 10) + " KiB (ZQ_MEMORY_LIMIT) and a margin of " +
+         std::to_string(kHeldMargin >> 10) + " KiB";
+}
+
 }  // namespace zq::host

@@ -39,6 +39,16 @@ void MeasureHeapWith(std::size_t (*bytesInUse)());
 void SetAllocationBudget(std::size_t bytes);
 bool Affordable(std::size_t bytes);
 
+// Past the limit the guard refuses, but what the host keeps without asking (its record of the equations a
+// walk hands over, the sub-properties a listing reads, the containers that index them) still grows. A
+// program that counts its heap bounds that too: a block that would take what the host holds past the limit
+// and this margin (room for the failure paths to finish) ends the run with the refusal instead.
+constexpr std::size_t kHeldMargin = std::size_t{4} << 20;
+bool WithinMargin(std::size_t bytes);
+// What the host refused past the limit, as the error such a run ends in: the guard's own refusals where it
+// made some, and what passed the margin.
+std::string RefusedPastMargin(std::size_t asked);
+
 // Sets and arrays the host refused to hold (it leaves them as they were), and the most members or
 // elements one of them asked for. The driver reports them as a failure of the run.
 struct StoreRefusals {

@@ -107,8 +107,12 @@ std::pair<ZqhostRun, long> PeakOf(const std::string& arguments, const std::strin
     const ZqhostRun run = RunZqhost(arguments, "ZQ_MEMORY_LIMIT", limit);
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
+    // The head of what it printed and the end, where a run cut short says why.
+    const std::string said =
+        run.out.size() <= 6000 ? run.out
+                               : run.out.substr(0, 2000) + "\n...\n" + run.out.substr(run.out.size() - 4000);
     const std::string report =
-        std::to_string(run.status) + " " + std::to_string(usage.ru_maxrss) + "\n" + run.out.substr(0, 4000);
+        std::to_string(run.status) + " " + std::to_string(usage.ru_maxrss) + "\n" + said;
     for (std::size_t at = 0; at < report.size();) {
       const ssize_t n = write(channel[1], report.data() + at, report.size() - at);
       if (n <= 0) break;
@@ -134,18 +138,33 @@ std::pair<ZqhostRun, long> PeakOf(const std::string& arguments, const std::strin
 
 // Inputs that grow the flowsheet past the limit in the drive, and one whose listing is larger than the
 // limit: resident memory stays within the limit and a fixed margin (the program and library themselves).
+// Where what the host keeps without asking the guard (its record of the equations handed over) would pass
+// that, the run ends with what was refused.
 TEST(ZqhostMemoryGuard, ResidentMemoryStaysWithinTheLimitAndAMargin) {
   if (zq::host::SanitizerHeap()) GTEST_SKIP() << "a sanitizer's shadow memory is resident beside the host's";
   constexpr long kLimitKiB = 32 << 10, kMarginKiB = 18 << 10;
-  for (const std::string& arguments : std::vector<std::string>{
-           "show MATERIALSTREAM --components " + Names("C", 1000),
-           "show SIGNALSELECTOR --set NSIGNAL=20000",
-           "show QXPORT --set NCSOLID=" + Names("", 2000).substr(2),
-       }) {
-    const auto [run, peak] = PeakOf(arguments, std::to_string(kLimitKiB) + "K");
-    EXPECT_GT(peak, 0) << arguments.substr(0, 60);
-    EXPECT_LE(peak, kLimitKiB + kMarginKiB) << arguments.substr(0, 60) << "\n" << run.out.substr(0, 2000);
-    EXPECT_NE(run.status, -1) << arguments.substr(0, 60) << "\n" << run.out.substr(0, 2000);
+  const struct {
+    std::string arguments;
+    int status;  // -1: any the run ends in
+    std::string said;
+  } cases[] = {
+      {"show MATERIALSTREAM --components " + Names("C", 1000), -1, ""},
+      {"show SIGNALSELECTOR --set NSIGNAL=20000", -1, ""},
+      {"show QXPORT --set NCSOLID=" + Names("", 2000).substr(2), -1, ""},
+      // The signals fit within the limit; the equations over them do not.
+      {"show SIGNALSELECTOR --set NSIGNAL=12000", 2,
+       "bytes: it would hold more than its limit of 32768 KiB (ZQ_MEMORY_LIMIT) and a margin of "},
+  };
+  for (const auto& c : cases) {
+    const auto [run, peak] = PeakOf(c.arguments, std::to_string(kLimitKiB) + "K");
+    const std::string shown = c.arguments.substr(0, 60) + "\n" + run.out;
+    EXPECT_GT(peak, 0) << shown;
+    EXPECT_LE(peak, kLimitKiB + kMarginKiB) << shown;
+    EXPECT_NE(run.status, -1) << shown;
+    if (c.status != -1) {
+      EXPECT_EQ(run.status, c.status) << shown;
+    }
+    EXPECT_NE(run.out.find(c.said), std::string::npos) << shown;
   }
 }
 #endif

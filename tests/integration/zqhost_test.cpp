@@ -156,9 +156,10 @@ TEST(Zqhost, InputsTooLargeForTheHostAreRefused) {
   std::ofstream(folder / "large.rxn") << "components A B\nset NCONCTYPE 100000000\nreaction R1 PowerLaw\n"
                                          "  stoich A -1 B 1\n";
   // A run that failed ends in 1 with the driver's error; a file the host could not take in ends in 2 with
-  // the reader's, naming the file.
-  const std::string driver = "error: the host ", rxn = (folder / "large.rxn").string(),
-                    chem = (folder / "large.chem").string();
+  // the reader's, naming the file; a run whose equations' record and stores pass the limit and its margin
+  // ends in 2 at once.
+  const std::string driver = "error: the host ", held = "zqhost: the host ",
+                    rxn = (folder / "large.rxn").string(), chem = (folder / "large.chem").string();
   struct Large {
     std::string arguments;
     int status;
@@ -170,8 +171,8 @@ TEST(Zqhost, InputsTooLargeForTheHostAreRefused) {
            {"show KVXRXNCONTAINER --set IMAXCFGS=1000000", 1, driver},
            {"show QXPORT --set NCSOLID=1,2 --set NINTERVALSNC=1000000", 1, driver},
            {"show MATERIALSTREAM --components " + components, 1, driver},
-           {"show POLYMERSTREAM --components " + components, 1, driver},
-           {"show PROPS_FLASH2 --components " + components, 1, driver},
+           {"show POLYMERSTREAM --components " + components, 2, held},
+           {"show PROPS_FLASH2 --components " + components, 2, held},
            {"show KVXRXNCFG --reactions " + rxn, 2, rxn + ": the host "},
            {"show CHEMISTRY --chemistry " + chem, 2, chem + ": the host "},
        }) {
@@ -180,7 +181,8 @@ TEST(Zqhost, InputsTooLargeForTheHostAreRefused) {
                               run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 2000));
     EXPECT_EQ(run.status, large.status) << shown;
     EXPECT_TRUE(run.out.find(large.said + "could not hold a set or array of ") != std::string::npos ||
-                run.out.find(large.said + "refused ") != std::string::npos)
+                run.out.find(large.said + "refused ") != std::string::npos ||
+                run.out.find(large.said + "could not hold a further block of ") != std::string::npos)
         << shown;
   }
   std::filesystem::remove_all(folder);

@@ -5,8 +5,10 @@
 // and elsewhere the host counts its allocator's blocks.
 #include <atomic>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "host/framework/allocator.h"
 
@@ -42,6 +44,17 @@ const bool g_registered = (zq::host::MeasureHeapWith(&InUse), true);
 }  // namespace
 
 void* operator new(std::size_t size) {
+  // The one place every block of the program passes: what would hold more than the limit and its margin
+  // ends the run here, with what the guard refused, instead of growing on. The message's own blocks pass.
+  static bool ending = false;
+  if (!ending && !zq::host::WithinMargin(size)) {
+    ending = true;
+    const std::string why = "zqhost: " + zq::host::RefusedPastMargin(size) + "\n";
+    std::fflush(stdout);
+    std::fputs(why.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(2);
+  }
   void* block = std::malloc(size == 0 ? 1 : size);
   if (block == nullptr) throw std::bad_alloc();
   g_inUse.fetch_add(Taken(block), std::memory_order_relaxed);
