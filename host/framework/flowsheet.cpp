@@ -31,25 +31,53 @@ Flowsheet& Flowsheet::Current() {
   return *flowsheet;
 }
 
-ZQ_ComponentList* Flowsheet::HeldList(const std::string& name) {
-  auto& slot = m_lists[Fold(name)];
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether `name` folds to `key`, a folded name.
+bool FoldsTo(std::string_view name, const std::string& key) {
+  if (name.size() != key.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (Lower(name[i]) != key[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+bool Flowsheet::FoldedLess::operator()(std::string_view a, std::string_view b) const {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(Lower(a[i])), y = static_cast<unsigned char>(Lower(b[i]));
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+ZQ_ComponentList* Flowsheet::HeldList(std::string_view name) {
+  if (m_lastList != nullptr && FoldsTo(name, m_lastListKey)) return m_lastList;
+  auto at = m_lists.find(name);
+  if (at == m_lists.end()) at = m_lists.emplace(Fold(std::string(name)), nullptr).first;
+  auto& slot = at->second;
   if (!slot) {
     // Null when the host refuses the block (counted as a refusal): the slot stays empty, to be asked again.
     slot.reset(new ZQ_ComponentList());
     if (!slot) return nullptr;
-    slot->SetIdentity(nullptr, name.c_str(), nullptr, ZQ_DirectionNone);
+    slot->SetIdentity(nullptr, std::string(name).c_str(), nullptr, ZQ_DirectionNone);
   }
+  m_lastList = slot.get();
+  m_lastListKey = at->first;
   return slot.get();
 }
 
-ZQ_ComponentList& Flowsheet::List(const std::string& name) {
+ZQ_ComponentList& Flowsheet::List(std::string_view name) {
   if (ZQ_ComponentList* list = HeldList(name)) return *list;
   // A list the host could not make reads as an empty one and keeps nothing written to it, as a refused
   // sub-property of a variable does; the refusal fails the run.
   static ZQ_ComponentList refused;
   refused.Initialise(ZQ_SetValue{ZQ_SetValue::kEmptyCode});
   refused.OptionArray() = ZQ_ComponentListOptionArray();
-  refused.SetIdentity(nullptr, name.c_str(), nullptr, ZQ_DirectionNone);
+  refused.SetIdentity(nullptr, std::string(name).c_str(), nullptr, ZQ_DirectionNone);
   return refused;
 }
 
@@ -69,12 +97,13 @@ bool Flowsheet::SetComponents(const std::string& list, const std::vector<std::st
   return false;
 }
 
-ZQ_Type* Flowsheet::Global(const std::string& name) const {
-  auto it = m_globals.find(Fold(name));
+ZQ_Type* Flowsheet::Global(std::string_view name) const {
+  auto it = m_globals.find(name);
   return it == m_globals.end() ? nullptr : it->second.get();
 }
 
 void Flowsheet::AdoptGlobal(const std::string& name, ZQ_Type* object) {
+  ++m_globalsGeneration;
   m_globals[Fold(name)] = std::unique_ptr<ZQ_Type, Deleter>(object);
 }
 
@@ -177,9 +206,11 @@ const TypeFactory* Flowsheet::FindType(const std::string& name) const {
 }
 
 void Flowsheet::Reset() {
+  ++m_globalsGeneration;
   m_globals.clear();
   while (!m_structures.empty()) DropStructure(m_structures.begin());
   m_types.clear();
+  m_lastList = nullptr;
   m_lists.clear();
   faults = Faults{};
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,7 +41,7 @@ class Flowsheet {
   static constexpr const char* kDefaultList = "Default";
   // A list the host cannot make (its memory guard refuses the block) is an empty stand-in that keeps
   // nothing written to it; the refusal fails the run that asked.
-  ZQ_ComponentList& List(const std::string& name);
+  ZQ_ComponentList& List(std::string_view name);
   ZQ_ComponentList& DefaultList() { return List(kDefaultList); }
   // False with `error` naming the list when the host could not hold it or its members: it is then left as
   // it was.
@@ -48,8 +49,11 @@ class Flowsheet {
                      std::string* error = nullptr);
 
   // Globals by name: owned by the flowsheet once created.
-  ZQ_Type* Global(const std::string& name) const;
+  ZQ_Type* Global(std::string_view name) const;
   void AdoptGlobal(const std::string& name, ZQ_Type* object);
+  // Advanced whenever a global is adopted or dropped: a link that resolved its global at one generation
+  // may keep it while the generation stands.
+  unsigned long GlobalsGeneration() const { return m_globalsGeneration; }
 
   // Named global structures, found by name without regard to case. CreateStructure makes one through
   // its factory and owns it (released when the name is given to another or at Reset); null when the
@@ -81,9 +85,19 @@ class Flowsheet {
   struct Deleter {
     void operator()(ZQ_Type* object) const;
   };
-  ZQ_ComponentList* HeldList(const std::string& name);  // null when the host refused to make it
-  std::map<std::string, std::unique_ptr<ZQ_ComponentList>> m_lists;
-  std::map<std::string, std::unique_ptr<ZQ_Type, Deleter>> m_globals;
+  ZQ_ComponentList* HeldList(std::string_view name);  // null when the host refused to make it
+  // Keyed by the folded name and found by any spelling of it, without making a string per lookup: models
+  // ask for their list and globals by name in every walk.
+  struct FoldedLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  std::map<std::string, std::unique_ptr<ZQ_ComponentList>, FoldedLess> m_lists;
+  // The list found last and its folded name: a walk asks for its own list at every loop.
+  ZQ_ComponentList* m_lastList = nullptr;
+  std::string m_lastListKey;
+  std::map<std::string, std::unique_ptr<ZQ_Type, Deleter>, FoldedLess> m_globals;
+  unsigned long m_globalsGeneration = 1;
   struct NamedStructure {
     std::string name;
     ZQ_ModelType* object;

@@ -100,9 +100,15 @@ ZQ_Containable* ZQ_GlobalBase::CreateGlobal() {
 }
 
 ZQ_Containable* ZQ_GlobalBase::GlobalLink() {
-  if (zq::host::Flowsheet::Current().faults.unresolvedLinks) return nullptr;
+  auto& flowsheet = zq::host::Flowsheet::Current();
+  if (flowsheet.faults.unresolvedLinks) return nullptr;
+  if (m_global != nullptr && m_globalName == Name() && m_globalGeneration == flowsheet.GlobalsGeneration())
+    return m_global;
   // A global whose creation was refused at registration is created when it is next asked for.
-  return CreateGlobal();
+  m_global = CreateGlobal();
+  m_globalName = Name();
+  m_globalGeneration = flowsheet.GlobalsGeneration();
+  return m_global;
 }
 
 ZQ_VirtualBase::ZQ_VirtualBase(ZQ_Type*) : ZQ_STRINGPARAMETER(false) {}

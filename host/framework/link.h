@@ -44,6 +44,11 @@ class ZQ_GlobalBase : public ZQ_Containable {
 
  private:
   ZQ_Containable* CreateGlobal();
+  // The global found last, by which name, and the flowsheet's generation of globals then: a walk reads
+  // its globals again and again, and the flowsheet replaces one only by adopting another.
+  ZQ_Containable* m_global = nullptr;
+  const char* m_globalName = nullptr;  // the name it was found by (names are kept, one copy each)
+  unsigned long m_globalGeneration = 0;
 };
 
 // A replaceable member: a string parameter whose text names the chosen type.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -250,8 +251,15 @@ int ZQ_ProcedureType::CheckIFailAndOutputs(int status, CallType kind, bool flag)
   if (status != 0) return -1;
   if ((kind == CallResiduals || kind == CallDerivatives) && m_argBuffer != nullptr) {
     const int last = std::min(m_firstOutputCell + m_outputValueCount, m_bufferCells);
-    for (int k = m_firstOutputCell; k < last; ++k)
-      if (!std::isfinite(m_argBuffer[k])) return -2;
+    // Not finite: every exponent bit set. Tested on the bits, all outputs at once, for every routine call.
+    constexpr std::uint64_t kExponent = 0x7ff0000000000000ULL;
+    bool finite = true;
+    for (int k = m_firstOutputCell; k < last; ++k) {
+      std::uint64_t bits;
+      std::memcpy(&bits, m_argBuffer + k, sizeof bits);
+      finite &= (bits & kExponent) != kExponent;
+    }
+    if (!finite) return -2;
   }
   return 0;
 }

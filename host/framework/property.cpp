@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <new>
 #include <string_view>
 #include <unordered_set>
 
@@ -232,7 +233,16 @@ bool ZQ_VarParamProp::Store(const WJValue& value) {
   return changed;
 }
 
-void ZQ_VarParamProp::SetCurrentValue(double value) { Store(WJValue(value)); }
+void ZQ_VarParamProp::SetCurrentValue(double value) {
+  // A real held as a real is made again in place: difference Jacobians set every input twice per column,
+  // and the conversions of Store have nothing to do here (no kind that overrides Store holds a real).
+  if (m_kind == WJValue::kReal && m_value.ValueType() == WJValue::kReal) {
+    m_value.~WJValue();
+    new (&m_value) WJValue(value);
+    return;
+  }
+  Store(WJValue(value));
+}
 void ZQ_VarParamProp::SetCurrentValue(const char* text) { Store(WJValue(text)); }
 
 void ZQ_VarParamProp::SetUserValue(const WJValue& value) {

@@ -2,7 +2,14 @@
 
 #include <climits>
 
-bool TextIs(const char* text, const char* literal) { return WJValue::CompareCI(literal, text) == 0; }
+bool TextIs(const char* text, const char* literal) {
+  // Walks test options against literals all the time: the common prefix is taken as it is, and only what
+  // differs there on is compared without regard to case.
+  if (text != nullptr && literal != nullptr)
+    for (; *text == *literal; ++text, ++literal)
+      if (*text == '\0') return true;
+  return WJValue::CompareCI(literal, text) == 0;
+}
 
 int LogicalNot(bool value) { return value ? 0 : 1; }
 

@@ -110,6 +110,15 @@ class EqnWalk {
  private:
   int Position() const { return m_n - 1; }
 
+  // What a procedure site hands its objects, the model as the host's model or structure: the same for
+  // every site of the walk, so cast once, at the first site.
+  void ResolveSiteOwner() {
+    if (m_ownerResolved) return;
+    m_ownerModel = dynamic_cast<ZQ_ModelTypeEx*>(&m_model);
+    m_ownerStructure = m_ownerModel == nullptr ? dynamic_cast<ZQ_StructureTypeEx*>(&m_model) : nullptr;
+    m_ownerResolved = true;
+  }
+
   // Completeness: every property term exists.
   bool Complete(const VarTerm& t) const { return t.property != nullptr; }
   bool Complete(const IteratorTerm& t) const { return t.iterator != nullptr; }
@@ -294,6 +303,9 @@ class EqnWalk {
   int*& m_cols;
   int m_depth = 0;
   bool m_failed = false;
+  bool m_ownerResolved = false;
+  ZQ_ModelTypeEx* m_ownerModel = nullptr;
+  ZQ_StructureTypeEx* m_ownerStructure = nullptr;
 };
 
 }  // namespace zq

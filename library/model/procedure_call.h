@@ -173,8 +173,9 @@ void EqnWalk::call(int k, const char* name, const ProcedureSite& site, Args&&...
     return;
   }
   const int group = m_groupBase + k;
-  auto* model = dynamic_cast<ZQ_ModelTypeEx*>(&m_model);
-  auto* structure = dynamic_cast<ZQ_StructureTypeEx*>(&m_model);
+  ResolveSiteOwner();
+  ZQ_ModelTypeEx* const model = m_ownerModel;
+  ZQ_StructureTypeEx* const structure = m_ownerStructure;
   if (model == nullptr && structure == nullptr) {
     m_failed = true;
     return;

@@ -57,8 +57,9 @@ void Fractions<Self>::Equations(EqnWalk& w) {
     w.fail();
     return;
   }
-  const bool volume = TextIs(w.read(*flowBasis), "StdVol") ||
-                      StringInSet(w.read(*compBasis), ZQ_StrSetValue("StdVol-Flow\"StdVol-Frac\"")) != 0;
+  static const ZQ_StrSetValue volumeBases("StdVol-Flow\"StdVol-Frac\"");
+  const bool volume =
+      TextIs(w.read(*flowBasis), "StdVol") || StringInSet(w.read(*compBasis), volumeBases) != 0;
   if (!volume) return;
   w.forEachText(comps, [&](ZQ_StringSetIter& c) {
     w.eq(2, "ZQ_Eqn2", Node(ZVLSTDN.find(c.v())) * SigmaText(comps, [&](ZQ_StringSetIter& d) {

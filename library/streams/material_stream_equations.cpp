@@ -712,7 +712,8 @@ void ConnectedInlet(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
 
   if (r.Open(OUT) && r.Reverse()) {
     const bool assays = r.On(s.ASSAYBLEND);
-    if (StringInSet(r.Text(s.COMPBASIS), ZQ_StrSetValue("Mass-Conc\"Mass-Flow\"Mass-Frac\"")) != 0) {
+    static const ZQ_StrSetValue massBases("Mass-Conc\"Mass-Flow\"Mass-Frac\"");
+    if (StringInSet(r.Text(s.COMPBASIS), massBases) != 0) {
       const auto outFractions = Shared(SigmaText(COUT, sumOf(OUT.ZREV)));
       const auto outWeight = Shared(SigmaText(Intersection(CS, COUT), [&](ZQ_StringSetIter& k) {
         return TermAt(s.MWC, k) * TermAt(OUT.ZREV, k);
@@ -887,12 +888,11 @@ void Sensor(Stream& s, EqnWalk& w, const Reads& r) {
   // active; without it the walk fails here in both modes instead of reading a missing element.
   auto* sensor = s.SSENSOR.find(1);
   if (sensor == nullptr) return w.fail();
-  const int flag =
-      StringInSet(r.Text(sensor->VALIDPHASES),
-                  ZQ_StrSetValue("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) != 0 &&
-              TextIs(r.Text(sensor->CALCPHASEPROPS), "Yes")
-          ? 1
-          : 0;
+  static const ZQ_StrSetValue vapourLiquid("Vapor-Liquid\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"");
+  const int flag = StringInSet(r.Text(sensor->VALIDPHASES), vapourLiquid) != 0 &&
+                           TextIs(r.Text(sensor->CALCPHASEPROPS), "Yes")
+                       ? 1
+                       : 0;
   if (flag == 1) w.eq(145, "ZQ_Eqn341", s.VF - sensor->VF);
 }
 

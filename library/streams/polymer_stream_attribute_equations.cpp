@@ -361,7 +361,8 @@ void Program::UnmatchedInlet() {
     if (DistributionOn()) w.forEach(r.Set(IN.RSET), [&](Site& k) { zero("ZQ_Eqn208", IN.W.find(k.v())); });
     return;
   }
-  w.forEach(ZQ_IntSetValue("1\""), [&](Site& k) {
+  static const ZQ_IntSetValue first("1\"");
+  w.forEach(first, [&](Site& k) {
     ZQ_POLATTRIBUTES* zmom = IN.POLSITE.find(k.v(), "SZMOM");
     if (zmom == nullptr) return w.fail();
     if (!LogicalNot(r.Matched(*zmom))) return;

@@ -201,11 +201,8 @@ void PolymerLinks(zq::EqnWalk& w, ZQ_STRMSENSOR& m, Array& array, const zq::stre
 void ZQ_STRMSENSOR::Equations(zq::EqnWalk& w) {
   const ZQ_SetValue& C = Components(w, *this);
   const auto wanted = [&](const char* property) { return StringInSet(property, w.read(PROPERTYLIST)) != 0; };
-  const auto threePhase = [&] {
-    return StringInSet(w.read(VALIDPHASES),
-                       ZQ_StrSetValue("Liquid-FreeWater\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"")) !=
-           0;
-  };
+  static const ZQ_StrSetValue threePhases("Liquid-FreeWater\"Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"");
+  const auto threePhase = [&] { return StringInSet(w.read(VALIDPHASES), threePhases) != 0; };
   // The stream's state, through the links: null while the sensor stands alone.
   auto* F_ = F.get();
   auto* FV_ = FV.get();

@@ -86,6 +86,38 @@ TEST_F(Links, AGlobalRefusedAtRegistrationIsCreatedWhenNextAskedFor) {
   EXPECT_EQ(outer.SENSOR.SCALE.get(), scale) << "made once";
 }
 
+// A link keeps what it found only while the flowsheet keeps it: a global adopted in its place, or the
+// flowsheet's reset, is seen at the next read.
+TEST_F(Links, AGlobalReplacedOrDroppedByTheFlowsheetIsFoundAnew) {
+  auto& flowsheet = zq::host::Flowsheet::Current();
+  Outer outer;
+  ZQ_NOTYPE* first = outer.SENSOR.SCALE.get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(outer.SENSOR.SCALE.get(), first);
+  ZQ_Type* replacement = outer.SENSOR.SCALE.NewDefaultGlobal();
+  ASSERT_NE(replacement, nullptr);
+  replacement->SetIdentity(nullptr, "SCALE", nullptr, ZQ_DirectionNone);
+  flowsheet.AdoptGlobal("scale", replacement);
+  EXPECT_EQ(outer.SENSOR.SCALE.get(), replacement);
+  flowsheet.Reset();
+  ZQ_NOTYPE* again = outer.SENSOR.SCALE.get();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(flowsheet.Global("SCALE"), again) << "created afresh, and held by the flowsheet";
+}
+
+// A component list is found by any spelling of its name, and a reset drops the lists it held.
+TEST_F(Links, ComponentListsAreFoundByNameUntilTheFlowsheetDropsThem) {
+  auto& flowsheet = zq::host::Flowsheet::Current();
+  ASSERT_TRUE(flowsheet.SetComponents("Default", {"A", "B"}));
+  ASSERT_TRUE(flowsheet.SetComponents("Other", {"X"}));
+  EXPECT_EQ(flowsheet.List("DEFAULT").v().SetSize(), 2);
+  EXPECT_EQ(flowsheet.List("other").v().SetSize(), 1);
+  EXPECT_EQ(&flowsheet.List("Default"), &flowsheet.DefaultList());
+  EXPECT_NE(&flowsheet.List("Other"), &flowsheet.DefaultList());
+  flowsheet.Reset();
+  EXPECT_EQ(flowsheet.DefaultList().v().SetSize(), 0) << "a list made afresh";
+}
+
 // An object the library would not make for a link is missing without anything else to show it: the
 // journal records the refusal.
 TEST_F(Links, AnObjectRefusedForALinkLeavesATrace) {

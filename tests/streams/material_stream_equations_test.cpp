@@ -105,6 +105,33 @@ TEST_F(MaterialStreamEquations, UnderReverseFlowTheOutletMirrorsTheInletAndTheSt
   EXPECT_EQ(golden, expected);
 }
 
+// The flowsheet may replace a global between two builds of a stream that has read it: the next build reads
+// the new one, and hands over what a stream built afresh under it hands over.
+TEST_F(MaterialStreamEquations, AGlobalReplacedAfterABuildIsReadByTheNextBuild) {
+  Options reverse;
+  reverse.reverse = true;
+  const Lines withReverseFlow = Golden(reverse);
+
+  Instance stream(MATERIALSTREAMFactory());
+  zq::test::stream::Configure(*stream, reverse);
+  ZQ_LOGICALPARAMETER* first = stream->GLOBALRFLOW.get();
+  ASSERT_NE(first, nullptr);
+  first->SetUserValue(WJValue(false));
+  const auto before = Drive(*stream, reverse);
+  ASSERT_TRUE(before.agree) << before.why;
+  EXPECT_NE(Folded(before), withReverseFlow) << "no reverse flow while the global says so";
+
+  auto* replacement = dynamic_cast<ZQ_LOGICALPARAMETER*>(stream->GLOBALRFLOW.NewDefaultGlobal());
+  ASSERT_NE(replacement, nullptr);
+  replacement->SetIdentity(nullptr, "GLOBALRFLOW", nullptr, ZQ_DirectionNone);
+  replacement->SetUserValue(WJValue(true));
+  zq::host::Flowsheet::Current().AdoptGlobal("GLOBALRFLOW", replacement);
+  EXPECT_EQ(stream->GLOBALRFLOW.get(), replacement);
+  const auto after = Drive(*stream, reverse);
+  EXPECT_TRUE(after.agree) << after.why;
+  EXPECT_EQ(Folded(after), withReverseFlow);
+}
+
 // The flow bases and the composition bases: which names of the feed's totals and compositions appear.
 struct BasisCase {
   const char* flowBasis;

@@ -313,7 +313,7 @@ bool ProcedureFrame::PackVarString() { return PackVar(ArgString); }
 void ProcedureFrame::PackOutputVars() {
   ZQ_ProcedureType& h = Host();
   double* cell = h.m_argBuffer + GetOffset(m_shape->nIn);
-  for (int k = 0; k < h.m_outputValueCount; ++k) cell[k] = (*h.m_packCursor++)->Real();
+  for (int k = 0; k < h.m_outputValueCount; ++k) cell[k] = (*h.m_packCursor++)->Current().AsReal();
 }
 
 void ProcedureFrame::InitializeCStrings() {
@@ -641,10 +641,16 @@ int ProcedureFrame::Jacobian(double* values, int& count) {
   ZQ_Value work(0.0, kWorkingValueFlags);
   ZQ_IncrementalUpdate* controller = h.UpdateController();
   bool failed = false;
-  const bool same = ForEachSolverColumn(s, h, Tables(), [&](int c, int, ZQ_VarParam* const& e) {
+  // Each column is kept in the store as it is made, in its item's slot, every row of it.
+  const int stride = h.m_inputItemCount;
+  const bool same = ForEachSolverColumn(s, h, Tables(), [&](int c, int slot, ZQ_VarParam* const& e) {
+    double* kept = h.m_jacobianValues + slot;
+    const auto keepZeros = [&] {
+      for (int k = 0; k < rows; ++k) kept[k * stride] = 0.0;
+    };
     // A column the controller excludes, or one whose bounds leave no room to step, stays 0.0: the
     // variable is not touched and no routine call is made.
-    if (controller != nullptr && !controller->IsPropertyActive(e)) return;
+    if (controller != nullptr && !controller->IsPropertyActive(e)) return keepZeros();
     const double x = e->Real();
     double step = std::fabs(x) > 1.0 ? std::fabs(x) * kStep : kStep;
     double upper = std::numeric_limits<double>::quiet_NaN(), lower = upper;
@@ -669,7 +675,7 @@ int ProcedureFrame::Jacobian(double* values, int& count) {
         step = lower - x;
       }
     }
-    if (step == 0.0) return;
+    if (step == 0.0) return keepZeros();
     if (e->IsDefaultAssignment()) {
       work.ResetValue(xp);
       e->Assign(&work);
@@ -681,7 +687,7 @@ int ProcedureFrame::Jacobian(double* values, int& count) {
     if (r < 0) {  // the column stays 0.0, and the whole pass will be made again
       failed = true;
       if (result >= 0) result = r;
-      return;
+      return keepZeros();
     }
     // A step of at most 1 can make a quotient overflow: such a difference is cut off at the limit.
     const bool small = !(std::fabs(step) > 1.0);
@@ -693,15 +699,11 @@ int ProcedureFrame::Jacobian(double* values, int& count) {
         *entry = (step < 0) == (d < 0) ? -kQuotientLimit : kQuotientLimit;
       else
         *entry = -d / step;
+      kept[k * stride] = *entry;
     }
   });
   for (int k = 0; k < rows; ++k) values[b + k * width] = 1.0;
   count = b + rows * width;
-  // Keep the block in the store, in its items' slots: one walk of the columns, every row of each.
-  ForEachSolverColumn(s, h, Tables(), [&](int c, int slot, ZQ_VarParam* const&) {
-    for (int k = 0; k < rows; ++k)
-      h.m_jacobianValues[k * h.m_inputItemCount + slot] = values[b + k * width + 1 + c];
-  });
   PackInputVars();
   std::copy(saved, saved + rows, outputs);
   m_jacobianStale = failed;
@@ -709,6 +711,22 @@ int ProcedureFrame::Jacobian(double* values, int& count) {
 }
 
 // ---- equation creation ------------------------------------------------------------------------------------
+
+namespace {
+
+// Writes `lead` and the decimal digits of a non-negative `value` at `at`; answers the end. Labels are made
+// for every output element of every call site in every walk: no formatting machinery for two numbers.
+char* AppendNumber(char* at, char lead, int value) {
+  *at++ = lead;
+  char digits[12];
+  int n = 0;
+  do digits[n++] = static_cast<char>('0' + value % 10);
+  while ((value /= 10) > 0);
+  while (n > 0) *at++ = digits[--n];
+  return at;
+}
+
+}  // namespace
 
 void ProcedureFrame::CreateEquationsAndSetGroup(int group, int callSiteId, int*& rows, int*& cols, int& count,
                                                 ZQ_ModelTypeEx* model, const char* name,
@@ -741,10 +759,11 @@ void ProcedureFrame::CreateEquations(Container* container, int group, int callSi
   for (int i = s.nIn; i < s.nIn + s.nOut; ++i) {
     const int n = ElementCountOf(i, sizes);
     sizes += s.dimensions(i);
-    const int written = std::snprintf(label, sizeof label, "[%d", i - s.nIn + 1);
+    char* const after = AppendNumber(label, '[', i - s.nIn + 1);
     for (int k = 1; k <= n; ++k) {
-      std::snprintf(label + written, sizeof label - static_cast<std::size_t>(written),
-                    s.dimensions(i) != 0 ? "_%d]" : "]", k);
+      char* end = s.dimensions(i) != 0 ? AppendNumber(after, '_', k) : after;
+      *end++ = ']';
+      *end = '\0';
       auto* equation = New<ZQ_ProcedureEquationType>(&h, outputIndex, callSiteId, container, name, count,
                                                      procEquationFlag, label);
       // No equation that does not exist is handed over, and an incomplete call is not registered.
