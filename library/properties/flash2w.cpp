@@ -75,7 +75,7 @@ void Flash2WDims(M& m, Dimensions& d) {
   d.over(m.YIN, comps);
   d.over(m.RESID, comps);
   d.over(m.K1, comps);
-  if constexpr (kFlashPolymer<M>) d.over(m.SFLOWC, m.SEGMENTS);
+  if constexpr (kFlashPolymer<M>) DimensionPolymerMembers(m, d);
 }
 
 template <class M>

@@ -66,7 +66,7 @@ void Flash3Dims(M& m, Dimensions& d) {
   d.over(m.RESID, comps);
   d.over(m.K1, comps);
   d.over(m.K2, comps);
-  if constexpr (kFlashPolymer<M>) d.over(m.SFLOWC, m.SEGMENTS);
+  if constexpr (kFlashPolymer<M>) DimensionPolymerMembers(m, d);
 }
 
 template <class M>

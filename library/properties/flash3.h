@@ -14,6 +14,7 @@
 #pragma once
 #include "library/properties/flash2.h"
 #include "library/properties/flash_steps.h"
+#include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
 #include "library/properties/site_keys.h"
 
@@ -179,11 +180,9 @@ class ZQ_PROPS_FLASH3 : public zq::Generated<ZQ_PROPS_FLASH3, ZQ_GENERICMODEL>,
   ZQ_PHASEFACTOR L2FACTOR{true};
   ZQ_NOTYPE ZFACTOR{true};
   ZQ_NOTYPE DSID{true};
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
 };
 
 class ZQ_PROPS_FLASH3_ENTR : public zq::Generated<ZQ_PROPS_FLASH3_ENTR, ZQ_GENERICMODEL>,
@@ -263,11 +262,9 @@ class ZQ_PROPS_FLASH3_ENTR : public zq::Generated<ZQ_PROPS_FLASH3_ENTR, ZQ_GENER
   ZQ_NOTYPE DSID_ENTR_VAP{true};
   ZQ_NOTYPE DSID_ENTR_LIQ1{true};
   ZQ_NOTYPE DSID_ENTR_LIQ2{true};
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
 };
 
 class ZQ_PROPS_FLASH3_EXT : public zq::Generated<ZQ_PROPS_FLASH3_EXT, ZQ_GENERICMODEL>,

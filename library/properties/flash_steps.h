@@ -12,6 +12,7 @@
 #include "library/procedures/physical/physical_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
 #include "library/procedures/utility/utility_procedures.h"
+#include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
 
 namespace zq::props {
@@ -147,11 +148,7 @@ void RegisterFlashFactors(M& m, Registrar& r) {
 template <class M>
 void RegisterFlashPolymer(M& m, Registrar& r) {
   if constexpr (kFlashPolymer<M>) {
-    r.add(m.POLYMERPROP, "POLYMERPROP");
-    r.add(m.SEGMENTS, "SEGMENTS");
-    r.add(m.ZMOMC, "ZMOMC");
-    r.add(m.SFLOWC, "SFLOWC");
-    r.add(m.SMOMC, "SMOMC");
+    RegisterPolymerMembers(m, r);
   }
 }
 

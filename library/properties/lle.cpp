@@ -80,11 +80,7 @@ void RegisterLiquidData(M& m, Registrar& r) {
   r.add(m.DSID, "DSID");
   r.add(m.MWC, "MWC", "Component molar weight");
   r.add(m.VLSTDC, "VLSTDC", "Component std. liq. volume");
-  r.add(m.POLYMERPROP, "POLYMERPROP");
-  r.add(m.SEGMENTS, "SEGMENTS");
-  r.add(m.ZMOMC, "ZMOMC");
-  r.add(m.SFLOWC, "SFLOWC");
-  r.add(m.SMOMC, "SMOMC");
+  RegisterPolymerMembers(m, r);
 }
 
 template <class M>
@@ -105,7 +101,7 @@ void LleDims(M& m, Dimensions& d) {
   d.over(m.K, comps);
   d.over(m.MWC, comps);
   d.over(m.VLSTDC, comps);
-  d.over(m.SFLOWC, m.SEGMENTS);
+  DimensionPolymerMembers(m, d);
 }
 
 template <class M>

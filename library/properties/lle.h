@@ -8,6 +8,7 @@
 // works on eight properties of its enclosing model (HL1, HL2, LF1, LF2, P, T, X1, X2). They differ only in
 // their members and their call-site keys.
 #pragma once
+#include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
 #include "library/properties/site_keys.h"
 
@@ -107,11 +108,9 @@ class ZQ_PROPS_LLE : public zq::Generated<ZQ_PROPS_LLE, ZQ_GENERICMODEL>, public
   ZQ_NOTYPE DSID{true};
   ZQ_ARRAY_S<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> MWC;
   ZQ_ARRAY_S<ZQ_VOL_MOL_LIQ, ZQ_VOL_MOL_LIQ> VLSTDC;
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
 };
 
 class ZQ_PROPS_LLE_EXT : public zq::Generated<ZQ_PROPS_LLE_EXT, ZQ_GENERICMODEL>,
@@ -177,9 +176,7 @@ class ZQ_PROPS_LLE_EXT : public zq::Generated<ZQ_PROPS_LLE_EXT, ZQ_GENERICMODEL>
   ZQ_NOTYPE DSID{true};
   ZQ_ARRAY_S<ZQ_MOLWEIGHT, ZQ_MOLWEIGHT> MWC;
   ZQ_ARRAY_S<ZQ_VOL_MOL_LIQ, ZQ_VOL_MOL_LIQ> VLSTDC;
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
 };

@@ -63,11 +63,7 @@ void RegisterLiquidData(M& m, Registrar& r) {
   r.add(m.L2FACTOR, "L2FACTOR");
   r.add(m.ZFACTOR, "ZFACTOR");
   r.add(m.DSID, "DSID");
-  r.add(m.POLYMERPROP, "POLYMERPROP");
-  r.add(m.SEGMENTS, "SEGMENTS");
-  r.add(m.ZMOMC, "ZMOMC");
-  r.add(m.SFLOWC, "SFLOWC");
-  r.add(m.SMOMC, "SMOMC");
+  RegisterPolymerMembers(m, r);
 }
 
 template <class M>
@@ -79,7 +75,7 @@ void LweDims(M& m, Dimensions& d) {
     d.over(m.X2, comps);
   }
   d.over(m.Z, comps);
-  d.over(m.SFLOWC, m.SEGMENTS);
+  DimensionPolymerMembers(m, d);
 }
 
 template <class M>

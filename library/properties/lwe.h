@@ -7,6 +7,7 @@
 // hold in their submodel arrays, and the split that works on eight properties of its enclosing model (HL1,
 // HL2, LF1, LF2, P, T, X1, X2). They differ only in their members and their call-site keys.
 #pragma once
+#include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
 #include "library/properties/site_keys.h"
 
@@ -82,11 +83,9 @@ class ZQ_PROPS_LWE : public zq::Generated<ZQ_PROPS_LWE, ZQ_GENERICMODEL>, public
   ZQ_PHASEFACTOR L2FACTOR{true};
   ZQ_NOTYPE ZFACTOR{true};
   ZQ_NOTYPE DSID{true};
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
 };
 
 class ZQ_PROPS_LWE_EXT : public zq::Generated<ZQ_PROPS_LWE_EXT, ZQ_GENERICMODEL>,
@@ -132,9 +131,7 @@ class ZQ_PROPS_LWE_EXT : public zq::Generated<ZQ_PROPS_LWE_EXT, ZQ_GENERICMODEL>
   ZQ_PHASEFACTOR L2FACTOR{true};
   ZQ_NOTYPE ZFACTOR{true};
   ZQ_NOTYPE DSID{true};
-  ZQ_YESNO POLYMERPROP{true};
-  ZQ_STRINGSET SEGMENTS{true};
-  ZQ_ZMOM_MASS ZMOMC{true};
-  ZQ_ARRAY_S<ZQ_SEG_MASS, ZQ_SEG_MASS> SFLOWC;
-  ZQ_SMOM_MASS SMOMC{true};
+#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
+#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
+#include "library/properties/polymer_property_members.def"
 };
