@@ -143,11 +143,10 @@ class Flash2WProgram : public FlashSteps<Flash2WProgram<M>, M> {
   auto yin(ZQ_StringSetIter& i) { return Node(m.YIN.find(i.v())); }
   // The POLYMERPROP test, made where an order places it.
   auto Polymer() {
-    return [this] {
-      bool polymer = false;
-      if constexpr (kFlashPolymer<M>) polymer = !TextIs(w.read(m.POLYMERPROP), "No");
-      return polymer;
-    };
+    if constexpr (kFlashPolymer<M>)
+      return [this] { return !TextIs(w.read(m.POLYMERPROP), "No"); };
+    else
+      return [] { return false; };
   }
 
   void EquationBasis(bool equation) {
