@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/framework/allocator.h"
 #include "host/platform/dynamic_library.h"
 
 namespace {
@@ -157,9 +158,15 @@ TEST(Zqhost, InputsTooLargeForTheHostAreRefused) {
                                          "  stoich A -1 B 1\n";
   // A run that failed ends in 1 with the driver's error; a file the host could not take in ends in 2 with
   // the reader's, naming the file; a run whose equations' record and stores pass the limit and its margin
-  // ends in 2 at once.
-  const std::string driver = "error: the host ", held = "zqhost: the host ",
+  // ends in 2 at once, where zqhost counts its heap (glibc without a sanitizer; elsewhere the driver fails).
+#if defined(__GLIBC__)
+  const bool counted = !zq::host::SanitizerHeap();
+#else
+  const bool counted = false;
+#endif
+  const std::string driver = "error: the host ", held = counted ? "zqhost: the host " : driver,
                     rxn = (folder / "large.rxn").string(), chem = (folder / "large.chem").string();
+  const int pastMargin = counted ? 2 : 1;
   struct Large {
     std::string arguments;
     int status;
@@ -171,8 +178,8 @@ TEST(Zqhost, InputsTooLargeForTheHostAreRefused) {
            {"show KVXRXNCONTAINER --set IMAXCFGS=1000000", 1, driver},
            {"show QXPORT --set NCSOLID=1,2 --set NINTERVALSNC=1000000", 1, driver},
            {"show MATERIALSTREAM --components " + components, 1, driver},
-           {"show POLYMERSTREAM --components " + components, 2, held},
-           {"show PROPS_FLASH2 --components " + components, 2, held},
+           {"show POLYMERSTREAM --components " + components, pastMargin, held},
+           {"show PROPS_FLASH2 --components " + components, pastMargin, held},
            {"show KVXRXNCFG --reactions " + rxn, 2, rxn + ": the host "},
            {"show CHEMISTRY --chemistry " + chem, 2, chem + ": the host "},
        }) {
@@ -287,17 +294,15 @@ TEST(Zqhost, AFailedWalkSaysWhereItStopped) {
     const char* arguments;
     std::vector<const char*> says;
   };
+  // Where an equation misses two elements, which it reaches first is the compiler's order of evaluation:
+  // the inlet's and the stream's own ZMOM scale, the two liquids' Water.
   for (const Case& c : std::vector<Case>{
            {"show POLYMERSTREAM --set POLYMER_IN_STREAM=Yes",
             {"SetUpEquations failed in the root instance (-1, after the equation of group ",
-             ", where the element IN_F.POLSCALAR(ZMOM) was missing), JacPattern in the root instance (-1, "
-             "after "
-             "equation ZQ_Eqn"}},
-           // Both liquids' Water is missing; which the equation reaches first is the compiler's order.
+             "(ZMOM) was missing), JacPattern in the root instance (-1, after equation ZQ_Eqn"}},
            {"show MATERIALSTREAM --set VALIDPHASES=Liquid-FreeWater",
             {"where the element PLIQW(1).X",
-             "(Water) was missing), JacPattern in PLIQW(1) (-1, after equation "
-             "Phase_fractions (group "}},
+             "(Water) was missing), JacPattern in PLIQW(1) (-1, after equation Phase_fractions (group "}},
        }) {
     ZqhostRun run = RunZqhost(c.arguments);
     EXPECT_EQ(run.status, 1) << run.out;
