@@ -64,9 +64,10 @@ TEST_F(FourCoefficientCorrelation, EachGroupingIsItsOwnTreeAndValue) {
   // The start values, from the expressions the equations write.
   zq::Get get;
   EXPECT_EQ(zq::CurrentValue(zq::FourCoefficient(model.A, model.B, model.C, model.D, model.T), get), paired);
-  EXPECT_EQ(zq::CurrentValue(
-                zq::FourCoefficient<CorrelationSum::Running>(model.A, model.B, model.C, model.D, model.T), get),
-            running);
+  EXPECT_EQ(
+      zq::CurrentValue(
+          zq::FourCoefficient<CorrelationSum::Running>(model.A, model.B, model.C, model.D, model.T), get),
+      running);
   EXPECT_FALSE(get.missing());
 }
 
