@@ -11,14 +11,8 @@ ZQ_GENERATED_TYPE_BASICS(ZQ_QXPORT, Port, QXPORT)
 void ZQ_QXPORT::Members(zq::Registrar& r) {
 #define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_REGISTRATION
 #include "library/ports/solid_globals.def"
-  r.add(NINTERVALSCI, "NINTERVALSCI", "Number of intervals for CI substreams");
-  r.add(NINTERVALSNC, "NINTERVALSNC", "Number of intervals for NC substreams");
-  r.add(PROXANALATTS, "PROXANALATTS");
-  r.add(PROXANALCOMPS, "PROXANALCOMPS", "Components with PROXANAL attribute");
-  r.add(SULFANALATTS, "SULFANALATTS");
-  r.add(SULFANALCOMPS, "SULFANALCOMPS", "Components with SULFANAL attribute");
-  r.add(ULTANALATTS, "ULTANALATTS");
-  r.add(ULTANALCOMPS, "ULTANALCOMPS", "Components with ULTANAL attribute");
+#define ZQ_SUBSTREAM_GLOBAL(Type, Name, Description, ...) r.add(Name, #Name, Description);
+#include "library/ports/material_globals.def"
 
   r.add(NCSOLIDS, "NCSOLIDS");
   r.add(CISOLIDS, "CISOLIDS");
@@ -97,14 +91,9 @@ void ZQ_QXPORT::Dims(zq::Dimensions& d) {
 void ZQ_QXPORT::GlobalDefaults(zq::Statements& s) {
 #define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_DEFAULT
 #include "library/ports/solid_globals.def"
-  s.value(14, NINTERVALSCI.get(), 10);
-  s.value(15, NINTERVALSNC.get(), 10);
-  s.value(16, PROXANALATTS.get(), ZQ_StrSetValue(zq::solids::kProximateAnalysis));
-  s.value(17, PROXANALCOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(18, SULFANALATTS.get(), ZQ_StrSetValue(zq::solids::kSulfurAnalysis));
-  s.value(19, SULFANALCOMPS.get(), ZQ_StrSetValue(nullptr));
-  s.value(20, ULTANALATTS.get(), ZQ_StrSetValue(zq::solids::kUltimateAnalysis));
-  s.value(21, ULTANALCOMPS.get(), ZQ_StrSetValue(nullptr));
+#define ZQ_SUBSTREAM_GLOBAL(Type, Name, Description, Statement, PortStatement, Default) \
+  s.value(PortStatement, Name.get(), Default);
+#include "library/ports/material_globals.def"
 }
 
 namespace {

@@ -23,14 +23,9 @@ class ZQ_QXPORT : public zq::Generated<ZQ_QXPORT, ZQ_MATERIALPORTRPREV> {
 
 #define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_MEMBER
 #include "library/ports/solid_globals.def"
-  ZQ_Global<ZQ_INTEGERPARAMETER> NINTERVALSCI;
-  ZQ_Global<ZQ_INTEGERPARAMETER> NINTERVALSNC;
-  ZQ_Global<ZQ_STRINGSET> PROXANALATTS;
-  ZQ_Global<ZQ_STRINGSET> PROXANALCOMPS;
-  ZQ_Global<ZQ_STRINGSET> SULFANALATTS;
-  ZQ_Global<ZQ_STRINGSET> SULFANALCOMPS;
-  ZQ_Global<ZQ_STRINGSET> ULTANALATTS;
-  ZQ_Global<ZQ_STRINGSET> ULTANALCOMPS;
+  // The interval counts and analyses of the solid substreams, shared with the material stream.
+#define ZQ_SUBSTREAM_GLOBAL(Type, Name, ...) ZQ_Global<Type> Name;
+#include "library/ports/material_globals.def"
 
   ZQ_COMPONENTLISTNAME NCSOLIDS;
   ZQ_COMPONENTLISTNAME CISOLIDS;

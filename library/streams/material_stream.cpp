@@ -23,7 +23,7 @@ void ZQ_MATERIALSTREAM::Members(zq::Registrar& r) {
 #define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_REGISTRATION
 #include "library/ports/solid_globals.def"
 #define ZQ_MATERIAL_GLOBAL ZQ_STREAM_REGISTRATION
-#include "library/streams/material_globals.def"
+#include "library/ports/material_globals.def"
 
   RegisterStreamMembers(*this, r);
 
@@ -61,7 +61,7 @@ void ZQ_MATERIALSTREAM::GlobalDefaults(zq::Statements& s) {
 #define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_DEFAULT
 #include "library/ports/solid_globals.def"
 #define ZQ_MATERIAL_GLOBAL ZQ_STREAM_GLOBAL_DEFAULT
-#include "library/streams/material_globals.def"
+#include "library/ports/material_globals.def"
 }
 
 void ZQ_MATERIALSTREAM::InternalSets(zq::InternalSets& s) {

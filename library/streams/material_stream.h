@@ -165,7 +165,7 @@ class ZQ_MATERIALSTREAM : public zq::Generated<ZQ_MATERIALSTREAM, ZQ_GENERICSTRE
 #define ZQ_SOLID_GLOBAL ZQ_SOLID_GLOBAL_MEMBER
 #include "library/ports/solid_globals.def"
 #define ZQ_MATERIAL_GLOBAL ZQ_STREAM_DECLARE_GLOBAL
-#include "library/streams/material_globals.def"
+#include "library/ports/material_globals.def"
 
   // The members shared with the polymer stream: ports, options and composition sets, flows, compositions,
   // state and phase variables, with the solid components and the tear switch among them.

@@ -28,6 +28,8 @@ using zq::SigmaText;
 namespace site = zq::site;
 
 using zq::streams::Connection;
+using zq::streams::EquilibriumLinks;
+using zq::streams::Feed;
 using zq::streams::IntegerIntersection;
 using zq::streams::Intersection;
 using zq::streams::SubmodelLinks;
@@ -66,79 +68,51 @@ using FL3 = ZQ_PROPS_FLASH3;
 // the inlet's composition and enthalpy at the stream's T and P.
 void ForwardLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   auto& IN = s.IN_F;
-  const ZQ_SetValue& inComps = r.Comps(IN);
+  const Feed in{s.T, s.P, r.Comps(IN), IN.Z, IN.H};
   const ZQ_SetValue& comps = r.Comps(s);
+  using namespace zq::streams;
 
-  auto psol = SubmodelLinks<zq::streams::kPSOL>(s, w, r);
-  psol.scalar(1, "ZQ_Eqn1", &SOL::T, s.T);
-  psol.scalar(2, "ZQ_Eqn2", &SOL::P, s.P);
-  psol.components(3, "ZQ_Eqn3", &SOL::X, inComps, IN.Z);
-  psol.scalar(4, "ZQ_Eqn4", &SOL::H, IN.H);
+  auto psol = SubmodelLinks<kPSOL>(s, w, r);
+  psol.feed(1, {"ZQ_Eqn1", "ZQ_Eqn2", "ZQ_Eqn3", "ZQ_Eqn4"}, &SOL::X, &SOL::H, in);
   psol.scalar(5, "ZQ_Eqn5", &SOL::RHO, s.RHO);
 
-  auto pvap = SubmodelLinks<zq::streams::kPVAP>(s, w, r);
-  pvap.scalar(6, "ZQ_Eqn6", &VAP::T, s.T);
-  pvap.scalar(7, "ZQ_Eqn7", &VAP::P, s.P);
-  pvap.components(8, "ZQ_Eqn8", &VAP::Y, inComps, IN.Z);
-  pvap.scalar(9, "ZQ_Eqn9", &VAP::H, IN.H);
+  auto pvap = SubmodelLinks<kPVAP>(s, w, r);
+  pvap.feed(6, {"ZQ_Eqn6", "ZQ_Eqn7", "ZQ_Eqn8", "ZQ_Eqn9"}, &VAP::Y, &VAP::H, in);
   pvap.scalar(10, "ZQ_Eqn10", &VAP::RHO, s.RHO);
 
-  auto pevap = SubmodelLinks<zq::streams::kPEVAP>(s, w, r);
-  pevap.scalar(11, "ZQ_Eqn11", &EFL::T, s.T);
-  pevap.scalar(12, "ZQ_Eqn12", &EFL::P, s.P);
-  pevap.components(13, "ZQ_Eqn13", &EFL::Y, inComps, IN.Z);
-  pevap.scalar(14, "ZQ_Eqn14", &EFL::HV, IN.H);
+  auto pevap = SubmodelLinks<kPEVAP>(s, w, r);
+  pevap.feed(11, {"ZQ_Eqn11", "ZQ_Eqn12", "ZQ_Eqn13", "ZQ_Eqn14"}, &EFL::Y, &EFL::HV, in);
   pevap.scalar(15, "ZQ_Eqn15", &EFL::RHOV, s.RHO);
 
-  auto pliq = SubmodelLinks<zq::streams::kPLIQ>(s, w, r);
-  pliq.scalar(16, "ZQ_Eqn16", &LIQ::T, s.T);
-  pliq.scalar(17, "ZQ_Eqn17", &LIQ::P, s.P);
-  pliq.components(18, "ZQ_Eqn18", &LIQ::X, inComps, IN.Z);
-  pliq.scalar(19, "ZQ_Eqn19", &LIQ::H, IN.H);
+  auto pliq = SubmodelLinks<kPLIQ>(s, w, r);
+  pliq.feed(16, {"ZQ_Eqn16", "ZQ_Eqn17", "ZQ_Eqn18", "ZQ_Eqn19"}, &LIQ::X, &LIQ::H, in);
   pliq.scalar(20, "ZQ_Eqn20", &LIQ::RHO, s.RHO);
 
-  auto peliq = SubmodelLinks<zq::streams::kPELIQ>(s, w, r);
+  // The electrolyte liquid takes the enthalpy after its densities and gives the generation of each
+  // component.
+  auto peliq = SubmodelLinks<kPELIQ>(s, w, r);
   peliq.scalar(21, "ZQ_Eqn21", &EFL::T, s.T);
   peliq.scalar(22, "ZQ_Eqn22", &EFL::P, s.P);
-  peliq.components(23, "ZQ_Eqn23", &EFL::XS, inComps, IN.Z);
+  peliq.components(23, "ZQ_Eqn23", &EFL::XS, in.comps, IN.Z);
   peliq.scalar(24, "ZQ_Eqn24", &EFL::RHOLS, s.RHO);
   peliq.scalar(25, "ZQ_Eqn25", &EFL::RHOL, s.RHO_A);
   peliq.scalar(26, "ZQ_Eqn26", &EFL::HLS, IN.H);
   peliq.components(27, "ZQ_Eqn27", &EFL::GEN, comps, s.GEN);
 
-  auto pliqw = SubmodelLinks<zq::streams::kPLIQW>(s, w, r);
-  pliqw.scalar(28, "ZQ_Eqn28", &LWE::T, s.T);
-  pliqw.scalar(29, "ZQ_Eqn29", &LWE::P, s.P);
-  pliqw.components(30, "ZQ_Eqn30", &LWE::Z, inComps, IN.Z);
-  pliqw.components(31, "ZQ_Eqn31", &LWE::X1, r.Set(s.L1COMPS), s.X1);
-  pliqw.components(32, "ZQ_Eqn32", &LWE::X2, r.Set(s.L2COMPS), s.X2);
-  pliqw.scalar(33, "ZQ_Eqn33", &LWE::LF1, s.LF1);
-  pliqw.scalar(34, "ZQ_Eqn34", &LWE::LF2, s.LF2);
-  pliqw.scalar(35, "ZQ_Eqn35", &LWE::H, IN.H);
-  pliqw.scalar(36, "ZQ_Eqn36", &LWE::RHOL1, s.RHOL1);
-  pliqw.scalar(37, "ZQ_Eqn37", &LWE::RHOL2, s.RHOL2);
-  pliqw.scalar(38, "ZQ_Eqn38", &LWE::MWL1, s.MWL1);
-  pliqw.scalar(39, "ZQ_Eqn39", &LWE::MWL2, s.MWL2);
+  EquilibriumLinks(s, r, SubmodelLinks<kPLIQW>(s, w, r), 28,
+                   {"ZQ_Eqn28", "ZQ_Eqn29", "ZQ_Eqn30", "ZQ_Eqn31", "ZQ_Eqn32", "ZQ_Eqn33", "ZQ_Eqn34",
+                    "ZQ_Eqn35", "ZQ_Eqn36", "ZQ_Eqn37", "ZQ_Eqn38", "ZQ_Eqn39"},
+                   in);
+  EquilibriumLinks(s, r, SubmodelLinks<kPFLASH2>(s, w, r), 40,
+                   {"ZQ_Eqn40", "ZQ_Eqn41", "ZQ_Eqn42", "ZQ_Eqn43", "ZQ_Eqn44", "ZQ_Eqn45", "ZQ_Eqn46",
+                    "ZQ_Eqn47", "ZQ_Eqn48", "ZQ_Eqn49", "ZQ_Eqn50", "ZQ_Eqn51", "ZQ_Eqn52"},
+                   in);
 
-  auto pflash2 = SubmodelLinks<zq::streams::kPFLASH2>(s, w, r);
-  pflash2.scalar(40, "ZQ_Eqn40", &FL2::T, s.T);
-  pflash2.scalar(41, "ZQ_Eqn41", &FL2::P, s.P);
-  pflash2.components(42, "ZQ_Eqn42", &FL2::Z, inComps, IN.Z);
-  pflash2.components(43, "ZQ_Eqn43", &FL2::X, r.Set(s.LCOMPS), s.X);
-  pflash2.components(44, "ZQ_Eqn44", &FL2::Y, r.Set(s.VCOMPS), s.Y);
-  pflash2.scalar(45, "ZQ_Eqn45", &FL2::VF, s.VF);
-  pflash2.scalar(46, "ZQ_Eqn46", &FL2::VFR, s.VFR);
-  pflash2.scalar(47, "ZQ_Eqn47", &FL2::LF, s.LF);
-  pflash2.scalar(48, "ZQ_Eqn48", &FL2::H, IN.H);
-  pflash2.scalar(49, "ZQ_Eqn49", &FL2::RHOV, s.RHOV);
-  pflash2.scalar(50, "ZQ_Eqn50", &FL2::RHOL, s.RHOL);
-  pflash2.scalar(51, "ZQ_Eqn51", &FL2::MWV, s.MWV);
-  pflash2.scalar(52, "ZQ_Eqn52", &FL2::MWL, s.MWL);
-
-  auto peflash2 = SubmodelLinks<zq::streams::kPEFLASH2>(s, w, r);
+  // The electrolyte flash names its liquid by the solvent and keeps the apparent liquid density beside it.
+  auto peflash2 = SubmodelLinks<kPEFLASH2>(s, w, r);
   peflash2.scalar(53, "ZQ_Eqn53", &EFL::T, s.T);
   peflash2.scalar(54, "ZQ_Eqn54", &EFL::P, s.P);
-  peflash2.components(55, "ZQ_Eqn55", &EFL::ZT, inComps, IN.Z);
+  peflash2.components(55, "ZQ_Eqn55", &EFL::ZT, in.comps, IN.Z);
   peflash2.components(56, "ZQ_Eqn56", &EFL::XS, r.Set(s.LCOMPS), s.X);
   peflash2.components(57, "ZQ_Eqn57", &EFL::Y, r.Set(s.VCOMPS), s.Y);
   peflash2.scalar(58, "ZQ_Eqn58", &EFL::VF, s.VF);
@@ -152,113 +126,49 @@ void ForwardLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   peflash2.scalar(66, "ZQ_Eqn66", &EFL::MWLS, s.MWL);
   peflash2.components(67, "ZQ_Eqn67", &EFL::GEN, comps, s.GEN);
 
-  auto pflash2w = SubmodelLinks<zq::streams::kPFLASH2W>(s, w, r);
-  pflash2w.scalar(68, "ZQ_Eqn68", &F2W::T, s.T);
-  pflash2w.scalar(69, "ZQ_Eqn69", &F2W::P, s.P);
-  pflash2w.components(70, "ZQ_Eqn70", &F2W::Z, inComps, IN.Z);
-  pflash2w.components(71, "ZQ_Eqn71", &F2W::X1, r.Set(s.L1COMPS), s.X1);
-  pflash2w.components(72, "ZQ_Eqn72", &F2W::X2, r.Set(s.L2COMPS), s.X2);
-  pflash2w.components(73, "ZQ_Eqn73", &F2W::Y, r.Set(s.VCOMPS), s.Y);
-  pflash2w.scalar(74, "ZQ_Eqn74", &F2W::VF, s.VF);
-  pflash2w.scalar(75, "ZQ_Eqn75", &F2W::VFR, s.VFR);
-  pflash2w.scalar(76, "ZQ_Eqn76", &F2W::LF1, s.LF1);
-  pflash2w.scalar(77, "ZQ_Eqn77", &F2W::LF2, s.LF2);
-  pflash2w.scalar(78, "ZQ_Eqn78", &F2W::H, IN.H);
-  pflash2w.scalar(79, "ZQ_Eqn79", &F2W::RHOV, s.RHOV);
-  pflash2w.scalar(80, "ZQ_Eqn80", &F2W::RHOL1, s.RHOL1);
-  pflash2w.scalar(81, "ZQ_Eqn81", &F2W::RHOL2, s.RHOL2);
-  pflash2w.scalar(82, "ZQ_Eqn82", &F2W::MWV, s.MWV);
-  pflash2w.scalar(83, "ZQ_Eqn83", &F2W::MWL1, s.MWL1);
-  pflash2w.scalar(84, "ZQ_Eqn84", &F2W::MWL2, s.MWL2);
-
-  auto pflash3 = SubmodelLinks<zq::streams::kPFLASH3>(s, w, r);
-  pflash3.scalar(85, "ZQ_Eqn85", &FL3::T, s.T);
-  pflash3.scalar(86, "ZQ_Eqn86", &FL3::P, s.P);
-  pflash3.components(87, "ZQ_Eqn87", &FL3::Z, inComps, IN.Z);
-  pflash3.components(88, "ZQ_Eqn88", &FL3::X1, r.Set(s.L1COMPS), s.X1);
-  pflash3.components(89, "ZQ_Eqn89", &FL3::X2, r.Set(s.L2COMPS), s.X2);
-  pflash3.components(90, "ZQ_Eqn90", &FL3::Y, r.Set(s.VCOMPS), s.Y);
-  pflash3.scalar(91, "ZQ_Eqn91", &FL3::VF, s.VF);
-  pflash3.scalar(92, "ZQ_Eqn92", &FL3::VFR, s.VFR);
-  pflash3.scalar(93, "ZQ_Eqn93", &FL3::LF1, s.LF1);
-  pflash3.scalar(94, "ZQ_Eqn94", &FL3::LF2, s.LF2);
-  pflash3.scalar(95, "ZQ_Eqn95", &FL3::H, IN.H);
-  pflash3.scalar(96, "ZQ_Eqn96", &FL3::RHOV, s.RHOV);
-  pflash3.scalar(97, "ZQ_Eqn97", &FL3::RHOL1, s.RHOL1);
-  pflash3.scalar(98, "ZQ_Eqn98", &FL3::RHOL2, s.RHOL2);
-  pflash3.scalar(99, "ZQ_Eqn99", &FL3::MWV, s.MWV);
-  pflash3.scalar(100, "ZQ_Eqn100", &FL3::MWL1, s.MWL1);
-  pflash3.scalar(101, "ZQ_Eqn101", &FL3::MWL2, s.MWL2);
+  EquilibriumLinks(s, r, SubmodelLinks<kPFLASH2W>(s, w, r), 68,
+                   {"ZQ_Eqn68", "ZQ_Eqn69", "ZQ_Eqn70", "ZQ_Eqn71", "ZQ_Eqn72", "ZQ_Eqn73", "ZQ_Eqn74",
+                    "ZQ_Eqn75", "ZQ_Eqn76", "ZQ_Eqn77", "ZQ_Eqn78", "ZQ_Eqn79", "ZQ_Eqn80", "ZQ_Eqn81",
+                    "ZQ_Eqn82", "ZQ_Eqn83", "ZQ_Eqn84"},
+                   in);
+  EquilibriumLinks(s, r, SubmodelLinks<kPFLASH3>(s, w, r), 85,
+                   {"ZQ_Eqn85", "ZQ_Eqn86", "ZQ_Eqn87", "ZQ_Eqn88", "ZQ_Eqn89", "ZQ_Eqn90", "ZQ_Eqn91",
+                    "ZQ_Eqn92", "ZQ_Eqn93", "ZQ_Eqn94", "ZQ_Eqn95", "ZQ_Eqn96", "ZQ_Eqn97", "ZQ_Eqn98",
+                    "ZQ_Eqn99", "ZQ_Eqn100", "ZQ_Eqn101"},
+                   in);
 }
 
 // Groups 102 to 143: while the outlet is open under reverse flow, the reverse submodel evaluates what
-// would enter through the outlet: its inputs are the outlet's reverse-flow state at the stream's P.
+// would enter through the outlet: its feed is the outlet's reverse-flow state at the stream's P. The
+// electrolyte submodels give the generation of each component as well.
 void ReverseLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   auto& OUT = s.OUT_P;
-  const ZQ_SetValue& outComps = r.Comps(OUT);
+  const Feed rev{OUT.TREV, s.P, r.Comps(OUT), OUT.ZREV, OUT.HREV};
   const ZQ_SetValue& comps = r.Comps(s);
+  using namespace zq::streams;
 
-  auto psol = SubmodelLinks<zq::streams::kPSOL_REV>(s, w, r);
-  psol.scalar(102, "ZQ_Eqn102", &SOL::T, OUT.TREV);
-  psol.scalar(103, "ZQ_Eqn103", &SOL::P, s.P);
-  psol.components(104, "ZQ_Eqn104", &SOL::X, outComps, OUT.ZREV);
-  psol.scalar(105, "ZQ_Eqn105", &SOL::H, OUT.HREV);
-
-  auto pvap = SubmodelLinks<zq::streams::kPVAP_REV>(s, w, r);
-  pvap.scalar(106, "ZQ_Eqn106", &VAP::T, OUT.TREV);
-  pvap.scalar(107, "ZQ_Eqn107", &VAP::P, s.P);
-  pvap.components(108, "ZQ_Eqn108", &VAP::Y, outComps, OUT.ZREV);
-  pvap.scalar(109, "ZQ_Eqn109", &VAP::H, OUT.HREV);
-
-  auto pevap = SubmodelLinks<zq::streams::kPEVAP_REV>(s, w, r);
-  pevap.scalar(110, "ZQ_Eqn110", &EFL::T, OUT.TREV);
-  pevap.scalar(111, "ZQ_Eqn111", &EFL::P, s.P);
-  pevap.components(112, "ZQ_Eqn112", &EFL::Y, outComps, OUT.ZREV);
-  pevap.scalar(113, "ZQ_Eqn113", &EFL::HV, OUT.HREV);
-
-  auto pliq = SubmodelLinks<zq::streams::kPLIQ_REV>(s, w, r);
-  pliq.scalar(114, "ZQ_Eqn114", &LIQ::T, OUT.TREV);
-  pliq.scalar(115, "ZQ_Eqn115", &LIQ::P, s.P);
-  pliq.components(116, "ZQ_Eqn116", &LIQ::X, outComps, OUT.ZREV);
-  pliq.scalar(117, "ZQ_Eqn117", &LIQ::H, OUT.HREV);
-
-  auto peliq = SubmodelLinks<zq::streams::kPELIQ_REV>(s, w, r);
-  peliq.scalar(118, "ZQ_Eqn118", &EFL::T, OUT.TREV);
-  peliq.scalar(119, "ZQ_Eqn119", &EFL::P, s.P);
-  peliq.components(120, "ZQ_Eqn120", &EFL::XS, outComps, OUT.ZREV);
-  peliq.scalar(121, "ZQ_Eqn121", &EFL::HLS, OUT.HREV);
+  SubmodelLinks<kPSOL_REV>(s, w, r).feed(102, {"ZQ_Eqn102", "ZQ_Eqn103", "ZQ_Eqn104", "ZQ_Eqn105"}, &SOL::X,
+                                         &SOL::H, rev);
+  SubmodelLinks<kPVAP_REV>(s, w, r).feed(106, {"ZQ_Eqn106", "ZQ_Eqn107", "ZQ_Eqn108", "ZQ_Eqn109"}, &VAP::Y,
+                                         &VAP::H, rev);
+  SubmodelLinks<kPEVAP_REV>(s, w, r).feed(110, {"ZQ_Eqn110", "ZQ_Eqn111", "ZQ_Eqn112", "ZQ_Eqn113"}, &EFL::Y,
+                                          &EFL::HV, rev);
+  SubmodelLinks<kPLIQ_REV>(s, w, r).feed(114, {"ZQ_Eqn114", "ZQ_Eqn115", "ZQ_Eqn116", "ZQ_Eqn117"}, &LIQ::X,
+                                         &LIQ::H, rev);
+  auto peliq = SubmodelLinks<kPELIQ_REV>(s, w, r);
+  peliq.feed(118, {"ZQ_Eqn118", "ZQ_Eqn119", "ZQ_Eqn120", "ZQ_Eqn121"}, &EFL::XS, &EFL::HLS, rev);
   peliq.components(122, "ZQ_Eqn122", &EFL::GEN, comps, s.GEN);
-
-  auto pliqw = SubmodelLinks<zq::streams::kPLIQW_REV>(s, w, r);
-  pliqw.scalar(123, "ZQ_Eqn123", &LWE::T, OUT.TREV);
-  pliqw.scalar(124, "ZQ_Eqn124", &LWE::P, s.P);
-  pliqw.components(125, "ZQ_Eqn125", &LWE::Z, outComps, OUT.ZREV);
-  pliqw.scalar(126, "ZQ_Eqn126", &LWE::H, OUT.HREV);
-
-  auto pflash2 = SubmodelLinks<zq::streams::kPFLASH2_REV>(s, w, r);
-  pflash2.scalar(127, "ZQ_Eqn127", &FL2::T, OUT.TREV);
-  pflash2.scalar(128, "ZQ_Eqn128", &FL2::P, s.P);
-  pflash2.components(129, "ZQ_Eqn129", &FL2::Z, outComps, OUT.ZREV);
-  pflash2.scalar(130, "ZQ_Eqn130", &FL2::H, OUT.HREV);
-
-  auto peflash2 = SubmodelLinks<zq::streams::kPEFLASH2_REV>(s, w, r);
-  peflash2.scalar(131, "ZQ_Eqn131", &EFL::T, OUT.TREV);
-  peflash2.scalar(132, "ZQ_Eqn132", &EFL::P, s.P);
-  peflash2.components(133, "ZQ_Eqn133", &EFL::ZT, outComps, OUT.ZREV);
-  peflash2.scalar(134, "ZQ_Eqn134", &EFL::HT, OUT.HREV);
+  SubmodelLinks<kPLIQW_REV>(s, w, r).feed(123, {"ZQ_Eqn123", "ZQ_Eqn124", "ZQ_Eqn125", "ZQ_Eqn126"}, &LWE::Z,
+                                          &LWE::H, rev);
+  SubmodelLinks<kPFLASH2_REV>(s, w, r).feed(127, {"ZQ_Eqn127", "ZQ_Eqn128", "ZQ_Eqn129", "ZQ_Eqn130"},
+                                            &FL2::Z, &FL2::H, rev);
+  auto peflash2 = SubmodelLinks<kPEFLASH2_REV>(s, w, r);
+  peflash2.feed(131, {"ZQ_Eqn131", "ZQ_Eqn132", "ZQ_Eqn133", "ZQ_Eqn134"}, &EFL::ZT, &EFL::HT, rev);
   peflash2.components(135, "ZQ_Eqn135", &EFL::GEN, comps, s.GEN);
-
-  auto pflash2w = SubmodelLinks<zq::streams::kPFLASH2W_REV>(s, w, r);
-  pflash2w.scalar(136, "ZQ_Eqn136", &F2W::T, OUT.TREV);
-  pflash2w.scalar(137, "ZQ_Eqn137", &F2W::P, s.P);
-  pflash2w.components(138, "ZQ_Eqn138", &F2W::Z, outComps, OUT.ZREV);
-  pflash2w.scalar(139, "ZQ_Eqn139", &F2W::H, OUT.HREV);
-
-  auto pflash3 = SubmodelLinks<zq::streams::kPFLASH3_REV>(s, w, r);
-  pflash3.scalar(140, "ZQ_Eqn140", &FL3::T, OUT.TREV);
-  pflash3.scalar(141, "ZQ_Eqn141", &FL3::P, s.P);
-  pflash3.components(142, "ZQ_Eqn142", &FL3::Z, outComps, OUT.ZREV);
-  pflash3.scalar(143, "ZQ_Eqn143", &FL3::H, OUT.HREV);
+  SubmodelLinks<kPFLASH2W_REV>(s, w, r).feed(136, {"ZQ_Eqn136", "ZQ_Eqn137", "ZQ_Eqn138", "ZQ_Eqn139"},
+                                             &F2W::Z, &F2W::H, rev);
+  SubmodelLinks<kPFLASH3_REV>(s, w, r).feed(140, {"ZQ_Eqn140", "ZQ_Eqn141", "ZQ_Eqn142", "ZQ_Eqn143"},
+                                            &FL3::Z, &FL3::H, rev);
 }
 
 // Statements 10 to 19 of the body: the true-component feed, the total flow of the flow basis, the mixture

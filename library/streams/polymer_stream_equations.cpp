@@ -18,6 +18,8 @@ using zq::Abs;
 using zq::EqnWalk;
 using zq::Shared;
 using zq::SigmaText;
+using zq::streams::EquilibriumLinks;
+using zq::streams::Feed;
 using zq::streams::Intersection;
 using zq::streams::SubmodelLinks;
 using zq::streams::TermAt;
@@ -30,99 +32,42 @@ using Reads = zq::streams::StreamReads<ZQ_POLYMERSTREAM>;
 // The element types of the link families.
 using VAP = ZQ_PROPS_VAPOR;
 using LIQ = ZQ_PROPS_LIQUID;
-using LWE = ZQ_PROPS_LWE;
-using FL2 = ZQ_PROPS_FLASH2;
-using F2W = ZQ_PROPS_FLASH2W;
-using FL3 = ZQ_PROPS_FLASH3;
 
 // Groups 1 to 69: while the inlet is open, the submodel of the phases the
 // stream admits works out its state. The free-water families take their feed
-// composition and enthalpy from the inlet port.
+// composition and enthalpy from the inlet port, the others the stream's own.
 void PropertyLinks(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   auto& IN = s.IN_F;
-  const ZQ_SetValue& comps = r.Comps(s);
-  const ZQ_SetValue& inComps = r.Comps(IN);
+  const Feed own{s.T, s.P, r.Comps(s), s.ZN, s.H};
+  const Feed inlet{s.T, s.P, r.Comps(IN), IN.Z, IN.H};
+  using namespace zq::streams;
 
-  auto pvap = SubmodelLinks<zq::streams::kPolymerPVAP>(s, w, r);
-  pvap.scalar(1, "ZQ_Eqn1", &VAP::T, s.T);
-  pvap.scalar(2, "ZQ_Eqn2", &VAP::P, s.P);
-  pvap.components(3, "ZQ_Eqn3", &VAP::Y, comps, s.ZN);
-  pvap.scalar(4, "ZQ_Eqn4", &VAP::H, s.H);
+  auto pvap = SubmodelLinks<kPolymerPVAP>(s, w, r);
+  pvap.feed(1, {"ZQ_Eqn1", "ZQ_Eqn2", "ZQ_Eqn3", "ZQ_Eqn4"}, &VAP::Y, &VAP::H, own);
   pvap.scalar(5, "ZQ_Eqn5", &VAP::RHO, s.RHO);
 
-  auto pliq = SubmodelLinks<zq::streams::kPolymerPLIQ>(s, w, r);
-  pliq.scalar(6, "ZQ_Eqn6", &LIQ::T, s.T);
-  pliq.scalar(7, "ZQ_Eqn7", &LIQ::P, s.P);
-  pliq.components(8, "ZQ_Eqn8", &LIQ::X, comps, s.ZN);
-  pliq.scalar(9, "ZQ_Eqn9", &LIQ::H, s.H);
+  auto pliq = SubmodelLinks<kPolymerPLIQ>(s, w, r);
+  pliq.feed(6, {"ZQ_Eqn6", "ZQ_Eqn7", "ZQ_Eqn8", "ZQ_Eqn9"}, &LIQ::X, &LIQ::H, own);
   pliq.scalar(10, "ZQ_Eqn10", &LIQ::RHO, s.RHO);
 
-  auto pliqw = SubmodelLinks<zq::streams::kPolymerPLIQW>(s, w, r);
-  pliqw.scalar(11, "ZQ_Eqn11", &LWE::T, s.T);
-  pliqw.scalar(12, "ZQ_Eqn12", &LWE::P, s.P);
-  pliqw.components(13, "ZQ_Eqn13", &LWE::Z, inComps, IN.Z);
-  pliqw.components(14, "ZQ_Eqn14", &LWE::X1, r.Set(s.L1COMPS), s.X1);
-  pliqw.components(15, "ZQ_Eqn15", &LWE::X2, r.Set(s.L2COMPS), s.X2);
-  pliqw.scalar(16, "ZQ_Eqn16", &LWE::LF1, s.LF1);
-  pliqw.scalar(17, "ZQ_Eqn17", &LWE::LF2, s.LF2);
-  pliqw.scalar(18, "ZQ_Eqn18", &LWE::H, IN.H);
-  pliqw.scalar(19, "ZQ_Eqn19", &LWE::RHOL1, s.RHOL1);
-  pliqw.scalar(20, "ZQ_Eqn20", &LWE::RHOL2, s.RHOL2);
-  pliqw.scalar(21, "ZQ_Eqn21", &LWE::MWL1, s.MWL1);
-  pliqw.scalar(22, "ZQ_Eqn22", &LWE::MWL2, s.MWL2);
-
-  auto pflash2 = SubmodelLinks<zq::streams::kPolymerPFLASH2>(s, w, r);
-  pflash2.scalar(23, "ZQ_Eqn23", &FL2::T, s.T);
-  pflash2.scalar(24, "ZQ_Eqn24", &FL2::P, s.P);
-  pflash2.components(25, "ZQ_Eqn25", &FL2::Z, comps, s.ZN);
-  pflash2.components(26, "ZQ_Eqn26", &FL2::X, r.Set(s.LCOMPS), s.X);
-  pflash2.components(27, "ZQ_Eqn27", &FL2::Y, r.Set(s.VCOMPS), s.Y);
-  pflash2.scalar(28, "ZQ_Eqn28", &FL2::VF, s.VF);
-  pflash2.scalar(29, "ZQ_Eqn29", &FL2::VFR, s.VFR);
-  pflash2.scalar(30, "ZQ_Eqn30", &FL2::LF, s.LF);
-  pflash2.scalar(31, "ZQ_Eqn31", &FL2::H, s.H);
-  pflash2.scalar(32, "ZQ_Eqn32", &FL2::RHOV, s.RHOV);
-  pflash2.scalar(33, "ZQ_Eqn33", &FL2::RHOL, s.RHOL);
-  pflash2.scalar(34, "ZQ_Eqn34", &FL2::MWV, s.MWV);
-  pflash2.scalar(35, "ZQ_Eqn35", &FL2::MWL, s.MWL);
-
-  auto pflash2w = SubmodelLinks<zq::streams::kPolymerPFLASH2W>(s, w, r);
-  pflash2w.scalar(36, "ZQ_Eqn36", &F2W::T, s.T);
-  pflash2w.scalar(37, "ZQ_Eqn37", &F2W::P, s.P);
-  pflash2w.components(38, "ZQ_Eqn38", &F2W::Z, inComps, IN.Z);
-  pflash2w.components(39, "ZQ_Eqn39", &F2W::X1, r.Set(s.L1COMPS), s.X1);
-  pflash2w.components(40, "ZQ_Eqn40", &F2W::X2, r.Set(s.L2COMPS), s.X2);
-  pflash2w.components(41, "ZQ_Eqn41", &F2W::Y, r.Set(s.VCOMPS), s.Y);
-  pflash2w.scalar(42, "ZQ_Eqn42", &F2W::VF, s.VF);
-  pflash2w.scalar(43, "ZQ_Eqn43", &F2W::VFR, s.VFR);
-  pflash2w.scalar(44, "ZQ_Eqn44", &F2W::LF1, s.LF1);
-  pflash2w.scalar(45, "ZQ_Eqn45", &F2W::LF2, s.LF2);
-  pflash2w.scalar(46, "ZQ_Eqn46", &F2W::H, IN.H);
-  pflash2w.scalar(47, "ZQ_Eqn47", &F2W::RHOV, s.RHOV);
-  pflash2w.scalar(48, "ZQ_Eqn48", &F2W::RHOL1, s.RHOL1);
-  pflash2w.scalar(49, "ZQ_Eqn49", &F2W::RHOL2, s.RHOL2);
-  pflash2w.scalar(50, "ZQ_Eqn50", &F2W::MWV, s.MWV);
-  pflash2w.scalar(51, "ZQ_Eqn51", &F2W::MWL1, s.MWL1);
-  pflash2w.scalar(52, "ZQ_Eqn52", &F2W::MWL2, s.MWL2);
-
-  auto pflash3 = SubmodelLinks<zq::streams::kPolymerPFLASH3>(s, w, r);
-  pflash3.scalar(53, "ZQ_Eqn53", &FL3::T, s.T);
-  pflash3.scalar(54, "ZQ_Eqn54", &FL3::P, s.P);
-  pflash3.components(55, "ZQ_Eqn55", &FL3::Z, comps, s.ZN);
-  pflash3.components(56, "ZQ_Eqn56", &FL3::X1, r.Set(s.L1COMPS), s.X1);
-  pflash3.components(57, "ZQ_Eqn57", &FL3::X2, r.Set(s.L2COMPS), s.X2);
-  pflash3.components(58, "ZQ_Eqn58", &FL3::Y, r.Set(s.VCOMPS), s.Y);
-  pflash3.scalar(59, "ZQ_Eqn59", &FL3::VF, s.VF);
-  pflash3.scalar(60, "ZQ_Eqn60", &FL3::VFR, s.VFR);
-  pflash3.scalar(61, "ZQ_Eqn61", &FL3::LF1, s.LF1);
-  pflash3.scalar(62, "ZQ_Eqn62", &FL3::LF2, s.LF2);
-  pflash3.scalar(63, "ZQ_Eqn63", &FL3::H, s.H);
-  pflash3.scalar(64, "ZQ_Eqn64", &FL3::RHOV, s.RHOV);
-  pflash3.scalar(65, "ZQ_Eqn65", &FL3::RHOL1, s.RHOL1);
-  pflash3.scalar(66, "ZQ_Eqn66", &FL3::RHOL2, s.RHOL2);
-  pflash3.scalar(67, "ZQ_Eqn67", &FL3::MWV, s.MWV);
-  pflash3.scalar(68, "ZQ_Eqn68", &FL3::MWL1, s.MWL1);
-  pflash3.scalar(69, "ZQ_Eqn69", &FL3::MWL2, s.MWL2);
+  EquilibriumLinks(s, r, SubmodelLinks<kPolymerPLIQW>(s, w, r), 11,
+                   {"ZQ_Eqn11", "ZQ_Eqn12", "ZQ_Eqn13", "ZQ_Eqn14", "ZQ_Eqn15", "ZQ_Eqn16", "ZQ_Eqn17",
+                    "ZQ_Eqn18", "ZQ_Eqn19", "ZQ_Eqn20", "ZQ_Eqn21", "ZQ_Eqn22"},
+                   inlet);
+  EquilibriumLinks(s, r, SubmodelLinks<kPolymerPFLASH2>(s, w, r), 23,
+                   {"ZQ_Eqn23", "ZQ_Eqn24", "ZQ_Eqn25", "ZQ_Eqn26", "ZQ_Eqn27", "ZQ_Eqn28", "ZQ_Eqn29",
+                    "ZQ_Eqn30", "ZQ_Eqn31", "ZQ_Eqn32", "ZQ_Eqn33", "ZQ_Eqn34", "ZQ_Eqn35"},
+                   own);
+  EquilibriumLinks(s, r, SubmodelLinks<kPolymerPFLASH2W>(s, w, r), 36,
+                   {"ZQ_Eqn36", "ZQ_Eqn37", "ZQ_Eqn38", "ZQ_Eqn39", "ZQ_Eqn40", "ZQ_Eqn41", "ZQ_Eqn42",
+                    "ZQ_Eqn43", "ZQ_Eqn44", "ZQ_Eqn45", "ZQ_Eqn46", "ZQ_Eqn47", "ZQ_Eqn48", "ZQ_Eqn49",
+                    "ZQ_Eqn50", "ZQ_Eqn51", "ZQ_Eqn52"},
+                   inlet);
+  EquilibriumLinks(s, r, SubmodelLinks<kPolymerPFLASH3>(s, w, r), 53,
+                   {"ZQ_Eqn53", "ZQ_Eqn54", "ZQ_Eqn55", "ZQ_Eqn56", "ZQ_Eqn57", "ZQ_Eqn58", "ZQ_Eqn59",
+                    "ZQ_Eqn60", "ZQ_Eqn61", "ZQ_Eqn62", "ZQ_Eqn63", "ZQ_Eqn64", "ZQ_Eqn65", "ZQ_Eqn66",
+                    "ZQ_Eqn67", "ZQ_Eqn68", "ZQ_Eqn69"},
+                   own);
 }
 
 // Group 70: the outlet carries the inlet's values, copies them across a tear
@@ -260,92 +205,68 @@ void FeedCompositions(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
     }
   }
 
-  // fraction(c) * SIGMA(parts) - part(c), over the components of `set`
-  auto normalise = [&](const char* name, const ZQ_SetValue& set, auto& fraction, const ZQ_SetValue& partsSet,
-                       auto& part) {
-    const auto parts = Shared(SigmaText(partsSet, sumOf(part)));
-    over(set, [&](ZQ_StringSetIter& c) { w.eq(79, name, TermAt(fraction, c) * parts - TermAt(part, c)); });
+  // A basis's values over `comps`, taken from its specification: mixed from the feed's own components,
+  // the assays and the blends where these are on, the stream's values then following over all of
+  // `comps`; else the specification itself, over the components of `comps` it gives. `follow(name, set,
+  // values, valuesSet)` states how the stream's values follow.
+  auto specified = [&](const char* const(&names)[3], const ZQ_SetValue& comps, auto& mixed, auto& given,
+                       auto part, auto follow) {
+    if (r.On(s.ASSAYBLEND)) {
+      mix(names[0], mixed, given, part);
+      follow(names[1], comps, mixed, comps);
+    } else {
+      follow(names[2], Intersection(comps, FEED), given, FEED);
+    }
   };
-  // flow(c) * SIGMA(parts) - part(c) * |total|, over the components of `set`
-  auto scale = [&](const char* name, const ZQ_SetValue& set, auto& flow, const ZQ_SetValue& partsSet,
-                   auto& part, auto& total) {
-    const auto parts = Shared(SigmaText(partsSet, sumOf(part)));
-    over(set, [&](ZQ_StringSetIter& c) {
-      w.eq(79, name, TermAt(flow, c) * parts - TermAt(part, c) * Abs(total));
-    });
+  // fraction(c) * SIGMA(values) - values(c), over the components of `set`
+  auto normalised = [&](auto& fraction) {
+    return [&](const char* name, const ZQ_SetValue& set, auto& values, const ZQ_SetValue& valuesSet) {
+      const auto sum = Shared(SigmaText(valuesSet, sumOf(values)));
+      over(set, [&](ZQ_StringSetIter& c) { w.eq(79, name, TermAt(fraction, c) * sum - TermAt(values, c)); });
+    };
   };
-  auto same = [&](const char* name, const ZQ_SetValue& set, auto& flow, auto& part) {
-    over(set, [&](ZQ_StringSetIter& c) { w.eq(79, name, TermAt(flow, c) - TermAt(part, c)); });
+  // flow(c) * SIGMA(values) - values(c) * |total|, over the components of `set`
+  auto scaled = [&](auto& flow, auto& total) {
+    return [&](const char* name, const ZQ_SetValue& set, auto& values, const ZQ_SetValue& valuesSet) {
+      const auto sum = Shared(SigmaText(valuesSet, sumOf(values)));
+      over(set, [&](ZQ_StringSetIter& c) {
+        w.eq(79, name, TermAt(flow, c) * sum - TermAt(values, c) * Abs(total));
+      });
+    };
+  };
+  // flow(c) = values(c), over the components of `set`
+  auto taken = [&](auto& flow) {
+    return [&](const char* name, const ZQ_SetValue& set, auto& values, const ZQ_SetValue&) {
+      over(set, [&](ZQ_StringSetIter& c) { w.eq(79, name, TermAt(flow, c) - TermAt(values, c)); });
+    };
   };
 
   if (TextIs(r.Text(s.COMPBASIS), "Mole-Frac")) {
-    if (r.On(s.ASSAYBLEND)) {
-      mix("ZQ_Eqn126", s.Z, s.ZR, zn);
-      normalise("ZQ_Eqn127", CS, s.ZN, CS, s.Z);
-    } else {
-      normalise("ZQ_Eqn128", Intersection(CS, FEED), s.ZN, FEED, s.ZR);
-    }
+    specified({"ZQ_Eqn126", "ZQ_Eqn127", "ZQ_Eqn128"}, CS, s.Z, s.ZR, zn, normalised(s.ZN));
   } else if (TextIs(r.Text(s.COMPBASIS), "Mass-Frac")) {
-    if (r.On(s.ASSAYBLEND)) {
-      mix("ZQ_Eqn129", s.ZM, s.ZMR, zmn);
-      normalise("ZQ_Eqn130", CS, s.ZMN, CS, s.ZM);
-    } else {
-      normalise("ZQ_Eqn131", Intersection(CS, FEED), s.ZMN, FEED, s.ZMR);
-    }
+    specified({"ZQ_Eqn129", "ZQ_Eqn130", "ZQ_Eqn131"}, CS, s.ZM, s.ZMR, zmn, normalised(s.ZMN));
   } else if (TextIs(r.Text(s.COMPBASIS), "StdVol-Frac")) {
-    if (r.On(s.ASSAYBLEND)) {
-      // The mix looks the fractions up at every component: one outside
-      // FEEDINDEX1 has no element, and the walk fails at this site instead of
-      // reading past the array.
-      mix("ZQ_Eqn132", s.ZVLSTD, s.ZVLSTDR, zvlstdn);
-      normalise("ZQ_Eqn133", FEED1, s.ZVLSTDN, FEED1, s.ZVLSTD);
-    } else {
-      normalise("ZQ_Eqn134", Intersection(FEED1, FEED), s.ZVLSTDN, FEED, s.ZVLSTDR);
-    }
+    // The mix looks the fractions up at every component: one outside
+    // FEEDINDEX1 has no element, and the walk fails at this site instead of
+    // reading past the array.
+    specified({"ZQ_Eqn132", "ZQ_Eqn133", "ZQ_Eqn134"}, FEED1, s.ZVLSTD, s.ZVLSTDR, zvlstdn,
+              normalised(s.ZVLSTDN));
   } else if (TextIs(r.Text(s.COMPBASIS), "Mole-Flow") && r.On(s.TOTFLOWSPEC)) {
-    if (r.On(s.ASSAYBLEND)) {
-      mix("ZQ_Eqn135", s.FC, s.FCR, zn);
-      scale("ZQ_Eqn136", CS, s.FCN, CS, s.FC, s.F);
-    } else {
-      scale("ZQ_Eqn137", Intersection(CS, FEED), s.FCN, FEED, s.FCR, s.F);
-    }
+    specified({"ZQ_Eqn135", "ZQ_Eqn136", "ZQ_Eqn137"}, CS, s.FC, s.FCR, zn, scaled(s.FCN, s.F));
   } else if (TextIs(r.Text(s.COMPBASIS), "Mole-Flow") && !r.On(s.TOTFLOWSPEC)) {
-    if (r.On(s.ASSAYBLEND)) {
-      mix("ZQ_Eqn138", s.FC, s.FCR, zn);
-      same("ZQ_Eqn139", CS, s.FCN, s.FC);
-    } else {
-      same("ZQ_Eqn140", Intersection(CS, FEED), s.FCN, s.FCR);
-    }
+    specified({"ZQ_Eqn138", "ZQ_Eqn139", "ZQ_Eqn140"}, CS, s.FC, s.FCR, zn, taken(s.FCN));
     w.eq(79, "ZQ_Eqn141", s.F - SigmaText(CS, sumOf(s.FCN)));
   } else if (TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && r.On(s.TOTFLOWSPEC)) {
-    if (r.On(s.ASSAYBLEND)) {
-      mix("ZQ_Eqn142", s.FMC, s.FMCR, zmn);
-      scale("ZQ_Eqn143", CS, s.FMCN, CS, s.FMC, s.FM);
-    } else {
-      scale("ZQ_Eqn144", Intersection(CS, FEED), s.FMCN, FEED, s.FMCR, s.FM);
-    }
+    specified({"ZQ_Eqn142", "ZQ_Eqn143", "ZQ_Eqn144"}, CS, s.FMC, s.FMCR, zmn, scaled(s.FMCN, s.FM));
   } else if (TextIs(r.Text(s.COMPBASIS), "Mass-Flow") && !r.On(s.TOTFLOWSPEC)) {
-    if (r.On(s.ASSAYBLEND)) {
-      mix("ZQ_Eqn145", s.FMC, s.FMCR, zmn);
-      same("ZQ_Eqn146", CS, s.FMCN, s.FMC);
-    } else {
-      same("ZQ_Eqn147", Intersection(CS, FEED), s.FMCN, s.FMCR);
-    }
+    specified({"ZQ_Eqn145", "ZQ_Eqn146", "ZQ_Eqn147"}, CS, s.FMC, s.FMCR, zmn, taken(s.FMCN));
     w.eq(79, "ZQ_Eqn148", s.FM - SigmaText(CS, sumOf(s.FMCN)));
   } else if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && r.On(s.TOTFLOWSPEC)) {
-    if (r.On(s.ASSAYBLEND)) {
-      mix("ZQ_Eqn149", s.FVLSTDC, s.FVLSTDCR, zvlstdn);
-      scale("ZQ_Eqn150", FEED1, s.FVLSTDCN, FEED1, s.FVLSTDC, s.FVLSTD);
-    } else {
-      scale("ZQ_Eqn151", Intersection(FEED1, FEED), s.FVLSTDCN, FEED, s.FVLSTDCR, s.FVLSTD);
-    }
+    specified({"ZQ_Eqn149", "ZQ_Eqn150", "ZQ_Eqn151"}, FEED1, s.FVLSTDC, s.FVLSTDCR, zvlstdn,
+              scaled(s.FVLSTDCN, s.FVLSTD));
   } else if (TextIs(r.Text(s.COMPBASIS), "StdVol-Flow") && !r.On(s.TOTFLOWSPEC)) {
-    if (r.On(s.ASSAYBLEND)) {
-      mix("ZQ_Eqn152", s.FVLSTDC, s.FVLSTDCR, zvlstdn);
-      same("ZQ_Eqn153", FEED1, s.FVLSTDCN, s.FVLSTDC);
-    } else {
-      same("ZQ_Eqn154", Intersection(FEED1, FEED), s.FVLSTDCN, s.FVLSTDCR);
-    }
+    specified({"ZQ_Eqn152", "ZQ_Eqn153", "ZQ_Eqn154"}, FEED1, s.FVLSTDC, s.FVLSTDCR, zvlstdn,
+              taken(s.FVLSTDCN));
     w.eq(79, "ZQ_Eqn155", s.FVLSTD - SigmaText(FEED1, sumOf(s.FVLSTDCN)));
   } else if (TextIs(r.Text(s.COMPBASIS), "Mole-Conc")) {
     over(Intersection(FEED1, CS),

@@ -4,6 +4,7 @@
 // the vapour fraction and the outlet's slip). Each stream names its own sites: names, groups and keys are
 // handed in as literals.
 #pragma once
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -113,6 +114,16 @@ class Links {
       });
     });
   }
+  // What the element works from, statements k to k + 3:
+  //   element.T = feed.T, element.P = feed.P, element.z(c) = feed.Z(c) over the feed's set, element.h =
+  //   feed.H
+  template <class ZVar, class HVar, class Feed>
+  void feed(int k, const char* const (&names)[4], ZVar Element::*z, HVar Element::*h, const Feed& in) {
+    scalar(k, names[0], &Element::T, in.T);
+    scalar(k + 1, names[1], &Element::P, in.P);
+    components(k + 2, names[2], z, in.comps, in.Z);
+    scalar(k + 3, names[3], h, in.H);
+  }
 
  private:
   template <class Fn>
@@ -136,6 +147,86 @@ Links<Array, Condition> LinksOf(EqnWalk& w, Array& array, Condition condition) {
 template <auto Set, class Stream>
 auto SubmodelLinks(Stream& s, EqnWalk& w, const StreamReads<Stream>& r) {
   return LinksOf(w, SubmodelOf<Set>::In(s), [&s, &r] { return s.Holds(Set, r.Reader()); });
+}
+
+// What a submodel is fed: a temperature and a pressure, a composition over a set of components, an enthalpy.
+template <class Temperature, class Pressure, class Composition, class Enthalpy>
+struct Feed {
+  Temperature& T;
+  Pressure& P;
+  const ZQ_SetValue& comps;
+  Composition& Z;
+  Enthalpy& H;
+};
+template <class Temperature, class Pressure, class Composition, class Enthalpy>
+Feed(Temperature&, Pressure&, const ZQ_SetValue&, Composition&, Enthalpy&)
+    -> Feed<Temperature, Pressure, Composition, Enthalpy>;
+
+// The phase-equilibrium submodels: one liquid or two (X1, X2), with a vapour (Y) or without. Each is tied
+// to its feed, and its phases' compositions, fractions, densities and molar weights to the stream's.
+template <class E>
+inline constexpr bool kTwoLiquids = requires {
+  &E::X1;
+};
+template <class E>
+inline constexpr bool kVapour = requires {
+  &E::Y;
+};
+template <class E>
+inline constexpr std::size_t kEquilibriumLinkCount = 4 + 4 * (kTwoLiquids<E> ? 2 : 1) + (kVapour<E> ? 5 : 0);
+
+// The links of a phase-equilibrium submodel, statements first, first + 1, ... in this order, one name each:
+//   T, P, Z(c) from the feed; X(c) or X1(c), X2(c); Y(c), VF, VFR; LF or LF1, LF2; H from the feed;
+//   RHOV; RHOL or RHOL1, RHOL2; MWV; MWL or MWL1, MWL2
+template <class Stream, class L, class In, std::size_t N>
+void EquilibriumLinks(Stream& s, const StreamReads<Stream>& r, L&& links, int first,
+                      const char* const (&names)[N], const In& in) {
+  using E = typename std::remove_reference_t<L>::Element;
+  static_assert(N == kEquilibriumLinkCount<E>, "one name for each statement");
+  std::size_t i = 0;
+  auto scalar = [&](auto var, auto& linked) {
+    links.scalar(first + static_cast<int>(i), names[i], var, linked);
+    ++i;
+  };
+  auto components = [&](auto var, const ZQ_SetValue& set, auto& linked) {
+    links.components(first + static_cast<int>(i), names[i], var, set, linked);
+    ++i;
+  };
+  scalar(&E::T, in.T);
+  scalar(&E::P, in.P);
+  components(&E::Z, in.comps, in.Z);
+  if constexpr (kTwoLiquids<E>) {
+    components(&E::X1, r.Set(s.L1COMPS), s.X1);
+    components(&E::X2, r.Set(s.L2COMPS), s.X2);
+  } else {
+    components(&E::X, r.Set(s.LCOMPS), s.X);
+  }
+  if constexpr (kVapour<E>) {
+    components(&E::Y, r.Set(s.VCOMPS), s.Y);
+    scalar(&E::VF, s.VF);
+    scalar(&E::VFR, s.VFR);
+  }
+  if constexpr (kTwoLiquids<E>) {
+    scalar(&E::LF1, s.LF1);
+    scalar(&E::LF2, s.LF2);
+  } else {
+    scalar(&E::LF, s.LF);
+  }
+  scalar(&E::H, in.H);
+  if constexpr (kVapour<E>) scalar(&E::RHOV, s.RHOV);
+  if constexpr (kTwoLiquids<E>) {
+    scalar(&E::RHOL1, s.RHOL1);
+    scalar(&E::RHOL2, s.RHOL2);
+  } else {
+    scalar(&E::RHOL, s.RHOL);
+  }
+  if constexpr (kVapour<E>) scalar(&E::MWV, s.MWV);
+  if constexpr (kTwoLiquids<E>) {
+    scalar(&E::MWL1, s.MWL1);
+    scalar(&E::MWL2, s.MWL2);
+  } else {
+    scalar(&E::MWL, s.MWL);
+  }
 }
 
 // The procedure sites of a stream: copies flag their equations 1; the molar weights of the component list

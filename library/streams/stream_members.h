@@ -22,7 +22,7 @@
 #define ZQ_STREAM_DECLARE_MEMBER(Type, Name, ...) Type Name{true};
 #define ZQ_STREAM_DECLARE_ARRAY(Type, Name, ...) ZQ_ARRAY_S<Type, Type> Name;
 
-// What a row of a stream's or the sensor's own lists (polymer_globals.def, material_globals.def,
+// What a row of a stream's or the sensor's own lists (polymer_globals.def, ports/material_globals.def,
 // material_members.def, sensor_members.def) becomes: a global's declaration, a member's declaration
 // value-initialised, the registration of either under its name, and a global's default (for a free
 // variable, then its specification).
