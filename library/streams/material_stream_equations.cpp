@@ -72,21 +72,17 @@ void ForwardLinks(ZQ_MATERIALSTREAM& s, EqnWalk& w, const Reads& r) {
   const ZQ_SetValue& comps = r.Comps(s);
   using namespace zq::streams;
 
-  auto psol = SubmodelLinks<kPSOL>(s, w, r);
-  psol.feed(1, {"ZQ_Eqn1", "ZQ_Eqn2", "ZQ_Eqn3", "ZQ_Eqn4"}, &SOL::X, &SOL::H, in);
-  psol.scalar(5, "ZQ_Eqn5", &SOL::RHO, s.RHO);
+  SubmodelLinks<kPSOL>(s, w, r).onePhase(1, {"ZQ_Eqn1", "ZQ_Eqn2", "ZQ_Eqn3", "ZQ_Eqn4", "ZQ_Eqn5"}, &SOL::X,
+                                         &SOL::H, &SOL::RHO, in, s.RHO);
 
-  auto pvap = SubmodelLinks<kPVAP>(s, w, r);
-  pvap.feed(6, {"ZQ_Eqn6", "ZQ_Eqn7", "ZQ_Eqn8", "ZQ_Eqn9"}, &VAP::Y, &VAP::H, in);
-  pvap.scalar(10, "ZQ_Eqn10", &VAP::RHO, s.RHO);
+  SubmodelLinks<kPVAP>(s, w, r).onePhase(6, {"ZQ_Eqn6", "ZQ_Eqn7", "ZQ_Eqn8", "ZQ_Eqn9", "ZQ_Eqn10"}, &VAP::Y,
+                                         &VAP::H, &VAP::RHO, in, s.RHO);
 
-  auto pevap = SubmodelLinks<kPEVAP>(s, w, r);
-  pevap.feed(11, {"ZQ_Eqn11", "ZQ_Eqn12", "ZQ_Eqn13", "ZQ_Eqn14"}, &EFL::Y, &EFL::HV, in);
-  pevap.scalar(15, "ZQ_Eqn15", &EFL::RHOV, s.RHO);
+  SubmodelLinks<kPEVAP>(s, w, r).onePhase(11, {"ZQ_Eqn11", "ZQ_Eqn12", "ZQ_Eqn13", "ZQ_Eqn14", "ZQ_Eqn15"},
+                                          &EFL::Y, &EFL::HV, &EFL::RHOV, in, s.RHO);
 
-  auto pliq = SubmodelLinks<kPLIQ>(s, w, r);
-  pliq.feed(16, {"ZQ_Eqn16", "ZQ_Eqn17", "ZQ_Eqn18", "ZQ_Eqn19"}, &LIQ::X, &LIQ::H, in);
-  pliq.scalar(20, "ZQ_Eqn20", &LIQ::RHO, s.RHO);
+  SubmodelLinks<kPLIQ>(s, w, r).onePhase(16, {"ZQ_Eqn16", "ZQ_Eqn17", "ZQ_Eqn18", "ZQ_Eqn19", "ZQ_Eqn20"},
+                                         &LIQ::X, &LIQ::H, &LIQ::RHO, in, s.RHO);
 
   // The electrolyte liquid takes the enthalpy after its densities and gives the generation of each
   // component.

@@ -42,13 +42,11 @@ void PropertyLinks(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   const Feed inlet{s.T, s.P, r.Comps(IN), IN.Z, IN.H};
   using namespace zq::streams;
 
-  auto pvap = SubmodelLinks<kPolymerPVAP>(s, w, r);
-  pvap.feed(1, {"ZQ_Eqn1", "ZQ_Eqn2", "ZQ_Eqn3", "ZQ_Eqn4"}, &VAP::Y, &VAP::H, own);
-  pvap.scalar(5, "ZQ_Eqn5", &VAP::RHO, s.RHO);
+  SubmodelLinks<kPolymerPVAP>(s, w, r).onePhase(1, {"ZQ_Eqn1", "ZQ_Eqn2", "ZQ_Eqn3", "ZQ_Eqn4", "ZQ_Eqn5"},
+                                                &VAP::Y, &VAP::H, &VAP::RHO, own, s.RHO);
 
-  auto pliq = SubmodelLinks<kPolymerPLIQ>(s, w, r);
-  pliq.feed(6, {"ZQ_Eqn6", "ZQ_Eqn7", "ZQ_Eqn8", "ZQ_Eqn9"}, &LIQ::X, &LIQ::H, own);
-  pliq.scalar(10, "ZQ_Eqn10", &LIQ::RHO, s.RHO);
+  SubmodelLinks<kPolymerPLIQ>(s, w, r).onePhase(6, {"ZQ_Eqn6", "ZQ_Eqn7", "ZQ_Eqn8", "ZQ_Eqn9", "ZQ_Eqn10"},
+                                                &LIQ::X, &LIQ::H, &LIQ::RHO, own, s.RHO);
 
   EquilibriumLinks(s, r, SubmodelLinks<kPolymerPLIQW>(s, w, r), 11,
                    {"ZQ_Eqn11", "ZQ_Eqn12", "ZQ_Eqn13", "ZQ_Eqn14", "ZQ_Eqn15", "ZQ_Eqn16", "ZQ_Eqn17",
@@ -117,27 +115,21 @@ void FeedBasis(ZQ_POLYMERSTREAM& s, EqnWalk& w, const Reads& r) {
   auto& IN = s.IN_F;
   auto& OUT = s.OUT_P;
   const ZQ_SetValue& CS = r.Comps(s);
-  if (TextIs(r.Text(s.FLOWBASIS), "Mole")) {
-    if (r.Specified(s.FR))
-      w.eq(79, "ZQ_Eqn102", s.FR * IN.AV - s.F);
+  // The total of the flow basis: its specification, scaled by the inlet's AV where fixed or connected.
+  auto total = [&](auto& specified, auto& flow, const char* scaled, const char* given) {
+    if (r.Specified(specified))
+      w.eq(79, scaled, specified * IN.AV - flow);
     else
-      w.eq(79, "ZQ_Eqn103", s.FR - s.F);
-  } else if (TextIs(r.Text(s.FLOWBASIS), "Mass")) {
-    if (r.Specified(s.FMR))
-      w.eq(79, "ZQ_Eqn104", s.FMR * IN.AV - s.FM);
-    else
-      w.eq(79, "ZQ_Eqn105", s.FMR - s.FM);
-  } else if (TextIs(r.Text(s.FLOWBASIS), "Volume")) {
-    if (r.Specified(s.FVR))
-      w.eq(79, "ZQ_Eqn106", s.FVR * IN.AV - s.FV);
-    else
-      w.eq(79, "ZQ_Eqn107", s.FVR - s.FV);
-  } else if (TextIs(r.Text(s.FLOWBASIS), "StdVol")) {
-    if (r.Specified(s.FVLSTDR))
-      w.eq(79, "ZQ_Eqn108", s.FVLSTDR * IN.AV - s.FVLSTD);
-    else
-      w.eq(79, "ZQ_Eqn109", s.FVLSTDR - s.FVLSTD);
-  }
+      w.eq(79, given, specified - flow);
+  };
+  if (TextIs(r.Text(s.FLOWBASIS), "Mole"))
+    total(s.FR, s.F, "ZQ_Eqn102", "ZQ_Eqn103");
+  else if (TextIs(r.Text(s.FLOWBASIS), "Mass"))
+    total(s.FMR, s.FM, "ZQ_Eqn104", "ZQ_Eqn105");
+  else if (TextIs(r.Text(s.FLOWBASIS), "Volume"))
+    total(s.FVR, s.FV, "ZQ_Eqn106", "ZQ_Eqn107");
+  else if (TextIs(r.Text(s.FLOWBASIS), "StdVol"))
+    total(s.FVLSTDR, s.FVLSTD, "ZQ_Eqn108", "ZQ_Eqn109");
   zq::streams::MixtureDensity(s, w, r, 79, {"ZQ_Eqn110", "ZQ_Eqn111", "ZQ_Eqn112"});
   w.eq(79, "ZQ_Eqn113", 1.0 - IN.V * s.RHO);
   w.eq(79, "ZQ_Eqn114", -1.0 + OUT.AV);

@@ -124,6 +124,13 @@ class Links {
     components(k + 2, names[2], z, in.comps, in.Z);
     scalar(k + 3, names[3], h, in.H);
   }
+  // A one-phase submodel, statements k to k + 4: its feed, then element.rho = density
+  template <class ZVar, class HVar, class RhoVar, class Feed, class Density>
+  void onePhase(int k, const char* const (&names)[5], ZVar Element::*z, HVar Element::*h,
+                RhoVar Element::*rho, const Feed& in, Density& density) {
+    feed(k, {names[0], names[1], names[2], names[3]}, z, h, in);
+    scalar(k + 4, names[4], rho, density);
+  }
 
  private:
   template <class Fn>
