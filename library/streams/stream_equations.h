@@ -115,8 +115,8 @@ class Links {
     });
   }
   // What the element works from, statements k to k + 3:
-  //   element.T = feed.T, element.P = feed.P, element.z(c) = feed.Z(c) over the feed's set, element.h =
-  //   feed.H
+  //   element.T = feed.T, element.P = feed.P, element.z(c) = feed.Z(c) over the feed's set,
+  //   element.h = feed.H
   template <class ZVar, class HVar, class Feed>
   void feed(int k, const char* const (&names)[4], ZVar Element::*z, HVar Element::*h, const Feed& in) {
     scalar(k, names[0], &Element::T, in.T);
