@@ -75,12 +75,7 @@ void Flash2WGlobalDefaults(M& m, Statements& s) {
 template <class M>
 void Flash2WStatements(M& m, Statements& s) {
   const Flash2WNumbers& n = M::kVariant.numbers;
-  m.ModeFromGlobal(s, n.propmode, m.PROPMODE);
-  if (n.efftype != 0) s.value(n.efftype, Linked(m.EFFTYPE), "Vaporization");
-  if (auto* g = m.GLOBALFLASHBASIS.get()) s.value(n.flashbasis, m.FLASHBASIS, g->v());
-  s.value(n.rigor, m.RIGOR, "DECANT");
-  if (auto* g = m.GLOBALPROPDAMPING.get()) s.value(n.propdamping, m.PROPDAMPING, g->v());
-  if (auto* g = m.GLOBALFLASHSMOOTHTOL.get()) s.value(n.smoothtol, m.FLASHSMOOTHTOL, g->v());
+  FlashOptionStatements(m, s, n, "DECANT");
   m.StateBounds(s, n.bounds, Linked(m.T), Linked(m.P));
   if (n.x1 != 0) EvenComposition(s, n.x1, Linked(m.X1), m);
   if (n.x2 != 0) EvenComposition(s, n.x2, Linked(m.X2), m);

@@ -108,18 +108,7 @@ struct Flash2WVariant {
 class ZQ_PROPS_FLASH2W : public zq::Generated<ZQ_PROPS_FLASH2W, ZQ_GENERICMODEL>,
                          public zq::props::FreeWaterGlobals {
  public:
-  explicit ZQ_PROPS_FLASH2W(bool complete = true);
-  ~ZQ_PROPS_FLASH2W() override;
-  ZQ_PROPS_FLASH2W& operator=(const ZQ_PROPS_FLASH2W& other);
-  static const char* ZQ_ContainerId();
-  static const zq::props::Flash2WVariant kVariant;
-  static const zq::props::Flash2WSites kSites;
-
-  void Members(zq::Registrar& r);
-  void Dims(zq::Dimensions& d);
-  void GlobalDefaults(zq::Statements& s);
-  void Statements(zq::Statements& s);
-  void Equations(zq::EqnWalk& w);
+  ZQ_FLASH_VARIANT_DECLARATIONS(ZQ_PROPS_FLASH2W, Flash2W)
 
   double Sigma119444456();
   double Sigma119444840();
@@ -141,18 +130,7 @@ class ZQ_PROPS_FLASH2W : public zq::Generated<ZQ_PROPS_FLASH2W, ZQ_GENERICMODEL>
 class ZQ_PROPS_FLASH2W_EXT : public zq::Generated<ZQ_PROPS_FLASH2W_EXT, ZQ_GENERICMODEL>,
                              public zq::props::FreeWaterGlobals {
  public:
-  explicit ZQ_PROPS_FLASH2W_EXT(bool complete = true);
-  ~ZQ_PROPS_FLASH2W_EXT() override;
-  ZQ_PROPS_FLASH2W_EXT& operator=(const ZQ_PROPS_FLASH2W_EXT& other);
-  static const char* ZQ_ContainerId();
-  static const zq::props::Flash2WVariant kVariant;
-  static const zq::props::Flash2WSites kSites;
-
-  void Members(zq::Registrar& r);
-  void Dims(zq::Dimensions& d);
-  void GlobalDefaults(zq::Statements& s);
-  void Statements(zq::Statements& s);
-  void Equations(zq::EqnWalk& w);
+  ZQ_FLASH_VARIANT_DECLARATIONS(ZQ_PROPS_FLASH2W_EXT, Flash2W)
 
   double Sigma119483432();
   double Sigma119483912();
@@ -171,18 +149,7 @@ class ZQ_PROPS_FLASH2W_EXT : public zq::Generated<ZQ_PROPS_FLASH2W_EXT, ZQ_GENER
 class ZQ_PROPS_FLASH2W_ENTR : public zq::Generated<ZQ_PROPS_FLASH2W_ENTR, ZQ_GENERICMODEL>,
                               public zq::props::FreeWaterGlobals {
  public:
-  explicit ZQ_PROPS_FLASH2W_ENTR(bool complete = true);
-  ~ZQ_PROPS_FLASH2W_ENTR() override;
-  ZQ_PROPS_FLASH2W_ENTR& operator=(const ZQ_PROPS_FLASH2W_ENTR& other);
-  static const char* ZQ_ContainerId();
-  static const zq::props::Flash2WVariant kVariant;
-  static const zq::props::Flash2WSites kSites;
-
-  void Members(zq::Registrar& r);
-  void Dims(zq::Dimensions& d);
-  void GlobalDefaults(zq::Statements& s);
-  void Statements(zq::Statements& s);
-  void Equations(zq::EqnWalk& w);
+  ZQ_FLASH_VARIANT_DECLARATIONS(ZQ_PROPS_FLASH2W_ENTR, Flash2W)
 
   double Sigma119685936();
   double Sigma119686032();

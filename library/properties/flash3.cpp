@@ -73,12 +73,7 @@ void Flash3InternalSets(M& m, InternalSets& s) {
 template <class M>
 void Flash3Statements(M& m, Statements& s) {
   const Flash3Numbers& n = M::kVariant.numbers;
-  m.ModeFromGlobal(s, n.propmode, m.PROPMODE);
-  if constexpr (!kFlashExternal<M>) s.value(n.efftype, m.EFFTYPE, "Vaporization");
-  if (auto* g = m.GLOBALFLASHBASIS.get()) s.value(n.flashbasis, m.FLASHBASIS, g->v());
-  s.value(n.rigor, m.RIGOR, "FULL");
-  if (auto* g = m.GLOBALPROPDAMPING.get()) s.value(n.propdamping, m.PROPDAMPING, g->v());
-  if (auto* g = m.GLOBALFLASHSMOOTHTOL.get()) s.value(n.smoothtol, m.FLASHSMOOTHTOL, g->v());
+  FlashOptionStatements(m, s, n, "FULL");
   if (auto* g = m.GLOBALLLSTABILITYCHECK.get()) s.value(n.stability, m.LLSTABILITYCHECK, g->v());
   // An element whose key was added to KEYCOMPS since the set was last sized is missing: skipped.
   KeyComponentDefaults(s, n.keycomps, m.KEYCOMPS, m.KEYCOMPSA);

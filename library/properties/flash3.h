@@ -131,19 +131,8 @@ struct Flash3Variant {
 class ZQ_PROPS_FLASH3 : public zq::Generated<ZQ_PROPS_FLASH3, ZQ_GENERICMODEL>,
                         public zq::props::FlashGlobals {
  public:
-  explicit ZQ_PROPS_FLASH3(bool complete = true);
-  ~ZQ_PROPS_FLASH3() override;
-  ZQ_PROPS_FLASH3& operator=(const ZQ_PROPS_FLASH3& other);
-  static const char* ZQ_ContainerId();
-  static const zq::props::Flash3Variant kVariant;
-  static const zq::props::Flash3Sites kSites;
-
-  void Members(zq::Registrar& r);
-  void Dims(zq::Dimensions& d);
-  void GlobalDefaults(zq::Statements& s);
+  ZQ_FLASH_VARIANT_DECLARATIONS(ZQ_PROPS_FLASH3, Flash3)
   void InternalSets(zq::InternalSets& s);
-  void Statements(zq::Statements& s);
-  void Equations(zq::EqnWalk& w);
 
   double Sigma119063416();
   double Sigma119063928();
@@ -167,19 +156,8 @@ class ZQ_PROPS_FLASH3 : public zq::Generated<ZQ_PROPS_FLASH3, ZQ_GENERICMODEL>,
 class ZQ_PROPS_FLASH3_ENTR : public zq::Generated<ZQ_PROPS_FLASH3_ENTR, ZQ_GENERICMODEL>,
                              public zq::props::FlashGlobals {
  public:
-  explicit ZQ_PROPS_FLASH3_ENTR(bool complete = true);
-  ~ZQ_PROPS_FLASH3_ENTR() override;
-  ZQ_PROPS_FLASH3_ENTR& operator=(const ZQ_PROPS_FLASH3_ENTR& other);
-  static const char* ZQ_ContainerId();
-  static const zq::props::Flash3Variant kVariant;
-  static const zq::props::Flash3Sites kSites;
-
-  void Members(zq::Registrar& r);
-  void Dims(zq::Dimensions& d);
-  void GlobalDefaults(zq::Statements& s);
+  ZQ_FLASH_VARIANT_DECLARATIONS(ZQ_PROPS_FLASH3_ENTR, Flash3)
   void InternalSets(zq::InternalSets& s);
-  void Statements(zq::Statements& s);
-  void Equations(zq::EqnWalk& w);
 
   double Sigma119315760();
   double Sigma119315984();
@@ -206,19 +184,8 @@ class ZQ_PROPS_FLASH3_ENTR : public zq::Generated<ZQ_PROPS_FLASH3_ENTR, ZQ_GENER
 class ZQ_PROPS_FLASH3_EXT : public zq::Generated<ZQ_PROPS_FLASH3_EXT, ZQ_GENERICMODEL>,
                             public zq::props::FlashGlobals {
  public:
-  explicit ZQ_PROPS_FLASH3_EXT(bool complete = true);
-  ~ZQ_PROPS_FLASH3_EXT() override;
-  ZQ_PROPS_FLASH3_EXT& operator=(const ZQ_PROPS_FLASH3_EXT& other);
-  static const char* ZQ_ContainerId();
-  static const zq::props::Flash3Variant kVariant;
-  static const zq::props::Flash3Sites kSites;
-
-  void Members(zq::Registrar& r);
-  void Dims(zq::Dimensions& d);
-  void GlobalDefaults(zq::Statements& s);
+  ZQ_FLASH_VARIANT_DECLARATIONS(ZQ_PROPS_FLASH3_EXT, Flash3)
   void InternalSets(zq::InternalSets& s);
-  void Statements(zq::Statements& s);
-  void Equations(zq::EqnWalk& w);
 
   double Sigma119189960();
   double Sigma119190056();

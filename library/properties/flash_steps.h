@@ -152,6 +152,19 @@ void RegisterFlashPolymer(M& m, Registrar& r) {
   }
 }
 
+// The options' statements: the property method from its global, the efficiency type "Vaporization" where
+// the variant holds its own, the flash basis, the damping and the smoothing tolerance from their globals,
+// and RIGOR := rigor.
+template <class M, class Numbers>
+void FlashOptionStatements(M& m, Statements& s, const Numbers& n, const char* rigor) {
+  m.ModeFromGlobal(s, n.propmode, m.PROPMODE);
+  if constexpr (!kFlashExternal<M>) s.value(n.efftype, m.EFFTYPE, "Vaporization");
+  if (auto* g = m.GLOBALFLASHBASIS.get()) s.value(n.flashbasis, m.FLASHBASIS, g->v());
+  s.value(n.rigor, m.RIGOR, rigor);
+  if (auto* g = m.GLOBALPROPDAMPING.get()) s.value(n.propdamping, m.PROPDAMPING, g->v());
+  if (auto* g = m.GLOBALFLASHSMOOTHTOL.get()) s.value(n.smoothtol, m.FLASHSMOOTHTOL, g->v());
+}
+
 // A statement's name and call-site key.
 struct StepSite {
   const char* name;
@@ -449,6 +462,22 @@ class FlashSteps {
       Base::LiquidStep;                                                                                    \
   /* The walk as a member of this class, so that its member templates need no `template` keyword. */       \
   EqnWalk& w = Base::w
+
+// What a variant class of a flash family declares of its own: its making, its identity, the variant's
+// data and the hooks, defined by ZQ_FLASH_VARIANT_HOOKS.
+#define ZQ_FLASH_VARIANT_DECLARATIONS(Type, Family) \
+  explicit Type(bool complete = true);              \
+  ~Type() override;                                 \
+  Type& operator=(const Type& other);               \
+  static const char* ZQ_ContainerId();              \
+  static const zq::props::Family##Variant kVariant; \
+  static const zq::props::Family##Sites kSites;     \
+                                                    \
+  void Members(zq::Registrar& r);                   \
+  void Dims(zq::Dimensions& d);                     \
+  void GlobalDefaults(zq::Statements& s);           \
+  void Statements(zq::Statements& s);               \
+  void Equations(zq::EqnWalk& w);
 
 // The hooks of a variant class of a flash family, each the family's template for that variant.
 #define ZQ_FLASH_VARIANT_HOOKS(Type, Family)                                                    \

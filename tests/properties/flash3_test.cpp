@@ -120,8 +120,8 @@ TEST_F(Flash3, RegistersItsMembersInOrder) {
   EXPECT_STREQ(flash->FindProperty("LIQIDMETHOD")->Description(), "Liquid phase identification method");
 }
 
-// A member of the state block both flashes share: the class of property every variant holds, the class
-// the external variant holds, and whether only the entropy variants have it.
+// A member both flashes share (an option or a member of the state block): the class of property every
+// variant holds, the class the external variant holds, and whether only the entropy variants have it.
 struct StateMember {
   const char* name;
   std::type_index own;
@@ -143,11 +143,17 @@ StateMember Entropy(const char* name) {
   return {name, typeid(T), typeid(T), true};
 }
 
-// What the host receives of that block in each of the six variants: every member's class of property, a
+// What the host receives of those members in each of the six variants: every member's class of property, a
 // link where the external variant takes the enclosing model's, the entropies in the entropy variants only,
 // and liquid 2's efficiency one value where liquid 2 is the free water.
 TEST_F(Flash3, EveryVariantHoldsTheSharedStateBlockAsTheHostExpects) {
-  const std::vector<StateMember> block{Linked<ZQ_TEMPERATURE>("T"),
+  const std::vector<StateMember> block{Own<ZQ_PROPERTYMODE>("PROPMODE"),
+                                       Linked<ZQ_EFFICTYPE>("EFFTYPE"),
+                                       Own<ZQ_FLASHMODE>("FLASHBASIS"),
+                                       Own<ZQ_STRINGPARAMETER>("RIGOR"),
+                                       Own<ZQ_ONOFF>("PROPDAMPING"),
+                                       Own<ZQ_FLASHSMOOTHTOL>("FLASHSMOOTHTOL"),
+                                       Linked<ZQ_TEMPERATURE>("T"),
                                        Linked<ZQ_PRESSURE>("P"),
                                        Linked<PerComponent<ZQ_MOLEFRACTION>>("X1"),
                                        Linked<PerComponent<ZQ_MOLEFRACTION>>("X2"),
