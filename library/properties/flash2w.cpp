@@ -63,30 +63,19 @@ void Flash2WMembers(M& m, Registrar& r) {
 
 template <class M>
 void Flash2WDims(M& m, Dimensions& d) {
-  auto& comps = *m.ComponentList();
-  // The enclosing model sizes the linked compositions.
-  if constexpr (!kFlashExternal<M>) {
-    d.over(m.X1, comps);
-    d.over(m.X2, comps);
-    d.over(m.Y, comps);
-  }
-  d.over(m.Z, comps);
-  d.over(m.EFF1, comps);
-  d.over(m.YIN, comps);
-  d.over(m.RESID, comps);
-  d.over(m.K1, comps);
+  DimensionFlashState(m, *m.ComponentList(), d);
   if constexpr (kFlashPolymer<M>) DimensionPolymerMembers(m, d);
+}
+
+template <class M>
+void Flash2WGlobalDefaults(M& m, Statements& s) {
+  m.FreeWaterGlobalDefaults(s);
 }
 
 template <class M>
 void Flash2WStatements(M& m, Statements& s) {
   const Flash2WNumbers& n = M::kVariant.numbers;
-  m.ModeFromGlobal(s, n.propmode, m.PROPMODE);
-  if (n.efftype != 0) s.value(n.efftype, Linked(m.EFFTYPE), "Vaporization");
-  if (auto* g = m.GLOBALFLASHBASIS.get()) s.value(n.flashbasis, m.FLASHBASIS, g->v());
-  s.value(n.rigor, m.RIGOR, "DECANT");
-  if (auto* g = m.GLOBALPROPDAMPING.get()) s.value(n.propdamping, m.PROPDAMPING, g->v());
-  if (auto* g = m.GLOBALFLASHSMOOTHTOL.get()) s.value(n.smoothtol, m.FLASHSMOOTHTOL, g->v());
+  FlashOptionStatements(m, s, n, "DECANT");
   m.StateBounds(s, n.bounds, Linked(m.T), Linked(m.P));
   if (n.x1 != 0) EvenComposition(s, n.x1, Linked(m.X1), m);
   if (n.x2 != 0) EvenComposition(s, n.x2, Linked(m.X2), m);
@@ -445,12 +434,7 @@ const Flash2WVariant ZQ_PROPS_FLASH2W::kVariant{.numbers = kNumbers,
 const Flash2WSites ZQ_PROPS_FLASH2W::kSites{ZQ_FLASH2W_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2W)
                                                 ZQ_FLASH2W_POLYMER_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2W)};
 
-void ZQ_PROPS_FLASH2W::Members(zq::Registrar& r) { Flash2WMembers(*this, r); }
-
-void ZQ_PROPS_FLASH2W::Dims(zq::Dimensions& d) { Flash2WDims(*this, d); }
-void ZQ_PROPS_FLASH2W::GlobalDefaults(zq::Statements& s) { FreeWaterGlobalDefaults(s); }
-void ZQ_PROPS_FLASH2W::Statements(zq::Statements& s) { Flash2WStatements(*this, s); }
-void ZQ_PROPS_FLASH2W::Equations(zq::EqnWalk& w) { Flash2WEquations(*this, w); }
+ZQ_FLASH_VARIANT_HOOKS(ZQ_PROPS_FLASH2W, Flash2W)
 double ZQ_PROPS_FLASH2W::Sigma119444456() { return CompositionSum(*this, &Y); }
 double ZQ_PROPS_FLASH2W::Sigma119444840() { return CompositionSum(*this, &Y); }
 double ZQ_PROPS_FLASH2W::Sigma119445288() { return CompositionSum(*this, &X2); }
@@ -506,12 +490,7 @@ const Flash2WVariant ZQ_PROPS_FLASH2W_EXT::kVariant{.numbers = {.propmode = 11,
 
 const Flash2WSites ZQ_PROPS_FLASH2W_EXT::kSites{ZQ_FLASH2W_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2W_EXT)};
 
-void ZQ_PROPS_FLASH2W_EXT::Members(zq::Registrar& r) { Flash2WMembers(*this, r); }
-
-void ZQ_PROPS_FLASH2W_EXT::Dims(zq::Dimensions& d) { Flash2WDims(*this, d); }
-void ZQ_PROPS_FLASH2W_EXT::GlobalDefaults(zq::Statements& s) { FreeWaterGlobalDefaults(s); }
-void ZQ_PROPS_FLASH2W_EXT::Statements(zq::Statements& s) { Flash2WStatements(*this, s); }
-void ZQ_PROPS_FLASH2W_EXT::Equations(zq::EqnWalk& w) { Flash2WEquations(*this, w); }
+ZQ_FLASH_VARIANT_HOOKS(ZQ_PROPS_FLASH2W_EXT, Flash2W)
 double ZQ_PROPS_FLASH2W_EXT::Sigma119483432() { return CompositionSum(*this, Y.get()); }
 double ZQ_PROPS_FLASH2W_EXT::Sigma119483912() { return CompositionSum(*this, X2.get()); }
 double ZQ_PROPS_FLASH2W_EXT::Sigma119484104() { return CompositionSum(*this, X1.get()); }
@@ -548,12 +527,7 @@ const Flash2WSites ZQ_PROPS_FLASH2W_ENTR::kSites{
     ZQ_FLASH2W_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2W_ENTR) ZQ_FLASH2W_POLYMER_SITES(
         ZQ_SITE_KEY, ZQ_PROPS_FLASH2W_ENTR) ZQ_FLASH2W_ENTROPY_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2W_ENTR)};
 
-void ZQ_PROPS_FLASH2W_ENTR::Members(zq::Registrar& r) { Flash2WMembers(*this, r); }
-
-void ZQ_PROPS_FLASH2W_ENTR::Dims(zq::Dimensions& d) { Flash2WDims(*this, d); }
-void ZQ_PROPS_FLASH2W_ENTR::GlobalDefaults(zq::Statements& s) { FreeWaterGlobalDefaults(s); }
-void ZQ_PROPS_FLASH2W_ENTR::Statements(zq::Statements& s) { Flash2WStatements(*this, s); }
-void ZQ_PROPS_FLASH2W_ENTR::Equations(zq::EqnWalk& w) { Flash2WEquations(*this, w); }
+ZQ_FLASH_VARIANT_HOOKS(ZQ_PROPS_FLASH2W_ENTR, Flash2W)
 double ZQ_PROPS_FLASH2W_ENTR::Sigma119685936() { return CompositionSum(*this, &X2); }
 double ZQ_PROPS_FLASH2W_ENTR::Sigma119686032() { return CompositionSum(*this, &Y); }
 double ZQ_PROPS_FLASH2W_ENTR::Sigma119686480() { return CompositionSum(*this, &X1); }

@@ -12,6 +12,7 @@
 // and the call-site keys.
 #pragma once
 #include "library/properties/flash2.h"
+#include "library/properties/flash_state_members.h"
 #include "library/properties/flash_steps.h"
 #include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
@@ -96,67 +97,31 @@ struct Flash2WVariant {
 
 }  // namespace zq::props
 
+// What every variant holds after the shared state: the free water's K values and the liquids' mass
+// densities.
+#define ZQ_FLASH2W_RESULTS       \
+  ZQ_K_VALUE K1W{true};          \
+  ZQ_K_VALUE K2W{true};          \
+  ZQ_DENS_MASS_LIQ RHOML1{true}; \
+  ZQ_DENS_MASS_LIQ RHOML2{true};
+
 class ZQ_PROPS_FLASH2W : public zq::Generated<ZQ_PROPS_FLASH2W, ZQ_GENERICMODEL>,
                          public zq::props::FreeWaterGlobals {
  public:
-  explicit ZQ_PROPS_FLASH2W(bool complete = true);
-  ~ZQ_PROPS_FLASH2W() override;
-  ZQ_PROPS_FLASH2W& operator=(const ZQ_PROPS_FLASH2W& other);
-  static const char* ZQ_ContainerId();
-  static const zq::props::Flash2WVariant kVariant;
-  static const zq::props::Flash2WSites kSites;
-
-  void Members(zq::Registrar& r);
-  void Dims(zq::Dimensions& d);
-  void GlobalDefaults(zq::Statements& s);
-  void Statements(zq::Statements& s);
-  void Equations(zq::EqnWalk& w);
+  ZQ_FLASH_VARIANT_DECLARATIONS(ZQ_PROPS_FLASH2W, Flash2W)
 
   double Sigma119444456();
   double Sigma119444840();
   double Sigma119445288();
   double Sigma119445640();
 
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_EFFICTYPE EFFTYPE{true};
-  ZQ_FLASHMODE FLASHBASIS{true};
-  ZQ_STRINGPARAMETER RIGOR{true};
-  ZQ_ONOFF PROPDAMPING{true};
-  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
-  ZQ_TEMPERATURE T{true};
-  ZQ_PRESSURE P{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
-  ZQ_LIQFRACTION LF1{true};
-  ZQ_LIQFRACTION LF2{true};
-  ZQ_VAPFRACTION VF{true};
-  ZQ_VAPFRACTION_WIDE VFR{true};
-  ZQ_ENTH_MOL H{true};
-  ZQ_ENTH_MOL_LIQ HL1{true};
-  ZQ_ENTH_MOL_LIQ HL2{true};
-  ZQ_ENTH_MOL_VAP HV{true};
-  ZQ_DENS_MOL_LIQ RHOL1{true};
-  ZQ_DENS_MOL_LIQ RHOL2{true};
-  ZQ_DENS_MOL_VAP RHOV{true};
-  ZQ_MOLWEIGHT MWL1{true};
-  ZQ_MOLWEIGHT MWL2{true};
-  ZQ_MOLWEIGHT MWV{true};
-  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF1;
-  ZQ_POS_SMALL EFF2{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
-  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
-  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K1;
-  ZQ_K_VALUE K1W{true};
-  ZQ_K_VALUE K2W{true};
-  ZQ_DENS_MASS_LIQ RHOML1{true};
-  ZQ_DENS_MASS_LIQ RHOML2{true};
-  ZQ_PHASEFACTOR VFACTOR{true};
-  ZQ_PHASEFACTOR L1FACTOR{true};
-  ZQ_PHASEFACTOR L2FACTOR{true};
-  ZQ_NOTYPE ZFACTOR{true};
-  ZQ_NOTYPE DSID{true};
+#define ZQ_FLASH_OPTION(...) ZQ_FLASH_OPTION_DECLARE(Plain, __VA_ARGS__)
+#include "library/properties/flash_state_members.def"
+#define ZQ_FLASH_STATE(...) ZQ_FLASH_STATE_DECLARE(Plain, Scalar, __VA_ARGS__)
+#include "library/properties/flash_state_members.def"
+  ZQ_FLASH2W_RESULTS
+#define ZQ_FLASH_FACTOR ZQ_FLASH_FACTOR_DECLARE
+#include "library/properties/flash_state_members.def"
 #define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
 #define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
 #include "library/properties/polymer_property_members.def"
@@ -165,131 +130,39 @@ class ZQ_PROPS_FLASH2W : public zq::Generated<ZQ_PROPS_FLASH2W, ZQ_GENERICMODEL>
 class ZQ_PROPS_FLASH2W_EXT : public zq::Generated<ZQ_PROPS_FLASH2W_EXT, ZQ_GENERICMODEL>,
                              public zq::props::FreeWaterGlobals {
  public:
-  explicit ZQ_PROPS_FLASH2W_EXT(bool complete = true);
-  ~ZQ_PROPS_FLASH2W_EXT() override;
-  ZQ_PROPS_FLASH2W_EXT& operator=(const ZQ_PROPS_FLASH2W_EXT& other);
-  static const char* ZQ_ContainerId();
-  static const zq::props::Flash2WVariant kVariant;
-  static const zq::props::Flash2WSites kSites;
-
-  void Members(zq::Registrar& r);
-  void Dims(zq::Dimensions& d);
-  void GlobalDefaults(zq::Statements& s);
-  void Statements(zq::Statements& s);
-  void Equations(zq::EqnWalk& w);
+  ZQ_FLASH_VARIANT_DECLARATIONS(ZQ_PROPS_FLASH2W_EXT, Flash2W)
 
   double Sigma119483432();
   double Sigma119483912();
   double Sigma119484104();
   double Sigma119484328();
 
-  ZQ_External<ZQ_EFFICTYPE> EFFTYPE;
-  ZQ_External<ZQ_ENTH_MOL_LIQ> HL1;
-  ZQ_External<ZQ_ENTH_MOL_LIQ> HL2;
-  ZQ_External<ZQ_ENTH_MOL_VAP> HV;
-  ZQ_External<ZQ_LIQFRACTION> LF1;
-  ZQ_External<ZQ_LIQFRACTION> LF2;
-  ZQ_External<ZQ_MOLWEIGHT> MWV;
-  ZQ_External<ZQ_PRESSURE> P;
-  ZQ_External<ZQ_DENS_MOL_VAP> RHOV;
-  ZQ_External<ZQ_TEMPERATURE> T;
-  ZQ_External<ZQ_VAPFRACTION> VF;
-  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X1;
-  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X2;
-  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> Y;
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_FLASHMODE FLASHBASIS{true};
-  ZQ_STRINGPARAMETER RIGOR{true};
-  ZQ_ONOFF PROPDAMPING{true};
-  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
-  ZQ_VAPFRACTION_WIDE VFR{true};
-  ZQ_ENTH_MOL H{true};
-  ZQ_DENS_MOL_LIQ RHOL1{true};
-  ZQ_DENS_MOL_LIQ RHOL2{true};
-  ZQ_MOLWEIGHT MWL1{true};
-  ZQ_MOLWEIGHT MWL2{true};
-  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF1;
-  ZQ_POS_SMALL EFF2{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
-  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
-  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K1;
-  ZQ_K_VALUE K1W{true};
-  ZQ_K_VALUE K2W{true};
-  ZQ_DENS_MASS_LIQ RHOML1{true};
-  ZQ_DENS_MASS_LIQ RHOML2{true};
-  ZQ_PHASEFACTOR VFACTOR{true};
-  ZQ_PHASEFACTOR L1FACTOR{true};
-  ZQ_PHASEFACTOR L2FACTOR{true};
-  ZQ_NOTYPE ZFACTOR{true};
-  ZQ_NOTYPE DSID{true};
+#define ZQ_FLASH_OPTION(...) ZQ_FLASH_OPTION_DECLARE(External, __VA_ARGS__)
+#include "library/properties/flash_state_members.def"
+#define ZQ_FLASH_STATE(...) ZQ_FLASH_STATE_DECLARE(External, Scalar, __VA_ARGS__)
+#include "library/properties/flash_state_members.def"
+  ZQ_FLASH2W_RESULTS
+#define ZQ_FLASH_FACTOR ZQ_FLASH_FACTOR_DECLARE
+#include "library/properties/flash_state_members.def"
 };
 
 class ZQ_PROPS_FLASH2W_ENTR : public zq::Generated<ZQ_PROPS_FLASH2W_ENTR, ZQ_GENERICMODEL>,
                               public zq::props::FreeWaterGlobals {
  public:
-  explicit ZQ_PROPS_FLASH2W_ENTR(bool complete = true);
-  ~ZQ_PROPS_FLASH2W_ENTR() override;
-  ZQ_PROPS_FLASH2W_ENTR& operator=(const ZQ_PROPS_FLASH2W_ENTR& other);
-  static const char* ZQ_ContainerId();
-  static const zq::props::Flash2WVariant kVariant;
-  static const zq::props::Flash2WSites kSites;
-
-  void Members(zq::Registrar& r);
-  void Dims(zq::Dimensions& d);
-  void GlobalDefaults(zq::Statements& s);
-  void Statements(zq::Statements& s);
-  void Equations(zq::EqnWalk& w);
+  ZQ_FLASH_VARIANT_DECLARATIONS(ZQ_PROPS_FLASH2W_ENTR, Flash2W)
 
   double Sigma119685936();
   double Sigma119686032();
   double Sigma119686480();
   double Sigma119686512();
 
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_EFFICTYPE EFFTYPE{true};
-  ZQ_FLASHMODE FLASHBASIS{true};
-  ZQ_STRINGPARAMETER RIGOR{true};
-  ZQ_ONOFF PROPDAMPING{true};
-  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
-  ZQ_TEMPERATURE T{true};
-  ZQ_PRESSURE P{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
-  ZQ_LIQFRACTION LF1{true};
-  ZQ_LIQFRACTION LF2{true};
-  ZQ_VAPFRACTION VF{true};
-  ZQ_VAPFRACTION_WIDE VFR{true};
-  ZQ_ENTR_MOL S{true};
-  ZQ_ENTR_MOL_LIQ SL1{true};
-  ZQ_ENTR_MOL_LIQ SL2{true};
-  ZQ_ENTR_MOL_VAP SV{true};
-  ZQ_ENTH_MOL H{true};
-  ZQ_ENTH_MOL_LIQ HL1{true};
-  ZQ_ENTH_MOL_LIQ HL2{true};
-  ZQ_ENTH_MOL_VAP HV{true};
-  ZQ_DENS_MOL_LIQ RHOL1{true};
-  ZQ_DENS_MOL_LIQ RHOL2{true};
-  ZQ_DENS_MOL_VAP RHOV{true};
-  ZQ_MOLWEIGHT MWL1{true};
-  ZQ_MOLWEIGHT MWL2{true};
-  ZQ_MOLWEIGHT MWV{true};
-  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF1;
-  ZQ_POS_SMALL EFF2{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
-  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
-  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K1;
-  ZQ_K_VALUE K1W{true};
-  ZQ_K_VALUE K2W{true};
-  ZQ_DENS_MASS_LIQ RHOML1{true};
-  ZQ_DENS_MASS_LIQ RHOML2{true};
-  ZQ_PHASEFACTOR VFACTOR{true};
-  ZQ_PHASEFACTOR L1FACTOR{true};
-  ZQ_PHASEFACTOR L2FACTOR{true};
-  ZQ_NOTYPE ZFACTOR{true};
-  ZQ_NOTYPE DSID{true};
+#define ZQ_FLASH_OPTION(...) ZQ_FLASH_OPTION_DECLARE(Entropy, __VA_ARGS__)
+#include "library/properties/flash_state_members.def"
+#define ZQ_FLASH_STATE(...) ZQ_FLASH_STATE_DECLARE(Entropy, Scalar, __VA_ARGS__)
+#include "library/properties/flash_state_members.def"
+  ZQ_FLASH2W_RESULTS
+#define ZQ_FLASH_FACTOR ZQ_FLASH_FACTOR_DECLARE
+#include "library/properties/flash_state_members.def"
   ZQ_NOTYPE DSID_ENTR_VAP{true};
   ZQ_NOTYPE DSID_ENTR_LIQ1{true};
   ZQ_NOTYPE DSID_ENTR_WAT{true};

@@ -53,18 +53,7 @@ template <class M>
 void Flash3Dims(M& m, Dimensions& d) {
   auto& comps = *m.ComponentList();
   d.over(m.KEYCOMPSA, m.ZQ_KEYCOMPSA_SET1);
-  // The enclosing model sizes the linked compositions.
-  if constexpr (!kFlashExternal<M>) {
-    d.over(m.X1, comps);
-    d.over(m.X2, comps);
-    d.over(m.Y, comps);
-  }
-  d.over(m.Z, comps);
-  d.over(m.EFF1, comps);
-  d.over(m.EFF2, comps);
-  d.over(m.YIN, comps);
-  d.over(m.RESID, comps);
-  d.over(m.K1, comps);
+  DimensionFlashState(m, comps, d);
   d.over(m.K2, comps);
   if constexpr (kFlashPolymer<M>) DimensionPolymerMembers(m, d);
 }
@@ -84,12 +73,7 @@ void Flash3InternalSets(M& m, InternalSets& s) {
 template <class M>
 void Flash3Statements(M& m, Statements& s) {
   const Flash3Numbers& n = M::kVariant.numbers;
-  m.ModeFromGlobal(s, n.propmode, m.PROPMODE);
-  if constexpr (!kFlashExternal<M>) s.value(n.efftype, m.EFFTYPE, "Vaporization");
-  if (auto* g = m.GLOBALFLASHBASIS.get()) s.value(n.flashbasis, m.FLASHBASIS, g->v());
-  s.value(n.rigor, m.RIGOR, "FULL");
-  if (auto* g = m.GLOBALPROPDAMPING.get()) s.value(n.propdamping, m.PROPDAMPING, g->v());
-  if (auto* g = m.GLOBALFLASHSMOOTHTOL.get()) s.value(n.smoothtol, m.FLASHSMOOTHTOL, g->v());
+  FlashOptionStatements(m, s, n, "FULL");
   if (auto* g = m.GLOBALLLSTABILITYCHECK.get()) s.value(n.stability, m.LLSTABILITYCHECK, g->v());
   // An element whose key was added to KEYCOMPS since the set was last sized is missing: skipped.
   KeyComponentDefaults(s, n.keycomps, m.KEYCOMPS, m.KEYCOMPSA);
@@ -472,12 +456,8 @@ const Flash3Variant ZQ_PROPS_FLASH3::kVariant{.numbers = {.keySet = 10,
 const Flash3Sites ZQ_PROPS_FLASH3::kSites{ZQ_FLASH3_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH3)
                                               ZQ_FLASH3_POLYMER_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH3)};
 
-void ZQ_PROPS_FLASH3::Members(zq::Registrar& r) { Flash3Members(*this, r); }
-void ZQ_PROPS_FLASH3::Dims(zq::Dimensions& d) { Flash3Dims(*this, d); }
-void ZQ_PROPS_FLASH3::GlobalDefaults(zq::Statements& s) { Flash3GlobalDefaults(*this, s); }
+ZQ_FLASH_VARIANT_HOOKS(ZQ_PROPS_FLASH3, Flash3)
 void ZQ_PROPS_FLASH3::InternalSets(zq::InternalSets& s) { Flash3InternalSets(*this, s); }
-void ZQ_PROPS_FLASH3::Statements(zq::Statements& s) { Flash3Statements(*this, s); }
-void ZQ_PROPS_FLASH3::Equations(zq::EqnWalk& w) { Flash3Equations(*this, w); }
 double ZQ_PROPS_FLASH3::Sigma119063416() { return CompositionSum(*this, &X1); }
 double ZQ_PROPS_FLASH3::Sigma119063928() { return CompositionSum(*this, &Y); }
 double ZQ_PROPS_FLASH3::Sigma119064056() { return CompositionSum(*this, &X2); }
@@ -519,12 +499,8 @@ const Flash3Sites ZQ_PROPS_FLASH3_ENTR::kSites{
     ZQ_FLASH3_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH3_ENTR) ZQ_FLASH3_POLYMER_SITES(
         ZQ_SITE_KEY, ZQ_PROPS_FLASH3_ENTR) ZQ_FLASH3_ENTROPY_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH3_ENTR)};
 
-void ZQ_PROPS_FLASH3_ENTR::Members(zq::Registrar& r) { Flash3Members(*this, r); }
-void ZQ_PROPS_FLASH3_ENTR::Dims(zq::Dimensions& d) { Flash3Dims(*this, d); }
-void ZQ_PROPS_FLASH3_ENTR::GlobalDefaults(zq::Statements& s) { Flash3GlobalDefaults(*this, s); }
+ZQ_FLASH_VARIANT_HOOKS(ZQ_PROPS_FLASH3_ENTR, Flash3)
 void ZQ_PROPS_FLASH3_ENTR::InternalSets(zq::InternalSets& s) { Flash3InternalSets(*this, s); }
-void ZQ_PROPS_FLASH3_ENTR::Statements(zq::Statements& s) { Flash3Statements(*this, s); }
-void ZQ_PROPS_FLASH3_ENTR::Equations(zq::EqnWalk& w) { Flash3Equations(*this, w); }
 double ZQ_PROPS_FLASH3_ENTR::Sigma119315760() { return CompositionSum(*this, &Y); }
 double ZQ_PROPS_FLASH3_ENTR::Sigma119315984() { return CompositionSum(*this, &Y); }
 double ZQ_PROPS_FLASH3_ENTR::Sigma119316144() { return CompositionSum(*this, &X1); }
@@ -579,12 +555,8 @@ const Flash3Variant ZQ_PROPS_FLASH3_EXT::kVariant{.numbers = {.keySet = 10,
 
 const Flash3Sites ZQ_PROPS_FLASH3_EXT::kSites{ZQ_FLASH3_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH3_EXT)};
 
-void ZQ_PROPS_FLASH3_EXT::Members(zq::Registrar& r) { Flash3Members(*this, r); }
-void ZQ_PROPS_FLASH3_EXT::Dims(zq::Dimensions& d) { Flash3Dims(*this, d); }
-void ZQ_PROPS_FLASH3_EXT::GlobalDefaults(zq::Statements& s) { Flash3GlobalDefaults(*this, s); }
+ZQ_FLASH_VARIANT_HOOKS(ZQ_PROPS_FLASH3_EXT, Flash3)
 void ZQ_PROPS_FLASH3_EXT::InternalSets(zq::InternalSets& s) { Flash3InternalSets(*this, s); }
-void ZQ_PROPS_FLASH3_EXT::Statements(zq::Statements& s) { Flash3Statements(*this, s); }
-void ZQ_PROPS_FLASH3_EXT::Equations(zq::EqnWalk& w) { Flash3Equations(*this, w); }
 double ZQ_PROPS_FLASH3_EXT::Sigma119189960() { return CompositionSum(*this, X2.get()); }
 double ZQ_PROPS_FLASH3_EXT::Sigma119190056() { return CompositionSum(*this, Y.get()); }
 double ZQ_PROPS_FLASH3_EXT::Sigma119190600() { return CompositionSum(*this, Y.get()); }

@@ -13,6 +13,7 @@
 // sites are walked, and the order of the statements of the rigorous branch and of the procedure bases.
 #pragma once
 #include "library/properties/flash2.h"
+#include "library/properties/flash_state_members.h"
 #include "library/properties/flash_steps.h"
 #include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
@@ -110,22 +111,28 @@ struct Flash3Variant {
 
 }  // namespace zq::props
 
+// What every variant holds beside the shared members: after the options, the liquid-liquid stability
+// check, the key components and how the two liquids are told apart; after the state, liquid 2's K values,
+// the liquids' mass densities and the stability locks.
+#define ZQ_FLASH3_IDENTIFICATION          \
+  ZQ_ONOFF LLSTABILITYCHECK{true};        \
+  ZQ_STRINGSET KEYCOMPS{true};            \
+  zq::props::KeyComponentArray KEYCOMPSA; \
+  ZQ_STRINGSET ZQ_KEYCOMPSA_SET1{true};   \
+  ZQ_LIQIDMETHODPARAM LIQIDMETHOD{true};  \
+  ZQ_STRINGPARAMETER VALIDPHASES{true};
+#define ZQ_FLASH3_RESULTS                \
+  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K2; \
+  ZQ_DENS_MASS_LIQ RHOML1{true};         \
+  ZQ_DENS_MASS_LIQ RHOML2{true};         \
+  ZQ_NOTYPE LOCK1{true};                 \
+  ZQ_NOTYPE LOCK2{true};
+
 class ZQ_PROPS_FLASH3 : public zq::Generated<ZQ_PROPS_FLASH3, ZQ_GENERICMODEL>,
                         public zq::props::FlashGlobals {
  public:
-  explicit ZQ_PROPS_FLASH3(bool complete = true);
-  ~ZQ_PROPS_FLASH3() override;
-  ZQ_PROPS_FLASH3& operator=(const ZQ_PROPS_FLASH3& other);
-  static const char* ZQ_ContainerId();
-  static const zq::props::Flash3Variant kVariant;
-  static const zq::props::Flash3Sites kSites;
-
-  void Members(zq::Registrar& r);
-  void Dims(zq::Dimensions& d);
-  void GlobalDefaults(zq::Statements& s);
+  ZQ_FLASH_VARIANT_DECLARATIONS(ZQ_PROPS_FLASH3, Flash3)
   void InternalSets(zq::InternalSets& s);
-  void Statements(zq::Statements& s);
-  void Equations(zq::EqnWalk& w);
 
   double Sigma119063416();
   double Sigma119063928();
@@ -133,53 +140,14 @@ class ZQ_PROPS_FLASH3 : public zq::Generated<ZQ_PROPS_FLASH3, ZQ_GENERICMODEL>,
   double Sigma119064280();
 
   ZQ_Global<ZQ_ONOFF> GLOBALLLSTABILITYCHECK;
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_EFFICTYPE EFFTYPE{true};
-  ZQ_FLASHMODE FLASHBASIS{true};
-  ZQ_STRINGPARAMETER RIGOR{true};
-  ZQ_ONOFF PROPDAMPING{true};
-  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
-  ZQ_ONOFF LLSTABILITYCHECK{true};
-  ZQ_STRINGSET KEYCOMPS{true};
-  zq::props::KeyComponentArray KEYCOMPSA;
-  ZQ_STRINGSET ZQ_KEYCOMPSA_SET1{true};
-  ZQ_LIQIDMETHODPARAM LIQIDMETHOD{true};
-  ZQ_STRINGPARAMETER VALIDPHASES{true};
-  ZQ_TEMPERATURE T{true};
-  ZQ_PRESSURE P{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
-  ZQ_LIQFRACTION LF1{true};
-  ZQ_LIQFRACTION LF2{true};
-  ZQ_VAPFRACTION VF{true};
-  ZQ_VAPFRACTION_WIDE VFR{true};
-  ZQ_ENTH_MOL H{true};
-  ZQ_ENTH_MOL_LIQ HL1{true};
-  ZQ_ENTH_MOL_LIQ HL2{true};
-  ZQ_ENTH_MOL_VAP HV{true};
-  ZQ_DENS_MOL_LIQ RHOL1{true};
-  ZQ_DENS_MOL_LIQ RHOL2{true};
-  ZQ_DENS_MOL_VAP RHOV{true};
-  ZQ_MOLWEIGHT MWL1{true};
-  ZQ_MOLWEIGHT MWL2{true};
-  ZQ_MOLWEIGHT MWV{true};
-  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF1;
-  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF2;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
-  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
-  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K1;
-  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K2;
-  ZQ_DENS_MASS_LIQ RHOML1{true};
-  ZQ_DENS_MASS_LIQ RHOML2{true};
-  ZQ_NOTYPE LOCK1{true};
-  ZQ_NOTYPE LOCK2{true};
-  ZQ_PHASEFACTOR VFACTOR{true};
-  ZQ_PHASEFACTOR L1FACTOR{true};
-  ZQ_PHASEFACTOR L2FACTOR{true};
-  ZQ_NOTYPE ZFACTOR{true};
-  ZQ_NOTYPE DSID{true};
+#define ZQ_FLASH_OPTION(...) ZQ_FLASH_OPTION_DECLARE(Plain, __VA_ARGS__)
+#include "library/properties/flash_state_members.def"
+  ZQ_FLASH3_IDENTIFICATION
+#define ZQ_FLASH_STATE(...) ZQ_FLASH_STATE_DECLARE(Plain, Array, __VA_ARGS__)
+#include "library/properties/flash_state_members.def"
+  ZQ_FLASH3_RESULTS
+#define ZQ_FLASH_FACTOR ZQ_FLASH_FACTOR_DECLARE
+#include "library/properties/flash_state_members.def"
 #define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
 #define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
 #include "library/properties/polymer_property_members.def"
@@ -188,19 +156,8 @@ class ZQ_PROPS_FLASH3 : public zq::Generated<ZQ_PROPS_FLASH3, ZQ_GENERICMODEL>,
 class ZQ_PROPS_FLASH3_ENTR : public zq::Generated<ZQ_PROPS_FLASH3_ENTR, ZQ_GENERICMODEL>,
                              public zq::props::FlashGlobals {
  public:
-  explicit ZQ_PROPS_FLASH3_ENTR(bool complete = true);
-  ~ZQ_PROPS_FLASH3_ENTR() override;
-  ZQ_PROPS_FLASH3_ENTR& operator=(const ZQ_PROPS_FLASH3_ENTR& other);
-  static const char* ZQ_ContainerId();
-  static const zq::props::Flash3Variant kVariant;
-  static const zq::props::Flash3Sites kSites;
-
-  void Members(zq::Registrar& r);
-  void Dims(zq::Dimensions& d);
-  void GlobalDefaults(zq::Statements& s);
+  ZQ_FLASH_VARIANT_DECLARATIONS(ZQ_PROPS_FLASH3_ENTR, Flash3)
   void InternalSets(zq::InternalSets& s);
-  void Statements(zq::Statements& s);
-  void Equations(zq::EqnWalk& w);
 
   double Sigma119315760();
   double Sigma119315984();
@@ -208,57 +165,14 @@ class ZQ_PROPS_FLASH3_ENTR : public zq::Generated<ZQ_PROPS_FLASH3_ENTR, ZQ_GENER
   double Sigma119316336();
 
   ZQ_Global<ZQ_ONOFF> GLOBALLLSTABILITYCHECK;
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_EFFICTYPE EFFTYPE{true};
-  ZQ_FLASHMODE FLASHBASIS{true};
-  ZQ_STRINGPARAMETER RIGOR{true};
-  ZQ_ONOFF PROPDAMPING{true};
-  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
-  ZQ_ONOFF LLSTABILITYCHECK{true};
-  ZQ_STRINGSET KEYCOMPS{true};
-  zq::props::KeyComponentArray KEYCOMPSA;
-  ZQ_STRINGSET ZQ_KEYCOMPSA_SET1{true};
-  ZQ_LIQIDMETHODPARAM LIQIDMETHOD{true};
-  ZQ_STRINGPARAMETER VALIDPHASES{true};
-  ZQ_TEMPERATURE T{true};
-  ZQ_PRESSURE P{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
-  ZQ_LIQFRACTION LF1{true};
-  ZQ_LIQFRACTION LF2{true};
-  ZQ_VAPFRACTION VF{true};
-  ZQ_VAPFRACTION_WIDE VFR{true};
-  ZQ_ENTR_MOL S{true};
-  ZQ_ENTR_MOL_LIQ SL1{true};
-  ZQ_ENTR_MOL_LIQ SL2{true};
-  ZQ_ENTR_MOL_VAP SV{true};
-  ZQ_ENTH_MOL H{true};
-  ZQ_ENTH_MOL_LIQ HL1{true};
-  ZQ_ENTH_MOL_LIQ HL2{true};
-  ZQ_ENTH_MOL_VAP HV{true};
-  ZQ_DENS_MOL_LIQ RHOL1{true};
-  ZQ_DENS_MOL_LIQ RHOL2{true};
-  ZQ_DENS_MOL_VAP RHOV{true};
-  ZQ_MOLWEIGHT MWL1{true};
-  ZQ_MOLWEIGHT MWL2{true};
-  ZQ_MOLWEIGHT MWV{true};
-  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF1;
-  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF2;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
-  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
-  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K1;
-  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K2;
-  ZQ_DENS_MASS_LIQ RHOML1{true};
-  ZQ_DENS_MASS_LIQ RHOML2{true};
-  ZQ_NOTYPE LOCK1{true};
-  ZQ_NOTYPE LOCK2{true};
-  ZQ_PHASEFACTOR VFACTOR{true};
-  ZQ_PHASEFACTOR L1FACTOR{true};
-  ZQ_PHASEFACTOR L2FACTOR{true};
-  ZQ_NOTYPE ZFACTOR{true};
-  ZQ_NOTYPE DSID{true};
+#define ZQ_FLASH_OPTION(...) ZQ_FLASH_OPTION_DECLARE(Entropy, __VA_ARGS__)
+#include "library/properties/flash_state_members.def"
+  ZQ_FLASH3_IDENTIFICATION
+#define ZQ_FLASH_STATE(...) ZQ_FLASH_STATE_DECLARE(Entropy, Array, __VA_ARGS__)
+#include "library/properties/flash_state_members.def"
+  ZQ_FLASH3_RESULTS
+#define ZQ_FLASH_FACTOR ZQ_FLASH_FACTOR_DECLARE
+#include "library/properties/flash_state_members.def"
   ZQ_NOTYPE DSID_ENTR_VAP{true};
   ZQ_NOTYPE DSID_ENTR_LIQ1{true};
   ZQ_NOTYPE DSID_ENTR_LIQ2{true};
@@ -270,19 +184,8 @@ class ZQ_PROPS_FLASH3_ENTR : public zq::Generated<ZQ_PROPS_FLASH3_ENTR, ZQ_GENER
 class ZQ_PROPS_FLASH3_EXT : public zq::Generated<ZQ_PROPS_FLASH3_EXT, ZQ_GENERICMODEL>,
                             public zq::props::FlashGlobals {
  public:
-  explicit ZQ_PROPS_FLASH3_EXT(bool complete = true);
-  ~ZQ_PROPS_FLASH3_EXT() override;
-  ZQ_PROPS_FLASH3_EXT& operator=(const ZQ_PROPS_FLASH3_EXT& other);
-  static const char* ZQ_ContainerId();
-  static const zq::props::Flash3Variant kVariant;
-  static const zq::props::Flash3Sites kSites;
-
-  void Members(zq::Registrar& r);
-  void Dims(zq::Dimensions& d);
-  void GlobalDefaults(zq::Statements& s);
+  ZQ_FLASH_VARIANT_DECLARATIONS(ZQ_PROPS_FLASH3_EXT, Flash3)
   void InternalSets(zq::InternalSets& s);
-  void Statements(zq::Statements& s);
-  void Equations(zq::EqnWalk& w);
 
   double Sigma119189960();
   double Sigma119190056();
@@ -290,51 +193,12 @@ class ZQ_PROPS_FLASH3_EXT : public zq::Generated<ZQ_PROPS_FLASH3_EXT, ZQ_GENERIC
   double Sigma119190632();
 
   ZQ_Global<ZQ_ONOFF> GLOBALLLSTABILITYCHECK;
-  ZQ_External<ZQ_EFFICTYPE> EFFTYPE;
-  ZQ_External<ZQ_ENTH_MOL_LIQ> HL1;
-  ZQ_External<ZQ_ENTH_MOL_LIQ> HL2;
-  ZQ_External<ZQ_ENTH_MOL_VAP> HV;
-  ZQ_External<ZQ_LIQFRACTION> LF1;
-  ZQ_External<ZQ_LIQFRACTION> LF2;
-  ZQ_External<ZQ_MOLWEIGHT> MWV;
-  ZQ_External<ZQ_PRESSURE> P;
-  ZQ_External<ZQ_DENS_MOL_VAP> RHOV;
-  ZQ_External<ZQ_TEMPERATURE> T;
-  ZQ_External<ZQ_VAPFRACTION> VF;
-  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X1;
-  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X2;
-  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> Y;
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_FLASHMODE FLASHBASIS{true};
-  ZQ_STRINGPARAMETER RIGOR{true};
-  ZQ_ONOFF PROPDAMPING{true};
-  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
-  ZQ_ONOFF LLSTABILITYCHECK{true};
-  ZQ_STRINGSET KEYCOMPS{true};
-  zq::props::KeyComponentArray KEYCOMPSA;
-  ZQ_STRINGSET ZQ_KEYCOMPSA_SET1{true};
-  ZQ_LIQIDMETHODPARAM LIQIDMETHOD{true};
-  ZQ_STRINGPARAMETER VALIDPHASES{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
-  ZQ_VAPFRACTION_WIDE VFR{true};
-  ZQ_ENTH_MOL H{true};
-  ZQ_DENS_MOL_LIQ RHOL1{true};
-  ZQ_DENS_MOL_LIQ RHOL2{true};
-  ZQ_MOLWEIGHT MWL1{true};
-  ZQ_MOLWEIGHT MWL2{true};
-  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF1;
-  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF2;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
-  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
-  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K1;
-  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K2;
-  ZQ_DENS_MASS_LIQ RHOML1{true};
-  ZQ_DENS_MASS_LIQ RHOML2{true};
-  ZQ_NOTYPE LOCK1{true};
-  ZQ_NOTYPE LOCK2{true};
-  ZQ_PHASEFACTOR VFACTOR{true};
-  ZQ_PHASEFACTOR L1FACTOR{true};
-  ZQ_PHASEFACTOR L2FACTOR{true};
-  ZQ_NOTYPE ZFACTOR{true};
-  ZQ_NOTYPE DSID{true};
+#define ZQ_FLASH_OPTION(...) ZQ_FLASH_OPTION_DECLARE(External, __VA_ARGS__)
+#include "library/properties/flash_state_members.def"
+  ZQ_FLASH3_IDENTIFICATION
+#define ZQ_FLASH_STATE(...) ZQ_FLASH_STATE_DECLARE(External, Array, __VA_ARGS__)
+#include "library/properties/flash_state_members.def"
+  ZQ_FLASH3_RESULTS
+#define ZQ_FLASH_FACTOR ZQ_FLASH_FACTOR_DECLARE
+#include "library/properties/flash_state_members.def"
 };

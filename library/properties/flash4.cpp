@@ -24,11 +24,7 @@ const ZQ_SetValue& ListOption(ZQ_ModelType& model, const char* name) {
 ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_FLASH4, Model, PROPS_FLASH4)
 
 void ZQ_PROPS_FLASH4::Members(zq::Registrar& r) {
-  r.add(GLOBALFLASHBASIS, "GLOBALFLASHBASIS", "Global flash calculation method");
-  r.add(GLOBALFLASHSMOOTHTOL, "GLOBALFLASHSMOOTHTOL", "Global tolerance for SmoothEquation flash");
-  r.add(GLOBALLLSTABILITYCHECK, "GLOBALLLSTABILITYCHECK",
-        "Check for liquid-liquid stability - requires tearing = Update");
-  r.add(GLOBALPROPDAMPING, "GLOBALPROPDAMPING", "Flag for damping local property coefficients");
+  RegisterFlashOptions(r, &GLOBALLLSTABILITYCHECK);
   RegisterMode(r);
   r.add(MONSET, "MONSET");
   RegisterBounds(r);
@@ -117,11 +113,8 @@ void ZQ_PROPS_FLASH4::Dims(zq::Dimensions& d) {
 }
 
 void ZQ_PROPS_FLASH4::GlobalDefaults(zq::Statements& s) {
-  s.value(1, GLOBALFLASHBASIS.get(), "Equation");
-  s.value(2, GLOBALFLASHSMOOTHTOL.get(), 1e-06);
-  s.value(3, GLOBALLLSTABILITYCHECK.get(), "On");
-  s.value(4, GLOBALPROPDAMPING.get(), "Off");
-  ModeDefault(s, 5);
+  // The flash options' globals take statements 1 to 4, the property method 5.
+  ModeDefault(s, FlashOptionDefaults(s, &GLOBALLLSTABILITYCHECK));
   s.value(6, MONSET.get(), ZQ_StrSetValue(nullptr));
   BoundDefaults(s, 7);
 }

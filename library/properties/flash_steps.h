@@ -5,7 +5,10 @@
 // once for either liquid. What a flash writes its own way (the free water's statements, the equilibria)
 // its program supplies.
 #pragma once
+#include <algorithm>
+#include <array>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
@@ -61,88 +64,85 @@ constexpr bool kFlashPolymer = requires(M& m) {
 template <class M>
 constexpr bool kFlashExternal = std::is_base_of_v<ZQ_ExternalBase, decltype(M::T)>;
 
-// The members both flashes register alike, each block where the flash's member list has it.
-// The external variant's links to its enclosing model, in the order of their names.
+// The members both flashes register alike, each block where the flash's member list has it; the state
+// block and the factors from the rows of flash_state_members.def.
+//
+// Whether a variant has a row of a kind at all; a row it has it holds as its own member or as a link.
+template <class M>
+constexpr bool kFlashHasOwn = true;
+template <class M>
+constexpr bool kFlashHasLinked = true;
+template <class M>
+constexpr bool kFlashHasEntropy = kFlashEntropy<M>;
+// The rows that may be links.
+inline constexpr std::size_t kFlashLinkableRows = 0
+#define ZQ_FLASH_OPTION(...) +1
+#define ZQ_FLASH_STATE(...) +1
+#include "library/properties/flash_state_members.def"
+    ;
+template <class Member>
+constexpr bool kFlashLink = std::is_base_of_v<ZQ_ExternalBase, Member>;
+
+// A member the variant holds as its own registers in its block; a link registers with the links.
+template <class Member>
+void RegisterFlashMember(Registrar& r, Member& member, const char* name, const char* description = nullptr) {
+  if constexpr (!kFlashLink<Member>) r.add(member, name, description);
+}
+
+// The external variant's links to its enclosing model (its linked options and state), in the order of
+// their names.
 template <class M>
 void RegisterFlashLinks(M& m, Registrar& r) {
   if constexpr (kFlashExternal<M>) {
-    r.add(m.EFFTYPE, "EFFTYPE");
-    r.add(m.HL1, "HL1");
-    r.add(m.HL2, "HL2");
-    r.add(m.HV, "HV");
-    r.add(m.LF1, "LF1");
-    r.add(m.LF2, "LF2");
-    r.add(m.MWV, "MWV");
-    r.add(m.P, "P");
-    r.add(m.RHOV, "RHOV");
-    r.add(m.T, "T");
-    r.add(m.VF, "VF");
-    r.add(m.X1, "X1");
-    r.add(m.X2, "X2");
-    r.add(m.Y, "Y");
+    struct Link {
+      const char* name;
+      ZQ_ExternalBase* link;
+    };
+    std::array<Link, kFlashLinkableRows> links{};
+    std::size_t count = 0;
+    auto add = [&](auto& member, const char* name) {
+      if constexpr (kFlashLink<std::remove_cvref_t<decltype(member)>>) links[count++] = {name, &member};
+    };
+#define ZQ_FLASH_OPTION(Kind, Type, Name, ...) \
+  if constexpr (kFlashHas##Kind<M>) add(m.Name, #Name);
+#define ZQ_FLASH_STATE(Kind, Shape, Type, Name, ...) \
+  if constexpr (kFlashHas##Kind<M>) add(m.Name, #Name);
+#include "library/properties/flash_state_members.def"
+    std::sort(links.begin(), links.begin() + count,
+              [](const Link& a, const Link& b) { return std::string_view(a.name) < b.name; });
+    for (std::size_t i = 0; i < count; ++i) r.add(*links[i].link, links[i].name);
   }
 }
 // The property method and the flash options.
 template <class M>
 void RegisterFlashModes(M& m, Registrar& r) {
-  r.add(m.PROPMODE, "PROPMODE", "Property calculation method");
-  if constexpr (!kFlashExternal<M>) r.add(m.EFFTYPE, "EFFTYPE", "Efficiency type");
-  r.add(m.FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(m.RIGOR, "RIGOR");
-  r.add(m.PROPDAMPING, "PROPDAMPING", "Local property damping flag");
-  r.add(m.FLASHSMOOTHTOL, "FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash");
+#define ZQ_FLASH_OPTION(Kind, Type, Name, ...) \
+  if constexpr (kFlashHas##Kind<M>) RegisterFlashMember(r, m.Name, #Name __VA_OPT__(, ) __VA_ARGS__);
+#include "library/properties/flash_state_members.def"
 }
-// The state and the phase properties from T to liquid 1's K values; the external variant has links for
-// some of them.
+// The state and the phase properties from T to liquid 1's K values.
 template <class M>
 void RegisterFlashState(M& m, Registrar& r) {
-  constexpr bool own = !kFlashExternal<M>;
-  if constexpr (own) {
-    r.add(m.T, "T");
-    r.add(m.P, "P");
-    r.add(m.X1, "X1");
-    r.add(m.X2, "X2");
-    r.add(m.Y, "Y");
-  }
-  r.add(m.Z, "Z");
-  if constexpr (own) {
-    r.add(m.LF1, "LF1");
-    r.add(m.LF2, "LF2");
-    r.add(m.VF, "VF");
-  }
-  r.add(m.VFR, "VFR");
-  if constexpr (kFlashEntropy<M>) {
-    r.add(m.S, "S");
-    r.add(m.SL1, "SL1");
-    r.add(m.SL2, "SL2");
-    r.add(m.SV, "SV");
-  }
-  r.add(m.H, "H");
-  if constexpr (own) {
-    r.add(m.HL1, "HL1");
-    r.add(m.HL2, "HL2");
-    r.add(m.HV, "HV");
-  }
-  r.add(m.RHOL1, "RHOL1");
-  r.add(m.RHOL2, "RHOL2");
-  if constexpr (own) r.add(m.RHOV, "RHOV");
-  r.add(m.MWL1, "MWL1");
-  r.add(m.MWL2, "MWL2");
-  if constexpr (own) r.add(m.MWV, "MWV");
-  r.add(m.EFF1, "EFF1", "Liquid 1 component efficiency");
-  r.add(m.EFF2, "EFF2", "Liquid 2 component efficiency");
-  r.add(m.YIN, "YIN");
-  r.add(m.RESID, "RESID");
-  r.add(m.K1, "K1");
+#define ZQ_FLASH_STATE(Kind, Shape, Type, Name, ...) \
+  if constexpr (kFlashHas##Kind<M>) RegisterFlashMember(r, m.Name, #Name __VA_OPT__(, ) __VA_ARGS__);
+#include "library/properties/flash_state_members.def"
 }
 // The phase factors and the local coefficient set.
 template <class M>
 void RegisterFlashFactors(M& m, Registrar& r) {
-  r.add(m.VFACTOR, "VFACTOR");
-  r.add(m.L1FACTOR, "L1FACTOR");
-  r.add(m.L2FACTOR, "L2FACTOR");
-  r.add(m.ZFACTOR, "ZFACTOR");
-  r.add(m.DSID, "DSID");
+#define ZQ_FLASH_FACTOR(Type, Name) r.add(m.Name, #Name);
+#include "library/properties/flash_state_members.def"
+}
+// The arrays of the state block the variant holds over the components; the enclosing model sizes the
+// linked ones.
+template <class M, class Components>
+void DimensionFlashState(M& m, Components& comps, Dimensions& d) {
+  auto over = [&](auto& member) {
+    if constexpr (requires { member.SetDim(comps); }) d.over(member, comps);
+  };
+#define ZQ_FLASH_STATE(Kind, Shape, Type, Name, ...) \
+  if constexpr (kFlashHas##Kind<M>) over(m.Name);
+#include "library/properties/flash_state_members.def"
 }
 // The polymer options, last.
 template <class M>
@@ -150,6 +150,19 @@ void RegisterFlashPolymer(M& m, Registrar& r) {
   if constexpr (kFlashPolymer<M>) {
     RegisterPolymerMembers(m, r);
   }
+}
+
+// The options' statements: the property method from its global, the efficiency type "Vaporization" where
+// the variant holds its own, the flash basis, the damping and the smoothing tolerance from their globals,
+// and RIGOR := rigor.
+template <class M, class Numbers>
+void FlashOptionStatements(M& m, Statements& s, const Numbers& n, const char* rigor) {
+  m.ModeFromGlobal(s, n.propmode, m.PROPMODE);
+  if constexpr (!kFlashExternal<M>) s.value(n.efftype, m.EFFTYPE, "Vaporization");
+  if (auto* g = m.GLOBALFLASHBASIS.get()) s.value(n.flashbasis, m.FLASHBASIS, g->v());
+  s.value(n.rigor, m.RIGOR, rigor);
+  if (auto* g = m.GLOBALPROPDAMPING.get()) s.value(n.propdamping, m.PROPDAMPING, g->v());
+  if (auto* g = m.GLOBALFLASHSMOOTHTOL.get()) s.value(n.smoothtol, m.FLASHSMOOTHTOL, g->v());
 }
 
 // A statement's name and call-site key.
@@ -449,3 +462,27 @@ class FlashSteps {
       Base::LiquidStep;                                                                                    \
   /* The walk as a member of this class, so that its member templates need no `template` keyword. */       \
   EqnWalk& w = Base::w
+
+// What a variant class of a flash family declares of its own: its making, its identity, the variant's
+// data and the hooks, defined by ZQ_FLASH_VARIANT_HOOKS.
+#define ZQ_FLASH_VARIANT_DECLARATIONS(Type, Family) \
+  explicit Type(bool complete = true);              \
+  ~Type() override;                                 \
+  Type& operator=(const Type& other);               \
+  static const char* ZQ_ContainerId();              \
+  static const zq::props::Family##Variant kVariant; \
+  static const zq::props::Family##Sites kSites;     \
+                                                    \
+  void Members(zq::Registrar& r);                   \
+  void Dims(zq::Dimensions& d);                     \
+  void GlobalDefaults(zq::Statements& s);           \
+  void Statements(zq::Statements& s);               \
+  void Equations(zq::EqnWalk& w);
+
+// The hooks of a variant class of a flash family, each the family's template for that variant.
+#define ZQ_FLASH_VARIANT_HOOKS(Type, Family)                                                    \
+  void Type::Members(zq::Registrar& r) { zq::props::Family##Members(*this, r); }                \
+  void Type::Dims(zq::Dimensions& d) { zq::props::Family##Dims(*this, d); }                     \
+  void Type::GlobalDefaults(zq::Statements& s) { zq::props::Family##GlobalDefaults(*this, s); } \
+  void Type::Statements(zq::Statements& s) { zq::props::Family##Statements(*this, s); }         \
+  void Type::Equations(zq::EqnWalk& w) { zq::props::Family##Equations(*this, w); }

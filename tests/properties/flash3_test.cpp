@@ -5,14 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <typeindex>
+
 #include "library/frame/links.h"
 #include "library/procedures/frame/procedure_frame.h"
+#include "library/properties/flash2w.h"
 #include "tests/properties/flash2_support.h"
 #include "tests/properties/two_liquid_holder.h"
 #include "tests/support/case_name.h"
 
 extern "C" ZQ_PROPS_FLASH3* PROPS_FLASH3Factory();
 extern "C" ZQ_PROPS_FLASH3_ENTR* PROPS_FLASH3_ENTRFactory();
+extern "C" ZQ_PROPS_FLASH3_EXT* PROPS_FLASH3_EXTFactory();
+extern "C" ZQ_PROPS_FLASH2W* PROPS_FLASH2WFactory();
+extern "C" ZQ_PROPS_FLASH2W_ENTR* PROPS_FLASH2W_ENTRFactory();
+extern "C" ZQ_PROPS_FLASH2W_EXT* PROPS_FLASH2W_EXTFactory();
 
 namespace {
 
@@ -110,6 +118,107 @@ TEST_F(Flash3, RegistersItsMembersInOrder) {
   EXPECT_STREQ(stability->Description(), "Check for liquid-liquid stability - requires tearing = Update");
   EXPECT_STREQ(flash->FindProperty("EFF2")->Description(), "Liquid 2 component efficiency");
   EXPECT_STREQ(flash->FindProperty("LIQIDMETHOD")->Description(), "Liquid phase identification method");
+}
+
+// A member both flashes share (an option or a member of the state block): the class of property every
+// variant holds, the class the external variant holds, and whether only the entropy variants have it.
+struct StateMember {
+  const char* name;
+  std::type_index own;
+  std::type_index external;
+  bool entropyOnly;
+};
+template <class T>
+using PerComponent = ZQ_ARRAY_S<T, T>;
+template <class T>
+StateMember Own(const char* name) {
+  return {name, typeid(T), typeid(T), false};
+}
+template <class T>
+StateMember Linked(const char* name) {
+  return {name, typeid(T), typeid(ZQ_External<T>), false};
+}
+template <class T>
+StateMember Entropy(const char* name) {
+  return {name, typeid(T), typeid(T), true};
+}
+
+// What the host receives of those members in each of the six variants: every member's class of property, a
+// link where the external variant takes the enclosing model's, the entropies in the entropy variants only,
+// and liquid 2's efficiency one value where liquid 2 is the free water.
+TEST_F(Flash3, EveryVariantHoldsTheSharedStateBlockAsTheHostExpects) {
+  const std::vector<StateMember> block{Own<ZQ_PROPERTYMODE>("PROPMODE"),
+                                       Linked<ZQ_EFFICTYPE>("EFFTYPE"),
+                                       Own<ZQ_FLASHMODE>("FLASHBASIS"),
+                                       Own<ZQ_STRINGPARAMETER>("RIGOR"),
+                                       Own<ZQ_ONOFF>("PROPDAMPING"),
+                                       Own<ZQ_FLASHSMOOTHTOL>("FLASHSMOOTHTOL"),
+                                       Linked<ZQ_TEMPERATURE>("T"),
+                                       Linked<ZQ_PRESSURE>("P"),
+                                       Linked<PerComponent<ZQ_MOLEFRACTION>>("X1"),
+                                       Linked<PerComponent<ZQ_MOLEFRACTION>>("X2"),
+                                       Linked<PerComponent<ZQ_MOLEFRACTION>>("Y"),
+                                       Own<PerComponent<ZQ_MOLEFRACTION>>("Z"),
+                                       Linked<ZQ_LIQFRACTION>("LF1"),
+                                       Linked<ZQ_LIQFRACTION>("LF2"),
+                                       Linked<ZQ_VAPFRACTION>("VF"),
+                                       Own<ZQ_VAPFRACTION_WIDE>("VFR"),
+                                       Entropy<ZQ_ENTR_MOL>("S"),
+                                       Entropy<ZQ_ENTR_MOL_LIQ>("SL1"),
+                                       Entropy<ZQ_ENTR_MOL_LIQ>("SL2"),
+                                       Entropy<ZQ_ENTR_MOL_VAP>("SV"),
+                                       Own<ZQ_ENTH_MOL>("H"),
+                                       Linked<ZQ_ENTH_MOL_LIQ>("HL1"),
+                                       Linked<ZQ_ENTH_MOL_LIQ>("HL2"),
+                                       Linked<ZQ_ENTH_MOL_VAP>("HV"),
+                                       Own<ZQ_DENS_MOL_LIQ>("RHOL1"),
+                                       Own<ZQ_DENS_MOL_LIQ>("RHOL2"),
+                                       Linked<ZQ_DENS_MOL_VAP>("RHOV"),
+                                       Own<ZQ_MOLWEIGHT>("MWL1"),
+                                       Own<ZQ_MOLWEIGHT>("MWL2"),
+                                       Linked<ZQ_MOLWEIGHT>("MWV"),
+                                       Own<PerComponent<ZQ_POS_SMALL>>("EFF1"),
+                                       Own<PerComponent<ZQ_MOLEFRACTION>>("YIN"),
+                                       Own<PerComponent<ZQ_NOTYPE>>("RESID"),
+                                       Own<PerComponent<ZQ_K_VALUE>>("K1"),
+                                       Own<ZQ_PHASEFACTOR>("VFACTOR"),
+                                       Own<ZQ_PHASEFACTOR>("L1FACTOR"),
+                                       Own<ZQ_PHASEFACTOR>("L2FACTOR"),
+                                       Own<ZQ_NOTYPE>("ZFACTOR"),
+                                       Own<ZQ_NOTYPE>("DSID")};
+  struct Variant {
+    const char* name;
+    ZQ_ModelType* (*make)();
+    bool entropy;
+    bool external;
+    StateMember eff2;
+  };
+  const StateMember waterEff2 = Own<ZQ_POS_SMALL>("EFF2");
+  const StateMember mixtureEff2 = Own<PerComponent<ZQ_POS_SMALL>>("EFF2");
+  const Variant variants[] = {
+      {"FLASH2W", []() -> ZQ_ModelType* { return PROPS_FLASH2WFactory(); }, false, false, waterEff2},
+      {"FLASH2W_ENTR", []() -> ZQ_ModelType* { return PROPS_FLASH2W_ENTRFactory(); }, true, false, waterEff2},
+      {"FLASH2W_EXT", []() -> ZQ_ModelType* { return PROPS_FLASH2W_EXTFactory(); }, false, true, waterEff2},
+      {"FLASH3", []() -> ZQ_ModelType* { return PROPS_FLASH3Factory(); }, false, false, mixtureEff2},
+      {"FLASH3_ENTR", []() -> ZQ_ModelType* { return PROPS_FLASH3_ENTRFactory(); }, true, false, mixtureEff2},
+      {"FLASH3_EXT", []() -> ZQ_ModelType* { return PROPS_FLASH3_EXTFactory(); }, false, true, mixtureEff2}};
+  for (const Variant& v : variants) {
+    Instance<ZQ_ModelType> model(v.make());
+    std::vector<StateMember> members = block;
+    members.push_back(v.eff2);
+    for (const StateMember& member : members) {
+      SCOPED_TRACE(std::string(v.name) + "." + member.name);
+      const ZQ_Containable* property = model->FindProperty(member.name);
+      if (member.entropyOnly && !v.entropy) {
+        EXPECT_EQ(property, nullptr);
+        continue;
+      }
+      ASSERT_NE(property, nullptr);
+      EXPECT_EQ(std::string(typeid(*property).name()), (v.external ? member.external : member.own).name());
+    }
+    EXPECT_STREQ(model->FindProperty("EFF1")->Description(), "Liquid 1 component efficiency") << v.name;
+    EXPECT_STREQ(model->FindProperty("EFF2")->Description(), "Liquid 2 component efficiency") << v.name;
+  }
 }
 
 // The default run over two components: every statement, in order, with its number, and the key
