@@ -1,6 +1,7 @@
 #include "library/properties/eflash.h"
 
 #include <cmath>
+#include <tuple>
 #include <type_traits>
 
 #include "library/frame/exports.h"
@@ -22,7 +23,41 @@ using zq::Square;
 using namespace zq::props;
 
 namespace zq::props {
+
+// An array over a set of the chemistry the model reaches, and over further sets of the model's: nothing
+// is sized over a chemistry the model does not reach.
+template <class... More>
+struct ChemistrySets {
+  ZQ_CHEMISTRY* chem;
+  ZQ_INTEGERSET ZQ_CHEMISTRY::*set;
+  std::tuple<More&...> more;
+};
+template <class M, class... More>
+ChemistrySets<More...> Reactions(M& m, More&... more) {
+  return {m.CHEM.get(), &ZQ_CHEMISTRY::NRXN, {more...}};
+}
+template <class M, class... More>
+ChemistrySets<More...> SaltReactions(M& m, More&... more) {
+  return {m.CHEM.get(), &ZQ_CHEMISTRY::NSRXN, {more...}};
+}
+template <class Array, class... More>
+void DimensionOver(Dimensions& d, Array& array, const ChemistrySets<More...>& sets) {
+  if (sets.chem == nullptr) return;
+  std::apply([&](auto&... more) { d.over(array, sets.chem->*sets.set, more...); }, sets.more);
+}
+
+#define ZQ_MEMBER_ROWS "library/properties/eflash_members.def"
+#include "library/properties/variant_member_passes.inc"
+#undef ZQ_MEMBER_ROWS
+
 namespace {
+
+// The model reaches its chemistry before it sizes anything, whether or not it reaches one.
+template <class M>
+void EflashDims(M& m, Dimensions& d) {
+  m.CHEM.get();
+  DimensionMembers(m, d);
+}
 
 // A property of the chemistry the model reaches, or null while it reaches none.
 template <class P>
@@ -73,50 +108,6 @@ void EflashGlobalDefaults(M& m, Statements& s) {
   s.value(4, m.P_MIN.get(), 1e-5);
   s.value(5, m.T_MAX.get(), 9726.85);
   s.value(6, m.T_MIN.get(), -253.15);
-}
-
-template <class M>
-void EflashDims(M& m, Dimensions& d) {
-  auto& comps = *m.ComponentList();
-  ZQ_CHEMISTRY* chem = m.CHEM.get();
-  // Nothing is sized over a chemistry the model does not reach.
-  auto overChem = [&](auto& array, ZQ_INTEGERSET ZQ_CHEMISTRY::*set, auto&... more) {
-    if (chem != nullptr) d.over(array, chem->*set, more...);
-  };
-  // The enclosing model sizes the linked arrays.
-  constexpr bool external = std::is_base_of_v<ZQ_ExternalBase, decltype(m.XS)>;
-  if constexpr (!external) d.over(m.ZF, comps);
-  if constexpr (!external) d.over(m.XS, comps);
-  if constexpr (external) d.over(m.ZF, comps);
-  d.over(m.X, comps);
-  d.over(m.XT, comps);
-  d.over(m.XLOG, comps);
-  if constexpr (requires { m.ACTC; }) d.over(m.ACTC, comps);
-  if constexpr (!external) d.over(m.Y, comps);
-  d.over(m.ZT, comps);
-  overChem(m.W, &ZQ_CHEMISTRY::NSRXN, comps);
-  overChem(m.HS, &ZQ_CHEMISTRY::NSRXN);
-  overChem(m.SS, &ZQ_CHEMISTRY::NSRXN);
-  overChem(m.RHOS, &ZQ_CHEMISTRY::NSRXN);
-  overChem(m.RHOMS, &ZQ_CHEMISTRY::NSRXN);
-  overChem(m.MWS, &ZQ_CHEMISTRY::NSRXN);
-  overChem(m.SF, &ZQ_CHEMISTRY::NSRXN);
-  overChem(m.SFACTOR, &ZQ_CHEMISTRY::NSRXN);
-  overChem(m.SFACTORLOG, &ZQ_CHEMISTRY::NSRXN);
-  if constexpr (!external) d.over(m.GEN, comps);
-  d.over(m.KVLE, comps);
-  d.over(m.EFF, comps);
-  d.over(m.YIN, comps);
-  d.over(m.RESID, comps);
-  overChem(m.EQRESID, &ZQ_CHEMISTRY::NRXN);
-  if constexpr (requires { m.TERMP; }) {
-    overChem(m.TERMP, &ZQ_CHEMISTRY::NRXN, comps);
-    overChem(m.TERMR, &ZQ_CHEMISTRY::NRXN, comps);
-    overChem(m.KCHELOG, &ZQ_CHEMISTRY::NRXN);
-  }
-  overChem(m.EXT, &ZQ_CHEMISTRY::NRXN);
-  overChem(m.XSALT, &ZQ_CHEMISTRY::NSRXN);
-  overChem(m.XIONPROD, &ZQ_CHEMISTRY::NSRXN);
 }
 
 template <class M>
@@ -627,87 +618,7 @@ const EflashVariant ZQ_PROPS_EFLASH::kVariant{.activity = 0,
 
 const EflashSites ZQ_PROPS_EFLASH::kSites{ZQ_EFLASH_SITES(ZQ_SITE_KEY, ZQ_PROPS_EFLASH)};
 
-void ZQ_PROPS_EFLASH::Members(zq::Registrar& r) {
-  r.add(GLOBALFLASHBASIS, "GLOBALFLASHBASIS", "Global flash calculation method");
-  r.add(GLOBALFLASHSMOOTHTOL, "GLOBALFLASHSMOOTHTOL", "Global tolerance for SmoothEquation flash");
-  r.add(P_MAX, "P_MAX", "Pressure upper limit (bar)");
-  r.add(P_MIN, "P_MIN", "Pressure lower limit (bar)");
-  r.add(T_MAX, "T_MAX", "Temperature upper limit (C)");
-  r.add(T_MIN, "T_MIN", "Temperature lower limit (C)");
-  r.add(CHEMISTRYNAME, "CHEMISTRYNAME");
-  r.add(CHEM, "CHEM");
-  r.add(NRXN, "NRXN", "Set of all local reactions");
-  r.add(NSRXN, "NSRXN", "Set of local salt reactions");
-  r.add(VALIDPHASES, "VALIDPHASES");
-  r.add(FLASHSMOOTHTOL, "FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash");
-  r.add(EFFTYPE, "EFFTYPE", "Efficiency type");
-  r.add(FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(METHOD, "METHOD", "Log-transformed formulation option");
-  r.add(T_25, "T_25");
-  r.add(P_1, "P_1");
-  r.add(APPROXSOLIDDEN, "APPROXSOLIDDEN", "Yes to calculate solid density at std. T & P");
-  r.add(ENTROPYCALCULATION, "ENTROPYCALCULATION", "Flag for perform entropy calculation");
-  r.add(MATERIALBALANCE, "MATERIALBALANCE", "Flag for perform material balance");
-  r.add(ENERGYBALANCE, "ENERGYBALANCE", "Flag for perform energy balance");
-  r.add(TCRXNS, "TCRXNS", "'NO' to disable electrolyte reactions");
-  r.add(FF, "FF", "Feed fraction");
-  r.add(ZF, "ZF", "Feed mole fractions");
-  r.add(HF, "HF", "Feed enthalpy");
-  r.add(LSF, "LSF", "Liquid+salt fraction");
-  r.add(XS, "XS", "Liquid+salt mole fractions");
-  r.add(HLS, "HLS", "Liquid+salt enthalpy");
-  r.add(SLS, "SLS", "Liquid+salt entropy");
-  r.add(RHOLS, "RHOLS", "Liquid+salt density");
-  r.add(RHOMLS, "RHOMLS", "Liquid+salt mass density");
-  r.add(MWLS, "MWLS", "Liquid+salt mole weight");
-  r.add(LF, "LF", "Liquid fraction");
-  r.add(X, "X", "Liquid mole fractions");
-  r.add(XT, "XT");
-  r.add(XLOG, "XLOG", "Log of liquid mole fractions");
-  r.add(HL, "HL", "Liquid enthalpy");
-  r.add(SL, "SL", "Liquid entropy");
-  r.add(RHOL, "RHOL", "Liquid density");
-  r.add(RHOML, "RHOML", "Liquid mass density");
-  r.add(MWL, "MWL", "Liquid mole weight");
-  r.add(VF, "VF", "Vapor fraction");
-  r.add(VFR, "VFR");
-  r.add(Y, "Y", "Vapor mole fractions");
-  r.add(HV, "HV", "Vapor enthalpy");
-  r.add(SV, "SV", "Vapor entropy");
-  r.add(RHOV, "RHOV", "Vapor density");
-  r.add(MWV, "MWV", "Vapor mole weight");
-  r.add(TF, "TF", "True fraction");
-  r.add(ZT, "ZT", "True mole fractions");
-  r.add(HT, "HT", "True enthalpy");
-  r.add(ST, "ST", "True entropy");
-  r.add(W, "W", "Salt phase compositions");
-  r.add(HS, "HS", "Salt phase enthalpies");
-  r.add(SS, "SS", "Salt phase entropies");
-  r.add(RHOS, "RHOS", "Salt phase densities");
-  r.add(RHOMS, "RHOMS", "Salt phase mass densities");
-  r.add(MWS, "MWS", "Salt phase mole weights");
-  r.add(SF, "SF", "Salt phase fractions");
-  r.add(SFACTOR, "SFACTOR", "Salt phase slack");
-  r.add(SFACTORLOG, "SFACTORLOG", "Log of salt phase slack");
-  r.add(VF1, "VF1", "Vapor fraction (salt free)");
-  r.add(LF1, "LF1", "Liquid fraction (salt free)");
-  r.add(VFACTOR, "VFACTOR", "Vapor phase slack");
-  r.add(LFACTOR, "LFACTOR", "Liquid phase slack");
-  r.add(ZFACTOR, "ZFACTOR");
-  r.add(GEN, "GEN", "Component generation");
-  r.add(KVLE, "KVLE", "Phase equilibrium K-values");
-  r.add(EFF, "EFF", "Component VLE efficiency");
-  r.add(YIN, "YIN");
-  r.add(RESID, "RESID", "Phase equilibrium residuals");
-  r.add(KTOL, "KTOL", "Minimum value for equilibrium K value");
-  r.add(EQRESID, "EQRESID", "Phase equilibrium residuals");
-  r.add(EXT, "EXT", "Extent of reaction");
-  r.add(T, "T", "Temperature");
-  r.add(P, "P", "Pressure");
-  r.add(PT, "PT");
-  r.add(XSALT, "XSALT");
-  r.add(XIONPROD, "XIONPROD");
-}
+void ZQ_PROPS_EFLASH::Members(zq::Registrar& r) { RegisterMembers(*this, r); }
 
 void ZQ_PROPS_EFLASH::Dims(zq::Dimensions& d) { EflashDims(*this, d); }
 void ZQ_PROPS_EFLASH::GlobalDefaults(zq::Statements& s) { EflashGlobalDefaults(*this, s); }
@@ -749,91 +660,7 @@ const EflashVariant ZQ_PROPS_EFLASH_EXT::kVariant{.activity = 29,
 
 const EflashSites ZQ_PROPS_EFLASH_EXT::kSites{ZQ_EFLASH_SITES(ZQ_SITE_KEY, ZQ_PROPS_EFLASH_EXT)};
 
-void ZQ_PROPS_EFLASH_EXT::Members(zq::Registrar& r) {
-  r.add(GLOBALFLASHBASIS, "GLOBALFLASHBASIS", "Global flash calculation method");
-  r.add(GLOBALFLASHSMOOTHTOL, "GLOBALFLASHSMOOTHTOL", "Global tolerance for SmoothEquation flash");
-  r.add(P_MAX, "P_MAX", "Pressure upper limit (bar)");
-  r.add(P_MIN, "P_MIN", "Pressure lower limit (bar)");
-  r.add(T_MAX, "T_MAX", "Temperature upper limit (C)");
-  r.add(T_MIN, "T_MIN", "Temperature lower limit (C)");
-  r.add(EFFTYPE, "EFFTYPE");
-  r.add(GEN, "GEN");
-  r.add(HLS, "HLS");
-  r.add(HV, "HV");
-  r.add(LSF, "LSF");
-  r.add(MWV, "MWV");
-  r.add(P, "P");
-  r.add(RHOV, "RHOV");
-  r.add(T, "T");
-  r.add(VF, "VF");
-  r.add(XS, "XS");
-  r.add(Y, "Y");
-  r.add(CHEMISTRYNAME, "CHEMISTRYNAME");
-  r.add(CHEM, "CHEM");
-  r.add(NRXN, "NRXN", "Set of all local reactions");
-  r.add(NSRXN, "NSRXN", "Set of local salt reactions");
-  r.add(VALIDPHASES, "VALIDPHASES");
-  r.add(FLASHSMOOTHTOL, "FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash");
-  r.add(FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(METHOD, "METHOD", "Log-transformed formulation option");
-  r.add(T_25, "T_25");
-  r.add(P_1, "P_1");
-  r.add(APPROXSOLIDDEN, "APPROXSOLIDDEN", "Yes to calculate solid density at std. T & P");
-  r.add(ENTROPYCALCULATION, "ENTROPYCALCULATION", "Flag for perform entropy calculation");
-  r.add(MATERIALBALANCE, "MATERIALBALANCE", "Flag for perform material balance");
-  r.add(ENERGYBALANCE, "ENERGYBALANCE", "Flag for perform energy balance");
-  r.add(TCRXNS, "TCRXNS", "'NO' to disable electrolyte reactions");
-  r.add(FF, "FF", "Feed fraction");
-  r.add(ZF, "ZF", "Feed mole fractions");
-  r.add(HF, "HF", "Feed enthalpy");
-  r.add(SLS, "SLS", "Liquid+salt entropy");
-  r.add(RHOLS, "RHOLS", "Liquid+salt density");
-  r.add(RHOMLS, "RHOMLS", "Liquid+salt mass density");
-  r.add(MWLS, "MWLS", "Liquid+salt mole weight");
-  r.add(LF, "LF", "Liquid fraction");
-  r.add(X, "X", "Liquid mole fractions");
-  r.add(XT, "XT");
-  r.add(XLOG, "XLOG", "Log of liquid mole fractions");
-  r.add(HL, "HL", "Liquid enthalpy");
-  r.add(SL, "SL", "Liquid entropy");
-  r.add(RHOL, "RHOL", "Liquid density");
-  r.add(RHOML, "RHOML", "Liquid mass density");
-  r.add(MWL, "MWL", "Liquid mole weight");
-  r.add(ACTC, "ACTC", "Activity coeficients");
-  r.add(VFR, "VFR");
-  r.add(SV, "SV", "Vapor entropy");
-  r.add(TF, "TF", "True fraction");
-  r.add(ZT, "ZT", "True mole fractions");
-  r.add(HT, "HT", "True enthalpy");
-  r.add(ST, "ST", "True entropy");
-  r.add(W, "W", "Salt phase compositions");
-  r.add(HS, "HS", "Salt phase enthalpies");
-  r.add(SS, "SS", "Salt phase entropies");
-  r.add(RHOS, "RHOS", "Salt phase densities");
-  r.add(RHOMS, "RHOMS", "Salt phase mass densities");
-  r.add(MWS, "MWS", "Salt phase mole weights");
-  r.add(SF, "SF", "Salt phase fractions");
-  r.add(SFACTOR, "SFACTOR", "Salt phase slack");
-  r.add(SFACTORLOG, "SFACTORLOG", "Log of salt phase slack");
-  r.add(VF1, "VF1", "Vapor fraction (salt free)");
-  r.add(LF1, "LF1", "Liquid fraction (salt free)");
-  r.add(VFACTOR, "VFACTOR", "Vapor phase slack");
-  r.add(LFACTOR, "LFACTOR", "Liquid phase slack");
-  r.add(ZFACTOR, "ZFACTOR");
-  r.add(KVLE, "KVLE", "Phase equilibrium K-values");
-  r.add(EFF, "EFF", "Component VLE efficiency");
-  r.add(YIN, "YIN");
-  r.add(RESID, "RESID", "Phase equilibrium residuals");
-  r.add(KTOL, "KTOL", "Minimum value for equilibrium K value");
-  r.add(EQRESID, "EQRESID", "Phase equilibrium residuals");
-  r.add(TERMP, "TERMP", "Equilibrium product terms");
-  r.add(TERMR, "TERMR", "Equilibrium reaction terms");
-  r.add(KCHELOG, "KCHELOG", "Log of the equlibrium constants");
-  r.add(EXT, "EXT", "Extent of reaction");
-  r.add(PT, "PT");
-  r.add(XSALT, "XSALT");
-  r.add(XIONPROD, "XIONPROD");
-}
+void ZQ_PROPS_EFLASH_EXT::Members(zq::Registrar& r) { RegisterMembers(*this, r); }
 
 void ZQ_PROPS_EFLASH_EXT::Dims(zq::Dimensions& d) { EflashDims(*this, d); }
 void ZQ_PROPS_EFLASH_EXT::GlobalDefaults(zq::Statements& s) { EflashGlobalDefaults(*this, s); }

@@ -48,23 +48,11 @@ void FlashGlobals::FlashGlobalDefaults(Statements& s, ZQ_Global<ZQ_ONOFF>* stabi
   LimitDefaults(s, FlashOptionDefaults(s, stabilityCheck));
 }
 
-namespace {
+#define ZQ_MEMBER_ROWS "library/properties/flash2_members.def"
+#include "library/properties/variant_member_passes.inc"
+#undef ZQ_MEMBER_ROWS
 
-template <class M>
-void Flash2Dims(M& m, Dimensions& d) {
-  auto& comps = *m.ComponentList();
-  // The enclosing model sizes the linked compositions.
-  if constexpr (!std::is_base_of_v<ZQ_ExternalBase, decltype(m.X)>) {
-    d.over(m.X, comps);
-    d.over(m.Y, comps);
-  }
-  d.over(m.Z, comps);
-  d.over(m.EFF, comps);
-  d.over(m.YIN, comps);
-  d.over(m.RESID, comps);
-  d.over(m.K, comps);
-  DimensionPolymerMembers(m, d);
-}
+namespace {
 
 template <class M>
 void Flash2Statements(M& m, Statements& s) {
@@ -331,72 +319,18 @@ void Flash2Equations(M& m, EqnWalk& w) {
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_FLASH2, Model, PROPS_FLASH2)
 
-const Flash2Variant ZQ_PROPS_FLASH2::kVariant{.numbers = {.propmode = 9,
-                                                          .efftype = 10,
-                                                          .flashbasis = 11,
-                                                          .propdamping = 12,
-                                                          .smoothtol = 13,
-                                                          .validphases = 30,
-                                                          .bounds = 14,
-                                                          .x = 18,
-                                                          .y = 19,
-                                                          .z = 20,
-                                                          .vfrLower = 21,
-                                                          .vfrUpper = 22,
-                                                          .effSpec = 23,
-                                                          .eff = 24,
-                                                          .yin = 25,
-                                                          .yinSpec = 0,
-                                                          .residSpec = 26,
-                                                          .resid = 27,
-                                                          .polymer = 28,
-                                                          .rigorous = 31},
-                                              .names = {.enthLiqPol = "ZQ_Eqn20",
-                                                        .densLiqPol = "ZQ_Eqn21",
-                                                        .kvaluesPol = "ZQ_Eqn22",
-                                                        .entrLiqPol = nullptr,
-                                                        .locMwLiq = "Loc_MW_liq1",
-                                                        .locKvalues = "Loc_kvalues1"},
+const Flash2Variant ZQ_PROPS_FLASH2::kVariant{.numbers = {ZQ_FLASH2_NUMBERS(ZQ_FLASH2_PLAIN)},
+                                              .names = {ZQ_FLASH2_NAMES(ZQ_FLASH2_PLAIN)},
                                               .flashBlock = 3};
 
 const Flash2Sites ZQ_PROPS_FLASH2::kSites{ZQ_FLASH2_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2)};
 
 void ZQ_PROPS_FLASH2::Members(zq::Registrar& r) {
   RegisterFlashGlobals(r);
-  r.add(PROPMODE, "PROPMODE", "Property calculation method");
-  r.add(EFFTYPE, "EFFTYPE", "Efficiency type");
-  r.add(FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(PROPDAMPING, "PROPDAMPING", "Local property damping flag");
-  r.add(FLASHSMOOTHTOL, "FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash");
-  r.add(T, "T");
-  r.add(P, "P");
-  r.add(X, "X");
-  r.add(Y, "Y");
-  r.add(Z, "Z");
-  r.add(LF, "LF");
-  r.add(VF, "VF");
-  r.add(VFR, "VFR");
-  r.add(H, "H");
-  r.add(HL, "HL");
-  r.add(HV, "HV");
-  r.add(RHOL, "RHOL");
-  r.add(RHOV, "RHOV");
-  r.add(MWL, "MWL");
-  r.add(MWV, "MWV");
-  r.add(EFF, "EFF", "Component VLE efficiency");
-  r.add(YIN, "YIN");
-  r.add(RESID, "RESID");
-  r.add(K, "K");
-  r.add(RHOML, "RHOML");
-  r.add(VFACTOR, "VFACTOR");
-  r.add(LFACTOR, "LFACTOR");
-  r.add(ZFACTOR, "ZFACTOR");
-  r.add(DSID, "DSID");
-  RegisterPolymerMembers(*this, r);
-  r.add(VALIDPHASES, "VALIDPHASES");
+  RegisterMembers(*this, r);
 }
 
-void ZQ_PROPS_FLASH2::Dims(zq::Dimensions& d) { Flash2Dims(*this, d); }
+void ZQ_PROPS_FLASH2::Dims(zq::Dimensions& d) { DimensionMembers(*this, d); }
 void ZQ_PROPS_FLASH2::GlobalDefaults(zq::Statements& s) { FlashGlobalDefaults(s); }
 void ZQ_PROPS_FLASH2::Statements(zq::Statements& s) { Flash2Statements(*this, s); }
 void ZQ_PROPS_FLASH2::Equations(zq::EqnWalk& w) { Flash2Equations(*this, w); }
@@ -408,72 +342,18 @@ double ZQ_PROPS_FLASH2::Sigma118336056() { return CompositionSum(*this, &X); }
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_FLASH2_EXT, Model, PROPS_FLASH2_EXT)
 
-const Flash2Variant ZQ_PROPS_FLASH2_EXT::kVariant{.numbers = {.propmode = 9,
-                                                              .efftype = 0,
-                                                              .flashbasis = 10,
-                                                              .propdamping = 11,
-                                                              .smoothtol = 12,
-                                                              .validphases = 13,
-                                                              .bounds = 14,
-                                                              .x = 0,
-                                                              .y = 0,
-                                                              .z = 0,
-                                                              .vfrLower = 18,
-                                                              .vfrUpper = 19,
-                                                              .effSpec = 20,
-                                                              .eff = 21,
-                                                              .yin = 0,
-                                                              .yinSpec = 0,
-                                                              .residSpec = 22,
-                                                              .resid = 23,
-                                                              .polymer = 24,
-                                                              .rigorous = 26},
-                                                  .names = {.enthLiqPol = "ZQ_Eqn20",
-                                                            .densLiqPol = "ZQ_Eqn21",
-                                                            .kvaluesPol = "ZQ_Eqn22",
-                                                            .entrLiqPol = nullptr,
-                                                            .locMwLiq = "Loc_MW_liq1",
-                                                            .locKvalues = "Loc_kvalues1"},
+const Flash2Variant ZQ_PROPS_FLASH2_EXT::kVariant{.numbers = {ZQ_FLASH2_NUMBERS(ZQ_FLASH2_EXT)},
+                                                  .names = {ZQ_FLASH2_NAMES(ZQ_FLASH2_EXT)},
                                                   .flashBlock = 3};
 
 const Flash2Sites ZQ_PROPS_FLASH2_EXT::kSites{ZQ_FLASH2_SITES(ZQ_SITE_KEY, ZQ_PROPS_FLASH2_EXT)};
 
 void ZQ_PROPS_FLASH2_EXT::Members(zq::Registrar& r) {
   RegisterFlashGlobals(r);
-  r.add(EFFTYPE, "EFFTYPE");
-  r.add(HL, "HL");
-  r.add(HV, "HV");
-  r.add(LF, "LF");
-  r.add(MWV, "MWV");
-  r.add(P, "P");
-  r.add(RHOV, "RHOV");
-  r.add(T, "T");
-  r.add(VF, "VF");
-  r.add(X, "X");
-  r.add(Y, "Y");
-  r.add(PROPMODE, "PROPMODE", "Property calculation method");
-  r.add(FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(PROPDAMPING, "PROPDAMPING", "Local property damping flag");
-  r.add(FLASHSMOOTHTOL, "FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash");
-  r.add(VALIDPHASES, "VALIDPHASES");
-  r.add(Z, "Z");
-  r.add(VFR, "VFR");
-  r.add(H, "H");
-  r.add(RHOL, "RHOL");
-  r.add(MWL, "MWL");
-  r.add(EFF, "EFF", "Component VLE efficiency");
-  r.add(YIN, "YIN");
-  r.add(RESID, "RESID");
-  r.add(K, "K");
-  r.add(RHOML, "RHOML");
-  r.add(VFACTOR, "VFACTOR");
-  r.add(LFACTOR, "LFACTOR");
-  r.add(ZFACTOR, "ZFACTOR");
-  r.add(DSID, "DSID");
-  RegisterPolymerMembers(*this, r);
+  RegisterMembers(*this, r);
 }
 
-void ZQ_PROPS_FLASH2_EXT::Dims(zq::Dimensions& d) { Flash2Dims(*this, d); }
+void ZQ_PROPS_FLASH2_EXT::Dims(zq::Dimensions& d) { DimensionMembers(*this, d); }
 void ZQ_PROPS_FLASH2_EXT::GlobalDefaults(zq::Statements& s) { FlashGlobalDefaults(s); }
 void ZQ_PROPS_FLASH2_EXT::Statements(zq::Statements& s) { Flash2Statements(*this, s); }
 void ZQ_PROPS_FLASH2_EXT::Equations(zq::EqnWalk& w) { Flash2Equations(*this, w); }
@@ -485,32 +365,8 @@ double ZQ_PROPS_FLASH2_EXT::Sigma118363288() { return CompositionSum(*this, Y.ge
 
 ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_FLASH2_ENTR, Model, PROPS_FLASH2_ENTR)
 
-const Flash2Variant ZQ_PROPS_FLASH2_ENTR::kVariant{.numbers = {.propmode = 9,
-                                                               .efftype = 10,
-                                                               .flashbasis = 11,
-                                                               .propdamping = 12,
-                                                               .smoothtol = 13,
-                                                               .validphases = 14,
-                                                               .bounds = 15,
-                                                               .x = 19,
-                                                               .y = 20,
-                                                               .z = 21,
-                                                               .vfrLower = 22,
-                                                               .vfrUpper = 23,
-                                                               .effSpec = 24,
-                                                               .eff = 25,
-                                                               .yin = 0,
-                                                               .yinSpec = 26,
-                                                               .residSpec = 27,
-                                                               .resid = 28,
-                                                               .polymer = 29,
-                                                               .rigorous = 31},
-                                                   .names = {.enthLiqPol = "ZQ_Eqn23",
-                                                             .densLiqPol = "ZQ_Eqn24",
-                                                             .kvaluesPol = "ZQ_Eqn26",
-                                                             .entrLiqPol = "ZQ_Eqn25",
-                                                             .locMwLiq = "Loc_MW_liq",
-                                                             .locKvalues = "Loc_kvalues"},
+const Flash2Variant ZQ_PROPS_FLASH2_ENTR::kVariant{.numbers = {ZQ_FLASH2_NUMBERS(ZQ_FLASH2_ENTR)},
+                                                   .names = {ZQ_FLASH2_NAMES(ZQ_FLASH2_ENTR)},
                                                    .flashBlock = 4};
 
 const Flash2Sites ZQ_PROPS_FLASH2_ENTR::kSites{ZQ_FLASH2_SITES(
@@ -518,45 +374,10 @@ const Flash2Sites ZQ_PROPS_FLASH2_ENTR::kSites{ZQ_FLASH2_SITES(
 
 void ZQ_PROPS_FLASH2_ENTR::Members(zq::Registrar& r) {
   RegisterFlashGlobals(r);
-  r.add(PROPMODE, "PROPMODE", "Property calculation method");
-  r.add(EFFTYPE, "EFFTYPE", "Efficiency type");
-  r.add(FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(PROPDAMPING, "PROPDAMPING", "Local property damping flag");
-  r.add(FLASHSMOOTHTOL, "FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash");
-  r.add(VALIDPHASES, "VALIDPHASES");
-  r.add(T, "T");
-  r.add(P, "P");
-  r.add(X, "X");
-  r.add(Y, "Y");
-  r.add(Z, "Z");
-  r.add(LF, "LF");
-  r.add(VF, "VF");
-  r.add(VFR, "VFR");
-  r.add(H, "H");
-  r.add(HL, "HL");
-  r.add(HV, "HV");
-  r.add(RHOL, "RHOL");
-  r.add(RHOV, "RHOV");
-  r.add(MWL, "MWL");
-  r.add(MWV, "MWV");
-  r.add(EFF, "EFF", "Component VLE efficiency");
-  r.add(YIN, "YIN");
-  r.add(RESID, "RESID");
-  r.add(S, "S");
-  r.add(SL, "SL");
-  r.add(SV, "SV");
-  r.add(K, "K");
-  r.add(RHOML, "RHOML");
-  r.add(VFACTOR, "VFACTOR");
-  r.add(LFACTOR, "LFACTOR");
-  r.add(ZFACTOR, "ZFACTOR");
-  r.add(DSID, "DSID");
-  r.add(DSID_ENTR_VAP, "DSID_ENTR_VAP");
-  r.add(DSID_ENTR_LIQ, "DSID_ENTR_LIQ");
-  RegisterPolymerMembers(*this, r);
+  RegisterMembers(*this, r);
 }
 
-void ZQ_PROPS_FLASH2_ENTR::Dims(zq::Dimensions& d) { Flash2Dims(*this, d); }
+void ZQ_PROPS_FLASH2_ENTR::Dims(zq::Dimensions& d) { DimensionMembers(*this, d); }
 void ZQ_PROPS_FLASH2_ENTR::GlobalDefaults(zq::Statements& s) { FlashGlobalDefaults(s); }
 void ZQ_PROPS_FLASH2_ENTR::Statements(zq::Statements& s) { Flash2Statements(*this, s); }
 void ZQ_PROPS_FLASH2_ENTR::Equations(zq::EqnWalk& w) { Flash2Equations(*this, w); }

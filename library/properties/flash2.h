@@ -12,6 +12,7 @@
 #include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
 #include "library/properties/site_keys.h"
+#include "library/properties/variant_member_rows.h"
 
 namespace zq::props {
 
@@ -34,27 +35,53 @@ struct FlashGlobals : Limits {
   int FlashOptionDefaults(Statements& s, ZQ_Global<ZQ_ONOFF>* stabilityCheck = nullptr);
 };
 
-// The statement numbers of a variant; 0 for a statement it does not have. A statement over an array
-// keeps its one number for every element.
+// What differs between the variants as data, one row per statement or name, with the plain, the external
+// and the entropy variant's value: the statement numbers (0 for a statement the variant does not have; a
+// statement over an array keeps its one number for every element), and the names of the unnamed polymer
+// sites, which take their position among all the equations of the type.
+// clang-format off
+#define ZQ_FLASH2_NUMBERS(X) \
+  X(propmode,     9,  9,  9) \
+  X(efftype,     10,  0, 10) \
+  X(flashbasis,  11, 10, 11) \
+  X(propdamping, 12, 11, 12) \
+  X(smoothtol,   13, 12, 13) \
+  X(validphases, 30, 13, 14) \
+  X(bounds,      14, 14, 15) /* T.LOWER, T.UPPER, P.LOWER, P.UPPER from here on */ \
+  X(x,           18,  0, 19) \
+  X(y,           19,  0, 20) \
+  X(z,           20,  0, 21) \
+  X(vfrLower,    21, 18, 22) \
+  X(vfrUpper,    22, 19, 23) \
+  X(effSpec,     23, 20, 24) \
+  X(eff,         24, 21, 25) \
+  X(yin,         25,  0,  0) \
+  X(yinSpec,      0,  0, 26) \
+  X(residSpec,   26, 22, 27) \
+  X(resid,       27, 23, 28) \
+  X(polymer,     28, 24, 29) /* POLYMERPROP := "No", then SEGMENTS */ \
+  X(rigorous,    31, 26, 31)
+#define ZQ_FLASH2_NAMES(X) \
+  X(enthLiqPol, "ZQ_Eqn20",     "ZQ_Eqn20",     "ZQ_Eqn23") \
+  X(densLiqPol, "ZQ_Eqn21",     "ZQ_Eqn21",     "ZQ_Eqn24") \
+  X(kvaluesPol, "ZQ_Eqn22",     "ZQ_Eqn22",     "ZQ_Eqn26") \
+  X(entrLiqPol, nullptr,        nullptr,        "ZQ_Eqn25") \
+  X(locMwLiq,   "Loc_MW_liq1",  "Loc_MW_liq1",  "Loc_MW_liq") \
+  X(locKvalues, "Loc_kvalues1", "Loc_kvalues1", "Loc_kvalues")
+// clang-format on
+#define ZQ_FLASH2_NUMBER_FIELD(Field, Plain, External, Entropy) int Field;
+#define ZQ_FLASH2_NAME_FIELD(Field, Plain, External, Entropy) const char* Field;
+// A variant's column of a table, as designated initialisers.
+#define ZQ_FLASH2_PLAIN(Field, Plain, External, Entropy) .Field = Plain,
+#define ZQ_FLASH2_EXT(Field, Plain, External, Entropy) .Field = External,
+#define ZQ_FLASH2_ENTR(Field, Plain, External, Entropy) .Field = Entropy,
+
 struct Flash2Numbers {
-  int propmode, efftype, flashbasis, propdamping, smoothtol, validphases;
-  int bounds;  // T.LOWER, T.UPPER, P.LOWER, P.UPPER from here on
-  int x, y, z;
-  int vfrLower, vfrUpper;
-  int effSpec, eff, yin, yinSpec, residSpec, resid;
-  int polymer;  // POLYMERPROP := "No", then SEGMENTS
-  int rigorous;
+  ZQ_FLASH2_NUMBERS(ZQ_FLASH2_NUMBER_FIELD)
 };
 
-// The names that depend on the variant: the unnamed polymer sites take their position among all the
-// equations of the type.
 struct Flash2Names {
-  const char* enthLiqPol;
-  const char* densLiqPol;
-  const char* kvaluesPol;
-  const char* entrLiqPol;  // the entropy variant only
-  const char* locMwLiq;
-  const char* locKvalues;
+  ZQ_FLASH2_NAMES(ZQ_FLASH2_NAME_FIELD)
 };
 
 // One call-site key per procedure site; the entropy sites are walked by the entropy variant only.
@@ -91,6 +118,8 @@ struct Flash2Variant {
 
 }  // namespace zq::props
 
+#define ZQ_MEMBER_ROWS "library/properties/flash2_members.def"
+
 class ZQ_PROPS_FLASH2 : public zq::Generated<ZQ_PROPS_FLASH2, ZQ_GENERICMODEL>,
                         public zq::props::FlashGlobals {
  public:
@@ -110,39 +139,8 @@ class ZQ_PROPS_FLASH2 : public zq::Generated<ZQ_PROPS_FLASH2, ZQ_GENERICMODEL>,
   double Sigma118335992();
   double Sigma118336056();
 
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_EFFICTYPE EFFTYPE{true};
-  ZQ_FLASHMODE FLASHBASIS{true};
-  ZQ_ONOFF PROPDAMPING{true};
-  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
-  ZQ_TEMPERATURE T{true};
-  ZQ_PRESSURE P{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
-  ZQ_LIQFRACTION LF{true};
-  ZQ_VAPFRACTION VF{true};
-  ZQ_VAPFRACTION_WIDE VFR{true};
-  ZQ_ENTH_MOL H{true};
-  ZQ_ENTH_MOL_LIQ HL{true};
-  ZQ_ENTH_MOL_VAP HV{true};
-  ZQ_DENS_MOL_LIQ RHOL{true};
-  ZQ_DENS_MOL_VAP RHOV{true};
-  ZQ_MOLWEIGHT MWL{true};
-  ZQ_MOLWEIGHT MWV{true};
-  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
-  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
-  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K;
-  ZQ_DENS_MASS_LIQ RHOML{true};
-  ZQ_PHASEFACTOR VFACTOR{true};
-  ZQ_PHASEFACTOR LFACTOR{true};
-  ZQ_NOTYPE ZFACTOR{true};
-  ZQ_NOTYPE DSID{true};
-#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
-#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
-#include "library/properties/polymer_property_members.def"
-  ZQ_STRINGPARAMETER VALIDPHASES{true};
+#define ZQ_MEMBER_VARIANT PLAIN
+#include "library/properties/variant_member_declarations.inc"
 };
 
 class ZQ_PROPS_FLASH2_EXT : public zq::Generated<ZQ_PROPS_FLASH2_EXT, ZQ_GENERICMODEL>,
@@ -164,39 +162,8 @@ class ZQ_PROPS_FLASH2_EXT : public zq::Generated<ZQ_PROPS_FLASH2_EXT, ZQ_GENERIC
   double Sigma116842792();
   double Sigma118363288();
 
-  ZQ_External<ZQ_EFFICTYPE> EFFTYPE;
-  ZQ_External<ZQ_ENTH_MOL_LIQ> HL;
-  ZQ_External<ZQ_ENTH_MOL_VAP> HV;
-  ZQ_External<ZQ_LIQFRACTION> LF;
-  ZQ_External<ZQ_MOLWEIGHT> MWV;
-  ZQ_External<ZQ_PRESSURE> P;
-  ZQ_External<ZQ_DENS_MOL_VAP> RHOV;
-  ZQ_External<ZQ_TEMPERATURE> T;
-  ZQ_External<ZQ_VAPFRACTION> VF;
-  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X;
-  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> Y;
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_FLASHMODE FLASHBASIS{true};
-  ZQ_ONOFF PROPDAMPING{true};
-  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
-  ZQ_STRINGPARAMETER VALIDPHASES{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
-  ZQ_VAPFRACTION_WIDE VFR{true};
-  ZQ_ENTH_MOL H{true};
-  ZQ_DENS_MOL_LIQ RHOL{true};
-  ZQ_MOLWEIGHT MWL{true};
-  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
-  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
-  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K;
-  ZQ_DENS_MASS_LIQ RHOML{true};
-  ZQ_PHASEFACTOR VFACTOR{true};
-  ZQ_PHASEFACTOR LFACTOR{true};
-  ZQ_NOTYPE ZFACTOR{true};
-  ZQ_NOTYPE DSID{true};
-#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
-#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
-#include "library/properties/polymer_property_members.def"
+#define ZQ_MEMBER_VARIANT EXT
+#include "library/properties/variant_member_declarations.inc"
 };
 
 class ZQ_PROPS_FLASH2_ENTR : public zq::Generated<ZQ_PROPS_FLASH2_ENTR, ZQ_GENERICMODEL>,
@@ -218,42 +185,8 @@ class ZQ_PROPS_FLASH2_ENTR : public zq::Generated<ZQ_PROPS_FLASH2_ENTR, ZQ_GENER
   double Sigma119030200();
   double Sigma119030424();
 
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_EFFICTYPE EFFTYPE{true};
-  ZQ_FLASHMODE FLASHBASIS{true};
-  ZQ_ONOFF PROPDAMPING{true};
-  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
-  ZQ_STRINGPARAMETER VALIDPHASES{true};
-  ZQ_TEMPERATURE T{true};
-  ZQ_PRESSURE P{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Y;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
-  ZQ_LIQFRACTION LF{true};
-  ZQ_VAPFRACTION VF{true};
-  ZQ_VAPFRACTION_WIDE VFR{true};
-  ZQ_ENTH_MOL H{true};
-  ZQ_ENTH_MOL_LIQ HL{true};
-  ZQ_ENTH_MOL_VAP HV{true};
-  ZQ_DENS_MOL_LIQ RHOL{true};
-  ZQ_DENS_MOL_VAP RHOV{true};
-  ZQ_MOLWEIGHT MWL{true};
-  ZQ_MOLWEIGHT MWV{true};
-  ZQ_ARRAY_S<ZQ_POS_SMALL, ZQ_POS_SMALL> EFF;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> YIN;
-  ZQ_ARRAY_S<ZQ_NOTYPE, ZQ_NOTYPE> RESID;
-  ZQ_ENTR_MOL S{true};
-  ZQ_ENTR_MOL_LIQ SL{true};
-  ZQ_ENTR_MOL_VAP SV{true};
-  ZQ_ARRAY_S<ZQ_K_VALUE, ZQ_K_VALUE> K;
-  ZQ_DENS_MASS_LIQ RHOML{true};
-  ZQ_PHASEFACTOR VFACTOR{true};
-  ZQ_PHASEFACTOR LFACTOR{true};
-  ZQ_NOTYPE ZFACTOR{true};
-  ZQ_NOTYPE DSID{true};
-  ZQ_NOTYPE DSID_ENTR_VAP{true};
-  ZQ_NOTYPE DSID_ENTR_LIQ{true};
-#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
-#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
-#include "library/properties/polymer_property_members.def"
+#define ZQ_MEMBER_VARIANT ENTR
+#include "library/properties/variant_member_declarations.inc"
 };
+
+#undef ZQ_MEMBER_ROWS

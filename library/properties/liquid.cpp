@@ -9,6 +9,12 @@
 using zq::each;
 using namespace zq::props;
 
+namespace zq::props {
+#define ZQ_MEMBER_ROWS "library/properties/liquid_members.def"
+#include "library/properties/variant_member_passes.inc"
+#undef ZQ_MEMBER_ROWS
+}  // namespace zq::props
+
 namespace {
 
 // What differs between the three liquid submodels, as data: each site's own key, and the names of the
@@ -121,23 +127,9 @@ ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_LIQUID, Model, PROPS_LIQUID)
 
 void ZQ_PROPS_LIQUID::Members(zq::Registrar& r) {
   RegisterLimits(r);
-  r.add(PROPMODE, "PROPMODE", "Property calculation method");
-  r.add(T, "T");
-  r.add(P, "P");
-  r.add(X, "X");
-  r.add(H, "H");
-  r.add(RHO, "RHO");
-  r.add(MW, "MW");
-  r.add(RHOM, "RHOM");
-  r.add(DSID, "DSID");
-  RegisterPolymerMembers(*this, r);
+  RegisterMembers(*this, r);
 }
-
-void ZQ_PROPS_LIQUID::Dims(zq::Dimensions& d) {
-  d.over(X, *ComponentList());
-  DimensionPolymerMembers(*this, d);
-}
-
+void ZQ_PROPS_LIQUID::Dims(zq::Dimensions& d) { DimensionMembers(*this, d); }
 void ZQ_PROPS_LIQUID::GlobalDefaults(zq::Statements& s) { LimitDefaults(s, 1); }
 void ZQ_PROPS_LIQUID::Statements(zq::Statements& s) { LiquidStatements(*this, s); }
 void ZQ_PROPS_LIQUID::Equations(zq::EqnWalk& w) { LiquidEquations(*this, w); }
@@ -146,21 +138,9 @@ ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_LIQUID_EXT, Model, PROPS_LIQUID_EXT)
 
 void ZQ_PROPS_LIQUID_EXT::Members(zq::Registrar& r) {
   RegisterLimits(r);
-  r.add(P, "P");
-  r.add(T, "T");
-  r.add(X, "X");
-  r.add(PROPMODE, "PROPMODE", "Property calculation method");
-  r.add(H, "H");
-  r.add(RHO, "RHO");
-  r.add(MW, "MW");
-  r.add(RHOM, "RHOM");
-  r.add(DSID, "DSID");
-  RegisterPolymerMembers(*this, r);
+  RegisterMembers(*this, r);
 }
-
-// X belongs to the enclosing model, which dimensions it.
-void ZQ_PROPS_LIQUID_EXT::Dims(zq::Dimensions& d) { DimensionPolymerMembers(*this, d); }
-
+void ZQ_PROPS_LIQUID_EXT::Dims(zq::Dimensions& d) { DimensionMembers(*this, d); }
 void ZQ_PROPS_LIQUID_EXT::GlobalDefaults(zq::Statements& s) { LimitDefaults(s, 1); }
 void ZQ_PROPS_LIQUID_EXT::Statements(zq::Statements& s) { LiquidStatements(*this, s); }
 void ZQ_PROPS_LIQUID_EXT::Equations(zq::EqnWalk& w) { LiquidEquations(*this, w); }
@@ -169,25 +149,9 @@ ZQ_GENERATED_TYPE_BASICS(ZQ_PROPS_LIQ_ENTR, Model, PROPS_LIQ_ENTR)
 
 void ZQ_PROPS_LIQ_ENTR::Members(zq::Registrar& r) {
   RegisterLimits(r);
-  r.add(PROPMODE, "PROPMODE", "Property calculation method");
-  r.add(T, "T");
-  r.add(P, "P");
-  r.add(X, "X");
-  r.add(H, "H");
-  r.add(RHO, "RHO");
-  r.add(MW, "MW");
-  r.add(S, "S");
-  r.add(RHOM, "RHOM");
-  r.add(DSID, "DSID");
-  r.add(DSID_ENTR, "DSID_ENTR");
-  RegisterPolymerMembers(*this, r);
+  RegisterMembers(*this, r);
 }
-
-void ZQ_PROPS_LIQ_ENTR::Dims(zq::Dimensions& d) {
-  d.over(X, *ComponentList());
-  DimensionPolymerMembers(*this, d);
-}
-
+void ZQ_PROPS_LIQ_ENTR::Dims(zq::Dimensions& d) { DimensionMembers(*this, d); }
 void ZQ_PROPS_LIQ_ENTR::GlobalDefaults(zq::Statements& s) { LimitDefaults(s, 1); }
 void ZQ_PROPS_LIQ_ENTR::Statements(zq::Statements& s) { LiquidStatements(*this, s); }
 void ZQ_PROPS_LIQ_ENTR::Equations(zq::EqnWalk& w) { LiquidEquations(*this, w); }

@@ -7,6 +7,9 @@
 #pragma once
 #include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
+#include "library/properties/variant_member_rows.h"
+
+#define ZQ_MEMBER_ROWS "library/properties/liquid_members.def"
 
 class ZQ_PROPS_LIQUID : public zq::Generated<ZQ_PROPS_LIQUID, ZQ_GENERICMODEL>, public zq::props::Limits {
  public:
@@ -21,18 +24,8 @@ class ZQ_PROPS_LIQUID : public zq::Generated<ZQ_PROPS_LIQUID, ZQ_GENERICMODEL>, 
   void Statements(zq::Statements& s);
   void Equations(zq::EqnWalk& w);
 
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_TEMPERATURE T{true};
-  ZQ_PRESSURE P{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X;
-  ZQ_ENTH_MOL_LIQ H{true};
-  ZQ_DENS_MOL_LIQ RHO{true};
-  ZQ_MOLWEIGHT MW{true};
-  ZQ_DENS_MASS_LIQ RHOM{true};
-  ZQ_NOTYPE DSID{true};
-#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
-#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
-#include "library/properties/polymer_property_members.def"
+#define ZQ_MEMBER_VARIANT PLAIN
+#include "library/properties/variant_member_declarations.inc"
 };
 
 class ZQ_PROPS_LIQUID_EXT : public zq::Generated<ZQ_PROPS_LIQUID_EXT, ZQ_GENERICMODEL>,
@@ -49,18 +42,8 @@ class ZQ_PROPS_LIQUID_EXT : public zq::Generated<ZQ_PROPS_LIQUID_EXT, ZQ_GENERIC
   void Statements(zq::Statements& s);
   void Equations(zq::EqnWalk& w);
 
-  ZQ_External<ZQ_PRESSURE> P;
-  ZQ_External<ZQ_TEMPERATURE> T;
-  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X;
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_ENTH_MOL_LIQ H{true};
-  ZQ_DENS_MOL_LIQ RHO{true};
-  ZQ_MOLWEIGHT MW{true};
-  ZQ_DENS_MASS_LIQ RHOM{true};
-  ZQ_NOTYPE DSID{true};
-#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
-#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
-#include "library/properties/polymer_property_members.def"
+#define ZQ_MEMBER_VARIANT EXT
+#include "library/properties/variant_member_declarations.inc"
 };
 
 class ZQ_PROPS_LIQ_ENTR : public zq::Generated<ZQ_PROPS_LIQ_ENTR, ZQ_GENERICMODEL>, public zq::props::Limits {
@@ -76,18 +59,8 @@ class ZQ_PROPS_LIQ_ENTR : public zq::Generated<ZQ_PROPS_LIQ_ENTR, ZQ_GENERICMODE
   void Statements(zq::Statements& s);
   void Equations(zq::EqnWalk& w);
 
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_TEMPERATURE T{true};
-  ZQ_PRESSURE P{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X;
-  ZQ_ENTH_MOL_LIQ H{true};
-  ZQ_DENS_MOL_LIQ RHO{true};
-  ZQ_MOLWEIGHT MW{true};
-  ZQ_ENTR_MOL_LIQ S{true};
-  ZQ_DENS_MASS_LIQ RHOM{true};
-  ZQ_NOTYPE DSID{true};
-  ZQ_NOTYPE DSID_ENTR{true};
-#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
-#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
-#include "library/properties/polymer_property_members.def"
+#define ZQ_MEMBER_VARIANT ENTR
+#include "library/properties/variant_member_declarations.inc"
 };
+
+#undef ZQ_MEMBER_ROWS

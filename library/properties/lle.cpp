@@ -12,6 +12,7 @@
 #include "library/procedures/physical/physical_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
 #include "library/procedures/utility/utility_procedures.h"
+#include "library/properties/liquid_split_equations.h"
 
 using zq::each;
 using zq::EqualsZero;
@@ -40,69 +41,11 @@ void LleGlobals::LleGlobalDefaults(Statements& s) {
   LimitDefaults(s, 5);
 }
 
+#define ZQ_MEMBER_ROWS "library/properties/lle_members.def"
+#include "library/properties/variant_member_passes.inc"
+#undef ZQ_MEMBER_ROWS
+
 namespace {
-
-// The options and key components, registered alike by both variants after their state.
-template <class M>
-void RegisterOptions(M& m, Registrar& r) {
-  r.add(m.PROPMODE, "PROPMODE", "Physical property calculation method");
-  r.add(m.FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(m.FLASHSMOOTHTOL, "FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash");
-  r.add(m.LLSTABILITYCHECK, "LLSTABILITYCHECK", "Check for liquid-liquid stability");
-  r.add(m.KLLSPEC, "KLLSPEC", "KLL calculation option");
-  r.add(m.KLLBASIS, "KLLBASIS", "KLL basis");
-  r.add(m.KEYCOMPS, "KEYCOMPS", "Key components");
-  r.internalSet(m.ZQ_KEYCOMPSA_SET1, "ZQ_KEYCOMPSA_SET1");
-  r.add(m.KEYCOMPSA, "KEYCOMPSA");
-  r.add(m.LIQIDMETHOD, "LIQIDMETHOD", "Liquid phase identification method");
-}
-
-// The liquids' properties from the molar densities on, and the data of the ratios and the polymer.
-template <class M>
-void RegisterLiquidData(M& m, Registrar& r) {
-  r.add(m.RHOL1, "RHOL1");
-  r.add(m.RHOL2, "RHOL2");
-  r.add(m.MWL1, "MWL1");
-  r.add(m.MWL2, "MWL2");
-  r.add(m.EFF, "EFF", "Component equilibrium efficiency");
-  r.add(m.KLL_A, "KLL_A", "First polynominal coefficient");
-  r.add(m.KLL_B, "KLL_B", "Second polynominal coefficient");
-  r.add(m.KLL_C, "KLL_C", "Third polynominal coefficient");
-  r.add(m.KLL_D, "KLL_D", "Fourth polynominal coefficient");
-  r.add(m.K, "K");
-  r.add(m.RHOML1, "RHOML1");
-  r.add(m.RHOML2, "RHOML2");
-  r.add(m.LOCK1, "LOCK1");
-  r.add(m.LOCK2, "LOCK2");
-  r.add(m.L1FACTOR, "L1FACTOR");
-  r.add(m.L2FACTOR, "L2FACTOR");
-  r.add(m.ZFACTOR, "ZFACTOR");
-  r.add(m.DSID, "DSID");
-  r.add(m.MWC, "MWC", "Component molar weight");
-  r.add(m.VLSTDC, "VLSTDC", "Component std. liq. volume");
-  RegisterPolymerMembers(m, r);
-}
-
-template <class M>
-void LleDims(M& m, Dimensions& d) {
-  auto& comps = *m.ComponentList();
-  d.over(m.KEYCOMPSA, m.ZQ_KEYCOMPSA_SET1);
-  // The enclosing model sizes the linked compositions.
-  if constexpr (!std::is_base_of_v<ZQ_ExternalBase, decltype(m.X1)>) {
-    d.over(m.X1, comps);
-    d.over(m.X2, comps);
-  }
-  d.over(m.Z, comps);
-  d.over(m.EFF, comps);
-  d.over(m.KLL_A, comps);
-  d.over(m.KLL_B, comps);
-  d.over(m.KLL_C, comps);
-  d.over(m.KLL_D, comps);
-  d.over(m.K, comps);
-  d.over(m.MWC, comps);
-  d.over(m.VLSTDC, comps);
-  DimensionPolymerMembers(m, d);
-}
 
 template <class M>
 void LleStatements(M& m, Statements& s) {
@@ -149,18 +92,12 @@ void LleEquations(M& m, EqnWalk& w) {
   auto* LF2 = Linked(m.LF2);
   auto* HL1 = Linked(m.HL1);
   auto* HL2 = Linked(m.HL2);
-  const auto lf1 = Node(LF1);
-  const auto lf2 = Node(LF2);
   auto x1 = [&](ZQ_StringSetIter& c) { return Node(At(X1, c.v())); };
   auto x2 = [&](ZQ_StringSetIter& c) { return Node(At(X2, c.v())); };
   auto at = [](auto& array, ZQ_StringSetIter& c) { return Node(array.find(c.v())); };
   auto rig = [&](int key) { return Rigorous(m, key); };
 
-  w.forEachText(comps, [&](ZQ_StringSetIter& c) {
-    w.eq(1, "Comp_constraint", at(m.Z, c) - (lf1 * x1(c) + lf2 * x2(c)));
-  });
-  w.eq(2, "Enth_constraint", m.H - (lf1 * Node(HL1) + lf2 * Node(HL2)));
-  w.eq(3, "Phase_fractions", 1.0 - (lf1 + lf2));
+  LiquidSplitBalances(w, m, comps, 1);
 
   // On the mass and standard-volume bases the law acts on fractions weighted by the fixed component data,
   // multiplied out.
@@ -184,16 +121,7 @@ void LleEquations(M& m, EqnWalk& w) {
     weighted(m.VLSTDC);
   }
 
-  w.eq(5, "Equilibrium2", (m.L1FACTOR + SigmaText(comps, x1)) - (m.L2FACTOR + SigmaText(comps, x2)));
-
-  if (TextIs(w.read(m.FLASHBASIS), "SmoothEquation")) {
-    w.eq(6, "Equilibrium3", SmoothMin(m.L1FACTOR, lf1, m.FLASHSMOOTHTOL));
-    w.eq(6, "Equilibrium4", SmoothMin(m.L2FACTOR, lf2, m.FLASHSMOOTHTOL));
-  } else {
-    w.call<ZQProc_PPHASEFAC>(6, "Equilibrium3", PhaseFactor(site.Equilibrium3), LF1, m.L1FACTOR, m.ZFACTOR);
-    w.call<ZQProc_PPHASEFAC>(6, "Equilibrium4", PhaseFactor(site.Equilibrium4), LF2, m.L2FACTOR, m.ZFACTOR);
-    w.eq(6, "Equilibrium5", -1.0 + m.ZFACTOR);
-  }
+  LiquidPhaseExistence(w, m, comps, 5);
 
   // The fit of the local coefficient set and the locks; the key components go with the text "0".
   auto fitLocks = [&](int key) {
@@ -300,12 +228,10 @@ const LleSites ZQ_PROPS_LLE::kSites{ZQ_LLE_SITES(ZQ_SITE_KEY, ZQ_PROPS_LLE)};
 
 void ZQ_PROPS_LLE::Members(zq::Registrar& r) {
   RegisterLleGlobals(r);
-  RegisterOptions(*this, r);
-  RegisterLiquidState(*this, r);
-  RegisterLiquidData(*this, r);
+  RegisterMembers(*this, r);
 }
 
-void ZQ_PROPS_LLE::Dims(zq::Dimensions& d) { LleDims(*this, d); }
+void ZQ_PROPS_LLE::Dims(zq::Dimensions& d) { DimensionMembers(*this, d); }
 void ZQ_PROPS_LLE::GlobalDefaults(zq::Statements& s) { LleGlobalDefaults(s); }
 void ZQ_PROPS_LLE::InternalSets(zq::InternalSets& sets) {
   KeyComponentIndexSet(sets, 10, ZQ_KEYCOMPSA_SET1, KEYCOMPS);
@@ -328,14 +254,10 @@ const LleSites ZQ_PROPS_LLE_EXT::kSites{ZQ_LLE_SITES(ZQ_SITE_KEY, ZQ_PROPS_LLE_E
 
 void ZQ_PROPS_LLE_EXT::Members(zq::Registrar& r) {
   RegisterLleGlobals(r);
-  RegisterLiquidLinks(*this, r);
-  RegisterOptions(*this, r);
-  r.add(Z, "Z");
-  r.add(H, "H");
-  RegisterLiquidData(*this, r);
+  RegisterMembers(*this, r);
 }
 
-void ZQ_PROPS_LLE_EXT::Dims(zq::Dimensions& d) { LleDims(*this, d); }
+void ZQ_PROPS_LLE_EXT::Dims(zq::Dimensions& d) { DimensionMembers(*this, d); }
 void ZQ_PROPS_LLE_EXT::GlobalDefaults(zq::Statements& s) { LleGlobalDefaults(s); }
 void ZQ_PROPS_LLE_EXT::InternalSets(zq::InternalSets& sets) {
   KeyComponentIndexSet(sets, 10, ZQ_KEYCOMPSA_SET1, KEYCOMPS);

@@ -10,6 +10,7 @@
 #include "library/procedures/physical/physical_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
 #include "library/procedures/utility/utility_procedures.h"
+#include "library/properties/liquid_split_equations.h"
 #include "library/properties/water_sets.h"
 
 using zq::each;
@@ -38,45 +39,11 @@ void LweGlobals::LweGlobalDefaults(Statements& s) {
   s.value(9, WATERID.get(), "Water");
 }
 
+#define ZQ_MEMBER_ROWS "library/properties/lwe_members.def"
+#include "library/properties/variant_member_passes.inc"
+#undef ZQ_MEMBER_ROWS
+
 namespace {
-
-// The options, registered alike by both variants after their state or their links.
-template <class M>
-void RegisterOptions(M& m, Registrar& r) {
-  r.add(m.PROPMODE, "PROPMODE", "Physical property calculation method");
-  r.add(m.FLASHBASIS, "FLASHBASIS", "Basis for solving flash");
-  r.add(m.FLASHSMOOTHTOL, "FLASHSMOOTHTOL", "Tolerance for SmoothEquation Flash");
-}
-
-// The liquids' properties from the molar densities on, the water's split and the polymer's data.
-template <class M>
-void RegisterLiquidData(M& m, Registrar& r) {
-  r.add(m.RHOL1, "RHOL1");
-  r.add(m.RHOL2, "RHOL2");
-  r.add(m.MWL1, "MWL1");
-  r.add(m.MWL2, "MWL2");
-  r.add(m.EFF, "EFF", "Water equilibrium efficiency");
-  r.add(m.KLW, "KLW");
-  r.add(m.RHOML1, "RHOML1");
-  r.add(m.RHOML2, "RHOML2");
-  r.add(m.L1FACTOR, "L1FACTOR");
-  r.add(m.L2FACTOR, "L2FACTOR");
-  r.add(m.ZFACTOR, "ZFACTOR");
-  r.add(m.DSID, "DSID");
-  RegisterPolymerMembers(m, r);
-}
-
-template <class M>
-void LweDims(M& m, Dimensions& d) {
-  auto& comps = *m.ComponentList();
-  // The enclosing model sizes the linked compositions.
-  if constexpr (!std::is_base_of_v<ZQ_ExternalBase, decltype(m.X1)>) {
-    d.over(m.X1, comps);
-    d.over(m.X2, comps);
-  }
-  d.over(m.Z, comps);
-  DimensionPolymerMembers(m, d);
-}
 
 template <class M>
 void LweStatements(M& m, Statements& s) {
@@ -115,9 +82,6 @@ void LweEquations(M& m, EqnWalk& w) {
   auto* HL1 = Linked(m.HL1);
   auto* HL2 = Linked(m.HL2);
   auto* MWW = m.MWW.get();
-  const auto lf1 = Node(LF1);
-  const auto lf2 = Node(LF2);
-  auto x1 = [&](ZQ_StringSetIter& c) { return Node(At(X1, c.v())); };
   auto x2 = [&](ZQ_StringSetIter& c) { return Node(At(X2, c.v())); };
   // The water's elements: missing, which fails the walk at the distribution, when WATERID names no
   // component or is itself missing.
@@ -125,22 +89,9 @@ void LweEquations(M& m, EqnWalk& w) {
   auto rig = [&](int key) { return Rigorous(m, key); };
 
   w.eq(1, "ZQ_Eqn1", Node(MWW) - m.MWL2);
-  w.forEachText(comps, [&](ZQ_StringSetIter& c) {
-    w.eq(2, "Comp_constraint", Node(m.Z.find(c.v())) - (lf1 * x1(c) + lf2 * x2(c)));
-  });
-  w.eq(3, "Enth_constraint", m.H - (lf1 * Node(HL1) + lf2 * Node(HL2)));
-  w.eq(4, "Phase_fractions", 1.0 - (lf1 + lf2));
+  LiquidSplitBalances(w, m, comps, 2);
   w.eq(5, "Equilibrium1", waterIn(X2) - (m.KLW * m.EFF) * waterIn(X1));
-  w.eq(6, "Equilibrium2", (m.L1FACTOR + SigmaText(comps, x1)) - (m.L2FACTOR + SigmaText(comps, x2)));
-
-  if (TextIs(w.read(m.FLASHBASIS), "SmoothEquation")) {
-    w.eq(7, "Equilibrium3", SmoothMin(m.L1FACTOR, lf1, m.FLASHSMOOTHTOL));
-    w.eq(7, "Equilibrium4", SmoothMin(m.L2FACTOR, lf2, m.FLASHSMOOTHTOL));
-  } else {
-    w.call<ZQProc_PPHASEFAC>(7, "Equilibrium3", PhaseFactor(site.Equilibrium3), LF1, m.L1FACTOR, m.ZFACTOR);
-    w.call<ZQProc_PPHASEFAC>(7, "Equilibrium4", PhaseFactor(site.Equilibrium4), LF2, m.L2FACTOR, m.ZFACTOR);
-    w.eq(7, "Equilibrium5", -1.0 + m.ZFACTOR);
-  }
+  LiquidPhaseExistence(w, m, comps, 6);
 
   w.forEachText(NonWaterSet(comps, water),
                 [&](ZQ_StringSetIter& c) { w.eq(8, "FW_constraint", EqualsZero(x2(c))); });
@@ -198,12 +149,10 @@ const LweSites ZQ_PROPS_LWE::kSites{ZQ_LWE_SITES(ZQ_SITE_KEY, ZQ_PROPS_LWE)};
 
 void ZQ_PROPS_LWE::Members(zq::Registrar& r) {
   RegisterLweGlobals(r);
-  RegisterOptions(*this, r);
-  RegisterLiquidState(*this, r);
-  RegisterLiquidData(*this, r);
+  RegisterMembers(*this, r);
 }
 
-void ZQ_PROPS_LWE::Dims(zq::Dimensions& d) { LweDims(*this, d); }
+void ZQ_PROPS_LWE::Dims(zq::Dimensions& d) { DimensionMembers(*this, d); }
 void ZQ_PROPS_LWE::GlobalDefaults(zq::Statements& s) { LweGlobalDefaults(s); }
 void ZQ_PROPS_LWE::Statements(zq::Statements& s) { LweStatements(*this, s); }
 void ZQ_PROPS_LWE::Equations(zq::EqnWalk& w) { LweEquations(*this, w); }
@@ -219,14 +168,10 @@ const LweSites ZQ_PROPS_LWE_EXT::kSites{ZQ_LWE_SITES(ZQ_SITE_KEY, ZQ_PROPS_LWE_E
 
 void ZQ_PROPS_LWE_EXT::Members(zq::Registrar& r) {
   RegisterLweGlobals(r);
-  RegisterLiquidLinks(*this, r);
-  RegisterOptions(*this, r);
-  r.add(Z, "Z");
-  r.add(H, "H");
-  RegisterLiquidData(*this, r);
+  RegisterMembers(*this, r);
 }
 
-void ZQ_PROPS_LWE_EXT::Dims(zq::Dimensions& d) { LweDims(*this, d); }
+void ZQ_PROPS_LWE_EXT::Dims(zq::Dimensions& d) { DimensionMembers(*this, d); }
 void ZQ_PROPS_LWE_EXT::GlobalDefaults(zq::Statements& s) { LweGlobalDefaults(s); }
 void ZQ_PROPS_LWE_EXT::Statements(zq::Statements& s) { LweStatements(*this, s); }
 void ZQ_PROPS_LWE_EXT::Equations(zq::EqnWalk& w) { LweEquations(*this, w); }

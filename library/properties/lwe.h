@@ -10,6 +10,7 @@
 #include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
 #include "library/properties/site_keys.h"
+#include "library/properties/variant_member_rows.h"
 
 namespace zq::props {
 
@@ -41,6 +42,8 @@ struct LweSites {
 
 }  // namespace zq::props
 
+#define ZQ_MEMBER_ROWS "library/properties/lwe_members.def"
+
 class ZQ_PROPS_LWE : public zq::Generated<ZQ_PROPS_LWE, ZQ_GENERICMODEL>, public zq::props::LweGlobals {
  public:
   explicit ZQ_PROPS_LWE(bool complete = true);
@@ -58,34 +61,8 @@ class ZQ_PROPS_LWE : public zq::Generated<ZQ_PROPS_LWE, ZQ_GENERICMODEL>, public
   double Sigma119660784();
   double Sigma119662320();
 
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_FLASHMODE FLASHBASIS{true};
-  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
-  ZQ_TEMPERATURE T{true};
-  ZQ_PRESSURE P{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X1;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> X2;
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
-  ZQ_FRACTION LF1{true};
-  ZQ_FRACTION LF2{true};
-  ZQ_ENTH_MOL H{true};
-  ZQ_ENTH_MOL_LIQ HL1{true};
-  ZQ_ENTH_MOL_LIQ HL2{true};
-  ZQ_DENS_MOL_LIQ RHOL1{true};
-  ZQ_DENS_MOL_LIQ RHOL2{true};
-  ZQ_MOLWEIGHT MWL1{true};
-  ZQ_MOLWEIGHT MWL2{true};
-  ZQ_POS_SMALL EFF{true};
-  ZQ_K_VALUE KLW{true};
-  ZQ_DENS_MASS_LIQ RHOML1{true};
-  ZQ_DENS_MASS_LIQ RHOML2{true};
-  ZQ_PHASEFACTOR L1FACTOR{true};
-  ZQ_PHASEFACTOR L2FACTOR{true};
-  ZQ_NOTYPE ZFACTOR{true};
-  ZQ_NOTYPE DSID{true};
-#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
-#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
-#include "library/properties/polymer_property_members.def"
+#define ZQ_MEMBER_VARIANT PLAIN
+#include "library/properties/variant_member_declarations.inc"
 };
 
 class ZQ_PROPS_LWE_EXT : public zq::Generated<ZQ_PROPS_LWE_EXT, ZQ_GENERICMODEL>,
@@ -106,32 +83,8 @@ class ZQ_PROPS_LWE_EXT : public zq::Generated<ZQ_PROPS_LWE_EXT, ZQ_GENERICMODEL>
   double Sigma119987088();
   double Sigma119986576();
 
-  ZQ_External<ZQ_ENTH_MOL_LIQ> HL1;
-  ZQ_External<ZQ_ENTH_MOL_LIQ> HL2;
-  ZQ_External<ZQ_FRACTION> LF1;
-  ZQ_External<ZQ_FRACTION> LF2;
-  ZQ_External<ZQ_PRESSURE> P;
-  ZQ_External<ZQ_TEMPERATURE> T;
-  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X1;
-  ZQ_External<ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION>> X2;
-  ZQ_PROPERTYMODE PROPMODE{true};
-  ZQ_FLASHMODE FLASHBASIS{true};
-  ZQ_FLASHSMOOTHTOL FLASHSMOOTHTOL{true};
-  ZQ_ARRAY_S<ZQ_MOLEFRACTION, ZQ_MOLEFRACTION> Z;
-  ZQ_ENTH_MOL H{true};
-  ZQ_DENS_MOL_LIQ RHOL1{true};
-  ZQ_DENS_MOL_LIQ RHOL2{true};
-  ZQ_MOLWEIGHT MWL1{true};
-  ZQ_MOLWEIGHT MWL2{true};
-  ZQ_POS_SMALL EFF{true};
-  ZQ_K_VALUE KLW{true};
-  ZQ_DENS_MASS_LIQ RHOML1{true};
-  ZQ_DENS_MASS_LIQ RHOML2{true};
-  ZQ_PHASEFACTOR L1FACTOR{true};
-  ZQ_PHASEFACTOR L2FACTOR{true};
-  ZQ_NOTYPE ZFACTOR{true};
-  ZQ_NOTYPE DSID{true};
-#define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
-#define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
-#include "library/properties/polymer_property_members.def"
+#define ZQ_MEMBER_VARIANT EXT
+#include "library/properties/variant_member_declarations.inc"
 };
+
+#undef ZQ_MEMBER_ROWS

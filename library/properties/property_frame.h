@@ -110,33 +110,6 @@ T* Linked(ZQ_External<T>& link) {
   return link.get();
 }
 
-// The liquid state of a split into two liquids: as its own members (T, P, X1, X2, Z, LF1, LF2, H, HL1,
-// HL2), or as links to its enclosing model's, registered in the order of their names.
-template <class M>
-void RegisterLiquidState(M& m, Registrar& r) {
-  r.add(m.T, "T");
-  r.add(m.P, "P");
-  r.add(m.X1, "X1");
-  r.add(m.X2, "X2");
-  r.add(m.Z, "Z");
-  r.add(m.LF1, "LF1");
-  r.add(m.LF2, "LF2");
-  r.add(m.H, "H");
-  r.add(m.HL1, "HL1");
-  r.add(m.HL2, "HL2");
-}
-template <class M>
-void RegisterLiquidLinks(M& m, Registrar& r) {
-  r.add(m.HL1, "HL1");
-  r.add(m.HL2, "HL2");
-  r.add(m.LF1, "LF1");
-  r.add(m.LF2, "LF2");
-  r.add(m.P, "P");
-  r.add(m.T, "T");
-  r.add(m.X1, "X1");
-  r.add(m.X2, "X2");
-}
-
 // An element of an array that may be a missing link; null when either is missing.
 template <class Array>
 auto* At(Array* array, const char* member) {

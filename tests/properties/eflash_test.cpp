@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/properties/chemistry_support.h"
 #include "tests/properties/flash2_support.h"
 #include "tests/support/case_name.h"
@@ -295,6 +297,27 @@ TEST_F(Eflash, AReactionThatIsOffSetsItsExtentToZeroAndCallsNoRoutine) {
   const auto names = EmittedNames(*flash);
   EXPECT_EQ(std::count(names.begin(), names.end(), "SaltEquilibrium"), 0);
   EXPECT_EQ(Tree(*flash, "Equilibrium_off"), "EXT(1) = 0");
+}
+
+// Without a chemistry named the flash reaches the host's stand-in one, which registers its members; that
+// happens when the flash starts sizing its arrays, before the first of them is sized.
+TEST_F(Eflash, ReachesItsChemistryBeforeItSizesAnything) {
+  Components({"H2O", "NaCl"});
+  Instance flash(PROPS_EFLASHFactory());
+  const std::size_t mark = zq::test::JournalMark();
+  zq::host::Driver().SetDims(*flash);
+  const std::vector<std::string> calls =
+      zq::test::Trace(mark, {zq::host::Call::AddProperty, zq::host::Call::SetDim});
+  ASSERT_FALSE(calls.empty());
+  const auto firstSize = std::find_if(
+      calls.begin(), calls.end(), [](const std::string& c) { return c.find("SetDim") != std::string::npos; });
+  ASSERT_NE(firstSize, calls.end());
+  EXPECT_NE(std::find(calls.begin(), firstSize, "AddProperty NRXN dir 0"), firstSize)
+      << "the chemistry's sets are registered before anything is sized";
+  EXPECT_EQ(std::find_if(firstSize, calls.end(),
+                         [](const std::string& c) { return c.find("AddProperty") != std::string::npos; }),
+            calls.end())
+      << *firstSize;
 }
 
 // Faults: what the flash cannot reach fails its walks at that site; its assignments skip what they cannot

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "library/frame/allocation.h"
 #include "tests/properties/property_fixture.h"
 #include "tests/support/case_name.h"
@@ -80,6 +82,36 @@ const std::vector<std::string> kLocalEntropy = {"Loc_Params@1 WJ55IF_gpllpr mode
                                                 "Loc_molweight@1 WJ55IF_wvq0wx mode 0 nolist flag 0",
                                                 "Loc_dens_mol_liq@1: RHOM / MW - RHO",
                                                 "Loc_entr_mol_liq@1 WJ55IF_wvqlsx mode 0 nolist flag 0"};
+
+// What each variant registers after the limits, with the description it gives: the external-state
+// variant's links first, in the order of their names and without descriptions; the entropy variant's S and
+// DSID_ENTR in their places among the others.
+TEST_F(Liquid, EachVariantRegistersItsMembersInItsOrder) {
+  auto described = [](const ZQ_ModelType& m) {
+    std::vector<std::string> out;
+    for (const ZQ_Containable* p : m.Properties()) {
+      const std::string name = p->Name();
+      if (std::set<std::string>{"GLOBALPROPMODE", "P_MAX", "P_MIN", "T_MAX", "T_MIN"}.count(name) != 0)
+        continue;
+      const std::string description = p->Description() == nullptr ? "" : p->Description();
+      out.push_back(description.empty() ? name : name + " -- " + description);
+    }
+    return out;
+  };
+  using Names = std::vector<std::string>;
+  const Names polymer = {"POLYMERPROP", "SEGMENTS", "ZMOMC", "SFLOWC", "SMOMC"};
+  const std::string propmode = "PROPMODE -- Property calculation method";
+  Instance plain(PROPS_LIQUIDFactory());
+  EXPECT_EQ(described(*plain),
+            zq::test::With(Names{propmode, "T", "P", "X", "H", "RHO", "MW", "RHOM", "DSID"}, polymer));
+  Instance external(PROPS_LIQUID_EXTFactory());
+  EXPECT_EQ(described(*external),
+            zq::test::With(Names{"P", "T", "X", propmode, "H", "RHO", "MW", "RHOM", "DSID"}, polymer));
+  Instance entropy(PROPS_LIQ_ENTRFactory());
+  EXPECT_EQ(described(*entropy),
+            zq::test::With(Names{propmode, "T", "P", "X", "H", "RHO", "MW", "S", "RHOM", "DSID", "DSID_ENTR"},
+                           polymer));
+}
 
 TEST_F(Liquid, DefaultRunFollowsTheTables) {
   Instance m(PROPS_LIQUIDFactory());
