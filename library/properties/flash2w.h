@@ -12,7 +12,6 @@
 // and the call-site keys.
 #pragma once
 #include "library/properties/flash2.h"
-#include "library/properties/flash_state_members.h"
 #include "library/properties/flash_steps.h"
 #include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
@@ -105,6 +104,9 @@ struct Flash2WVariant {
   ZQ_DENS_MASS_LIQ RHOML1{true}; \
   ZQ_DENS_MASS_LIQ RHOML2{true};
 
+// The free water is one component: liquid 2's efficiency is one value.
+#define ZQ_MEMBER_SHAPE_Liquid2 ONE
+
 class ZQ_PROPS_FLASH2W : public zq::Generated<ZQ_PROPS_FLASH2W, ZQ_GENERICMODEL>,
                          public zq::props::FreeWaterGlobals {
  public:
@@ -115,13 +117,14 @@ class ZQ_PROPS_FLASH2W : public zq::Generated<ZQ_PROPS_FLASH2W, ZQ_GENERICMODEL>
   double Sigma119445288();
   double Sigma119445640();
 
-#define ZQ_FLASH_OPTION(...) ZQ_FLASH_OPTION_DECLARE(Plain, __VA_ARGS__)
-#include "library/properties/flash_state_members.def"
-#define ZQ_FLASH_STATE(...) ZQ_FLASH_STATE_DECLARE(Plain, Scalar, __VA_ARGS__)
-#include "library/properties/flash_state_members.def"
+#define ZQ_MEMBER_VARIANT PLAIN
+#define ZQ_FLASH_ROWS ZQ_FLASH_OPTIONS
+#include "library/properties/flash_state_members.inc"
+#define ZQ_FLASH_ROWS ZQ_FLASH_STATE
+#include "library/properties/flash_state_members.inc"
   ZQ_FLASH2W_RESULTS
-#define ZQ_FLASH_FACTOR ZQ_FLASH_FACTOR_DECLARE
-#include "library/properties/flash_state_members.def"
+#define ZQ_FLASH_ROWS ZQ_FLASH_FACTORS
+#include "library/properties/flash_state_members.inc"
 #define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
 #define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
 #include "library/properties/polymer_property_members.def"
@@ -137,13 +140,14 @@ class ZQ_PROPS_FLASH2W_EXT : public zq::Generated<ZQ_PROPS_FLASH2W_EXT, ZQ_GENER
   double Sigma119484104();
   double Sigma119484328();
 
-#define ZQ_FLASH_OPTION(...) ZQ_FLASH_OPTION_DECLARE(External, __VA_ARGS__)
-#include "library/properties/flash_state_members.def"
-#define ZQ_FLASH_STATE(...) ZQ_FLASH_STATE_DECLARE(External, Scalar, __VA_ARGS__)
-#include "library/properties/flash_state_members.def"
+#define ZQ_MEMBER_VARIANT EXT
+#define ZQ_FLASH_ROWS ZQ_FLASH_OPTIONS
+#include "library/properties/flash_state_members.inc"
+#define ZQ_FLASH_ROWS ZQ_FLASH_STATE
+#include "library/properties/flash_state_members.inc"
   ZQ_FLASH2W_RESULTS
-#define ZQ_FLASH_FACTOR ZQ_FLASH_FACTOR_DECLARE
-#include "library/properties/flash_state_members.def"
+#define ZQ_FLASH_ROWS ZQ_FLASH_FACTORS
+#include "library/properties/flash_state_members.inc"
 };
 
 class ZQ_PROPS_FLASH2W_ENTR : public zq::Generated<ZQ_PROPS_FLASH2W_ENTR, ZQ_GENERICMODEL>,
@@ -156,13 +160,14 @@ class ZQ_PROPS_FLASH2W_ENTR : public zq::Generated<ZQ_PROPS_FLASH2W_ENTR, ZQ_GEN
   double Sigma119686480();
   double Sigma119686512();
 
-#define ZQ_FLASH_OPTION(...) ZQ_FLASH_OPTION_DECLARE(Entropy, __VA_ARGS__)
-#include "library/properties/flash_state_members.def"
-#define ZQ_FLASH_STATE(...) ZQ_FLASH_STATE_DECLARE(Entropy, Scalar, __VA_ARGS__)
-#include "library/properties/flash_state_members.def"
+#define ZQ_MEMBER_VARIANT ENTR
+#define ZQ_FLASH_ROWS ZQ_FLASH_OPTIONS
+#include "library/properties/flash_state_members.inc"
+#define ZQ_FLASH_ROWS ZQ_FLASH_STATE
+#include "library/properties/flash_state_members.inc"
   ZQ_FLASH2W_RESULTS
-#define ZQ_FLASH_FACTOR ZQ_FLASH_FACTOR_DECLARE
-#include "library/properties/flash_state_members.def"
+#define ZQ_FLASH_ROWS ZQ_FLASH_FACTORS
+#include "library/properties/flash_state_members.inc"
   ZQ_NOTYPE DSID_ENTR_VAP{true};
   ZQ_NOTYPE DSID_ENTR_LIQ1{true};
   ZQ_NOTYPE DSID_ENTR_WAT{true};
@@ -170,3 +175,5 @@ class ZQ_PROPS_FLASH2W_ENTR : public zq::Generated<ZQ_PROPS_FLASH2W_ENTR, ZQ_GEN
 #define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
 #include "library/properties/polymer_property_members.def"
 };
+
+#undef ZQ_MEMBER_SHAPE_Liquid2

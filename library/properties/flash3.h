@@ -13,7 +13,6 @@
 // sites are walked, and the order of the statements of the rigorous branch and of the procedure bases.
 #pragma once
 #include "library/properties/flash2.h"
-#include "library/properties/flash_state_members.h"
 #include "library/properties/flash_steps.h"
 #include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
@@ -128,6 +127,9 @@ struct Flash3Variant {
   ZQ_NOTYPE LOCK1{true};                 \
   ZQ_NOTYPE LOCK2{true};
 
+// Liquid 2's efficiencies, one for each component.
+#define ZQ_MEMBER_SHAPE_Liquid2 S
+
 class ZQ_PROPS_FLASH3 : public zq::Generated<ZQ_PROPS_FLASH3, ZQ_GENERICMODEL>,
                         public zq::props::FlashGlobals {
  public:
@@ -140,14 +142,15 @@ class ZQ_PROPS_FLASH3 : public zq::Generated<ZQ_PROPS_FLASH3, ZQ_GENERICMODEL>,
   double Sigma119064280();
 
   ZQ_Global<ZQ_ONOFF> GLOBALLLSTABILITYCHECK;
-#define ZQ_FLASH_OPTION(...) ZQ_FLASH_OPTION_DECLARE(Plain, __VA_ARGS__)
-#include "library/properties/flash_state_members.def"
+#define ZQ_MEMBER_VARIANT PLAIN
+#define ZQ_FLASH_ROWS ZQ_FLASH_OPTIONS
+#include "library/properties/flash_state_members.inc"
   ZQ_FLASH3_IDENTIFICATION
-#define ZQ_FLASH_STATE(...) ZQ_FLASH_STATE_DECLARE(Plain, Array, __VA_ARGS__)
-#include "library/properties/flash_state_members.def"
+#define ZQ_FLASH_ROWS ZQ_FLASH_STATE
+#include "library/properties/flash_state_members.inc"
   ZQ_FLASH3_RESULTS
-#define ZQ_FLASH_FACTOR ZQ_FLASH_FACTOR_DECLARE
-#include "library/properties/flash_state_members.def"
+#define ZQ_FLASH_ROWS ZQ_FLASH_FACTORS
+#include "library/properties/flash_state_members.inc"
 #define ZQ_POLYMER_PROPERTY ZQ_POLYMER_PROPERTY_DECLARE
 #define ZQ_POLYMER_PROPERTY_ARRAY ZQ_POLYMER_PROPERTY_DECLARE_ARRAY
 #include "library/properties/polymer_property_members.def"
@@ -165,14 +168,15 @@ class ZQ_PROPS_FLASH3_ENTR : public zq::Generated<ZQ_PROPS_FLASH3_ENTR, ZQ_GENER
   double Sigma119316336();
 
   ZQ_Global<ZQ_ONOFF> GLOBALLLSTABILITYCHECK;
-#define ZQ_FLASH_OPTION(...) ZQ_FLASH_OPTION_DECLARE(Entropy, __VA_ARGS__)
-#include "library/properties/flash_state_members.def"
+#define ZQ_MEMBER_VARIANT ENTR
+#define ZQ_FLASH_ROWS ZQ_FLASH_OPTIONS
+#include "library/properties/flash_state_members.inc"
   ZQ_FLASH3_IDENTIFICATION
-#define ZQ_FLASH_STATE(...) ZQ_FLASH_STATE_DECLARE(Entropy, Array, __VA_ARGS__)
-#include "library/properties/flash_state_members.def"
+#define ZQ_FLASH_ROWS ZQ_FLASH_STATE
+#include "library/properties/flash_state_members.inc"
   ZQ_FLASH3_RESULTS
-#define ZQ_FLASH_FACTOR ZQ_FLASH_FACTOR_DECLARE
-#include "library/properties/flash_state_members.def"
+#define ZQ_FLASH_ROWS ZQ_FLASH_FACTORS
+#include "library/properties/flash_state_members.inc"
   ZQ_NOTYPE DSID_ENTR_VAP{true};
   ZQ_NOTYPE DSID_ENTR_LIQ1{true};
   ZQ_NOTYPE DSID_ENTR_LIQ2{true};
@@ -193,12 +197,15 @@ class ZQ_PROPS_FLASH3_EXT : public zq::Generated<ZQ_PROPS_FLASH3_EXT, ZQ_GENERIC
   double Sigma119190632();
 
   ZQ_Global<ZQ_ONOFF> GLOBALLLSTABILITYCHECK;
-#define ZQ_FLASH_OPTION(...) ZQ_FLASH_OPTION_DECLARE(External, __VA_ARGS__)
-#include "library/properties/flash_state_members.def"
+#define ZQ_MEMBER_VARIANT EXT
+#define ZQ_FLASH_ROWS ZQ_FLASH_OPTIONS
+#include "library/properties/flash_state_members.inc"
   ZQ_FLASH3_IDENTIFICATION
-#define ZQ_FLASH_STATE(...) ZQ_FLASH_STATE_DECLARE(External, Array, __VA_ARGS__)
-#include "library/properties/flash_state_members.def"
+#define ZQ_FLASH_ROWS ZQ_FLASH_STATE
+#include "library/properties/flash_state_members.inc"
   ZQ_FLASH3_RESULTS
-#define ZQ_FLASH_FACTOR ZQ_FLASH_FACTOR_DECLARE
-#include "library/properties/flash_state_members.def"
+#define ZQ_FLASH_ROWS ZQ_FLASH_FACTORS
+#include "library/properties/flash_state_members.inc"
 };
+
+#undef ZQ_MEMBER_SHAPE_Liquid2

@@ -5,18 +5,18 @@
 // once for either liquid. What a flash writes its own way (the free water's statements, the equilibria)
 // its program supplies.
 #pragma once
-#include <algorithm>
 #include <array>
 #include <span>
-#include <string_view>
 #include <type_traits>
 
 #include "library/procedures/equilibrium/equilibrium_procedures.h"
 #include "library/procedures/physical/physical_procedures.h"
 #include "library/procedures/thermal/thermal_procedures.h"
 #include "library/procedures/utility/utility_procedures.h"
+#include "library/properties/flash_state_members.h"
 #include "library/properties/polymer_property_members.h"
 #include "library/properties/property_frame.h"
+#include "library/properties/variant_member_rows.h"
 
 namespace zq::props {
 
@@ -64,85 +64,60 @@ constexpr bool kFlashPolymer = requires(M& m) {
 template <class M>
 constexpr bool kFlashExternal = std::is_base_of_v<ZQ_ExternalBase, decltype(M::T)>;
 
-// The members both flashes register alike, each block where the flash's member list has it; the state
-// block and the factors from the rows of flash_state_members.def.
-//
-// Whether a variant has a row of a kind at all; a row it has it holds as its own member or as a link.
-template <class M>
-constexpr bool kFlashHasOwn = true;
-template <class M>
-constexpr bool kFlashHasLinked = true;
-template <class M>
-constexpr bool kFlashHasEntropy = kFlashEntropy<M>;
-// The rows that may be links.
-inline constexpr std::size_t kFlashLinkableRows = 0
-#define ZQ_FLASH_OPTION(...) +1
-#define ZQ_FLASH_STATE(...) +1
-#include "library/properties/flash_state_members.def"
-    ;
-template <class Member>
-constexpr bool kFlashLink = std::is_base_of_v<ZQ_ExternalBase, Member>;
-
-// A member the variant holds as its own registers in its block; a link registers with the links.
-template <class Member>
-void RegisterFlashMember(Registrar& r, Member& member, const char* name, const char* description = nullptr) {
-  if constexpr (!kFlashLink<Member>) r.add(member, name, description);
-}
-
-// The external variant's links to its enclosing model (its linked options and state), in the order of
-// their names.
+// The members both flashes register alike, each group where the flash's member list has it, from the rows
+// of flash_state_members.def (variant_member_rows.h): the external variant's links in the order of their
+// names, then each group's rows the variant holds as its own.
 template <class M>
 void RegisterFlashLinks(M& m, Registrar& r) {
-  if constexpr (kFlashExternal<M>) {
-    struct Link {
-      const char* name;
-      ZQ_ExternalBase* link;
-    };
-    std::array<Link, kFlashLinkableRows> links{};
-    std::size_t count = 0;
-    auto add = [&](auto& member, const char* name) {
-      if constexpr (kFlashLink<std::remove_cvref_t<decltype(member)>>) links[count++] = {name, &member};
-    };
-#define ZQ_FLASH_OPTION(Kind, Type, Name, ...) \
-  if constexpr (kFlashHas##Kind<M>) add(m.Name, #Name);
-#define ZQ_FLASH_STATE(Kind, Shape, Type, Name, ...) \
-  if constexpr (kFlashHas##Kind<M>) add(m.Name, #Name);
+  if constexpr (M::kMemberVariant == MemberVariant::EXT) {
+    RegisterLinksByName(m, r,
+                        std::array{
+#define ZQ_MEMBER ZQ_MEMBER_LINK_ROW
+#define ZQ_MEMBER_ARRAY ZQ_MEMBER_LINK_ARRAY_ROW
+#define ZQ_FLASH_ROWS ZQ_FLASH_ALL
 #include "library/properties/flash_state_members.def"
-    std::sort(links.begin(), links.begin() + count,
-              [](const Link& a, const Link& b) { return std::string_view(a.name) < b.name; });
-    for (std::size_t i = 0; i < count; ++i) r.add(*links[i].link, links[i].name);
+#include "library/properties/variant_member_rows_end.inc"
+                        });
   }
 }
 // The property method and the flash options.
 template <class M>
 void RegisterFlashModes(M& m, Registrar& r) {
-#define ZQ_FLASH_OPTION(Kind, Type, Name, ...) \
-  if constexpr (kFlashHas##Kind<M>) RegisterFlashMember(r, m.Name, #Name __VA_OPT__(, ) __VA_ARGS__);
+  constexpr MemberVariant V = M::kMemberVariant;
+#define ZQ_MEMBER ZQ_MEMBER_REGISTER_ROW
+#define ZQ_FLASH_ROWS ZQ_FLASH_OPTIONS
 #include "library/properties/flash_state_members.def"
+#include "library/properties/variant_member_rows_end.inc"
 }
 // The state and the phase properties from T to liquid 1's K values.
 template <class M>
 void RegisterFlashState(M& m, Registrar& r) {
-#define ZQ_FLASH_STATE(Kind, Shape, Type, Name, ...) \
-  if constexpr (kFlashHas##Kind<M>) RegisterFlashMember(r, m.Name, #Name __VA_OPT__(, ) __VA_ARGS__);
+  constexpr MemberVariant V = M::kMemberVariant;
+#define ZQ_MEMBER ZQ_MEMBER_REGISTER_ROW
+#define ZQ_MEMBER_ARRAY ZQ_MEMBER_REGISTER_ARRAY_ROW
+#define ZQ_FLASH_ROWS ZQ_FLASH_STATE
 #include "library/properties/flash_state_members.def"
+#include "library/properties/variant_member_rows_end.inc"
 }
 // The phase factors and the local coefficient set.
 template <class M>
 void RegisterFlashFactors(M& m, Registrar& r) {
-#define ZQ_FLASH_FACTOR(Type, Name) r.add(m.Name, #Name);
+  constexpr MemberVariant V = M::kMemberVariant;
+#define ZQ_MEMBER ZQ_MEMBER_REGISTER_ROW
+#define ZQ_FLASH_ROWS ZQ_FLASH_FACTORS
 #include "library/properties/flash_state_members.def"
+#include "library/properties/variant_member_rows_end.inc"
 }
-// The arrays of the state block the variant holds over the components; the enclosing model sizes the
-// linked ones.
+// The arrays of the state block the variant holds as its own over the components; the enclosing model
+// sizes the linked ones.
 template <class M, class Components>
 void DimensionFlashState(M& m, Components& comps, Dimensions& d) {
-  auto over = [&](auto& member) {
-    if constexpr (requires { member.SetDim(comps); }) d.over(member, comps);
-  };
-#define ZQ_FLASH_STATE(Kind, Shape, Type, Name, ...) \
-  if constexpr (kFlashHas##Kind<M>) over(m.Name);
+  constexpr MemberVariant V = M::kMemberVariant;
+#define ZQ_MEMBER(Kind, Type, Name, Description)
+#define ZQ_MEMBER_ARRAY ZQ_MEMBER_DIMENSION_ARRAY_ROW
+#define ZQ_FLASH_ROWS ZQ_FLASH_STATE
 #include "library/properties/flash_state_members.def"
+#include "library/properties/variant_member_rows_end.inc"
 }
 // The polymer options, last.
 template <class M>

@@ -9,7 +9,10 @@
 //   ZQ_MEMBER_ARRAY(Kind, Shape, Type, Name, Sets, Description)  an array of Type, ZQ_ARRAY_<Shape>,
 //                                                               dimensioned over Sets: `comps` (the
 //                                                               component list), a member set `m.NAME`,
-//                                                               or what the type's DimensionOver takes
+//                                                               or what the type's DimensionOver takes;
+//                                                               a Shape of the type's own is mapped by
+//                                                               the including class (ZQ_MEMBER_SHAPE_
+//                                                               <Shape> as S, I, IS, or ONE: one value)
 //   ZQ_MEMBER_INDEX(Kind, Name)                                 an internal index set, just before the
 //                                                               array it sizes
 //
@@ -28,6 +31,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstring>
 
 #include "library/frame/arrays.h"
@@ -75,6 +79,9 @@ template <class Array, class... Sets>
 void DimensionOver(Dimensions& d, Array& array, Sets&... sets) {
   d.over(array, sets...);
 }
+// A row whose shape the class maps to one value (ONE) has nothing to dimension.
+template <class Value, class... Sets>
+requires(!std::derived_from<Value, ZQ_Matrix>) void DimensionOver(Dimensions&, Value&, Sets&...) {}
 
 // A link of the external variant: its name, and how to register it.
 template <class M>
@@ -116,7 +123,11 @@ void RegisterLinksByName(M& m, Registrar& r, std::array<LinkRow<M>, N> links) {
 #define ZQ_MEMBER_DECLARE_NONE(Type, Name)
 #define ZQ_MEMBER_DECLARE_OBJECT_OWN(Type, Name) Type Name;
 #define ZQ_MEMBER_DECLARE_OBJECT_NONE(Type, Name)
-#define ZQ_MEMBER_DECLARE_ARRAY_OWN(Shape, Type, Name) ::zq::props::MemberArray##Shape<Type> Name;
+#define ZQ_MEMBER_DECLARE_ARRAY_OWN(Shape, Type, Name) ZQ_MEMBER_DECLARE_SHAPED_##Shape(Type, Name)
+#define ZQ_MEMBER_DECLARE_SHAPED_S(Type, Name) ::zq::props::MemberArrayS<Type> Name;
+#define ZQ_MEMBER_DECLARE_SHAPED_I(Type, Name) ::zq::props::MemberArrayI<Type> Name;
+#define ZQ_MEMBER_DECLARE_SHAPED_IS(Type, Name) ::zq::props::MemberArrayIS<Type> Name;
+#define ZQ_MEMBER_DECLARE_SHAPED_ONE(Type, Name) ZQ_MEMBER_DECLARE_OWN(Type, Name)
 #define ZQ_MEMBER_DECLARE_ARRAY_LINK(Shape, Type, Name) \
   ZQ_External<::zq::props::MemberArray##Shape<Type>> Name;
 #define ZQ_MEMBER_DECLARE_ARRAY_NONE(Shape, Type, Name)
@@ -130,7 +141,10 @@ void RegisterLinksByName(M& m, Registrar& r, std::array<LinkRow<M>, N> links) {
   ZQ_MEMBER_DECLARE_AS(OBJECT_, ZQ_MEMBER_FORM(ZQ_MEMBER_VARIANT, Kind), Type, Name)
 #define ZQ_MEMBER_DECLARE_GLOBAL_ROW(Type, Name, Description) ZQ_Global<Type> Name;
 #define ZQ_MEMBER_DECLARE_ARRAY_ROW(Kind, Shape, Type, Name, Sets, Description) \
-  ZQ_MEMBER_DECLARE_AS(ARRAY_, ZQ_MEMBER_FORM(ZQ_MEMBER_VARIANT, Kind), Shape, Type, Name)
+  ZQ_MEMBER_DECLARE_AS(ARRAY_, ZQ_MEMBER_FORM(ZQ_MEMBER_VARIANT, Kind), ZQ_MEMBER_SHAPE_##Shape, Type, Name)
+#define ZQ_MEMBER_SHAPE_S S
+#define ZQ_MEMBER_SHAPE_I I
+#define ZQ_MEMBER_SHAPE_IS IS
 #define ZQ_MEMBER_DECLARE_INDEX_ROW(Kind, Name) ZQ_STRINGSET Name{true};
 
 // The row macros of the passes (variant_member_passes.inc), inside function templates over the submodel
@@ -156,6 +170,8 @@ void RegisterLinksByName(M& m, Registrar& r, std::array<LinkRow<M>, N> links) {
 #define ZQ_MEMBER_LINK_ROW_Late(Name)
 #define ZQ_MEMBER_LINK_ROW_Linked(Name) \
   ::zq::props::LinkRow<M>{#Name, [](M& m, ::zq::Registrar& r) { r.add(m.Name, #Name); }},
+#define ZQ_MEMBER_LINK_ARRAY_ROW(Kind, Shape, Type, Name, Sets, Description) \
+  ZQ_MEMBER_LINK_ROW(Kind, Type, Name, Description)
 // The variant's own arrays, dimensioned over their sets (`comps` in scope).
 #define ZQ_MEMBER_DIMENSION_ARRAY_ROW(Kind, Shape, Type, Name, Sets, Description) \
   if constexpr (::zq::props::OwnMember(V, ::zq::props::MemberKind::Kind)) DimensionOver(d, m.Name, Sets);
