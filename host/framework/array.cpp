@@ -134,12 +134,42 @@ bool ZQ_Matrix::Matches(std::size_t position, const Index* index, std::size_t co
 }
 
 ZQ_Type* ZQ_Matrix::Lookup(const Index* index, std::size_t count) const {
-  const std::size_t hint = m_hint.load(std::memory_order_relaxed);
-  if (Matches(hint + 1, index, count)) {
-    m_hint.store(hint + 1, std::memory_order_relaxed);
-    return m_elements[hint + 1].object;
+  const std::size_t size = m_elements.size();
+  const std::size_t hint = std::min(m_hint.load(std::memory_order_relaxed), size);
+  // Loops over an array's own set ask for the element after the last one found, and start again at the
+  // first; statements ask for the last one again.
+  const std::size_t next = hint + 1 < size ? hint + 1 : 0;
+  if (count == 1 && m_following && m_sets.size() == 1) {
+    // Elements stand where their members stand in the set. An index that is the member itself (the same
+    // integer, or the member's own text, which loops over the set or over a copy sharing its members hand
+    // out) is known by its address, without folding it. An empty text is left to the comparison: a set
+    // answers "" for a place that holds no text.
+    const ZQ_SetValue& members = m_sets[0].first->v();
+    const Index& at = index[0];
+    // Integers are compared where the set holds integers; a text read as one is left to the comparison.
+    const bool integers = m_sets[0].second == Letter::I;
+    const bool integerSet = members.ValueType() == (WJValue::kSet | WJValue::kInteger);
+    const auto isMember = [&](std::size_t position) {
+      if (position >= size) return false;
+      const int i = static_cast<int>(position);
+      return integers ? at.text == nullptr && integerSet && members.Integer(i) == at.integer
+                      : at.text != nullptr && *at.text != '\0' && members.String(i) == at.text;
+    };
+    if (isMember(next)) {
+      m_hint.store(next, std::memory_order_relaxed);
+      return m_elements[next].object;
+    }
+    if (isMember(hint)) return m_elements[hint].object;
+  }
+  if (Matches(next, index, count)) {
+    m_hint.store(next, std::memory_order_relaxed);
+    return m_elements[next].object;
   }
   if (Matches(hint, index, count)) return m_elements[hint].object;
+  return Search(index, count);
+}
+
+ZQ_Type* ZQ_Matrix::Search(const Index* index, std::size_t count) const {
   KeyBuilder key;
   for (std::size_t d = 0; d < count; ++d) {
     if (d > 0) key.Add(kSeparator);

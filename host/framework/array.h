@@ -79,6 +79,7 @@ class ZQ_Matrix : public ZQ_Type {
   static constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
   std::size_t Locate(std::string_view key, std::uint64_t hash) const;  // place in m_elements, or kNowhere
   bool Matches(std::size_t position, const Index* index, std::size_t count) const;
+  ZQ_Type* Search(const Index* index, std::size_t count) const;  // through the keys' hashes
   void IndexElements();
   std::vector<std::pair<ZQ_Set*, Letter>> m_sets;
   std::vector<Element> m_elements;

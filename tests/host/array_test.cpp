@@ -246,4 +246,85 @@ TEST_F(Array, LookupsFindTheirElementInAnyOrder) {
         << q.text << "," << q.index;
 }
 
+// Loops hand a lookup the member's own text, or a copy of the set that shares its members: such an index is
+// known by its place in the set, as long as the set still holds it there and every member has its element.
+// Each lookup reads the member at a place of `from` (the set as it stands, or a copy kept from before) and
+// names the element it must find by its place in set order, -1 for none.
+TEST_F(Array, LookupsByTheMembersOwnTextFollowTheSetAsItStands) {
+  ZQ_STRINGSET names;
+  Counting<ZQ_BASE_S> texts;
+  texts.SetDim(names);
+  names.Initialise(ZQ_StrSetValue(R"(A"Ab"aBc")"));
+  const WJValue before = names.v();  // shares the members the elements were made for
+  struct Query {
+    const WJValue* from;
+    int member;
+    int at;
+  };
+  auto check = [&](const std::vector<Query>& queries, const char* when) {
+    for (const Query& q : queries)
+      EXPECT_EQ(texts.Find(q.from->String(q.member)), q.at < 0 ? nullptr : texts.ElementAt(q.at))
+          << when << ": member " << q.member << " (" << q.from->String(q.member) << ")";
+  };
+  const WJValue& now = names.v();
+  // In set order twice over, repeated, backwards.
+  check({{&now, 0, 0},
+         {&now, 1, 1},
+         {&now, 2, 2},
+         {&now, 0, 0},
+         {&now, 1, 1},
+         {&now, 1, 1},
+         {&now, 2, 2},
+         {&now, 1, 1},
+         {&now, 0, 0},
+         {&before, 2, 2},
+         {&before, 0, 0}},
+        "as made");
+
+  // The same members spelt otherwise change nothing the array holds.
+  names.Initialise(ZQ_StrSetValue(R"(a"AB"ABC")"));
+  ASSERT_EQ(texts.made, 3);
+  check({{&now, 0, 0}, {&now, 1, 1}, {&now, 2, 2}, {&before, 0, 0}, {&before, 1, 1}, {&before, 2, 2}},
+        "spelt otherwise");
+
+  // Reordered, one member gone and one added: the copy from before no longer stands for the set.
+  names.Initialise(ZQ_StrSetValue(R"(aBc"X"A")"));
+  ASSERT_EQ(texts.ElementCount(), 3);
+  check({{&before, 0, 2},
+         {&before, 1, -1},
+         {&before, 2, 0},
+         {&now, 0, 0},
+         {&now, 1, 1},
+         {&now, 2, 2},
+         {&before, 0, 2},
+         {&now, 2, 2},
+         {&before, 2, 0}},
+        "reordered");
+
+  // Shrunk to one member, then grown again behind it.
+  names.Initialise(ZQ_StrSetValue(R"(X")"));
+  check({{&before, 0, -1}, {&now, 0, 0}, {&before, 1, -1}}, "shrunk");
+  names.Initialise(ZQ_StrSetValue(R"(X"A"Ab")"));
+  check({{&now, 2, 2}, {&now, 0, 0}, {&before, 1, 2}, {&before, 0, 1}, {&now, 1, 1}}, "grown");
+
+  // An element refused: those after it no longer stand at their member's place.
+  zq::host::FailAllocationsAfter(0);
+  names.Initialise(ZQ_StrSetValue(R"(Q"X"A"Ab")"));
+  zq::host::FailAllocationsAfter(-1);
+  ASSERT_EQ(texts.ElementCount(), 3);
+  check({{&now, 0, -1}, {&now, 1, 0}, {&now, 2, 1}, {&now, 3, 2}, {&now, 0, -1}, {&now, 2, 1}}, "refused");
+
+  // Integers the same, in a set of integers, the same against a set that changed.
+  ZQ_INTEGERSET numbers;
+  Counting<ZQ_BASE_I> integers;
+  integers.SetDim(numbers);
+  numbers.Initialise(ZQ_IntSetValue(R"(3"-7"30")"));
+  for (auto [index, at] :
+       std::vector<std::pair<int, int>>{{3, 0}, {-7, 1}, {30, 2}, {3, 0}, {-7, 1}, {-7, 1}})
+    EXPECT_EQ(integers.Find(index), integers.ElementAt(at)) << index;
+  numbers.Initialise(ZQ_IntSetValue(R"(30"3")"));
+  for (auto [index, at] : std::vector<std::pair<int, int>>{{3, 1}, {30, 0}, {-7, -1}, {3, 1}, {30, 0}})
+    EXPECT_EQ(integers.Find(index), at < 0 ? nullptr : integers.ElementAt(at)) << index;
+}
+
 }  // namespace
