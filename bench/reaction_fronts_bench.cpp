@@ -7,9 +7,11 @@
 // and "peak MB", the most memory one life adds to the process, measured in a child process.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "bench/bench_support.h"
 #include "host/framework/flowsheet.h"
@@ -104,6 +106,42 @@ void PointArrayLife(benchmark::State& state) {
 }
 
 BENCHMARK(PointArrayLife)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The cost per point of a front over 100 points against that over 10, both timed in the same loop in turn
+// (first one size, then the other, swapping each iteration), so that load on the machine and what one
+// life leaves in the caches touch both alike: "per_point_ratio" from the median lives, "per_point_min"
+// from the fastest. A front whose work and memory per point stay flat keeps both near 1; a working set
+// that leaves the caches as the points grow raises them.
+void PointArrayStep(benchmark::State& state) {
+  constexpr int kSmall = 10, kLarge = 100, kSmallPerLarge = 3;
+  if (Kinetics() == nullptr || !Life(kSmall) || !Life(kLarge)) {
+    state.SkipWithError("the front did not build");
+    return;
+  }
+  std::vector<double> small, large;
+  const auto timed = [&](int points, std::vector<double>& into) {
+    const auto start = Clock::now();
+    if (!Life(points)) state.SkipWithError("the front did not build");
+    into.push_back(zq::bench::Seconds(Clock::now() - start));
+  };
+  bool largeFirst = false;
+  for (auto _ : state) {
+    if ((largeFirst = !largeFirst)) timed(kLarge, large);
+    for (int i = 0; i < kSmallPerLarge; ++i) timed(kSmall, small);
+    if (!largeFirst) timed(kLarge, large);
+    state.SetIterationTime(large.back());
+  }
+  const auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  const double perPoint = double(kSmall) / kLarge;
+  state.counters["per_point_ratio"] = median(large) / median(small) * perPoint;
+  state.counters["per_point_min"] = *std::min_element(large.begin(), large.end()) /
+                                    *std::min_element(small.begin(), small.end()) * perPoint;
+}
+
+BENCHMARK(PointArrayStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A reaction file of one reaction over n components, read and given to a fresh configuration: the reader,
 // the configuration's settings and the host finding each setting's element are linear in the file, so
