@@ -101,6 +101,123 @@ std::vector<ZQ_Variable*> CallSite::Outputs() const {
   return outputs;
 }
 
+std::vector<std::string> BenchBase::Labels() const {
+  std::vector<std::string> labels;
+  for (const auto& e : m_model.Emissions())
+    if (auto* p = dynamic_cast<const ZQ_ProcedureEquationType*>(e.procedure)) labels.push_back(p->Label());
+  return labels;
+}
+
+std::vector<std::string> BenchBase::Terms(int equation) const {
+  std::vector<std::string> terms;
+  for (const auto& t : m_model.Emissions()[static_cast<std::size_t>(equation)].tokens)
+    if (t.kind == zq::host::Token::Variable) terms.push_back(t.text);
+  return terms;
+}
+
+int BenchBase::Residuals(std::vector<double>* values, int* advanced) {
+  values->assign(static_cast<std::size_t>(m_procedure->m_outputValueCount), 0.0);
+  int count = 0;
+  const int r = m_procedure->Residuals(values->data(), count);
+  if (advanced != nullptr) *advanced = count;
+  return r;
+}
+
+int BenchBase::Jacobian(std::vector<double>* values, int* advanced) {
+  values->assign(
+      static_cast<std::size_t>(m_procedure->m_outputValueCount * (m_procedure->m_solverInputCount + 1)), 0.0);
+  int count = 0;
+  const int r = m_procedure->Jacobian(values->data(), count);
+  if (advanced != nullptr) *advanced = count;
+  return r;
+}
+
+void BenchBase::CreateEquations(ProcedureFrame& frame, int callSiteId) {
+  zq::host::PatternBuffer buffer;
+  int* rows = buffer.Rows();
+  int* cols = buffer.Cols();
+  int count = 0;
+  m_model.ResetExpressions();
+  frame.CreateEquationsAndSetGroup(kGroup, callSiteId, rows, cols, count, &m_model, "Call", 0);
+}
+
+void ExpectRoundTrip(BenchBase& bench, const ClassFacts& facts) {
+  ZQ_ProcedureType& p = bench.Object();
+  const std::vector<ZQ_VarParam*> inputs = bench.SolverInputs();
+  const std::vector<ZQ_Variable*> outputs = bench.Outputs();
+  const std::size_t m = inputs.size(), n = outputs.size();
+  const int mi = static_cast<int>(m), ni = static_cast<int>(n);
+
+  DLLFunction routine;
+  EXPECT_TRUE(zq::host::routines::Resolve(p.DLLName(), p.ProcedureName(), facts.level, &routine))
+      << p.DLLName() << " has no " << p.ProcedureName() << " in the form of the class's level";
+
+  EXPECT_EQ(bench.CountedEquations(), ni);
+  EXPECT_EQ(bench.CountedNonZeros(), ni * (mi + 1));
+  const std::vector<std::string> labels = bench.Labels();
+  ASSERT_EQ(labels.size(), n);
+  for (std::size_t k = 0; k < n; ++k) {
+    std::vector<std::string> terms{outputs[k]->Name()};
+    for (ZQ_VarParam* e : inputs) terms.push_back(e->Name());
+    EXPECT_EQ(bench.Terms(static_cast<int>(k)), terms) << labels[k];
+  }
+
+  // A residual request calls the routine in the kind the derivative hook asks for. A Jacobian at the same
+  // inputs then calls it again only where the class calls on every request (AlwaysCall, or no inputs that
+  // could stay unchanged), and once per solver input for differences unless the routine gives derivatives.
+  std::vector<double> residuals, jacobian;
+  int advanced = 0;
+  ASSERT_GE(bench.Residuals(&residuals, &advanced), 0)
+      << "the routine resolves at its level and accepts the call";
+  EXPECT_GT(advanced, 0);
+  EXPECT_EQ(advanced, ni);
+  EXPECT_EQ(p.LastCall(CallDerivatives), facts.returnsDerivatives);
+  const long before = bench.Calls();
+  ASSERT_GE(bench.Jacobian(&jacobian, &advanced), 0);
+  EXPECT_EQ(advanced, ni * (mi + 1));
+  const long again = facts.alwaysCall || facts.inputArgs == 0 ? 1 : 0;
+  EXPECT_EQ(bench.Calls() - before, again + (facts.returnsDerivatives ? 0 : mi));
+  for (double v : residuals) EXPECT_TRUE(std::isfinite(v));
+  for (double v : jacobian) EXPECT_TRUE(std::isfinite(v));
+
+  for (std::size_t k = 0; k < n; ++k) outputs[k]->SetCurrentValue(outputs[k]->Real() - residuals[k]);
+  ASSERT_GE(bench.Residuals(&residuals), 0);
+  for (std::size_t k = 0; k < n; ++k) {
+    const double value = outputs[k]->Real();
+    EXPECT_TRUE(std::isfinite(value));
+    EXPECT_LE(std::fabs(residuals[k]), 1e-12 * std::max(1.0, std::fabs(value))) << labels[k];
+  }
+  ASSERT_GE(bench.Jacobian(&jacobian), 0);
+
+  for (std::size_t c = 0; c < m; ++c) {
+    ZQ_VarParam& x = *inputs[c];
+    const double x0 = x.Real(), h = 1e-5 * std::max(1.0, std::fabs(x0));
+    std::vector<double> up, down;
+    x.SetCurrentValue(x0 + h);
+    ASSERT_GE(bench.Residuals(&up), 0);
+    x.SetCurrentValue(x0 - h);
+    ASSERT_GE(bench.Residuals(&down), 0);
+    x.SetCurrentValue(x0);
+    for (std::size_t k = 0; k < n; ++k) {
+      const double entry = jacobian[k * (m + 1) + 1 + c];
+      const double difference = (up[k] - down[k]) / (2 * h);
+      const double scale = std::fabs(outputs[k]->Real()) / std::max(1.0, std::fabs(x0));
+      EXPECT_NEAR(entry, difference, 1e-4 * std::max(std::fabs(entry), std::fabs(difference)) + 1e-6 * scale)
+          << "d " << labels[k] << " / d " << x.Name();
+    }
+  }
+  for (std::size_t k = 0; k < n; ++k) EXPECT_EQ(jacobian[k * (m + 1)], 1.0);
+  EXPECT_EQ(bench.List().OpenPropertiesCalls(), 0);
+
+  // The host's pre-call, then its post-call, reach the routine only where the class has them.
+  const bool precall = facts.precall, postcall = facts.postcall;
+  const long judged = bench.Calls();
+  EXPECT_GE(p.Precall(true), 0);
+  EXPECT_EQ(bench.Calls() - judged, precall ? 1 : 0);
+  EXPECT_GE(p.Postcall(true), 0);
+  EXPECT_EQ(bench.Calls() - judged, (precall ? 1 : 0) + (postcall ? 1 : 0));
+}
+
 void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace zq::test

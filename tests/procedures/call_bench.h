@@ -29,6 +29,7 @@
 #include "host/routines/routine_table.h"
 #include "library/frame/allocation.h"
 #include "library/model/procedure_call.h"
+#include "library/procedures/frame/procedure_frame.h"
 #include "tests/procedures/probe.h"
 #include "tests/support/case_name.h"
 
@@ -147,41 +148,17 @@ struct Evaluation {
   std::vector<double> residuals, jacobian;   // the Jacobian row by row: the output, then the solver inputs
 };
 
-template <class P>
-class Bench {
+// What a bench holds whatever the class: the model with the site's elements, the procedure object once built,
+// and the host's requests on it; Bench<P> builds it for a class.
+class BenchBase {
  public:
-  explicit Bench(const Shape& shape = {}) : m_site(TableSite<P>(shape), &m_model) {}
-  // A template, so that a braced shape never reads as a text.
-  template <std::convertible_to<std::string> Text>
-  explicit Bench(const Text& site, double supplied = 0.0) : m_site(ParseSite(site, supplied), &m_model) {}
-  ~Bench() {
+  ~BenchBase() {
     if (m_procedure != nullptr) m_procedure->Release();
   }
-  Bench(const Bench&) = delete;
-  Bench& operator=(const Bench&) = delete;
+  BenchBase(const BenchBase&) = delete;
+  BenchBase& operator=(const BenchBase&) = delete;
 
-  // Counts the call (SetUpEquations), then builds its equation object and equations (JacPattern).
-  void Build() {
-    const zq::ProcedureSite site{.callSiteId = 7, .mode = 0, .list = &m_list};
-    {
-      P counting = procedure_args::Construct<P>([](auto... a) { return P(a...); }, true, site);
-      m_site.Describe(counting);
-      int count = 0;
-      m_nonZeros = counting.NZAndEqnContribution(&m_model, kGroup, count);
-      m_equations = count;
-    }
-    m_procedure = procedure_args::Construct<P>([](auto... a) { return zq::New<P>(a...); }, false, site);
-    ASSERT_NE(m_procedure, nullptr);
-    Fill(*m_procedure, [&] { m_site.Describe(*m_procedure); });
-    zq::host::PatternBuffer buffer;
-    int* rows = buffer.Rows();
-    int* cols = buffer.Cols();
-    int count = 0;
-    m_model.ResetExpressions();
-    m_procedure->CreateEquationsAndSetGroup(kGroup, site.callSiteId, rows, cols, count, &m_model, "Call", 0);
-  }
-
-  P& Procedure() { return *m_procedure; }
+  ZQ_ProcedureType& Object() { return *m_procedure; }
   // The list the site names; only a class that takes a list is given it.
   ZQ_COMPONENTLISTNAME& List() { return m_list; }
   ZQ_VarParam& Element(int arg, int k = 0) { return m_site.Element(arg, k); }
@@ -199,37 +176,13 @@ class Bench {
   int CountedNonZeros() const { return m_nonZeros; }
 
   // The equations the host holds: labels, and term paths (the output first).
-  std::vector<std::string> Labels() const {
-    std::vector<std::string> labels;
-    for (const auto& e : m_model.Emissions())
-      if (auto* p = dynamic_cast<const ZQ_ProcedureEquationType*>(e.procedure)) labels.push_back(p->Label());
-    return labels;
-  }
-  std::vector<std::string> Terms(int equation) const {
-    std::vector<std::string> terms;
-    for (const auto& t : m_model.Emissions()[static_cast<std::size_t>(equation)].tokens)
-      if (t.kind == zq::host::Token::Variable) terms.push_back(t.text);
-    return terms;
-  }
+  std::vector<std::string> Labels() const;
+  std::vector<std::string> Terms(int equation) const;
 
   // The host's requests, into buffers of the sizes the procedure declared; `advanced` is how far the count
   // moved.
-  int Residuals(std::vector<double>* values, int* advanced = nullptr) {
-    values->assign(static_cast<std::size_t>(m_procedure->m_outputValueCount), 0.0);
-    int count = 0;
-    const int r = m_procedure->Residuals(values->data(), count);
-    if (advanced != nullptr) *advanced = count;
-    return r;
-  }
-  int Jacobian(std::vector<double>* values, int* advanced = nullptr) {
-    values->assign(
-        static_cast<std::size_t>(m_procedure->m_outputValueCount * (m_procedure->m_solverInputCount + 1)),
-        0.0);
-    int count = 0;
-    const int r = m_procedure->Jacobian(values->data(), count);
-    if (advanced != nullptr) *advanced = count;
-    return r;
-  }
+  int Residuals(std::vector<double>* values, int* advanced = nullptr);
+  int Jacobian(std::vector<double>* values, int* advanced = nullptr);
   Evaluation Evaluate() {
     Evaluation e;
     e.residualsResult = Residuals(&e.residuals, &e.residualCount);
@@ -239,98 +192,71 @@ class Bench {
   // Routine calls the host judged so far.
   long Calls() const { return m_procedure->JudgedCalls(); }
 
- private:
+ protected:
   static constexpr int kGroup = 5;
+
+  explicit BenchBase(std::vector<SiteArgument> site) : m_site(std::move(site), &m_model) {}
+  // The host's pattern request on the built object: its equation object and equations.
+  void CreateEquations(ProcedureFrame& frame, int callSiteId);
 
   ZQ_COMPONENTLISTNAME m_list;
   ZQ_ModelTypeEx m_model;
   CallSite m_site;
-  P* m_procedure = nullptr;
+  ZQ_ProcedureType* m_procedure = nullptr;
   int m_equations = 0, m_nonZeros = 0;
+};
+
+template <class P>
+class Bench : public BenchBase {
+ public:
+  explicit Bench(const Shape& shape = {}) : BenchBase(TableSite<P>(shape)) {}
+  // A template, so that a braced shape never reads as a text.
+  template <std::convertible_to<std::string> Text>
+  explicit Bench(const Text& site, double supplied = 0.0) : BenchBase(ParseSite(site, supplied)) {}
+
+  // Counts the call (SetUpEquations), then builds its equation object and equations (JacPattern).
+  void Build() {
+    const zq::ProcedureSite site{.callSiteId = 7, .mode = 0, .list = &m_list};
+    {
+      P counting = procedure_args::Construct<P>([](auto... a) { return P(a...); }, true, site);
+      m_site.Describe(counting);
+      int count = 0;
+      m_nonZeros = counting.NZAndEqnContribution(&m_model, kGroup, count);
+      m_equations = count;
+    }
+    P* procedure = procedure_args::Construct<P>([](auto... a) { return zq::New<P>(a...); }, false, site);
+    m_procedure = procedure;
+    ASSERT_NE(procedure, nullptr);
+    Fill(*procedure, [&] { m_site.Describe(*procedure); });
+    CreateEquations(*procedure, site.callSiteId);
+  }
+
+  P& Procedure() { return static_cast<P&>(*m_procedure); }
+};
+
+// What the round trip needs to know of a class beyond its object: its hooks and its routine's level.
+struct ClassFacts {
+  int level = 0;
+  int inputArgs = 0;
+  bool returnsDerivatives = false, alwaysCall = false, precall = false, postcall = false;
 };
 
 // What holds for every class at a built bench, whose routine accepts the site: the routine resolves at the
 // class's level; one equation per output element, its output first and then every solver input; the
 // requests move the count past their equations and call the routine in the kind and as often as the class's
 // hooks say; the residuals vanish once the outputs take the routine's values; every Jacobian entry is the
-// residual's derivative by its input; every property call is closed.
+// residual's derivative by its input; every property call is closed. Written once for every class, so that
+// each class compiles only its facts.
+void ExpectRoundTrip(BenchBase& bench, const ClassFacts& facts);
+
 template <class P>
 void ExpectRoundTrip(Bench<P>& bench) {
-  P& p = bench.Procedure();
-  const std::vector<ZQ_VarParam*> inputs = bench.SolverInputs();
-  const std::vector<ZQ_Variable*> outputs = bench.Outputs();
-  const std::size_t m = inputs.size(), n = outputs.size();
-  const int mi = static_cast<int>(m), ni = static_cast<int>(n);
-
-  DLLFunction routine;
-  EXPECT_TRUE(zq::host::routines::Resolve(p.DLLName(), p.ProcedureName(), P::Shape().level, &routine))
-      << p.DLLName() << " has no " << p.ProcedureName() << " in the form of the class's level";
-
-  EXPECT_EQ(bench.CountedEquations(), ni);
-  EXPECT_EQ(bench.CountedNonZeros(), ni * (mi + 1));
-  const std::vector<std::string> labels = bench.Labels();
-  ASSERT_EQ(labels.size(), n);
-  for (std::size_t k = 0; k < n; ++k) {
-    std::vector<std::string> terms{outputs[k]->Name()};
-    for (ZQ_VarParam* e : inputs) terms.push_back(e->Name());
-    EXPECT_EQ(bench.Terms(static_cast<int>(k)), terms) << labels[k];
-  }
-
-  // A residual request calls the routine in the kind the derivative hook asks for. A Jacobian at the same
-  // inputs then calls it again only where the class calls on every request (AlwaysCall, or no inputs that
-  // could stay unchanged), and once per solver input for differences unless the routine gives derivatives.
-  std::vector<double> residuals, jacobian;
-  int advanced = 0;
-  ASSERT_GE(bench.Residuals(&residuals, &advanced), 0)
-      << "the routine resolves at its level and accepts the call";
-  EXPECT_GT(advanced, 0);
-  EXPECT_EQ(advanced, ni);
-  EXPECT_EQ(p.LastCall(CallDerivatives), P::ReturnsDerivatives());
-  const long before = bench.Calls();
-  ASSERT_GE(bench.Jacobian(&jacobian, &advanced), 0);
-  EXPECT_EQ(advanced, ni * (mi + 1));
-  const long again = P::AlwaysCall() || P::InputArgs() == 0 ? 1 : 0;
-  EXPECT_EQ(bench.Calls() - before, again + (P::ReturnsDerivatives() ? 0 : mi));
-  for (double v : residuals) EXPECT_TRUE(std::isfinite(v));
-  for (double v : jacobian) EXPECT_TRUE(std::isfinite(v));
-
-  for (std::size_t k = 0; k < n; ++k) outputs[k]->SetCurrentValue(outputs[k]->Real() - residuals[k]);
-  ASSERT_GE(bench.Residuals(&residuals), 0);
-  for (std::size_t k = 0; k < n; ++k) {
-    const double value = outputs[k]->Real();
-    EXPECT_TRUE(std::isfinite(value));
-    EXPECT_LE(std::fabs(residuals[k]), 1e-12 * std::max(1.0, std::fabs(value))) << labels[k];
-  }
-  ASSERT_GE(bench.Jacobian(&jacobian), 0);
-
-  for (std::size_t c = 0; c < m; ++c) {
-    ZQ_VarParam& x = *inputs[c];
-    const double x0 = x.Real(), h = 1e-5 * std::max(1.0, std::fabs(x0));
-    std::vector<double> up, down;
-    x.SetCurrentValue(x0 + h);
-    ASSERT_GE(bench.Residuals(&up), 0);
-    x.SetCurrentValue(x0 - h);
-    ASSERT_GE(bench.Residuals(&down), 0);
-    x.SetCurrentValue(x0);
-    for (std::size_t k = 0; k < n; ++k) {
-      const double entry = jacobian[k * (m + 1) + 1 + c];
-      const double difference = (up[k] - down[k]) / (2 * h);
-      const double scale = std::fabs(outputs[k]->Real()) / std::max(1.0, std::fabs(x0));
-      EXPECT_NEAR(entry, difference, 1e-4 * std::max(std::fabs(entry), std::fabs(difference)) + 1e-6 * scale)
-          << "d " << labels[k] << " / d " << x.Name();
-    }
-  }
-  for (std::size_t k = 0; k < n; ++k) EXPECT_EQ(jacobian[k * (m + 1)], 1.0);
-  EXPECT_EQ(bench.List().OpenPropertiesCalls(), 0);
-
-  // The host's pre-call, then its post-call, reach the routine only where the class has them.
-  constexpr bool precall = std::is_same_v<decltype(&P::Precall), int (P::*)(bool)>;
-  constexpr bool postcall = std::is_same_v<decltype(&P::Postcall), int (P::*)(bool)>;
-  const long judged = bench.Calls();
-  EXPECT_GE(p.Precall(true), 0);
-  EXPECT_EQ(bench.Calls() - judged, precall ? 1 : 0);
-  EXPECT_GE(p.Postcall(true), 0);
-  EXPECT_EQ(bench.Calls() - judged, (precall ? 1 : 0) + (postcall ? 1 : 0));
+  ExpectRoundTrip(bench, ClassFacts{.level = P::Shape().level,
+                                    .inputArgs = P::InputArgs(),
+                                    .returnsDerivatives = P::ReturnsDerivatives(),
+                                    .alwaysCall = P::AlwaysCall(),
+                                    .precall = std::is_same_v<decltype(&P::Precall), int (P::*)(bool)>,
+                                    .postcall = std::is_same_v<decltype(&P::Postcall), int (P::*)(bool)>});
 }
 
 // A row of a table of classes or cases: its name and what to run for it.
