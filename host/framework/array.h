@@ -39,6 +39,10 @@ class ZQ_Matrix : public ZQ_Type {
 
   // Host bookkeeping.
   int Dimensions() const { return static_cast<int>(m_sets.size()); }
+  // The set dimension `d` (from 0) is bound to; null past the last one.
+  ZQ_Set* IndexSet(int d) const {
+    return d >= 0 && d < Dimensions() ? m_sets[static_cast<std::size_t>(d)].first : nullptr;
+  }
   int ElementCount() const { return static_cast<int>(m_elements.size()); }
   ZQ_Type* ElementAt(int i) const;  // in set order
   // The element a path names by its label ("A", "Vapor,A": the indices separated by commas, in any case);

@@ -30,6 +30,7 @@ void ZQ_Container::InitialiseInternalIndexSet(ZQ_Set& set, ZQ_Value* value, int 
                       .b = value->B(),
                       .a = value->A(),
                       .statement = value->Statement()});
+  set.MarkInternalIndexSet();
   set.Initialise(value->Value());
 }
 

@@ -23,6 +23,9 @@ class ZQ_Set : public ZQ_Type {
   void Unbind(ZQ_Matrix* array);
   // Gives the set a value outside the ranking of assignments (internal index sets).
   void Initialise(const WJValue& value);
+  // Whether the model gave this set its value as an internal index set.
+  bool IsInternalIndexSet() const { return m_internal; }
+  void MarkInternalIndexSet() { m_internal = true; }
 
  protected:
   bool Store(const WJValue& value) override;
@@ -31,6 +34,7 @@ class ZQ_Set : public ZQ_Type {
   void Changed();
 
   ZQ_SetValue m_set;
+  bool m_internal = false;
   // Bound arrays in the order they were bound, a null where one was unbound; and where each one is, since
   // a set every element of a large model shares is bound and unbound by each of them.
   std::vector<ZQ_Matrix*> m_arrays;

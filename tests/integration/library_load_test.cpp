@@ -3,35 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "host/framework/link.h"
-#include "host/platform/dynamic_library.h"
 #include "library/frame/exports.h"
 #include "library/frame/resource.h"
+#include "tests/integration/loaded_library.h"
 #include "tests/support/harness.h"
 #include "tools/input/library.h"
 
 namespace {
 
-class LoadedLibrary : public zq::test::HostTest {
- protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    const char* dir = std::getenv("ZQ_LIBRARY_DIR");
-    handle = zq::platform::OpenLibrary(zq::platform::LibraryFile(dir != nullptr ? dir : ".", "Tarvelo340_1"));
-    ASSERT_NE(handle, nullptr) << zq::platform::LastError();
-  }
-  // The flowsheet's globals were made by the library: they go before it is unloaded.
-  void TearDown() override {
-    HostTest::TearDown();
-    if (handle != nullptr) zq::platform::CloseLibrary(handle);
-  }
-  void* Find(const std::string& name) const { return zq::platform::FindSymbol(handle, name.c_str()); }
-  void* handle = nullptr;
-};
+using zq::test::LoadedLibrary;
 
 TEST_F(LoadedLibrary, EveryTypeIsFoundByNameAndWorks) {
   // The list holds the flowsheet's water component (WATERID "Water"), which the submodels with a free-water

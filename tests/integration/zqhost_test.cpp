@@ -28,6 +28,25 @@ TEST(Zqhost, ShowsTheFourEquationsOfTheWorkStream) {
   EXPECT_NE(run.out.find("SPEED := 3600"), std::string::npos);
 }
 
+// Every member with the description it was registered with, ports and arrays included; one registered
+// without any shows its type's own, marked as such.
+TEST(Zqhost, ShowsEveryMembersRegisteredDescription) {
+  for (const auto& [arguments, line] : std::vector<std::pair<const char*, const char*>>{
+           {"show WORKSTREAM",
+            "  IN_WS           Port WORKPORT V8.8, input, host port type 2, not connected  -- "
+            "Input, (Optional)\n"},
+           {"show TIMEDATA", "  X               array of 1  -- Data point\n"},
+           {"show TIMEDATA",
+            "  TIMESCALER      3600  [1e-9, 1e9]  -- Seconds per model time unit (of type "
+            "ZQ_TIMESCALERPARAMETER)\n"},
+           {"show TIMEDATA", "  GLOBALTIMESCALER global 3600  [1e-9, 1e9]  -- Seconds per model time unit\n"},
+       }) {
+    ZqhostRun run = RunZqhost(arguments);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+  }
+}
+
 // Before each procedure object's first equation, its site as the golden listings show it: class, key,
 // mode, list, flag, and each input by the property it passes or by its value.
 TEST(Zqhost, ShowsEachProcedureSiteWithItsArguments) {

@@ -1,25 +1,15 @@
 #include "tools/input/site_text.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 #include "host/framework/expression.h"
 #include "host/framework/listing.h"
+#include "host/framework/registration.h"
 #include "library/procedures/frame/procedure_frame.h"
 
 namespace zq::sites {
 
 namespace {
-
-std::string ClassName(const ZQ_ProcedureType& procedure) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(typeid(procedure).name(), nullptr, nullptr, &status), std::free);
-  return status == 0 ? demangled.get() : typeid(procedure).name();
-}
 
 // Input `i` passed by reference: its elements from `next` on in the element list, which moves past them.
 std::string ReferenceText(const zq::ProcedureFrame& frame, const ZQ_ProcedureType& host, int i, int& next,
@@ -40,7 +30,7 @@ std::string ReferenceText(const zq::ProcedureFrame& frame, const ZQ_ProcedureTyp
 std::string SiteText(const ZQ_ProcedureEquationType& first, bool shape) {
   const ZQ_ProcedureType* procedure = first.Procedure();
   if (procedure == nullptr) return "(no procedure)";
-  std::string text = ClassName(*procedure);
+  std::string text = zq::host::ClassName(typeid(*procedure));
   if (!shape) text += " key " + std::to_string(first.CallSiteId());
   text += " mode " + std::to_string(procedure->Mode()) +
           (procedure->ComponentListName() != nullptr ? " list" : " nolist") + " flag " +

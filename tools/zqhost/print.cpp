@@ -11,6 +11,7 @@
 #include "host/framework/journal.h"
 #include "host/framework/link.h"
 #include "host/framework/listing.h"
+#include "host/framework/registration.h"
 #include "tools/zqhost/show.h"
 
 namespace zq::zqhost {
@@ -45,12 +46,14 @@ std::string ParameterBounds(ZQ_Containable& p) {
   return "";
 }
 
-// The description a property was registered with, or its type's own.
+// The description a property was registered with, or its type's own marked as such.
 std::string Description(ZQ_Containable& p) {
-  std::string text = p.Description();
-  if (text.empty())
-    if (auto* type = dynamic_cast<ZQ_Type*>(&p)) text = Shown(type->ZQ_DefaultDESCRIPTION());
-  return text.empty() ? "" : "  -- " + text;
+  std::string text = zq::host::ShownDescription(p);
+  return text.empty() ? "" : "  -- " + Shown(text.c_str());
+}
+// A port's or submodel's line starts with its type's own description: only a registered one is added.
+std::string RegisteredDescription(ZQ_Containable& p) {
+  return *p.Description() != '\0' ? "  -- " + Shown(p.Description()) : "";
 }
 
 void PrintProperty(ZQ_Containable& p, int indent, std::ostream& out) {
@@ -63,10 +66,10 @@ void PrintProperty(ZQ_Containable& p, int indent, std::ostream& out) {
     if (p.RegisteredDirection() == ZQ_DirectionInput) out << ", input";
     if (p.RegisteredDirection() == ZQ_DirectionOutput) out << ", output";
     out << ", host port type " << port->HostPortType()
-        << (port->PortConnected.v() ? ", connected" : ", not connected") << "\n";
+        << (port->PortConnected.v() ? ", connected" : ", not connected") << RegisteredDescription(p) << "\n";
     PrintContainer(*port, indent + 1, out);
   } else if (auto* model = dynamic_cast<ZQ_ModelType*>(&p)) {
-    out << Shown(model->ZQ_DefaultDESCRIPTION()) << "\n";
+    out << Shown(model->ZQ_DefaultDESCRIPTION()) << RegisteredDescription(p) << "\n";
     PrintContainer(*model, indent + 1, out);
   } else if (auto* variable = dynamic_cast<ZQ_Variable*>(&p)) {
     out << WJValue(variable->Real()).ToText();
@@ -75,7 +78,7 @@ void PrintProperty(ZQ_Containable& p, int indent, std::ostream& out) {
         << WJValue(variable->UPPER().Real()).ToText() << "]  " << zq::host::SpecName(variable->SPEC().v())
         << Description(p) << "\n";
   } else if (auto* array = dynamic_cast<ZQ_Matrix*>(&p)) {
-    out << "array of " << array->ElementCount() << "\n";
+    out << "array of " << array->ElementCount() << Description(p) << "\n";
     for (int i = 0; i < array->ElementCount(); ++i) PrintProperty(*array->ElementAt(i), indent + 1, out);
   } else if (auto* set = dynamic_cast<ZQ_Set*>(&p)) {
     out << set->v().ToText() << Description(p) << "\n";
