@@ -137,12 +137,17 @@ std::pair<ZqhostRun, long> PeakOf(const std::string& arguments, const std::strin
 }
 
 // Inputs that grow the flowsheet past the limit in the drive, and one whose listing is larger than the
-// limit: resident memory stays within the limit and a fixed margin (the program and library themselves).
-// Where what the host keeps without asking the guard (its record of the equations handed over) would pass
-// that, the run ends with what was refused.
+// limit: resident memory stays within the limit and a margin, which is what the program and libraries hold
+// resident on a small type (measured, as it depends on how they were built) and a fixed slack (the guard's
+// own margin and the allocator's). Where what the host keeps without asking the guard (its record of the
+// equations handed over) would pass that, the run ends with what was refused.
 TEST(ZqhostMemoryGuard, ResidentMemoryStaysWithinTheLimitAndAMargin) {
   if (zq::host::SanitizerHeap()) GTEST_SKIP() << "a sanitizer's shadow memory is resident beside the host's";
-  constexpr long kLimitKiB = 32 << 10, kMarginKiB = 18 << 10;
+  constexpr long kLimitKiB = 32 << 10, kSlackKiB = 7 << 10;
+  const auto [small, programKiB] = PeakOf("show WORKSTREAM", std::to_string(kLimitKiB) + "K");
+  ASSERT_EQ(small.status, 0) << small.out;
+  ASSERT_GT(programKiB, 0);
+  const long marginKiB = programKiB + kSlackKiB;
   const struct {
     std::string arguments;
     int status;  // -1: any the run ends in
@@ -159,7 +164,7 @@ TEST(ZqhostMemoryGuard, ResidentMemoryStaysWithinTheLimitAndAMargin) {
     const auto [run, peak] = PeakOf(c.arguments, std::to_string(kLimitKiB) + "K");
     const std::string shown = c.arguments.substr(0, 60) + "\n" + run.out;
     EXPECT_GT(peak, 0) << shown;
-    EXPECT_LE(peak, kLimitKiB + kMarginKiB) << shown;
+    EXPECT_LE(peak, kLimitKiB + marginKiB) << shown;
     EXPECT_NE(run.status, -1) << shown;
     if (c.status != -1) {
       EXPECT_EQ(run.status, c.status) << shown;
