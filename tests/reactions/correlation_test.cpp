@@ -46,8 +46,11 @@ TEST_F(FourCoefficientCorrelation, EachGroupingIsItsOwnTreeAndValue) {
   model.C.SetCurrentValue(c);
   model.D.SetCurrentValue(d);
   model.T.SetCurrentValue(t);
-  const double paired = (a + b / t) + (c * std::log(t) + d * t);
-  const double running = ((a + b / t) + c * std::log(t)) + d * t;
+  // Each product a statement of its own: within one expression a compiler may fuse a product and a sum
+  // (clang does so where it folds constants), which the host's evaluation of a tree never does.
+  const double bt = b / t, cl = c * std::log(t), dt = d * t;
+  const double paired = (a + bt) + (cl + dt);
+  const double running = ((a + bt) + cl) + dt;
   ASSERT_NE(paired, running);
 
   const auto& emitted = model.Emissions();
