@@ -24,7 +24,7 @@ std::string ClassName(const std::type_info& type) {
 
 namespace {
 
-std::string Direction(const ZQ_Containable& member) {
+std::string DirectionText(const ZQ_Containable& member) {
   switch (member.RegisteredDirection()) {
     case ZQ_DirectionInput:
       return ", input";
@@ -83,7 +83,7 @@ std::string RegisteredKind(ZQ_Containable& member) {
   } else if (As<ZQ_ModelType>(&member, kinds) != nullptr) {
     kind = "submodel";
   }
-  return kind + Direction(member) + portType;
+  return kind + DirectionText(member) + portType;
 }
 
 std::string ShownDescription(ZQ_Containable& member) {
@@ -94,9 +94,10 @@ std::string ShownDescription(ZQ_Containable& member) {
   return std::string(own) + " (of type " + ClassName(typeid(member)) + ")";
 }
 
-std::string Quoted(const std::string& text) {
+std::string Quoted(const char* text) {
   std::string quoted = "\"";
-  for (const char c : text) {
+  for (const char* p = text != nullptr ? text : ""; *p != '\0'; ++p) {
+    const char c = *p;
     if (c == '"' || c == '\\') {
       quoted += '\\';
       quoted += c;

@@ -25,8 +25,8 @@ std::string RegisteredKind(ZQ_Containable& member);
 std::string ShownDescription(ZQ_Containable& member);
 
 // A text in double quotes, quotes, backslashes and control characters escaped, so that a blank at either
-// end shows.
-std::string Quoted(const std::string& text);
+// end shows; null as "".
+std::string Quoted(const char* text);
 
 // The members `holder` registered, one line each in the order of registration:
 // "  NAME  kind  class  \"description as registered\"".
