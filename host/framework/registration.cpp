@@ -22,8 +22,6 @@ std::string ClassName(const std::type_info& type) {
   return status == 0 ? demangled.get() : type.name();
 }
 
-namespace {
-
 std::string DirectionText(const ZQ_Containable& member) {
   switch (member.RegisteredDirection()) {
     case ZQ_DirectionInput:
@@ -35,6 +33,8 @@ std::string DirectionText(const ZQ_Containable& member) {
   }
   return "";
 }
+
+namespace {
 
 // An index set as the array's holder reaches it. A set of a flowsheet structure, which the holder reaches
 // through a reference, goes by the structure's class: the host names a structure after the reference that

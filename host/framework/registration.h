@@ -13,6 +13,9 @@ namespace zq::host {
 // A class by its name in the source ("ZQ_TEMPERATURE", "ZQ_Global<ZQ_ONOFF>").
 std::string ClassName(const std::type_info& type);
 
+// ", input" or ", output" for a member registered with a direction, else empty.
+std::string DirectionText(const ZQ_Containable& member);
+
 // How the host holds `member`: "member", "global", "external", "replaceable", "structure reference",
 // "internal set", "submodel", "port", "multiport", or "array over" its index sets ("array over component
 // list Default, PHASES", "RXNSET of structure ZQ_KVXRXNCFG" for a set of a structure reached through a

@@ -63,9 +63,7 @@ void PrintProperty(ZQ_Containable& p, int indent, std::ostream& out) {
   out << pad << name;
   if (auto* port = dynamic_cast<ZQ_PortType*>(&p)) {
     out << Shown(port->ZQ_DefaultDESCRIPTION());
-    if (p.RegisteredDirection() == ZQ_DirectionInput) out << ", input";
-    if (p.RegisteredDirection() == ZQ_DirectionOutput) out << ", output";
-    out << ", host port type " << port->HostPortType()
+    out << zq::host::DirectionText(p) << ", host port type " << port->HostPortType()
         << (port->PortConnected.v() ? ", connected" : ", not connected") << RegisteredDescription(p) << "\n";
     PrintContainer(*port, indent + 1, out);
   } else if (auto* model = dynamic_cast<ZQ_ModelType*>(&p)) {
