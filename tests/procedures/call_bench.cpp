@@ -1,6 +1,10 @@
 #include "tests/procedures/call_bench.h"
 
 #include <sstream>
+#include <typeinfo>
+
+#include "host/framework/registration.h"
+#include "tests/procedures/class_row.h"
 
 namespace zq::test {
 
@@ -141,16 +145,23 @@ void BenchBase::CreateEquations(ProcedureFrame& frame, int callSiteId) {
   frame.CreateEquationsAndSetGroup(kGroup, callSiteId, rows, cols, count, &m_model, "Call", 0);
 }
 
-void ExpectRoundTrip(BenchBase& bench, const ClassFacts& facts) {
+void ExpectRoundTrip(BenchBase& bench) {
   ZQ_ProcedureType& p = bench.Object();
+  const ClassRow* kept = KeptRow(zq::host::ClassName(typeid(p)));
+  ASSERT_NE(kept, nullptr);
+  const ClassRow& facts = *kept;
   const std::vector<ZQ_VarParam*> inputs = bench.SolverInputs();
   const std::vector<ZQ_Variable*> outputs = bench.Outputs();
   const std::size_t m = inputs.size(), n = outputs.size();
   const int mi = static_cast<int>(m), ni = static_cast<int>(n);
 
+  EXPECT_EQ(p.ProcedureName(), facts.routine);
+  EXPECT_EQ(p.DLLName(), facts.library);
+  EXPECT_EQ(p.ComponentListName(), facts.list ? &bench.List() : nullptr);
   DLLFunction routine;
-  EXPECT_TRUE(zq::host::routines::Resolve(p.DLLName(), p.ProcedureName(), facts.level, &routine))
-      << p.DLLName() << " has no " << p.ProcedureName() << " in the form of the class's level";
+  EXPECT_TRUE(
+      zq::host::routines::Resolve(facts.library.c_str(), facts.routine.c_str(), facts.level, &routine))
+      << facts.library << " has no " << facts.routine << " in the form of level " << facts.level;
 
   EXPECT_EQ(bench.CountedEquations(), ni);
   EXPECT_EQ(bench.CountedNonZeros(), ni * (mi + 1));
@@ -171,12 +182,12 @@ void ExpectRoundTrip(BenchBase& bench, const ClassFacts& facts) {
       << "the routine resolves at its level and accepts the call";
   EXPECT_GT(advanced, 0);
   EXPECT_EQ(advanced, ni);
-  EXPECT_EQ(p.LastCall(CallDerivatives), facts.returnsDerivatives);
+  EXPECT_EQ(p.LastCall(CallDerivatives), facts.routineDerivatives);
   const long before = bench.Calls();
   ASSERT_GE(bench.Jacobian(&jacobian, &advanced), 0);
   EXPECT_EQ(advanced, ni * (mi + 1));
-  const long again = facts.alwaysCall || facts.inputArgs == 0 ? 1 : 0;
-  EXPECT_EQ(bench.Calls() - before, again + (facts.returnsDerivatives ? 0 : mi));
+  const long again = facts.alwaysCall || facts.inputs == 0 ? 1 : 0;
+  EXPECT_EQ(bench.Calls() - before, again + (facts.routineDerivatives ? 0 : mi));
   for (double v : residuals) EXPECT_TRUE(std::isfinite(v));
   for (double v : jacobian) EXPECT_TRUE(std::isfinite(v));
 

@@ -19,7 +19,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "host/framework/model.h"
@@ -234,30 +233,12 @@ class Bench : public BenchBase {
   P& Procedure() { return static_cast<P&>(*m_procedure); }
 };
 
-// What the round trip needs to know of a class beyond its object: its hooks and its routine's level.
-struct ClassFacts {
-  int level = 0;
-  int inputArgs = 0;
-  bool returnsDerivatives = false, alwaysCall = false, precall = false, postcall = false;
-};
-
-// What holds for every class at a built bench, whose routine accepts the site: the routine resolves at the
-// class's level; one equation per output element, its output first and then every solver input; the
-// requests move the count past their equations and call the routine in the kind and as often as the class's
-// hooks say; the residuals vanish once the outputs take the routine's values; every Jacobian entry is the
-// residual's derivative by its input; every property call is closed. Written once for every class, so that
-// each class compiles only its facts.
-void ExpectRoundTrip(BenchBase& bench, const ClassFacts& facts);
-
-template <class P>
-void ExpectRoundTrip(Bench<P>& bench) {
-  ExpectRoundTrip(bench, ClassFacts{.level = P::Shape().level,
-                                    .inputArgs = P::InputArgs(),
-                                    .returnsDerivatives = P::ReturnsDerivatives(),
-                                    .alwaysCall = P::AlwaysCall(),
-                                    .precall = std::is_same_v<decltype(&P::Precall), int (P::*)(bool)>,
-                                    .postcall = std::is_same_v<decltype(&P::Postcall), int (P::*)(bool)>});
-}
+// What holds for every class at a built bench, whose routine accepts the site, as its kept row (class_row.h)
+// says: the routine resolves at the row's level; one equation per output element, its output first and
+// then every solver input; the requests move the count past their equations and call the routine in the
+// kind and as often as the row's hooks say; the residuals vanish once the outputs take the routine's values;
+// every Jacobian entry is the residual's derivative by its input; every property call is closed.
+void ExpectRoundTrip(BenchBase& bench);
 
 // A row of a table of classes or cases: its name and what to run for it.
 struct ClassCase {

@@ -151,7 +151,7 @@ class FlashLayout : public zq::test::HostTest {};
 
 // The flash of T, P and five mole fractions: cells T 0, P 1, Z 2-6, Y 7-11, X 12-16, VF 17, HV 18, HL 19.
 TEST_F(FlashLayout, FiveComponents) {
-  ProbeScope scope({std::pair<const char*, const char*>{"wvq", "WJ55IF_gpi2fe"}});
+  ProbeScope scope({zq::test::Route{"wvq", "WJ55IF_gpi2fe"}});
   ZQ_REALVARIABLE t, p, z[5], y[5], x[5], vf, hv, hl;
   ZQProc_PFLASH flash(false, 100, nullptr);
   std::vector<int> offsets, sizes;
@@ -186,7 +186,7 @@ TEST_F(FlashLayout, FiveComponents) {
 // Where the outputs' dimension sizes begin: after the inputs' sizes, at the spare entry when no output is
 // an array.
 TEST_F(FlashLayout, OutputSizesBeginAfterTheInputs) {
-  ProbeScope scope({std::pair<const char*, const char*>{"wvq", "WJ55IF_gpibtx"}});
+  ProbeScope scope({zq::test::Route{"wvq", "WJ55IF_gpibtx"}});
   long at = -1;
   TheProbe().behaviour = [&](RoutineCall& c) { at = c.outputSizes - c.inputSizes; };
   ZQ_REALVARIABLE a, b, out, z[3];

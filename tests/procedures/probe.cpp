@@ -1,5 +1,7 @@
 #include "tests/procedures/probe.h"
 
+#include <utility>
+
 #include "host/framework/variable.h"
 #include "host/routines/routine_table.h"
 
@@ -52,18 +54,22 @@ Probe& TheProbe() {
   return probe;
 }
 
-ProbeScope::ProbeScope(std::vector<std::pair<const char*, const char*>> routes)
-    : m_routes(std::move(routes)) {
+ProbeScope::ProbeScope(std::vector<Route> routes) : m_routes(std::move(routes)) {
   TheProbe() = Probe{};
   zq::host::routines::Register("probe", "probe14", &Probe14);
   zq::host::routines::Register("probe", "probe16", &Probe16);
-  for (const auto& [library, routine] : m_routes) zq::host::routines::Register(library, routine, &Probe14);
+  for (const Route& r : m_routes) {
+    if (r.level == 4)
+      zq::host::routines::Register(r.library, r.routine, &Probe16);
+    else
+      zq::host::routines::Register(r.library, r.routine, &Probe14);
+  }
 }
 
 ProbeScope::~ProbeScope() {
   zq::host::routines::Unregister("probe", "probe14");
   zq::host::routines::Unregister("probe", "probe16");
-  for (const auto& [library, routine] : m_routes) zq::host::routines::Unregister(library, routine);
+  for (const Route& r : m_routes) zq::host::routines::Unregister(r.library, r.routine);
   TheProbe() = Probe{};
 }
 

@@ -3,7 +3,6 @@
 // the test sets; what the behaviour does not touch keeps status 0.
 #pragma once
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "host/framework/procedure.h"
@@ -39,17 +38,24 @@ struct Probe {
 };
 Probe& TheProbe();
 
-// Registers the probe routines for its lifetime, with a fresh probe; the 14-argument probe also stands in
-// for the routines named in `routes` (library, routine).
+// A routine the probe stands in for, in the form of its level (1 and 2: 14 arguments, 4: 16).
+struct Route {
+  const char* library;
+  const char* routine;
+  int level = 2;
+};
+
+// Registers the probe routines for its lifetime, with a fresh probe; the probe also stands in for the
+// routines named in `routes`.
 class ProbeScope {
  public:
-  explicit ProbeScope(std::vector<std::pair<const char*, const char*>> routes = {});
+  explicit ProbeScope(std::vector<Route> routes = {});
   ~ProbeScope();
   ProbeScope(const ProbeScope&) = delete;
   ProbeScope& operator=(const ProbeScope&) = delete;
 
  private:
-  std::vector<std::pair<const char*, const char*>> m_routes;
+  std::vector<Route> m_routes;
 };
 
 // Elements the host does not have: solver variables that hold an integer or a text.

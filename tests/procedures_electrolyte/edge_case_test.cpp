@@ -38,7 +38,7 @@ Labels operator+(Labels a, const Labels& b) {
 // others have nu / x, with the residual's sign.
 TEST_F(ElectrolyteEdges, ComponentTypesOverTheChemistrysOwnList) {
   {
-    ProbeScope scope({std::pair<const char*, const char*>{"wvq", "WJ55IF_wvqEqResid"}});
+    ProbeScope scope({zq::test::Route{"wvq", "WJ55IF_wvqEqResid"}});
     std::vector<int> sizes;
     std::vector<int> offsets;
     TheProbe().behaviour = [&](RoutineCall& c) {
@@ -118,7 +118,7 @@ TEST_F(ElectrolyteEdges, RowsOfTheResiduals) {
 // the temperature; the output then follows the temperature's cell. A fixed temperature adds no term.
 TEST_F(ElectrolyteEdges, ConstantsOverAnEmptyComponentSet) {
   {
-    ProbeScope scope({std::pair<const char*, const char*>{"wvq", "WJ55IF_gpikeq_elec"}});
+    ProbeScope scope({zq::test::Route{"wvq", "WJ55IF_gpikeq_elec"}});
     std::vector<int> offsets;
     TheProbe().behaviour = [&](RoutineCall& c) { offsets.assign(c.inputOffsets, c.inputOffsets + 3); };
     Bench<ZQProc_PKEQ_ELEC> bench("r:25 R0 o:0");
@@ -248,7 +248,7 @@ TEST_F(ElectrolyteEdges, TrueSpeciesEquations) {
 // leaves the numbers of the later ones alone; the text vector takes five cells per element.
 TEST_F(ElectrolyteEdges, ArraysOfUpToThreeDimensions) {
   {
-    ProbeScope scope({std::pair<const char*, const char*>{"wvq", "WJ55IF_gpiprio"}});
+    ProbeScope scope({zq::test::Route{"wvq", "WJ55IF_gpiprio"}});
     std::vector<int> sizes, offsets;
     TheProbe().behaviour = [&](RoutineCall& c) {
       sizes.assign(c.inputSizes, c.inputSizes + 17);
@@ -283,7 +283,7 @@ TEST_F(ElectrolyteEdges, ArraysOfUpToThreeDimensions) {
 // An array given one element fewer or more than the product of its sizes spoils the description by the
 // time LastArgument closes it: the object creates no equation and its requests fail without a call.
 TEST_F(ElectrolyteEdges, AWrongElementCountFailsAtLastArgument) {
-  ProbeScope scope({std::pair<const char*, const char*>{"wvq", "WJ55IF_gpiprzn"}});
+  ProbeScope scope({zq::test::Route{"wvq", "WJ55IF_gpiprzn"}});
   const int cases[] = {-1, 1};
   for (int extra : cases) {
     SCOPED_TRACE(extra);

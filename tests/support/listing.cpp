@@ -114,21 +114,28 @@ std::string DriveListing(ZQ_ModelType& root) {
   return Listing(root, result);
 }
 
+bool ReadListing(const std::string& listing, std::string* text) {
+  std::ifstream in(ListingPath(listing), std::ios::binary);
+  std::stringstream read;
+  if (in) read << in.rdbuf();
+  *text = read.str();
+  return static_cast<bool>(in);
+}
+
 void ExpectListing(const std::string& actual, const std::string& listing) {
   const std::string path = ListingPath(listing);
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream expected;
-  if (in) expected << in.rdbuf();
-  if (in && expected.str() == actual) return;
+  std::string expected;
+  const bool kept = ReadListing(listing, &expected);
+  if (kept && expected == actual) return;
   const std::string written = path.substr(0, path.size() - 4) + ".actual";
   std::ofstream(written, std::ios::binary) << actual;
-  if (!in) {
+  if (!kept) {
     ADD_FAILURE() << "no listing " << path << "; the actual one is in " << written
                   << " (check every line before keeping it)";
     return;
   }
   ADD_FAILURE() << listing << " differs from " << path << " (actual in " << written << ")\n"
-                << Difference(Lines(expected.str()), Lines(actual));
+                << Difference(Lines(expected), Lines(actual));
 }
 
 namespace {

@@ -30,6 +30,8 @@ std::string DriveListing(ZQ_ModelType& root);
 // On a difference the test fails with the differing lines and the actual listing is written beside the
 // expected one as <name>.actual, never over it.
 void ExpectListing(const std::string& actual, const std::string& listing);
+// The text of the listing kept as tests/<area>/listings/<name>.txt; false when there is none.
+bool ReadListing(const std::string& listing, std::string* text);
 
 // What a set of kept listings reaches: the names of their equations and run-time conditions, their
 // procedure sites ("name: site text", the name that of the site's first equation), and the numbers of the
