@@ -48,7 +48,7 @@ template <class P>
 ClassRow RowOf() {
   using class_row::Own;
   ZQ_COMPONENTLISTNAME list;
-  auto make = [&list] {
+  auto make = [&] {
     if constexpr (std::is_constructible_v<P, bool, int, ZQ_COMPONENTLISTNAME*>)
       return P(true, 0, &list);
     else
