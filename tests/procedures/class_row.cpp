@@ -185,7 +185,11 @@ const ClassRow* KeptRow(const std::string& name) {
   static const std::map<std::string, ClassRow> kept = [] {
     std::map<std::string, ClassRow> rows;
     std::string text;
-    if (!ReadListing("procedures/procedure_classes", &text)) return rows;
+    if (!ReadListing("procedures/procedure_classes", &text)) {
+      ADD_FAILURE()
+          << "no listing tests/procedures/listings/procedure_classes.txt to read the kept rows from";
+      return rows;
+    }
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
       ClassRow row;
